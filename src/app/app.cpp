@@ -1,0 +1,16 @@
+#include "app/app.h"
+
+#include "platform/drive_path.h"
+
+namespace ledgerdesk {
+
+std::filesystem::path App::Path(std::string_view programPath) const {
+  return MapDrivePath(desktop_.DriveRoot(), programPath);
+}
+
+void App::Created(Form& form) {
+  creationOrder_.push_back(&form);
+  for (const auto& observer : createdObservers_) observer(form);
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,23 @@
+#include "common/month_day.h"
+
+#include <string>
+
+#include "common/errors.h"
+#include "common/number_text.h"
+
+namespace ledgerdesk {
+
+std::int16_t MonthEndCutoff(int month) {
+  if (month < 1 || month > 12) {
+    throw OutOfRangeError("month out of range: " + std::to_string(month));
+  }
+  return kMonthEndCutoffs[static_cast<std::size_t>(month - 1)];
+}
+
+std::int16_t MonthDayValue(std::string_view text) { return ToInt16(text); }
+
+bool IsOnOrBeforeMonthEnd(std::int16_t monthDay, int month) {
+  return monthDay <= MonthEndCutoff(month);
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,44 @@
+#include "common/tax.h"
+
+#include <cmath>
+
+#include "common/errors.h"
+#include "common/number_text.h"
+
+namespace ledgerdesk {
+namespace {
+
+double Divisor(double taxRate) {
+  const double divisor = 1.0 + taxRate;
+  if (divisor == 0.0 || !std::isfinite(divisor)) {
+    throw OverflowError("tax rate gives no divisor");
+  }
+  return divisor;
+}
+
+double NetOf(double amount, double taxRate) {
+  const double net = amount / Divisor(taxRate);
+  if (!std::isfinite(net)) throw OverflowError("net of tax is not a finite number");
+  return net;
+}
+
+}  // namespace
+
+double TaxRateFromPercentText(std::string_view percentText) {
+  return ToDouble(percentText) / 100.0;
+}
+
+void AddNetOfTax(RunningYenSum& total, std::string_view amountText, double taxRate) {
+  total.AddValue(NetOf(ToDouble(amountText), taxRate));
+}
+
+double TaxPartOf(std::string_view amountText, double taxRate) {
+  const double amount = ToDouble(amountText);
+  return amount - NetOf(amount, taxRate);
+}
+
+void AddTaxPart(RunningYenSum& total, std::string_view amountText, double taxRate) {
+  total.AddValue(TaxPartOf(amountText, taxRate));
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,78 @@
+#include "journal/journal_grid.h"
+
+#include "setup/data_files.h"
+#include "setup/grid_file.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr auto kRight = ColumnAlignment::RightCenter;
+constexpr auto kLeft = ColumnAlignment::LeftCenter;
+
+}  // namespace
+
+const JournalLayout& PlainJournal() {
+  static const JournalLayout layout{
+      Book::Plain,
+      {{"ＮＯ", 700, kRight},
+       {"日付", 700, kRight},
+       {"ｺｰﾄﾞ", 700, kRight},
+       {"借方科目", 1500, kLeft},
+       {"ｺｰﾄﾞ", 700, kRight},
+       {"貸方科目", 1500, kLeft},
+       {"金額", 1500, kRight},
+       {"摘要", 3800, kLeft}},
+      0, 1, 2, 3, -1, 4, 5, -1, 6, 7,
+      data_files::kPlainJournal,
+      data_files::kPlainVoucherNo};
+  return layout;
+}
+
+const JournalLayout& TaxedJournal() {
+  static const JournalLayout layout{
+      Book::Taxed,
+      {{"ＮＯ", 700, kRight},
+       {"日付", 700, kRight},
+       {"ｺｰﾄﾞ", 700, kRight},
+       {"借方科目", 1500, kLeft},
+       {"消費税", 800, kRight},
+       {"ｺｰﾄﾞ", 700, kRight},
+       {"貸方科目", 1500, kLeft},
+       {"消費税", 800, kRight},
+       {"金額", 1500, kRight},
+       {"摘要", 3400, kLeft}},
+      0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
+      data_files::kTaxedJournal,
+      data_files::kTaxedVoucherNo};
+  return layout;
+}
+
+const JournalLayout& JournalLayoutOf(Book book) {
+  return book == Book::Plain ? PlainJournal() : TaxedJournal();
+}
+
+Grid MakeJournalGrid(const JournalLayout& layout, std::string name) {
+  return Grid(std::move(name), kJournalRows, layout.Cols());
+}
+
+void LayOutJournalGrid(Grid& grid, const JournalLayout& layout) {
+  for (int col = 0; col < layout.Cols(); ++col) {
+    const JournalColumn& column = layout.columns[static_cast<std::size_t>(col)];
+    grid.setTextMatrix(0, col, std::string(column.header));
+    grid.setColAlignment(col, column.alignment);
+    grid.setColWidth(col, column.width);
+  }
+}
+
+std::string ReadVoucherNo(const std::filesystem::path& path) {
+  std::string number = ReadOneLineFile(path);
+  // A line of blanks is as good as no number: the book starts at entry 1.
+  if (number.find_first_not_of(' ') == std::string::npos) return "1";
+  return number;
+}
+
+void WriteVoucherNo(const std::filesystem::path& path, std::string_view voucherNo) {
+  WriteOneLineFile(path, voucherNo);
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/grid.h"
+
+namespace ledgerdesk {
+
+// The two books. Their screens and files run side by side; only the user's
+// name file is shared.
+enum class Book { Plain, Taxed };
+
+// The journal of one book lives in a grid of 6000 rows: row 0 the header,
+// row r the entry whose number is r. So a book holds at most 5999 entries.
+inline constexpr int kJournalRows = 6000;
+inline constexpr int kLastVoucherNo = kJournalRows - 1;
+
+struct JournalColumn {
+  std::string_view header;
+  int width;  // twips
+  ColumnAlignment alignment;
+};
+
+// Column positions of one book's journal; -1 where the book has no such column.
+struct JournalLayout {
+  Book book;
+  std::vector<JournalColumn> columns;
+  int voucherNo, entryDate, debitCode, debitName, debitTaxClass;
+  int creditCode, creditName, creditTaxClass, amount, description;
+  std::string_view journalFile;    // the stored journal
+  std::string_view voucherNoFile;  // the next entry number
+
+  int Cols() const { return static_cast<int>(columns.size()); }
+};
+
+const JournalLayout& PlainJournal();
+const JournalLayout& TaxedJournal();
+const JournalLayout& JournalLayoutOf(Book book);
+
+// A journal grid of the book's shape, not yet laid out.
+Grid MakeJournalGrid(const JournalLayout& layout, std::string name = "MSFlexGrid1");
+
+// Writes the header texts, alignments and widths (the journal screens' load).
+void LayOutJournalGrid(Grid& grid, const JournalLayout& layout);
+
+// The entry number as its file holds it, exactly (a leading blank is kept);
+// a missing, empty or blank line reads as "1".
+std::string ReadVoucherNo(const std::filesystem::path& path);
+void WriteVoucherNo(const std::filesystem::path& path, std::string_view voucherNo);
+
+}  // namespace ledgerdesk

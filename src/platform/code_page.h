@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ledgerdesk {
+
+// Conversion between the program's UTF-8 and the Japanese ANSI code page 932
+// of the files. Neither direction ever fails: a character that code page 932
+// cannot hold is written as '?', and bytes that are not code page 932 are read
+// as U+FFFD.
+std::string Utf8ToCp932(std::string_view utf8);
+std::string Cp932ToUtf8(std::string_view cp932);
+
+}  // namespace ledgerdesk

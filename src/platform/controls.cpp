@@ -1,0 +1,91 @@
+#include "platform/controls.h"
+
+#include <string>
+
+#include "common/errors.h"
+
+namespace ledgerdesk {
+
+std::string SingleLineText(std::string text) {
+  for (char& c : text) {
+    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+  }
+  return text;
+}
+
+void Label::setCaption(std::string caption) {
+  if (caption_ == caption) return;
+  caption_ = std::move(caption);
+  Changed();
+}
+
+void Label::setForeColor(unsigned rgb) {
+  if (foreColor_ == rgb) return;
+  foreColor_ = rgb;
+  Changed();
+}
+
+TextBox::TextBox(std::string name, std::string text, Lines lines)
+    : Widget(std::move(name)), lines_(lines) {
+  text_ = lines_ == Lines::Single ? SingleLineText(std::move(text)) : std::move(text);
+}
+
+void TextBox::setText(std::string text) {
+  if (lines_ == Lines::Single) text = SingleLineText(std::move(text));
+  if (text_ == text) return;
+  text_ = std::move(text);
+  Changed();
+}
+
+void TextBox::setLocked(bool locked) {
+  if (locked_ == locked) return;
+  locked_ = locked;
+  Changed();
+}
+
+void ListBox::AddItem(std::string item) {
+  items_.push_back(std::move(item));
+  Changed();
+}
+
+void ListBox::Clear() {
+  items_.clear();
+  listIndex_ = -1;
+  Changed();
+}
+
+const std::string& ListBox::List(int index) const {
+  if (index < 0 || index >= ListCount()) {
+    throw OutOfRangeError(Name() + ": no list item " + std::to_string(index));
+  }
+  return items_[static_cast<std::size_t>(index)];
+}
+
+void ListBox::setListIndex(int index) {
+  if (index < -1 || index >= ListCount()) {
+    throw OutOfRangeError(Name() + ": no list item " + std::to_string(index));
+  }
+  if (listIndex_ == index) return;
+  listIndex_ = index;
+  Changed();
+}
+
+std::string ListBox::Text() const {
+  return listIndex_ < 0 ? std::string() : items_[static_cast<std::size_t>(listIndex_)];
+}
+
+void ListBox::Click() {
+  if (click_) click_();
+}
+
+void CommandButton::setCaption(std::string caption) {
+  if (caption_ == caption) return;
+  caption_ = std::move(caption);
+  Changed();
+}
+
+void CommandButton::Click() {
+  if (click_ && Enabled()) click_();
+}
+
+}  // namespace ledgerdesk

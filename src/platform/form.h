@@ -1,0 +1,55 @@
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "platform/widget.h"
+
+namespace ledgerdesk {
+
+// A screen's window: its title, whether it is shown, and its widgets in the
+// order they stand, top to bottom, those that share a row grouped together.
+// Screens derive from it and keep their widgets as public members.
+class Form {
+ public:
+  enum class Event { CaptionChanged, Shown, Hidden };
+  using Observer = std::function<void(Event)>;
+  using Row = std::vector<Widget*>;
+
+  // The title bar shows the screen's own name until the screen changes it.
+  explicit Form(std::string name) : name_(name), caption_(std::move(name)) {}
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  const std::string& Caption() const { return caption_; }
+  void setCaption(std::string caption);
+
+  bool Visible() const { return visible_; }
+  // Shows the screen and brings it to the front (also when already shown).
+  void Show();
+  void Hide();
+
+  const std::vector<Row>& Layout() const { return layout_; }
+
+  void Subscribe(Observer observer) { observers_.push_back(std::move(observer)); }
+
+ protected:
+  // Appends one row of widgets, left to right.
+  void AddRow(std::initializer_list<Widget*> widgets) { layout_.emplace_back(widgets); }
+
+ private:
+  void Notify(Event event) const;
+
+  std::string name_;
+  std::string caption_;
+  bool visible_ = false;
+  std::vector<Row> layout_;
+  std::vector<Observer> observers_;
+};
+
+}  // namespace ledgerdesk

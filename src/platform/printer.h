@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+
+#include "platform/desktop.h"
+#include "platform/print_document.h"
+
+namespace ledgerdesk {
+
+// The system printer as the screens use it: a current position in twips,
+// texts printed there, and the document sent when it is ended. A line that
+// would pass the bottom of the page starts a new page. Nothing reaches the
+// Desktop before EndDoc; KillDoc throws away what was placed.
+class Printer {
+ public:
+  // The printable page and the font, in twips.
+  static constexpr int kPageHeight = 15840;   // 11 inches
+  static constexpr int kLineHeight = 240;     // a 12-point line
+  static constexpr int kContinuedPageTop = 1500;  // where rows go on on a new page
+
+  explicit Printer(Desktop& desktop) : desktop_(desktop) {}
+
+  int CurrentX() const { return x_; }
+  void setCurrentX(int twips) { x_ = twips; }
+  int CurrentY() const { return y_; }
+  void setCurrentY(int twips) { y_ = twips; }
+
+  // Prints at the current position and moves X past the text.
+  void Print(const std::string& text);
+  // Prints, then moves to the left edge of the next line.
+  void PrintLine(const std::string& text);
+
+  void NewPage();
+  // Sends the document to the Desktop's printer and starts an empty one.
+  void EndDoc();
+  // Discards the document without printing.
+  void KillDoc();
+
+  // Whether anything has been placed since the last EndDoc or KillDoc.
+  bool HasPendingDocument() const { return !document_.pages.empty(); }
+
+ private:
+  PrintedPage& CurrentPage();
+  void Place(const std::string& text);
+
+  Desktop& desktop_;
+  PrintDocument document_;
+  int x_ = 0;
+  int y_ = 0;
+};
+
+// Width of a text in twips at the printer's font: a half-width character is
+// half a line height wide, a full-width one a whole.
+int TextWidthTwips(const std::string& text);
+
+}  // namespace ledgerdesk

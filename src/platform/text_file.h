@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ledgerdesk {
+
+// Sequential text files as the books keep them: code page 932 on disk,
+// UTF-8 inside, lines ended by CR LF.
+
+// The file's lines without their line ends. A line ends at CR LF, CR or LF;
+// a last line without a line end is a line too. A missing file is a file
+// without lines. FileError (with the system's description) when the file
+// exists but cannot be read.
+std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
+
+// Replaces the file's content with `utf8` converted to code page 932, as one
+// step: the bytes are written beside the file, flushed to disk and renamed
+// over it, so a failure at any point leaves the old file whole. FileError
+// (with the system's description) on failure.
+void ReplaceTextFile(const std::filesystem::path& path, std::string_view utf8);
+
+// The same with the bytes given exactly as they go to disk.
+void ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace ledgerdesk

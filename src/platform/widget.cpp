@@ -1,0 +1,21 @@
+#include "platform/widget.h"
+
+namespace ledgerdesk {
+
+void Widget::setVisible(bool visible) {
+  if (visible_ == visible) return;
+  visible_ = visible;
+  Changed();
+}
+
+void Widget::setEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Changed();
+}
+
+void Widget::Changed() const {
+  for (const auto& observer : observers_) observer();
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace ledgerdesk {
+
+// Base of every control. A control tells its observers after each change, so
+// that a view (the Qt front end) can mirror it; tests need no observer.
+class Widget {
+ public:
+  using Observer = std::function<void()>;
+
+  explicit Widget(std::string name) : name_(std::move(name)) {}
+  virtual ~Widget() = default;
+  Widget(const Widget&) = delete;
+  Widget& operator=(const Widget&) = delete;
+
+  // The control's own name in its screen ("Command1", "MSFlexGrid1").
+  const std::string& Name() const { return name_; }
+
+  bool Visible() const { return visible_; }
+  void setVisible(bool visible);
+
+  bool Enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+
+  void Subscribe(Observer observer) { observers_.push_back(std::move(observer)); }
+
+ protected:
+  void Changed() const;
+
+ private:
+  std::string name_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::vector<Observer> observers_;
+};
+
+// Colours as 0xRRGGBB.
+inline constexpr unsigned kBlack = 0x000000;
+inline constexpr unsigned kRed = 0xFF0000;
+
+}  // namespace ledgerdesk

@@ -1,0 +1,75 @@
+#include "setup/grid_file.h"
+
+#include "platform/text_file.h"
+
+namespace ledgerdesk {
+namespace {
+
+// Stops the grid's repainting for a bulk copy and turns it back on however
+// the copy ends.
+class RedrawOff {
+ public:
+  explicit RedrawOff(Grid& grid) : grid_(grid) { grid_.setRedraw(false); }
+  ~RedrawOff() { grid_.setRedraw(true); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  Grid& grid_;
+};
+
+void HomeCell(Grid& grid) {
+  grid.setCol(0);
+  if (grid.Rows() > 1) grid.setRow(1);
+}
+
+void AppendStorableCell(std::string& out, const std::string& cell) {
+  for (char c : cell) out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+}
+
+}  // namespace
+
+std::string GridFileText(const Grid& grid) {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols() + 2));
+  for (int row = 1; row < grid.Rows(); ++row) {
+    for (int col = 0; col < grid.Cols(); ++col) {
+      if (col > 0) text.push_back('\t');
+      AppendStorableCell(text, grid.TextMatrix(row, col));
+    }
+    text += "\r\n";
+  }
+  return text;
+}
+
+void SaveGridFile(Grid& grid, const std::filesystem::path& path) {
+  RedrawOff quiet(grid);
+  ReplaceTextFile(path, GridFileText(grid));
+  HomeCell(grid);
+}
+
+void LoadGridFile(Grid& grid, const std::filesystem::path& path) {
+  const std::vector<std::string> lines = ReadTextLines(path);
+  RedrawOff quiet(grid);
+  grid.setCol(0);
+  const int lastRow = grid.Rows() - 1;
+  for (int k = 1; k <= lastRow && k <= static_cast<int>(lines.size()); ++k) {
+    grid.setRow(k);
+    grid.setColSel(grid.Cols() - 1);
+    grid.setClip(lines[static_cast<std::size_t>(k - 1)]);
+  }
+  HomeCell(grid);
+}
+
+void WriteOneLineFile(const std::filesystem::path& path, std::string_view text) {
+  std::string line(text);
+  line += "\r\n";
+  ReplaceTextFile(path, line);
+}
+
+std::string ReadOneLineFile(const std::filesystem::path& path) {
+  const std::vector<std::string> lines = ReadTextLines(path);
+  return lines.empty() ? std::string() : lines.front();
+}
+
+}  // namespace ledgerdesk

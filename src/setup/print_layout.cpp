@@ -1,0 +1,67 @@
+#include "setup/print_layout.h"
+
+#include <algorithm>
+
+#include "platform/text_width.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr int kRightCutBlanks = 5;
+
+void PlaceTitle(Printer& printer, const PrintLayout& layout) {
+  printer.setCurrentY(kTitleY);
+  printer.setCurrentX(layout.titleX);
+  printer.Print(layout.title);
+}
+
+}  // namespace
+
+bool ShowPrinterDialog(Desktop& desktop) {
+  try {
+    return desktop.ShowPrinterDialog();
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string PrintField(const std::string& cellText, FieldKind kind, int length) {
+  if (kind == FieldKind::Cut) return LeftChars(cellText, length);
+  const int blanks = std::clamp(length - CharCount(cellText), 0, kRightCutBlanks);
+  return std::string(static_cast<std::size_t>(blanks), ' ') + cellText;
+}
+
+void PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const PrintLayout& layout) {
+  PlaceTitle(printer, layout);
+  printer.setCurrentY(kFirstRowY);
+  if (!ShowPrinterDialog(desktop)) {
+    printer.KillDoc();
+    return;
+  }
+  try {
+    if (layout.titleAgainAfterDialog) {
+      PlaceTitle(printer, layout);
+      printer.setCurrentY(kFirstRowY);
+    }
+    for (int row = 0; row < grid.Rows(); ++row) {
+      for (std::size_t i = 0; i < layout.columns.size(); ++i) {
+        const PrintColumn& column = layout.columns[i];
+        printer.setCurrentX(column.x);
+        const std::string field =
+            PrintField(grid.TextMatrix(row, column.gridCol), column.kind, column.length);
+        if (i + 1 == layout.columns.size()) {
+          printer.PrintLine(field);
+        } else {
+          printer.Print(field);
+        }
+      }
+    }
+    printer.EndDoc();
+  } catch (...) {
+    // A half-built report never comes out with the next one.
+    printer.KillDoc();
+    throw;
+  }
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,104 @@
+#include "platform/grid.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "common/errors.h"
+
+namespace ledgerdesk {
+namespace {
+
+std::vector<std::string> Column(const Grid& grid, int col) {
+  std::vector<std::string> cells;
+  for (int r = grid.FixedRows(); r < grid.Rows(); ++r) cells.push_back(grid.TextMatrix(r, col));
+  return cells;
+}
+
+TEST(Grid, ClipOfASelectedRowAndPasteKeepsUntouchedCells) {
+  Grid grid("g", 3, 4);
+  grid.setTextMatrix(1, 0, "700");
+  grid.setTextMatrix(1, 3, "old");
+  grid.setRow(1);
+  grid.setCol(0);
+  grid.setColSel(3);
+  EXPECT_EQ(grid.Clip(), "700\t\t\told");
+
+  grid.setClip("710\t礼金");  // two cells: columns 2 and 3 keep their text
+  EXPECT_EQ(grid.TextMatrix(1, 0), "710");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "礼金");
+  EXPECT_EQ(grid.TextMatrix(1, 3), "old");
+
+  grid.setClip("700\t賃貸料\t課税\t");  // an empty last cell is a cell
+  EXPECT_EQ(grid.TextMatrix(1, 2), "課税");
+  EXPECT_EQ(grid.TextMatrix(1, 3), "");
+
+  grid.setClip("a\tb\tc\td\te\tf");  // beyond the selection: dropped
+  EXPECT_EQ(grid.TextMatrix(1, 3), "d");
+  EXPECT_EQ(grid.TextMatrix(2, 0), "");
+}
+
+TEST(Grid, SettingRowOrColumnCollapsesTheSelection) {
+  Grid grid("g", 4, 3);
+  grid.setRow(2);
+  grid.setColSel(2);
+  grid.setCol(1);
+  EXPECT_EQ(grid.ColSel(), 1);
+  grid.setRowSel(3);
+  grid.setRow(1);
+  EXPECT_EQ(grid.RowSel(), 1);
+}
+
+TEST(Grid, CellsOutsideTheGridAreErrors) {
+  Grid grid("g", 3, 2);
+  EXPECT_THROW(grid.TextMatrix(3, 0), OutOfRangeError);
+  EXPECT_THROW(grid.TextMatrix(0, 2), OutOfRangeError);
+  EXPECT_THROW(grid.setTextMatrix(-1, 0, "x"), OutOfRangeError);
+  EXPECT_THROW(grid.setRow(3), OutOfRangeError);
+  EXPECT_THROW(grid.setColSel(5), OutOfRangeError);
+  EXPECT_THROW(grid.ColWidth(2), OutOfRangeError);
+  EXPECT_THROW(grid.setSort(9), OutOfRangeError);
+}
+
+TEST(Grid, GenericSortPutsEmptyFirstThenNumbersByValueThenText) {
+  Grid grid("g", 7, 2);
+  const char* dates[] = {"1010", "", "110", "99", "摘要", "110"};
+  const char* numbers[] = {"1", "2", "5", "3", "4", "2"};
+  for (int i = 0; i < 6; ++i) {
+    grid.setTextMatrix(i + 1, 0, dates[i]);
+    grid.setTextMatrix(i + 1, 1, numbers[i]);
+  }
+  grid.setTextMatrix(0, 0, "日付");
+  grid.setCol(0);
+  grid.setColSel(1);
+  grid.setSort(kSortGenericAscending);
+  EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"", "99", "110", "110", "1010", "摘要"}));
+  EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"2", "3", "2", "5", "1", "4"}));
+  EXPECT_EQ(grid.TextMatrix(0, 0), "日付");  // the header row stays
+}
+
+TEST(Grid, ResizingKeepsCellsAndRedrawBatchesNotifications) {
+  Grid grid("g", 3, 2);
+  grid.setTextMatrix(1, 1, "x");
+  grid.setCols(4);
+  EXPECT_EQ(grid.TextMatrix(1, 1), "x");
+  grid.setRows(2);
+  EXPECT_EQ(grid.Rows(), 2);
+  EXPECT_THROW(grid.TextMatrix(2, 0), OutOfRangeError);
+
+  int cellNotices = 0, wholeNotices = 0;
+  grid.SubscribeCells([&](int row, int) { (row < 0 ? wholeNotices : cellNotices)++; });
+  grid.setRedraw(false);
+  grid.setTextMatrix(1, 0, "a");
+  grid.setTextMatrix(1, 1, "b");
+  EXPECT_EQ(cellNotices + wholeNotices, 0);
+  grid.setRedraw(true);
+  EXPECT_EQ(wholeNotices, 1);
+  grid.setTextMatrix(1, 2, "c");
+  EXPECT_EQ(cellNotices, 1);
+  grid.Clear();
+  EXPECT_EQ(grid.TextMatrix(1, 2), "");
+}
+
+}  // namespace
+}  // namespace ledgerdesk

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/errors.h"
+#include "platform/code_page.h"
+#include "platform/drive_path.h"
+#include "platform/text_file.h"
+#include "platform/text_width.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::DataFolder;
+
+TEST(CodePage, RoundTripsTheAwkwardCharacters) {
+  struct Case {
+    const char* utf8;
+    const char* cp932;
+  };
+  for (const Case& c : {Case{"ｺｰﾄﾞ", "\xBA\xB0\xC4\xDE"}, Case{"　", "\x81\x40"},
+                        Case{"～", "\x81\x60"}, Case{"①", "\x87\x40"}, Case{"髙", "\xFB\xFC"},
+                        Case{"\\", "\\"}, Case{"~", "~"}, Case{"現　金", "\x8C\xBB\x81\x40\x8B\xE0"}}) {
+    EXPECT_EQ(Utf8ToCp932(c.utf8), c.cp932) << c.utf8;
+    EXPECT_EQ(Cp932ToUtf8(c.cp932), c.utf8) << c.utf8;
+  }
+}
+
+TEST(CodePage, NeverFailsOnWhatItCannotConvert) {
+  EXPECT_EQ(Utf8ToCp932("a😀b"), "a?b");
+  EXPECT_EQ(Utf8ToCp932("a\xFF" "b"), "a?b");  // not UTF-8 at all
+  EXPECT_EQ(Cp932ToUtf8("a\xA0" "b"), "a\xEF\xBF\xBD" "b");
+  EXPECT_EQ(Cp932ToUtf8("ab\x82"), "ab\xEF\xBF\xBD");  // cut in the middle of a character
+}
+
+TEST(TextFile, ReadsLinesWhateverTheirEnds) {
+  DataFolder data;
+  data.WriteBytes("a.txt", "one\r\ntwo\r\n\r\nlast");
+  EXPECT_EQ(ReadTextLines(data.Path("a.txt")),
+            (std::vector<std::string>{"one", "two", "", "last"}));
+  data.WriteBytes("b.txt", "");
+  EXPECT_TRUE(ReadTextLines(data.Path("b.txt")).empty());
+  EXPECT_TRUE(ReadTextLines(data.Path("missing.txt")).empty());
+  data.WriteBytes("c.txt", "\r\n");
+  EXPECT_EQ(ReadTextLines(data.Path("c.txt")), (std::vector<std::string>{""}));
+}
+
+TEST(TextFile, ReplacingKeepsTheOldFileWhenTheWriteFails) {
+  DataFolder data;
+  ReplaceTextFile(data.Path("x.txt"), "現金\r\n");
+  EXPECT_EQ(data.Bytes("x.txt"), "\x8C\xBB\x8B\xE0\r\n");
+  if (::geteuid() != 0) {
+    ::chmod(data.Folder().c_str(), 0500);
+    EXPECT_THROW(ReplaceTextFile(data.Path("x.txt"), "new\r\n"), FileError);
+    ::chmod(data.Folder().c_str(), 0700);
+    EXPECT_EQ(data.Bytes("x.txt"), "\x8C\xBB\x8B\xE0\r\n");
+  }
+  data.RemoveFolder();
+  try {
+    ReplaceTextFile(data.Path("x.txt"), "new\r\n");
+    FAIL() << "a save into a missing folder reported success";
+  } catch (const FileError& error) {
+    EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos);
+  }
+}
+
+TEST(TextFile, LeavesNoTemporaryFileBehind) {
+  DataFolder data;
+  ReplaceTextFile(data.Path("x.txt"), "a\r\n");
+  ReplaceTextFile(data.Path("x.txt"), "b\r\n");
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(data.Folder())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
+TEST(DrivePath, MapsDriveCAndNothingElse) {
+  EXPECT_EQ(MapDrivePath("/home/u", "c:\\hinoki\\data03c.txt"), "/home/u/hinoki/data03c.txt");
+  EXPECT_EQ(MapDrivePath("/home/u", "C:\\hinoki\\"), "/home/u/hinoki");
+  EXPECT_EQ(MapDrivePath("/home/u", "c:\\..\\..\\etc\\passwd"), "/home/u/etc/passwd");
+  EXPECT_EQ(MapDrivePath("/home/u", "/tmp/name.txt"), "/tmp/name.txt");
+}
+
+TEST(TextWidth, CountsCharactersNotBytes) {
+  EXPECT_EQ(CharCount("青色申告特別控除前の所得金額"), 14);
+  EXPECT_EQ(LeftChars("青色申告特別控除前の所得金額", 9), "青色申告特別控除前");
+  EXPECT_EQ(RightChars("     100", 5), "  100");
+  EXPECT_EQ(RightChars("ab", 5), "ab");
+  EXPECT_EQ(DisplayColumns("ｺｰﾄﾞ"), 4);
+  EXPECT_EQ(DisplayColumns("現金A"), 5);
+}
+
+}  // namespace
+}  // namespace ledgerdesk

@@ -1,0 +1,136 @@
+#include "setup/grid_file.h"
+
+#include <gtest/gtest.h>
+
+#include "journal/journal_grid.h"
+#include "common/errors.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::CrLfLines;
+using testing::DataFolder;
+
+class GridFileTest : public ::testing::Test {
+ protected:
+  // A grid whose every cell says where it is, as a screen's defaults would.
+  static void FillDefaults(Grid& grid) {
+    for (int r = 0; r < grid.Rows(); ++r) {
+      for (int c = 0; c < grid.Cols(); ++c) {
+        grid.setTextMatrix(r, c, std::to_string(r) + "," + std::to_string(c));
+      }
+    }
+  }
+  DataFolder data;
+};
+
+TEST_F(GridFileTest, EmptyJournalsHaveTheirExactSizes) {
+  Grid plain = MakeJournalGrid(PlainJournal());
+  Grid taxed = MakeJournalGrid(TaxedJournal());
+  SaveGridFile(plain, data.Path("data03c.txt"));
+  SaveGridFile(taxed, data.Path("data03c2.txt"));
+  EXPECT_EQ(data.Bytes("data03c.txt").size(), 53991u);
+  EXPECT_EQ(data.Bytes("data03c2.txt").size(), 65989u);
+  EXPECT_EQ(data.Bytes("data03c.txt").substr(0, 18), "\t\t\t\t\t\t\t\r\n\t\t\t\t\t\t\t\r\n");
+}
+
+TEST_F(GridFileTest, SaveLoadSaveGivesTheSameBytes) {
+  Grid grid("g", 26, 6);
+  FillDefaults(grid);
+  grid.setTextMatrix(1, 1, "現　金");
+  grid.setTextMatrix(2, 5, "");
+  grid.setTextMatrix(3, 4, "髙橋①～\\");
+  SaveGridFile(grid, data.Path("b.txt"));
+  const std::string first = data.Bytes("b.txt");
+
+  Grid reloaded("g", 26, 6);
+  LoadGridFile(reloaded, data.Path("b.txt"));
+  for (int r = 1; r < 26; ++r) {
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(reloaded.TextMatrix(r, c), grid.TextMatrix(r, c));
+  }
+  SaveGridFile(reloaded, data.Path("b.txt"));
+  EXPECT_EQ(data.Bytes("b.txt"), first);
+  SaveGridFile(reloaded, data.Path("b.txt"));
+  EXPECT_EQ(data.Bytes("b.txt"), first);  // nothing appended
+  // 25 lines, each with five TABs, the totals row last
+  const std::string text = data.Read("b.txt");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\t'), 25 * 5);
+  EXPECT_NE(text.find("25,0\t25,1\t25,2\t25,3\t25,4\t25,5\r\n"), std::string::npos);
+}
+
+TEST_F(GridFileTest, EmptyAndMissingFilesLeaveTheGridAsItWas) {
+  for (bool missing : {false, true}) {
+    Grid grid("g", 4, 3);
+    FillDefaults(grid);
+    grid.setRow(3);
+    grid.setCol(2);
+    if (!missing) data.WriteBytes("empty.txt", "");
+    LoadGridFile(grid, data.Path(missing ? "none.txt" : "empty.txt"));
+    for (int r = 0; r < 4; ++r) {
+      for (int c = 0; c < 3; ++c) EXPECT_EQ(grid.TextMatrix(r, c), std::to_string(r) + "," + std::to_string(c));
+    }
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 0);
+  }
+}
+
+TEST_F(GridFileTest, ShortLinesShortFilesAndSurplusAreHandledCellByCell) {
+  Grid grid("g", 4, 4);
+  FillDefaults(grid);
+  data.Write("p.txt", CrLfLines({"700\t賃貸料\t課税\t", "710", "x\ty\tz\tw\tsurplus", "beyond the last row"}));
+  LoadGridFile(grid, data.Path("p.txt"));
+  EXPECT_EQ(grid.TextMatrix(1, 2), "課税");
+  EXPECT_EQ(grid.TextMatrix(1, 3), "");  // the empty trailing cell is pasted
+  EXPECT_EQ(grid.TextMatrix(2, 0), "710");
+  EXPECT_EQ(grid.TextMatrix(2, 1), "2,1");  // cells past the line keep their text
+  EXPECT_EQ(grid.TextMatrix(3, 3), "w");
+  EXPECT_EQ(grid.TextMatrix(0, 0), "0,0");  // the header is never loaded
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.Col(), 0);
+}
+
+TEST_F(GridFileTest, ALastLineWithoutLineEndIsReadWhole) {
+  Grid grid("g", 3, 3);
+  FillDefaults(grid);
+  data.Write("made.txt", "山田　太郎      ");
+  LoadGridFile(grid, data.Path("made.txt"));
+  EXPECT_EQ(grid.TextMatrix(1, 0), "山田　太郎      ");
+  EXPECT_EQ(grid.TextMatrix(1, 1), "1,1");
+  EXPECT_EQ(grid.TextMatrix(2, 0), "2,0");
+}
+
+TEST_F(GridFileTest, TabsAndLineBreaksInACellAreStoredAsBlanks) {
+  Grid grid("g", 3, 3);
+  grid.setTextMatrix(1, 2, "A\tB\r\nC");
+  SaveGridFile(grid, data.Path("t.txt"));
+  EXPECT_EQ(data.Read("t.txt"), CrLfLines({"\t\tA B  C", "\t\t"}));
+  EXPECT_EQ(grid.TextMatrix(1, 2), "A\tB\r\nC");  // the grid itself is untouched
+}
+
+TEST_F(GridFileTest, AFailedSaveKeepsTheOldFile) {
+  Grid grid("g", 3, 2);
+  grid.setTextMatrix(1, 0, "old");
+  SaveGridFile(grid, data.Path("s.txt"));
+  const std::string before = data.Bytes("s.txt");
+  grid.setTextMatrix(1, 0, "new");
+  std::filesystem::create_directory(data.Path("s.txt.dir"));
+  EXPECT_THROW(SaveGridFile(grid, data.Path("s.txt.dir")), FileError);
+  EXPECT_EQ(data.Bytes("s.txt"), before);
+}
+
+TEST_F(GridFileTest, OneLineFiles) {
+  WriteOneLineFile(data.Path("aa.txt"), "山田 太郎");
+  EXPECT_EQ(data.Read("aa.txt"), "山田 太郎\r\n");
+  EXPECT_EQ(ReadOneLineFile(data.Path("aa.txt")), "山田 太郎");
+  WriteOneLineFile(data.Path("zei.txt"), "");
+  EXPECT_EQ(data.Bytes("zei.txt"), "\r\n");
+  EXPECT_EQ(ReadOneLineFile(data.Path("zei.txt")), "");
+  data.Write("two.txt", CrLfLines({"8", "10"}));
+  EXPECT_EQ(ReadOneLineFile(data.Path("two.txt")), "8");
+  EXPECT_EQ(ReadOneLineFile(data.Path("missing.txt")), "");
+}
+
+}  // namespace
+}  // namespace ledgerdesk

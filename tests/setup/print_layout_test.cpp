@@ -1,0 +1,124 @@
+#include "setup/print_layout.h"
+
+#include <gtest/gtest.h>
+
+#include "common/errors.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::RecordingDesktop;
+
+// The opening balance sheet's print, as the plain account screen lays it out.
+PrintLayout OpeningBalanceSheetLayout() {
+  return {"開始貸借対照表",
+          2200,
+          {{0, 900, FieldKind::RightCut, 5},
+           {1, 1900, FieldKind::Cut, 9},
+           {2, 3600, FieldKind::RightCut, 11},
+           {3, 5100, FieldKind::RightCut, 5},
+           {4, 6100, FieldKind::Cut, 9},
+           {5, 7800, FieldKind::RightCut, 11}}};
+}
+
+TEST(PrintField, CutsInCharactersAndNeverDropsTheCellText) {
+  struct Case {
+    const char* cell;
+    FieldKind kind;
+    int length;
+    const char* printed;
+  };
+  for (const Case& c : {
+           Case{"100", FieldKind::RightCut, 5, "  100"},
+           Case{"コードNO", FieldKind::RightCut, 5, "コードNO"},
+           Case{"", FieldKind::RightCut, 5, "     "},
+           Case{"1,500", FieldKind::RightCut, 11, "     1,500"},
+           Case{"150000", FieldKind::RightCut, 11, "     150000"},
+           Case{"1,500,000", FieldKind::RightCut, 11, "  1,500,000"},
+           Case{"1000000", FieldKind::RightCut, 11, "    1000000"},
+           Case{"-100,000,000", FieldKind::RightCut, 11, "-100,000,000"},
+           Case{"青色申告特別控除前の所得金額", FieldKind::Cut, 9, "青色申告特別控除前"},
+           Case{"勘定科目", FieldKind::Cut, 9, "勘定科目"},
+           Case{"", FieldKind::Cut, 9, ""},
+       }) {
+    EXPECT_EQ(PrintField(c.cell, c.kind, c.length), c.printed) << c.cell;
+  }
+}
+
+class PrintGridTest : public ::testing::Test {
+ protected:
+  PrintGridTest() {
+    grid.setTextMatrix(0, 0, "コードNO");
+    grid.setTextMatrix(0, 1, "勘定科目");
+    grid.setTextMatrix(1, 0, "100");
+    grid.setTextMatrix(1, 1, "現　金");
+    grid.setTextMatrix(1, 2, "1,500,000");
+    grid.setTextMatrix(1, 4, "青色申告特別控除前の所得金額");
+  }
+  testing::DataFolder data;
+  RecordingDesktop desktop{data.Root()};
+  Printer printer{desktop};
+  Grid grid{"MSFlexGrid1", 3, 6};
+};
+
+TEST_F(PrintGridTest, PrintsTitleThenEveryRowAtItsPositions) {
+  desktop.AnswerPrinterDialog(true);
+  PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout());
+  ASSERT_EQ(desktop.Documents().size(), 1u);
+  const auto texts = desktop.PrintedTexts();
+  ASSERT_EQ(texts.size(), 1u + 3 * 6);
+  EXPECT_EQ(texts[0].text, "開始貸借対照表");
+  EXPECT_EQ(texts[0].x, 2200);
+  EXPECT_EQ(texts[0].y, 1000);
+  EXPECT_EQ(desktop.PrintedLine(0, 0, 1500),
+            (std::vector<std::string>{"コードNO", "勘定科目", "     ", "     ", "", "     "}));
+  const int secondRow = 1500 + Printer::kLineHeight;
+  EXPECT_EQ(desktop.PrintedLine(0, 0, secondRow),
+            (std::vector<std::string>{"  100", "現　金", "  1,500,000", "     ", "青色申告特別控除前",
+                                      "     "}));
+  const std::vector<int> xs = {900, 1900, 3600, 5100, 6100, 7800};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(texts[1 + i].x, xs[i]);
+  // the empty last row prints its blanks too
+  EXPECT_EQ(desktop.PrintedLine(0, 0, secondRow + Printer::kLineHeight).size(), 6u);
+}
+
+TEST_F(PrintGridTest, ACancelPrintsNothingAndDiscardsTheTitle) {
+  desktop.AnswerPrinterDialog(false);
+  PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout());
+  EXPECT_TRUE(desktop.Documents().empty());
+  EXPECT_FALSE(printer.HasPendingDocument());
+
+  desktop.AnswerPrinterDialog(true);
+  PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout());
+  ASSERT_EQ(desktop.Documents().size(), 1u);
+  EXPECT_EQ(desktop.PrintedLine(0, 0, 1000), (std::vector<std::string>{"開始貸借対照表"}));
+  EXPECT_EQ(desktop.PrinterDialogs(), 2);
+}
+
+TEST_F(PrintGridTest, AFailingPrinterLeavesNothingPending) {
+  desktop.AnswerPrinterDialog(true);
+  desktop.FailNextPrint();
+  EXPECT_THROW(PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout()), PrinterError);
+  EXPECT_FALSE(printer.HasPendingDocument());
+}
+
+TEST_F(PrintGridTest, ALongGridGoesOnOnNewPages) {
+  Grid tall("t", 100, 1);
+  for (int r = 0; r < 100; ++r) tall.setTextMatrix(r, 0, std::to_string(r));
+  desktop.AnswerPrinterDialog(true);
+  PrintGrid(printer, desktop, tall, {"元帳", 3000, {{0, 900, FieldKind::RightCut, 5}}});
+  const auto& pages = desktop.Documents().at(0).pages;
+  ASSERT_GT(pages.size(), 1u);
+  for (const auto& page : pages) {
+    for (const auto& text : page.texts) EXPECT_LE(text.y + Printer::kLineHeight, Printer::kPageHeight);
+  }
+  EXPECT_EQ(pages[1].texts.front().y, Printer::kContinuedPageTop);
+  EXPECT_EQ(pages[1].texts.front().x, 900);
+  std::size_t printed = 0;
+  for (const auto& page : pages) printed += page.texts.size();
+  EXPECT_EQ(printed, 101u);
+}
+
+}  // namespace
+}  // namespace ledgerdesk

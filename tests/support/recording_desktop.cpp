@@ -1,0 +1,70 @@
+#include "support/recording_desktop.h"
+
+#include <gtest/gtest.h>
+
+#include "common/errors.h"
+
+namespace ledgerdesk::testing {
+
+RecordingDesktop::RecordingDesktop(std::filesystem::path driveRoot)
+    : driveRoot_(std::move(driveRoot)) {}
+
+void RecordingDesktop::MsgBox(const std::string& text, const std::string& title) {
+  messages_.push_back({text, title});
+}
+
+bool RecordingDesktop::ShowPrinterDialog() {
+  ++printerDialogs_;
+  if (printerAnswers_.empty()) {
+    ADD_FAILURE() << "printer dialog shown without a scripted answer";
+    return false;
+  }
+  const bool answer = printerAnswers_.front();
+  printerAnswers_.pop_front();
+  return answer;
+}
+
+void RecordingDesktop::Print(const PrintDocument& document) {
+  if (failNextPrint_) {
+    failNextPrint_ = false;
+    throw PrinterError("the printer is not ready");
+  }
+  documents_.push_back(document);
+}
+
+std::optional<std::filesystem::path> RecordingDesktop::ShowSaveDialog(
+    const std::string& filter, const std::filesystem::path& startPath) {
+  saveDialogs_.push_back({filter, startPath});
+  if (saveAnswers_.empty()) {
+    ADD_FAILURE() << "save dialog shown without a scripted answer";
+    return std::nullopt;
+  }
+  auto answer = saveAnswers_.front();
+  saveAnswers_.pop_front();
+  return answer;
+}
+
+std::vector<RecordingDesktop::Printed> RecordingDesktop::PrintedTexts() const {
+  std::vector<Printed> all;
+  for (std::size_t d = 0; d < documents_.size(); ++d) {
+    const auto& pages = documents_[d].pages;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      for (const auto& placed : pages[p].texts) {
+        all.push_back({static_cast<int>(d), static_cast<int>(p), placed.x, placed.y, placed.text});
+      }
+    }
+  }
+  return all;
+}
+
+std::vector<std::string> RecordingDesktop::PrintedLine(int document, int page, int y) const {
+  std::vector<std::string> line;
+  for (const auto& printed : PrintedTexts()) {
+    if (printed.document == document && printed.page == page && printed.y == y) {
+      line.push_back(printed.text);
+    }
+  }
+  return line;
+}
+
+}  // namespace ledgerdesk::testing
