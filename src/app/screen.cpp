@@ -1,0 +1,26 @@
+#include "app/screen.h"
+
+namespace ledgerdesk {
+
+bool Screen::Guarded(const std::function<void()>& body, std::string_view message,
+                     std::string_view title) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception&) {
+    app_.desktop().MsgBox(std::string(message), std::string(title));
+    return false;
+  }
+}
+
+bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
+  try {
+    body();
+    return true;
+  } catch (const std::exception& error) {
+    app_.desktop().MsgBox(error.what(), std::string(kProgramTitle));
+    return false;
+  }
+}
+
+}  // namespace ledgerdesk

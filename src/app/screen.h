@@ -1,0 +1,52 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "app/app.h"
+#include "platform/form.h"
+
+namespace ledgerdesk {
+
+// The product name: the title of the handlers' error boxes.
+inline constexpr std::string_view kProductTitle = "ソラミ会計";
+// The program's own default message-box title (boxes that carry the
+// system's description of an error).
+inline constexpr std::string_view kProgramTitle = "ledgerdesk";
+// What a handler that catches any error says about input it could not use.
+inline constexpr std::string_view kInputErrorMessage =
+    "エラーが発生しました。入力を間違えている可能性があります";
+
+// A screen of the program: a Form that reaches the other screens, the printer
+// and the Desktop through the App.
+class Screen : public Form {
+ public:
+  Screen(App& app, std::string name) : Form(std::move(name)), app_(app) {}
+
+ protected:
+  // The navigation of every button that leads on: show the target, then hide
+  // this screen.
+  template <typename Target>
+  Target& GoTo() {
+    Target& target = app_.screen<Target>();
+    target.Show();
+    Hide();
+    return target;
+  }
+
+  // Runs a handler's body under one error trap: any error ends it with one
+  // message box (OK alone). Returns whether the body ran to its end.
+  bool Guarded(const std::function<void()>& body,
+               std::string_view message = kInputErrorMessage,
+               std::string_view title = kProductTitle);
+
+  // Runs a body whose failures are reported with the system's description of
+  // the error under the program's default title. Returns whether it succeeded.
+  bool ReportingSystemErrors(const std::function<void()>& body);
+
+  App& app_;
+};
+
+}  // namespace ledgerdesk
