@@ -1,5 +1,12 @@
 #include "shell/form13.h"
 
+#include "journal/form2.h"
+#include "setup/form4.h"
+#include "shell/form14.h"
+#include "shell/form47.h"
+#include "shell/journal_load.h"
+#include "statements/annual/form9.h"
+
 namespace ledgerdesk {
 
 Form13::Form13(App& app) : Screen(app, "Form13") {
@@ -19,12 +26,24 @@ Form13::Form13(App& app) : Screen(app, "Form13") {
   Command7.onClick([this] { Command7_Click(); });
 }
 
-// The navigation handlers come with the screens they lead to.
-void Form13::Command4_Click() {}
-void Form13::Command5_Click() {}
-void Form13::Command2_Click() {}
-void Form13::Command3_Click() {}
-void Form13::Command6_Click() {}
+void Form13::Command4_Click() { GoTo<Form14>(); }
+void Form13::Command5_Click() { GoTo<Form4>(); }
+
+// The journal screen is entered with the journal as last saved.
+void Form13::Command2_Click() {
+  app_.screen<form2>().Show();
+  ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); });
+  Hide();
+}
+
+// Every statement reads the journal from the (hidden) journal screen's grid.
+void Form13::Command3_Click() {
+  app_.screen<Form9>().Show();
+  ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); });
+  Hide();
+}
+
+void Form13::Command6_Click() { GoTo<Form47>(); }
 
 void Form13::Command7_Click() { app_.desktop().EndProgram(); }
 

@@ -1,5 +1,13 @@
 #include "shell/form19.h"
 
+#include "journal/form24.h"
+#include "setup/data_files.h"
+#include "setup/form18.h"
+#include "setup/grid_file.h"
+#include "shell/form22.h"
+#include "shell/journal_load.h"
+#include "statements/annual/form26.h"
+
 namespace ledgerdesk {
 
 Form19::Form19(App& app) : Screen(app, "Form19") {
@@ -20,12 +28,28 @@ Form19::Form19(App& app) : Screen(app, "Form19") {
   Command5.onClick([this] { Command5_Click(); });
 }
 
-// The rate and navigation handlers come with the screens they lead to.
-void Form19::Command6_Click() {}
-void Form19::Command1_Click() {}
-void Form19::Command2_Click() {}
-void Form19::Command3_Click() {}
-void Form19::Command4_Click() {}
+// Stores the rate exactly as typed; the taxed computations read the file,
+// never the box. A file that cannot be written is reported, and the box
+// keeps its text.
+void Form19::Command6_Click() {
+  ReportingSystemErrors(
+      [this] { WriteOneLineFile(app_.Path(data_files::kTaxRate), Text1.Text()); });
+}
+
+void Form19::Command1_Click() { GoTo<Form22>(); }
+void Form19::Command2_Click() { GoTo<Form18>(); }
+
+// The journal screen is entered with the journal as last saved.
+void Form19::Command3_Click() {
+  GoTo<Form24>();
+  ReportingSystemErrors([this] { LoadJournal(app_, Book::Taxed); });
+}
+
+// Every statement reads the journal from the (hidden) journal screen's grid.
+void Form19::Command4_Click() {
+  GoTo<Form26>();
+  ReportingSystemErrors([this] { LoadJournal(app_, Book::Taxed); });
+}
 
 void Form19::Command5_Click() { app_.desktop().EndProgram(); }
 

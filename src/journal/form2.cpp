@@ -1,0 +1,97 @@
+#include "journal/form2.h"
+
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "journal/account_chart.h"
+#include "ledger/form3.h"
+#include "setup/grid_file.h"
+#include "shell/form13.h"
+#include "shell/form16.h"
+#include "shell/form37.h"
+
+namespace ledgerdesk {
+
+form2::form2(App& app) : Screen(app, "form2") {
+  AddRow({&Command3, &Label1, &Command7});
+  AddRow({&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8});
+  AddRow({&Text1, &Text2, &Text3, &Text4, &Text5, &Label12, &Command1});
+  AddRow({&Command5, &Label9, &Text7, &Command2, &Command6, &Label10, &Label13});
+  AddRow({&MSFlexGrid1});
+  AddRow({&Command8});
+
+  Label10.setForeColor(kRed);
+  Label13.setVisible(false);
+
+  Command1.onClick([this] { Command1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+  Command5.onClick([this] { Command5_Click(); });
+  Command6.onClick([this] { Command6_Click(); });
+  Command7.onClick([this] { Command7_Click(); });
+  Command8.onClick([this] { Command8_Click(); });
+}
+
+void form2::Form_Load() { LayOutJournalGrid(MSFlexGrid1, PlainJournal()); }
+
+int form2::PendingCorrectionRow() const {
+  if (!recalledRow_ || Label12.Caption() != NumberText(*recalledRow_)) {
+    throw OutOfRangeError("the number names no recalled entry");
+  }
+  return *recalledRow_;
+}
+
+// Registers the typed line at Label12's number. While Label12 equals Label13
+// that is the next new number, which then advances; otherwise it is a
+// recalled entry, rewritten in place, and Label12 returns to the next new
+// number. Everything is read and checked before the first cell is written.
+void form2::Command1_Click() {
+  const EntryBoxes boxes = Boxes();
+  if (const std::int16_t failed = ValidateEntryFields(boxes); failed != kAllFieldsValid) {
+    Label10.setCaption(std::string(ValidationMessage(Book::Plain, failed)));
+    return;
+  }
+  Label10.setCaption("");
+  Guarded([&] {
+    const JournalLine line = ReadJournalLine(boxes);
+    const bool newEntry = Label12.Caption() == Label13.Caption();
+    const int row = newEntry ? EntryRow(Label12.Caption()) : PendingCorrectionRow();
+    const std::string next = NumberText(newEntry ? row + 1 : ToInt32(Label13.Caption()));
+    const std::string stored = newEntry ? NumberText(row) : next;
+    const AccountChart chart = AccountChart::Of(app_, Book::Plain);
+    journal_.Store(row, journal_.RowCells(row, line, chart), VoucherNoChange{stored, next});
+
+    ClearEntryBoxes(boxes);
+    Text7.setText("");
+    if (newEntry) Label13.setCaption(next);
+    Label12.setCaption(next);
+    recalledRow_.reset();
+  });
+}
+
+// Brings the entry numbered in Text7 back into the inputs and points Label12
+// at it. A number that names no entry changes nothing and says nothing.
+void form2::Command2_Click() {
+  try {
+    const RecalledLine line = journal_.Recall(Text7.Text());
+    Label12.setCaption(NumberText(line.row));
+    FillEntryBoxes(Boxes(), line);
+    recalledRow_ = line.row;
+  } catch (const std::exception&) {
+    // Nothing was changed yet.
+  }
+}
+
+void form2::Command3_Click() { app_.screen<Form16>().Show(); }
+
+// Every registration has stored the journal already; it is stored again on
+// the way to the ledger, and a failure said in the system's words.
+void form2::Command5_Click() {
+  GoTo<Form3>();
+  ReportingSystemErrors([this] { SaveGridFile(MSFlexGrid1, app_.Path(PlainJournal().journalFile)); });
+}
+
+void form2::Command6_Click() { GoTo<Form13>(); }
+void form2::Command7_Click() { GoTo<Form37>(); }
+void form2::Command8_Click() { GoTo<Form37>(); }
+
+}  // namespace ledgerdesk

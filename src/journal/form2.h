@@ -1,0 +1,72 @@
+#pragma once
+
+#include <optional>
+
+#include "app/screen.h"
+#include "journal/journal_book.h"
+#include "journal/journal_entry.h"
+#include "journal/journal_grid.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+
+namespace ledgerdesk {
+
+// The plain book's journal screen: registers a journal line at the row of its
+// entry number, recalls an earlier line and stores its correction through the
+// same "ＯＫ".
+class form2 : public Screen {
+ public:
+  explicit form2(App& app);
+
+  Label Label1{"Label1", "入力画面（仕訳日記帳）"};
+  CommandButton Command3{"Command3", "ヘルプ"};
+  CommandButton Command7{"Command7", "有料サポート窓口"};
+  Label Label2{"Label2", "日付"};
+  TextBox Text1{"Text1"};
+  Label Label3{"Label3", "借方科目"};
+  TextBox Text2{"Text2"};
+  Label Label4{"Label4", "貸方科目"};
+  TextBox Text3{"Text3"};
+  Label Label5{"Label5", "金額"};
+  TextBox Text4{"Text4"};
+  Label Label6{"Label6", "摘　　　　要"};
+  TextBox Text5{"Text5"};
+  Label Label7{"Label7", "NO"};
+  // The entry number that the next "ＯＫ" writes to.
+  Label Label12{"Label12"};
+  Label Label8{"Label8", "登録"};
+  CommandButton Command1{"Command1", "ＯＫ"};
+  CommandButton Command5{"Command5", "画面元帳"};
+  Label Label9{"Label9", "修正ＮＯ入力"};
+  TextBox Text7{"Text7"};
+  CommandButton Command2{"Command2", "修正仕訳呼出"};
+  CommandButton Command6{"Command6", "メニュー"};
+  // The validation message, in red.
+  Label Label10{"Label10"};
+  // Hidden: the next new entry number. Differs from Label12 while a recalled
+  // line waits for its correction.
+  Label Label13{"Label13", "Label13"};
+  Grid MSFlexGrid1 = MakeJournalGrid(PlainJournal());
+  CommandButton Command8{"Command8", "有料サポート窓口"};
+
+  void Form_Load();
+  void Command1_Click();  // "ＯＫ": register a new line or store the recalled one
+  void Command2_Click();  // "修正仕訳呼出": recall a line into the inputs
+  void Command3_Click();  // "ヘルプ"
+  void Command5_Click();  // "画面元帳"
+  void Command6_Click();  // "メニュー"
+  void Command7_Click();  // "有料サポート窓口" (upper)
+  void Command8_Click();  // "有料サポート窓口" (lower)
+
+ private:
+  EntryBoxes Boxes() { return {Text1, Text2, Text3, Text4, Text5}; }
+  // The row a registration writes to while Label12 names a recalled entry;
+  // throws unless that recall succeeded and is still pending.
+  int PendingCorrectionRow() const;
+
+  JournalBook journal_{app_, MSFlexGrid1, PlainJournal()};
+  // The entry of the last recall that succeeded, until a registration stores it.
+  std::optional<int> recalledRow_;
+};
+
+}  // namespace ledgerdesk

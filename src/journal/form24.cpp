@@ -1,0 +1,136 @@
+#include "journal/form24.h"
+
+#include <string>
+
+#include "common/errors.h"
+#include "common/tax.h"
+#include "journal/account_chart.h"
+#include "journal/tax_class_choice.h"
+#include "ledger/form25.h"
+#include "shell/form19.h"
+#include "shell/form48.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr std::string_view kRegistrationError = "エラーが発生しました。入力をやり直してください。";
+constexpr std::string_view kUseCorrectionOk =
+    "登録ＯＫではなく、修正ＯＫを押してください。このウィンドウを閉じたあと、再度エラーメッセージが表示されます。";
+
+}  // namespace
+
+Form24::Form24(App& app) : Screen(app, "Form24") {
+  AddRow({&Label1});
+  AddRow({&Command5, &Label4});
+  AddRow({&Label2, &Label3, &Label5, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12});
+  AddRow({&Label14, &Text1, &Text2, &List1, &Text5, &List2, &Text3, &Text6, &Label15, &Command2});
+  AddRow({&Label13, &Text8, &Command4, &Command6, &Command1, &Command3, &Text4});
+  AddRow({&MSFlexGrid1});
+
+  Label4.setForeColor(kRed);
+  Text4.setLocked(true);
+
+  Command2.onClick([this] { Command2_Click(); });
+  Command4.onClick([this] { Command4_Click(); });
+  Command6.onClick([this] { Command6_Click(); });
+  Command1.onClick([this] { Command1_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+  Command5.onClick([this] { Command5_Click(); });
+}
+
+void Form24::Form_Load() {
+  LayOutJournalGrid(MSFlexGrid1, TaxedJournal());
+  for (ListBox* list : {&List1, &List2}) {
+    for (std::string_view taxClass : kTaxClasses) list->AddItem(std::string(taxClass));
+  }
+}
+
+bool Form24::CorrectionPending() const {
+  return Label14.Caption() == kCorrectionPending && recalledRow_.has_value();
+}
+
+void Form24::RefuseRegistration() {
+  app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
+  for (TextBox* box : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text8}) box->setText("");
+  Label15.setCaption("");
+  Label14.setCaption("");
+  recalledRow_.reset();
+  app_.desktop().MsgBox(std::string(kRegistrationError), std::string(kProductTitle));
+}
+
+// Registers the typed line at the next new number with each side's class,
+// then advances the number. Refused while a recalled line is pending.
+void Form24::Command2_Click() {
+  const EntryBoxes boxes = Boxes();
+  if (const std::int16_t failed = ValidateEntryFields(boxes); failed != kAllFieldsValid) {
+    Label4.setCaption(std::string(ValidationMessage(Book::Taxed, failed)));
+    return;
+  }
+  Label4.setCaption("");
+  if (Label14.Caption() == kCorrectionPending) {
+    RefuseRegistration();
+    return;
+  }
+  Guarded(
+      [&] {
+        const JournalLine line = ReadJournalLine(boxes);
+        const int row = EntryRow(Label15.Caption());
+        const std::string next = NumberText(row + 1);
+        const AccountChart chart = AccountChart::Of(app_, Book::Taxed);
+        const SideClass debit = ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, List1);
+        const SideClass credit =
+            ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, List2);
+        journal_.Store(row, journal_.RowCells(row, line, chart, debit.text, credit.text),
+                       VoucherNoChange{NumberText(row), next});
+
+        ClearEntryBoxes(boxes);
+        Text8.setText("");
+        Label15.setCaption(next);
+        List1.setListIndex(debit.listIndex);
+        List2.setListIndex(credit.listIndex);
+      },
+      kRegistrationError);
+}
+
+// Brings the entry numbered in Text8 back into the inputs and the two class
+// lists, and marks the correction pending. A number that names no entry is
+// refused before anything changes.
+void Form24::Command4_Click() {
+  Guarded([this] {
+    const RecalledLine line = journal_.Recall(Text8.Text());
+    Label14.setCaption(std::string(kCorrectionPending));
+    Label15.setCaption(NumberText(line.row));
+    FillEntryBoxes(Boxes(), line);
+    SelectListItem(List1, line.debitClass);
+    SelectListItem(List2, line.creditClass);
+    recalledRow_ = line.row;
+  });
+}
+
+// Stores the recalled entry as the inputs and the class lists now show it,
+// in its own row, and shows the next new number again. Only a recall that
+// succeeded can be stored; a failure keeps it pending.
+void Form24::Command6_Click() {
+  Guarded([this] {
+    if (!CorrectionPending()) throw OutOfRangeError("no recalled entry to store");
+    const EntryBoxes boxes = Boxes();
+    const JournalLine line = ReadJournalLine(boxes);
+    const int row = *recalledRow_;
+    const std::string next = ReadVoucherNo(app_.Path(TaxedJournal().voucherNoFile));
+    const AccountChart chart = AccountChart::Of(app_, Book::Taxed);
+    journal_.Store(row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()),
+                   std::nullopt);
+
+    ClearEntryBoxes(boxes);
+    Text8.setText("");
+    Label15.setCaption(next);
+    Label14.setCaption(std::string(kNoCorrection));
+    recalledRow_.reset();
+  });
+}
+
+void Form24::Command1_Click() { GoTo<Form25>(); }
+void Form24::Command3_Click() { GoTo<Form19>(); }
+void Form24::Command5_Click() { app_.screen<Form48>().Show(); }
+
+}  // namespace ledgerdesk

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/screen.h"
+#include "journal/journal_book.h"
+#include "journal/journal_entry.h"
+#include "journal/journal_grid.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+
+namespace ledgerdesk {
+
+// The taxed book's journal screen: registers a journal line with each side's
+// tax class, recalls an earlier line and stores its correction with "修正OK".
+class Form24 : public Screen {
+ public:
+  explicit Form24(App& app);
+
+  Label Label1{"Label1", "入力画面（仕訳日記帳）"};
+  Label Label2{"Label2", "日付"};
+  TextBox Text1{"Text1"};
+  Label Label3{"Label3", "借方コード"};
+  TextBox Text2{"Text2"};
+  Label Label5{"Label5", "消費税"};
+  ListBox List1{"List1"};  // the debit side's class
+  Label Label7{"Label7", "貸方コード"};
+  TextBox Text5{"Text5"};
+  Label Label8{"Label8", "消費税"};
+  ListBox List2{"List2"};  // the credit side's class
+  Label Label9{"Label9", "金 額"};
+  TextBox Text3{"Text3"};
+  Label Label10{"Label10", "摘　　　　要"};
+  TextBox Text6{"Text6"};
+  Label Label11{"Label11", "NO"};
+  // The entry number that the next "OK" (or, after a recall, "修正OK") writes.
+  Label Label15{"Label15"};
+  Label Label12{"Label12", "登録"};
+  CommandButton Command2{"Command2", "OK"};
+  // "修正仕訳" while a recalled line waits for "修正OK".
+  Label Label14{"Label14", "***"};
+  // The validation message, in red.
+  Label Label4{"Label4"};
+  Label Label13{"Label13", "修正NO"};
+  TextBox Text8{"Text8"};
+  CommandButton Command4{"Command4", "修正仕訳呼出"};
+  CommandButton Command6{"Command6", "修正OK"};
+  TextBox Text4{"Text4", "修正の場合、「登録ＯＫ」を押さずに、必ず「修正ＯＫ」をクリック"};
+  CommandButton Command1{"Command1", "画面元帳"};
+  CommandButton Command3{"Command3", "メニュー"};
+  CommandButton Command5{"Command5", "ヘルプ"};
+  Grid MSFlexGrid1 = MakeJournalGrid(TaxedJournal());
+
+  void Form_Load();
+  void Command2_Click();  // "OK": register a new line
+  void Command4_Click();  // "修正仕訳呼出": recall a line into the inputs
+  void Command6_Click();  // "修正OK": store the recalled line
+  void Command1_Click();  // "画面元帳"
+  void Command3_Click();  // "メニュー"
+  void Command5_Click();  // "ヘルプ"
+
+  // The marker's texts: no correction pending, and a recalled line pending.
+  static constexpr std::string_view kNoCorrection = "***";
+  static constexpr std::string_view kCorrectionPending = "修正仕訳";
+
+ private:
+  EntryBoxes Boxes() { return {Text1, Text2, Text5, Text3, Text6}; }
+  bool CorrectionPending() const;
+  // "OK" while a recalled line waits for "修正OK": the notice, the inputs and
+  // the number emptied, then the registration's error box.
+  void RefuseRegistration();
+
+  JournalBook journal_{app_, MSFlexGrid1, TaxedJournal()};
+  // The entry of the last recall that succeeded, until "修正OK" stores it.
+  std::optional<int> recalledRow_;
+};
+
+}  // namespace ledgerdesk

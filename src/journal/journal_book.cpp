@@ -1,0 +1,106 @@
+#include "journal/journal_book.h"
+
+#include "common/amount_format.h"
+#include "common/errors.h"
+#include "setup/grid_file.h"
+
+namespace ledgerdesk {
+
+JournalBook::JournalBook(App& app, Grid& grid, const JournalLayout& layout)
+    : app_(app), grid_(grid), layout_(layout) {}
+
+std::vector<std::string> JournalBook::RowCells(int row, const JournalLine& line,
+                                               const AccountChart& chart,
+                                               std::string_view debitClass,
+                                               std::string_view creditClass) const {
+  auto nameOf = [&chart](const std::optional<int>& account, JournalSide side) {
+    if (!account) return std::string();
+    return chart.Name(*account, side).value_or(std::string());
+  };
+  std::vector<std::string> cells(static_cast<std::size_t>(layout_.Cols()));
+  auto put = [&cells](int col, std::string text) {
+    if (col >= 0) cells[static_cast<std::size_t>(col)] = std::move(text);
+  };
+  put(layout_.voucherNo, NumberText(row));
+  put(layout_.entryDate, std::to_string(line.date));
+  put(layout_.debitCode, std::to_string(line.debitCode));
+  put(layout_.debitName, nameOf(line.debitAccount, JournalSide::Debit));
+  put(layout_.debitTaxClass, std::string(debitClass));
+  put(layout_.creditCode, std::to_string(line.creditCode));
+  put(layout_.creditName, nameOf(line.creditAccount, JournalSide::Credit));
+  put(layout_.creditTaxClass, std::string(creditClass));
+  put(layout_.amount, AmountFormat(line.amount));
+  put(layout_.description, line.description);
+  return cells;
+}
+
+void JournalBook::Store(int row, const std::vector<std::string>& cells,
+                        const std::optional<VoucherNoChange>& number) {
+  if (row < 1 || row > kLastVoucherNo || static_cast<int>(cells.size()) != layout_.Cols()) {
+    throw OutOfRangeError("no journal row " + std::to_string(row));
+  }
+  std::vector<std::string> before;
+  before.reserve(cells.size());
+  for (int col = 0; col < layout_.Cols(); ++col) {
+    before.push_back(grid_.TextMatrix(row, col));
+    grid_.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
+  }
+  const auto numberFile = app_.Path(layout_.voucherNoFile);
+  try {
+    if (number) WriteVoucherNo(numberFile, number->after);
+    try {
+      SaveGridFile(grid_, app_.Path(layout_.journalFile));
+    } catch (...) {
+      if (number && number->after != number->before) {
+        try {
+          WriteVoucherNo(numberFile, number->before);
+        } catch (const std::exception&) {
+          // The number stays one ahead: an unused number, nothing lost.
+        }
+      }
+      throw;
+    }
+  } catch (...) {
+    for (int col = 0; col < layout_.Cols(); ++col) {
+      grid_.setTextMatrix(row, col, std::move(before[static_cast<std::size_t>(col)]));
+    }
+    throw;
+  }
+}
+
+bool JournalBook::HoldsEntry(int row) const {
+  for (int col = 0; col < layout_.Cols(); ++col) {
+    if (!grid_.TextMatrix(row, col).empty()) return true;
+  }
+  return false;
+}
+
+RecalledLine JournalBook::Recall(std::string_view numberText) const {
+  const int row = EntryRow(numberText);
+  if (!HoldsEntry(row)) {
+    throw OutOfRangeError("journal row " + std::to_string(row) + " holds no entry");
+  }
+  auto cell = [this, row](int col) {
+    return col < 0 ? std::string() : grid_.TextMatrix(row, col);
+  };
+  return RecalledLine{
+      .row = row,
+      .date = cell(layout_.entryDate),
+      .debitCode = cell(layout_.debitCode),
+      .creditCode = cell(layout_.creditCode),
+      .amount = cell(layout_.amount),
+      .description = cell(layout_.description),
+      .debitClass = cell(layout_.debitTaxClass),
+      .creditClass = cell(layout_.creditTaxClass),
+  };
+}
+
+void FillEntryBoxes(const EntryBoxes& boxes, const RecalledLine& line) {
+  boxes.date.setText(line.date);
+  boxes.debitCode.setText(line.debitCode);
+  boxes.creditCode.setText(line.creditCode);
+  boxes.amount.setText(line.amount);
+  boxes.description.setText(line.description);
+}
+
+}  // namespace ledgerdesk

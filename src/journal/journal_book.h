@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "journal/account_chart.h"
+#include "journal/journal_entry.h"
+#include "journal/journal_grid.h"
+#include "platform/grid.h"
+
+namespace ledgerdesk {
+
+// The next-number file's change that goes with a stored row.
+struct VoucherNoChange {
+  std::string before;  // what the file holds now
+  std::string after;   // what it holds once the row is stored
+};
+
+// An entry read back from its row, as the input boxes take it.
+struct RecalledLine {
+  int row;
+  std::string date, debitCode, creditCode, amount, description;
+  std::string debitClass, creditClass;  // "" in the plain book
+};
+
+// One book's journal as its journal screen holds it: the grid, the layout and
+// the two files. Writing, storing and recalling rows are the same in both
+// books; the layout says where each book keeps its columns.
+class JournalBook {
+ public:
+  JournalBook(App& app, Grid& grid, const JournalLayout& layout);
+
+  const JournalLayout& Layout() const { return layout_; }
+
+  // The cells of a row for the line: number, date and codes as decimal
+  // digits, each side's name from the chart ("" for a code it does not
+  // name), the classes (taxed book), the amount as AmountFormat of the whole
+  // number and the description.
+  std::vector<std::string> RowCells(int row, const JournalLine& line, const AccountChart& chart,
+                                    std::string_view debitClass = {},
+                                    std::string_view creditClass = {}) const;
+
+  // Writes the cells over the row and stores the journal file, and with a
+  // number change the number file too. The number file goes first: should the
+  // journal then fail, the number is put back, so an interrupted registration
+  // leaves at worst an unused number, never a stored line the number does not
+  // count. Each file is replaced whole or not at all. On any failure the row
+  // gets its old cells back and the error is thrown on.
+  void Store(int row, const std::vector<std::string>& cells,
+             const std::optional<VoucherNoChange>& number);
+
+  // Whether the row holds an entry (any cell not empty).
+  bool HoldsEntry(int row) const;
+
+  // Reads back the entry of the number (codes from the code cells, classes
+  // from the class cells). Throws NotANumberError or OutOfRangeError for a
+  // number that is not 1 .. 5999 or whose row holds no entry.
+  RecalledLine Recall(std::string_view numberText) const;
+
+ private:
+  App& app_;
+  Grid& grid_;
+  const JournalLayout& layout_;
+};
+
+// Puts a recalled line into the boxes.
+void FillEntryBoxes(const EntryBoxes& boxes, const RecalledLine& line);
+
+}  // namespace ledgerdesk

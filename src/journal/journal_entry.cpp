@@ -1,0 +1,74 @@
+#include "journal/journal_entry.h"
+
+#include <array>
+
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "journal/account_chart.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr std::array<std::string_view, 4> kPlainMessages = {
+    "日付エラーです", "借方コードエラーです", "貸方コードエラーです", "金額エラーです"};
+constexpr std::array<std::string_view, 4> kTaxedMessages = {
+    "日付を入れましょう", "借方コードエラーです", "貸方コードエラーです", "金額エラーです"};
+
+}  // namespace
+
+std::int16_t ValidateEntryFields(const EntryBoxes& boxes) {
+  const TextBox* const fields[] = {&boxes.date, &boxes.debitCode, &boxes.creditCode,
+                                   &boxes.amount};
+  for (std::int16_t i = 0; i < 4; ++i) {
+    if (!TryToInt32(fields[i]->Text())) return static_cast<std::int16_t>(i + 1);
+  }
+  return kAllFieldsValid;
+}
+
+std::string_view ValidationMessage(Book book, std::int16_t failedField) {
+  if (failedField < kDateField || failedField > kAmountField) return {};
+  const auto& messages = book == Book::Plain ? kPlainMessages : kTaxedMessages;
+  return messages[static_cast<std::size_t>(failedField - 1)];
+}
+
+JournalLine ReadJournalLine(const EntryBoxes& boxes) {
+  return JournalLine{
+      .date = ToInt32(boxes.date.Text()),
+      .debitCode = ToInt16(boxes.debitCode.Text()),
+      .creditCode = ToInt16(boxes.creditCode.Text()),
+      .debitAccount = AccountChart::ExactCode(boxes.debitCode.Text()),
+      .creditAccount = AccountChart::ExactCode(boxes.creditCode.Text()),
+      .amount = ToInt32(boxes.amount.Text()),
+      .description = SingleLineText(boxes.description.Text()),
+  };
+}
+
+void ClearEntryBoxes(const EntryBoxes& boxes) {
+  for (TextBox* box :
+       {&boxes.date, &boxes.debitCode, &boxes.creditCode, &boxes.amount, &boxes.description}) {
+    box->setText("");
+  }
+}
+
+int EntryRow(std::string_view numberText) {
+  const std::int32_t number = ToInt32(numberText);
+  if (number < 1 || number > kLastVoucherNo) {
+    throw OutOfRangeError("no journal row " + std::to_string(number));
+  }
+  return number;
+}
+
+std::string NumberText(int number) { return std::to_string(number); }
+
+int ListIndexOf(const ListBox& list, std::string_view item) {
+  for (int i = 0; i < list.ListCount(); ++i) {
+    if (list.List(i) == item) return i;
+  }
+  return -1;
+}
+
+void SelectListItem(ListBox& list, std::string_view item) {
+  list.setListIndex(ListIndexOf(list, item));
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,39 @@
+#include "ledger/form25.h"
+
+#include "ledger/ledger_grid.h"
+#include "shell/form19.h"
+#include "shell/form32.h"
+
+namespace ledgerdesk {
+
+Form25::Form25(App& app) : Screen(app, "Form25") {
+  Label4.setForeColor(0x0000FF);
+  AddRow({&Label1, &Command5});
+  AddRow({&Command6});
+  AddRow({&Command4, &Command3, &Label2, &Text1, &Command1, &Label4, &Command2});
+  AddRow({&Label3, &Command7});
+  AddRow({&MSFlexGrid1});
+  Command5.onClick([this] { Command5_Click(); });
+  Command6.onClick([this] { Command6_Click(); });
+  Command4.onClick([this] { Command4_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+  Command1.onClick([this] { Command1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command7.onClick([this] { Command7_Click(); });
+}
+
+void Form25::Form_Load() { LayOutLedgerGrid(MSFlexGrid1, TaxedLedger()); }
+
+// Listing, the tax ledgers, clearing and printing come with the ledger itself.
+void Form25::Command5_Click() {}
+void Form25::Command6_Click() {}
+void Form25::Command4_Click() {}
+void Form25::Command1_Click() {}
+void Form25::Command2_Click() {}
+
+void Form25::Command3_Click() { GoTo<Form19>(); }
+
+// The help page opens on top; the ledger stays as it is.
+void Form25::Command7_Click() { app_.screen<Form32>().Show(); }
+
+}  // namespace ledgerdesk

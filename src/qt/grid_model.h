@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QAbstractTableModel>
+
+#include "platform/grid.h"
+
+namespace ledgerdesk::qt {
+
+// Shows a Grid's cells to a QTableView without copying them; follows the
+// grid's change notices.
+class GridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  explicit GridModel(Grid& grid, QObject* parent = nullptr);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+
+ private:
+  Grid& grid_;
+};
+
+}  // namespace ledgerdesk::qt

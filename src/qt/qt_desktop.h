@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QPrinter>
+#include <filesystem>
+
+#include "platform/desktop.h"
+
+namespace ledgerdesk::qt {
+
+// The Desktop of the real program: Qt's message box, printer and file dialogs,
+// and the user's home folder as the drive c:\.
+class QtDesktop : public Desktop {
+ public:
+  explicit QtDesktop(std::filesystem::path driveRoot);
+
+  void MsgBox(const std::string& text, const std::string& title) override;
+  bool ShowPrinterDialog() override;
+  void Print(const PrintDocument& document) override;
+  std::optional<std::filesystem::path> ShowSaveDialog(
+      const std::string& filter, const std::filesystem::path& startPath) override;
+  void EndProgram() override;
+  std::filesystem::path DriveRoot() const override { return driveRoot_; }
+
+  // The printer the dialog configures and documents go to.
+  QPrinter& printer() { return printer_; }
+  bool EndRequested() const { return endRequested_; }
+
+ private:
+  std::filesystem::path driveRoot_;
+  QPrinter printer_{QPrinter::HighResolution};
+  bool endRequested_ = false;
+};
+
+// "テキスト(*.txt)|*.txt|すべて(*.*)|*.*" as a Qt name filter list.
+QString QtFileFilter(const std::string& filter);
+
+}  // namespace ledgerdesk::qt

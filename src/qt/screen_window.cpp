@@ -1,0 +1,245 @@
+#include "qt/screen_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "qt/grid_model.h"
+
+namespace ledgerdesk::qt {
+namespace {
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// Twips to screen pixels at 96 dots per inch.
+int Pixels(int twips) { return twips * 96 / 1440; }
+
+void FollowCommon(QWidget* view, Widget& model) {
+  view->setObjectName(Q(model.Name()));
+  auto apply = [view, &model] {
+    view->setVisible(model.Visible());
+    view->setEnabled(model.Enabled());
+  };
+  apply();
+  model.Subscribe(apply);
+}
+
+QWidget* MirrorLabel(Label& label) {
+  auto* view = new QLabel;
+  auto apply = [view, &label] {
+    view->setText(Q(label.Caption()));
+    view->setWordWrap(label.Caption().size() > 60);
+    view->setStyleSheet(label.ForeColor() == kBlack
+                            ? QString()
+                            : QStringLiteral("color: #%1;").arg(label.ForeColor(), 6, 16, QLatin1Char('0')));
+  };
+  apply();
+  label.Subscribe(apply);
+  return view;
+}
+
+QWidget* MirrorTextBox(TextBox& box) {
+  if (box.MultiLine()) {
+    auto* view = new QPlainTextEdit;
+    view->setMaximumHeight(90);
+    auto apply = [view, &box] {
+      if (view->toPlainText() != Q(box.Text())) view->setPlainText(Q(box.Text()));
+      view->setReadOnly(box.Locked());
+    };
+    apply();
+    box.Subscribe(apply);
+    QObject::connect(view, &QPlainTextEdit::textChanged,
+                     [view, &box] { box.setText(view->toPlainText().toStdString()); });
+    return view;
+  }
+  auto* view = new QLineEdit;
+  auto apply = [view, &box] {
+    if (view->text() != Q(box.Text())) view->setText(Q(box.Text()));
+    view->setReadOnly(box.Locked());
+  };
+  apply();
+  box.Subscribe(apply);
+  QObject::connect(view, &QLineEdit::textEdited,
+                   [&box](const QString& text) { box.setText(text.toStdString()); });
+  return view;
+}
+
+QWidget* MirrorListBox(ListBox& list) {
+  auto* view = new QListWidget;
+  view->setMaximumHeight(120);
+  auto syncing = std::make_shared<bool>(false);
+  auto apply = [view, &list, syncing] {
+    *syncing = true;
+    QStringList items;
+    for (int i = 0; i < list.ListCount(); ++i) items << Q(list.List(i));
+    QStringList shown;
+    for (int i = 0; i < view->count(); ++i) shown << view->item(i)->text();
+    if (items != shown) {
+      view->clear();
+      view->addItems(items);
+    }
+    view->setCurrentRow(list.ListIndex());
+    if (list.ListIndex() < 0) view->clearSelection();
+    *syncing = false;
+  };
+  apply();
+  list.Subscribe(apply);
+  QObject::connect(view, &QListWidget::currentRowChanged, [view, &list, syncing](int row) {
+    if (*syncing || row < 0 || row >= list.ListCount()) return;
+    RunHandler(view->window(), [&list, row] {
+      list.setListIndex(row);
+      list.Click();
+    });
+  });
+  return view;
+}
+
+QWidget* MirrorButton(CommandButton& button) {
+  auto* view = new QPushButton;
+  // Buttons keep their own width; labels and boxes take what is left.
+  view->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  view->setMinimumWidth(90);
+  auto apply = [view, &button] { view->setText(Q(button.Caption())); };
+  apply();
+  button.Subscribe(apply);
+  QObject::connect(view, &QPushButton::clicked,
+                   [view, &button] { RunHandler(view->window(), [&button] { button.Click(); }); });
+  return view;
+}
+
+QWidget* MirrorGrid(Grid& grid) {
+  auto* view = new QTableView;
+  auto* model = new GridModel(grid, view);
+  view->setModel(model);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->verticalHeader()->setDefaultSectionSize(22);
+  view->setSelectionMode(QAbstractItemView::SingleSelection);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  auto applyWidths = [view, &grid] {
+    for (int c = 0; c < grid.Cols(); ++c) {
+      view->setColumnHidden(c, grid.ColWidth(c) == 0);
+      if (grid.ColWidth(c) > 0) view->setColumnWidth(c, Pixels(grid.ColWidth(c)));
+    }
+  };
+  applyWidths();
+  grid.Subscribe(applyWidths);
+  QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged,
+                   [&grid](const QModelIndex& current) {
+                     if (!current.isValid() || current.row() >= grid.Rows() ||
+                         current.column() >= grid.Cols()) {
+                       return;
+                     }
+                     grid.setRow(current.row());
+                     grid.setCol(current.column());
+                   });
+  return view;
+}
+
+QWidget* MirrorRichText(RichTextBox& rich) {
+  auto* view = new QTextBrowser;
+  view->setPlainText(Q(rich.Text()));
+  return view;
+}
+
+QWidget* MirrorImage(Image&) {
+  // The picture is decoration only: a plain frame stands in for it.
+  auto* view = new QLabel;
+  view->setFrameShape(QFrame::Box);
+  view->setFixedSize(96, 96);
+  return view;
+}
+
+}  // namespace
+
+void RunHandler(QWidget* window, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    QMessageBox::critical(window, QStringLiteral("ledgerdesk"), Q(error.what()));
+  }
+}
+
+ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox)
+    : form_(form), closeBox_(std::move(closeBox)) {
+  setObjectName(Q(form.Name()));
+  setWindowTitle(Q(form.Caption()));
+  auto* column = new QVBoxLayout(this);
+  bool hasBigWidget = false;
+  for (const Form::Row& row : form.Layout()) {
+    auto* line = new QHBoxLayout;
+    bool stretchy = false;
+    for (Widget* widget : row) {
+      QWidget* view = Mirror(*widget);
+      const bool big = dynamic_cast<Grid*>(widget) || dynamic_cast<RichTextBox*>(widget);
+      stretchy = stretchy || big;
+      line->addWidget(view, big ? 1 : 0);
+    }
+    if (!stretchy && row.size() == 1 && dynamic_cast<CommandButton*>(row.front())) line->addStretch();
+    column->addLayout(line, stretchy ? 1 : 0);
+    hasBigWidget = hasBigWidget || stretchy;
+  }
+  if (!hasBigWidget) column->addStretch();
+  resize(hasBigWidget ? QSize(980, 640) : sizeHint().expandedTo(QSize(420, 200)));
+  form.Subscribe([this](Form::Event event) { FollowForm(event); });
+  setVisible(form.Visible());
+}
+
+QWidget* ScreenWindow::Mirror(Widget& widget) {
+  QWidget* view = nullptr;
+  if (auto* label = dynamic_cast<Label*>(&widget)) {
+    view = MirrorLabel(*label);
+  } else if (auto* box = dynamic_cast<TextBox*>(&widget)) {
+    view = MirrorTextBox(*box);
+  } else if (auto* list = dynamic_cast<ListBox*>(&widget)) {
+    view = MirrorListBox(*list);
+  } else if (auto* button = dynamic_cast<CommandButton*>(&widget)) {
+    view = MirrorButton(*button);
+  } else if (auto* grid = dynamic_cast<Grid*>(&widget)) {
+    view = MirrorGrid(*grid);
+  } else if (auto* rich = dynamic_cast<RichTextBox*>(&widget)) {
+    view = MirrorRichText(*rich);
+  } else if (auto* image = dynamic_cast<Image*>(&widget)) {
+    view = MirrorImage(*image);
+  } else {
+    view = new QWidget;
+  }
+  FollowCommon(view, widget);
+  return view;
+}
+
+void ScreenWindow::FollowForm(Form::Event event) {
+  switch (event) {
+    case Form::Event::CaptionChanged:
+      setWindowTitle(Q(form_.Caption()));
+      break;
+    case Form::Event::Shown:
+      show();
+      raise();
+      activateWindow();
+      break;
+    case Form::Event::Hidden:
+      hide();
+      break;
+  }
+}
+
+void ScreenWindow::closeEvent(QCloseEvent* event) {
+  // The screen decides: it hides, or the program ends.
+  event->ignore();
+  RunHandler(this, [this] { closeBox_(form_); });
+}
+
+}  // namespace ledgerdesk::qt

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "platform/form.h"
+
+namespace ledgerdesk::qt {
+
+// The top-level window of one screen: the screen's widgets top to bottom,
+// each mirrored by a Qt widget named after it. Typing, list clicks, grid
+// selection and button clicks go back to the screen's own widgets.
+class ScreenWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  using CloseBox = std::function<void(Form&)>;
+
+  ScreenWindow(Form& form, CloseBox closeBox);
+
+  Form& form() const { return form_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QWidget* Mirror(Widget& widget);
+  void FollowForm(Form::Event event);
+
+  Form& form_;
+  CloseBox closeBox_;
+};
+
+// Runs a handler from the view; an error that escapes it is shown, never
+// allowed to end the program.
+void RunHandler(QWidget* window, const std::function<void()>& handler);
+
+}  // namespace ledgerdesk::qt

@@ -1,0 +1,88 @@
+#include "setup/account_screen.h"
+
+#include <string>
+
+#include "setup/grid_file.h"
+
+namespace ledgerdesk {
+
+void AccountScreen::RegisterOpeningName(Grid& grid, const OpeningBalanceLayout& layout,
+                                        const ListBox& codes, TextBox& name) {
+  Guarded([&] {
+    if (const auto cell =
+            OpeningBalanceCell(layout, layout.nameCodes, codes.Text(), BalanceSheetField::Name)) {
+      grid.setTextMatrix(cell->row, cell->col, name.Text());
+    }
+    // A name typed without a code is discarded too.
+    name.setText("");
+  });
+}
+
+void AccountScreen::RegisterOpeningBalance(Grid& grid, const OpeningBalanceLayout& layout,
+                                           const ListBox& codes, TextBox& amount, Label& warning) {
+  Guarded([&] {
+    // The amount is kept as typed; "保　存" is where it is read as a number.
+    if (const auto cell = OpeningBalanceCell(layout, layout.amountCodes, codes.Text(),
+                                             BalanceSheetField::Amount)) {
+      grid.setTextMatrix(cell->row, cell->col, amount.Text());
+    }
+    amount.setText("");
+    warning.setCaption("");
+  });
+}
+
+void AccountScreen::RegisterOpeningClass(Grid& grid, const OpeningBalanceLayout& layout,
+                                         const ListBox& codes, const ListBox& classes) {
+  Guarded([&] {
+    if (const auto cell = OpeningBalanceCell(layout, layout.amountCodes, codes.Text(),
+                                             BalanceSheetField::TaxClass)) {
+      grid.setTextMatrix(cell->row, cell->col, classes.Text());
+    }
+  });
+}
+
+void AccountScreen::StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layout,
+                                    Label& warning) {
+  OpeningTotals totals{};
+  if (!Guarded([&] { totals = SumOpeningBalances(grid, layout); })) return;
+
+  const std::string oldLeft = grid.TextMatrix(kTotalsRow, layout.left.amount);
+  const std::string oldRight = grid.TextMatrix(kTotalsRow, layout.right.amount);
+  const std::string oldWarning = warning.Caption();
+  grid.setTextMatrix(kTotalsRow, layout.left.amount, std::to_string(totals.left));
+  grid.setTextMatrix(kTotalsRow, layout.right.amount, std::to_string(totals.right));
+  warning.setCaption(totals.left == totals.right ? "" : std::string(kUnbalancedWarning));
+  if (!StoreTable(grid, layout.file)) {
+    // Nothing was stored, so the screen goes back to what it showed.
+    grid.setTextMatrix(kTotalsRow, layout.left.amount, oldLeft);
+    grid.setTextMatrix(kTotalsRow, layout.right.amount, oldRight);
+    warning.setCaption(oldWarning);
+  }
+}
+
+void AccountScreen::RegisterPLLine(Grid& grid, const PLAccountLayout& layout, const ListBox& codes,
+                                   TextBox& name, const ListBox* classes) {
+  Guarded([&] {
+    if (const auto row = UserNamedPLRow(codes.Text())) {
+      grid.setTextMatrix(*row, layout.name, name.Text());
+      if (layout.Taxed() && classes != nullptr) {
+        grid.setTextMatrix(*row, layout.taxClass, classes->Text());
+      }
+    }
+    name.setText("");
+  });
+}
+
+bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
+  return ReportingSystemErrors([&] { SaveGridFile(grid, app_.Path(file)); });
+}
+
+void AccountScreen::ReloadTable(Grid& grid, std::string_view file) {
+  ReportingSystemErrors([&] { LoadGridFile(grid, app_.Path(file)); });
+}
+
+void AccountScreen::PrintTable(const Grid& grid, const PrintLayout& layout) {
+  ReportingSystemErrors([&] { PrintGrid(app_.printer(), app_.desktop(), grid, layout); });
+}
+
+}  // namespace ledgerdesk

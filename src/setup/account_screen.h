@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string_view>
+
+#include "app/screen.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "setup/account_tables.h"
+
+namespace ledgerdesk {
+
+// What the four account screens do alike, each on its own widgets and by its
+// table's layout: registrations, totals, storing, reloading and printing.
+class AccountScreen : public Screen {
+ public:
+  using Screen::Screen;
+
+ protected:
+  // Balance-sheet registrations: the selected code's name, opening balance or
+  // tax class. A code that finds no cell writes nothing and is no error.
+  // The name registration empties the name box; the opening-balance one the
+  // amount box and the warning; the class registration empties nothing.
+  void RegisterOpeningName(Grid& grid, const OpeningBalanceLayout& layout, const ListBox& codes,
+                           TextBox& name);
+  void RegisterOpeningBalance(Grid& grid, const OpeningBalanceLayout& layout,
+                              const ListBox& codes, TextBox& amount, Label& warning);
+  void RegisterOpeningClass(Grid& grid, const OpeningBalanceLayout& layout, const ListBox& codes,
+                            const ListBox& classes);
+
+  // "保　存" of a balance sheet: totals, warning, file. Every counted cell is
+  // read first; a cell that is not a number or a total beyond 32 bits shows
+  // the input error box, and a file that cannot be written the system's
+  // description of the error: in both cases the totals row, the warning and
+  // the file stay as they were.
+  void StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layout, Label& warning);
+
+  // A profit-and-loss line's registration: the name for the selected code
+  // and, in the taxed book, the selected class (empty when none is selected).
+  // Empties the name box whether or not a code matched.
+  void RegisterPLLine(Grid& grid, const PLAccountLayout& layout, const ListBox& codes,
+                      TextBox& name, const ListBox* classes);
+
+  // Stores the whole grid to the table's file. A failure is reported with the
+  // system's description and changes nothing; returns whether it was stored.
+  bool StoreTable(Grid& grid, std::string_view file);
+
+  // Pastes the table's file over the grid (a missing file changes nothing); an
+  // unreadable file is reported and leaves the grid as it was.
+  void ReloadTable(Grid& grid, std::string_view file);
+
+  // Prints the grid by the layout; a failing printer is reported.
+  void PrintTable(const Grid& grid, const PrintLayout& layout);
+};
+
+}  // namespace ledgerdesk

@@ -1,0 +1,147 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/grid.h"
+#include "setup/print_layout.h"
+
+namespace ledgerdesk {
+
+// The four account tables of the two books: the opening balance sheet
+// (balance-sheet accounts with opening balances) and the profit-and-loss
+// account list. The plain and the taxed table of each kind follow the same
+// rules; a layout says where each book keeps its columns.
+
+struct TableColumn {
+  std::string_view header;
+  int width;  // twips; 0 hides the column
+};
+
+// One side of the balance sheet: the grid columns of its code, name, tax class
+// (-1 in the plain book) and opening balance.
+struct BalanceSheetSide {
+  int code;
+  int name;
+  int taxClass;
+  int amount;
+};
+
+// ---------------------------------------------------------------------------
+// Opening balance sheet: 26 rows (header, accounts 1-24, totals 25); the left
+// side holds the assets (code 90 + 10 * row), the right side the liabilities
+// and capital (code 390 + 10 * row).
+
+inline constexpr int kOpeningBalanceRows = 26;
+inline constexpr int kTotalsRow = 25;
+inline constexpr int kLastAccountRow = 24;
+// Rows whose opening balance is fixed at "0" and outside the totals:
+// 事業主貸 on the left, 事業主借 and the year's income on the right.
+inline constexpr int kOwnerDrawingsRow = 24;
+inline constexpr int kOwnerContributionsRow = 22;
+inline constexpr int kPreDeductionIncomeRow = 24;
+inline constexpr int kCapitalRow = 23;  // 元入金
+
+struct OpeningBalanceLayout {
+  std::vector<TableColumn> columns;
+  BalanceSheetSide left;
+  BalanceSheetSide right;
+  // Preset names of rows 1-25; "" where the user names the account.
+  std::array<std::string_view, kTotalsRow> leftNames;
+  std::array<std::string_view, kTotalsRow> rightNames;
+  // Default tax classes of rows 1-24 (empty in the plain book).
+  std::array<std::string_view, kLastAccountRow> leftClasses;
+  std::array<std::string_view, kLastAccountRow> rightClasses;
+  // The codes the name list offers, and the codes the opening-balance (and
+  // tax-class) lists offer, in list order.
+  std::vector<std::string> nameCodes;
+  std::vector<std::string> amountCodes;
+  std::string_view file;
+  PrintLayout print;
+
+  int Cols() const { return static_cast<int>(columns.size()); }
+  bool Taxed() const { return left.taxClass >= 0; }
+};
+
+const OpeningBalanceLayout& PlainOpeningBalances();
+const OpeningBalanceLayout& TaxedOpeningBalances();
+
+// The load handler's defaults: headers, codes, preset names, default classes,
+// the three "0" balances and the column widths. Other cells are not touched.
+void LayOutOpeningBalances(Grid& grid, const OpeningBalanceLayout& layout);
+
+struct CellRef {
+  int row;
+  int col;
+  friend bool operator==(const CellRef&, const CellRef&) = default;
+};
+
+// Which column of a side a registration writes.
+enum class BalanceSheetField { Name, TaxClass, Amount };
+
+// The cell that registering `code` writes: the code must be, as exact text,
+// one of `accepted` and name an account row (1-24) of either side; the totals
+// codes 340 and 640, an empty selection or any other text find none.
+std::optional<CellRef> OpeningBalanceCell(const OpeningBalanceLayout& layout,
+                                          const std::vector<std::string>& accepted,
+                                          std::string_view code, BalanceSheetField field);
+
+struct OpeningTotals {
+  std::int32_t left;
+  std::int32_t right;
+};
+
+// The totals of "保　存": the left side's rows 1-23, the right side's rows
+// 1-21 and 23 (事業主貸, 事業主借 and the year's income stay out). Every cell
+// is read before anything is summed into the grid: an empty cell counts as 0,
+// a fraction goes to the nearest whole yen (halves to even). Throws
+// NotANumberError, OutOfRangeError or OverflowError and writes nothing.
+OpeningTotals SumOpeningBalances(const Grid& grid, const OpeningBalanceLayout& layout);
+
+// An opening-balance cell as whole yen: "" (or blanks only) is 0.
+std::int32_t OpeningBalanceOf(std::string_view cellText);
+
+// The warning that the two sides do not agree.
+inline constexpr std::string_view kUnbalancedWarning = "貸借があいません";
+
+// ---------------------------------------------------------------------------
+// Profit-and-loss account list: 25 rows (header, lines 1-24, code
+// 690 + 10 * row). Six lines are named by the user.
+
+inline constexpr int kPLAccountRows = 25;
+
+// The 24 lines' preset names; "" for the user-named lines.
+extern const std::array<std::string_view, 24> kPLLineNames;
+// The user-named lines' codes, in list order, and their rows.
+inline constexpr std::array<std::string_view, 6> kUserNamedPLCodes = {"720", "810", "820",
+                                                                      "830", "840", "850"};
+
+struct PLAccountLayout {
+  std::vector<TableColumn> columns;
+  int code;
+  int name;
+  int taxClass;  // -1 in the plain book
+  // Default tax classes of lines 1-24 (empty in the plain book).
+  std::array<std::string_view, 24> classes;
+  std::string_view file;
+  PrintLayout print;
+
+  int Cols() const { return static_cast<int>(columns.size()); }
+  bool Taxed() const { return taxClass >= 0; }
+};
+
+const PLAccountLayout& PlainPLAccounts();
+const PLAccountLayout& TaxedPLAccounts();
+
+// The load handler's defaults: headers, codes, preset names, default classes
+// and the column widths.
+void LayOutPLAccounts(Grid& grid, const PLAccountLayout& layout);
+
+// The row of a user-named line's code (exact text), or none.
+std::optional<int> UserNamedPLRow(std::string_view code);
+
+}  // namespace ledgerdesk

@@ -1,0 +1,42 @@
+#include "setup/setup_screen.h"
+
+#include "platform/text_file.h"
+#include "platform/text_width.h"
+#include "setup/data_files.h"
+#include "setup/grid_file.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr int kPrintZoneColumns = 14;
+
+}  // namespace
+
+std::string CreatedFileText(std::string_view name) {
+  // The next zone start always lies beyond the current column, so a name
+  // that fills a zone exactly is followed by a whole zone of blanks.
+  const int blanks = kPrintZoneColumns - DisplayColumns(name) % kPrintZoneColumns;
+  std::string text(name);
+  text.append(static_cast<std::size_t>(blanks), ' ');
+  return text;
+}
+
+bool SetupScreen::StoreUserName(const TextBox& name) {
+  return ReportingSystemErrors(
+      [&] { WriteOneLineFile(app_.Path(data_files::kUserName), name.Text()); });
+}
+
+void SetupScreen::CreateFileThroughDialog(const TextBox& name, std::string_view titlePrefix) {
+  const auto chosen = app_.desktop().ShowSaveDialog(std::string(kCreateFileFilter), creationPath_);
+  if (!chosen) return;
+  creationPath_ = *chosen;
+  CreateDataFile(name);
+  // The title names the chosen file even when it could not be written.
+  setCaption(std::string(titlePrefix) + creationPath_.string());
+}
+
+void SetupScreen::CreateDataFile(const TextBox& name) {
+  ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, CreatedFileText(name.Text())); });
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/screen.h"
+#include "platform/controls.h"
+
+namespace ledgerdesk {
+
+// The filter of the file-creation save dialog.
+inline constexpr std::string_view kCreateFileFilter = "テキスト(*.txt)|*.txt|すべて(*.*)|*.*";
+
+// What file creation writes: the name, then blanks up to the start of the next
+// 14-column print zone (1 to 14 of them, a full-width character taking two
+// columns), and no line end.
+std::string CreatedFileText(std::string_view name);
+
+// What the two set-up screens do alike: keep the user's name and create data
+// files through the save dialog.
+class SetupScreen : public Screen {
+ public:
+  using Screen::Screen;
+
+ protected:
+  // Writes the name box to data03aa.txt as one line. A file that cannot be
+  // written is reported with the system's description; returns whether the
+  // name was stored.
+  bool StoreUserName(const TextBox& name);
+
+  // File creation: the save dialog (which asks before it replaces a file);
+  // on a chosen path, the file made of the name box's text and the window
+  // title set to `titlePrefix` and the path, also when the file could not be
+  // written. A cancel changes nothing.
+  void CreateFileThroughDialog(const TextBox& name, std::string_view titlePrefix);
+
+ private:
+  void CreateDataFile(const TextBox& name);
+
+  // The path last chosen in this screen's save dialog.
+  std::filesystem::path creationPath_;
+};
+
+}  // namespace ledgerdesk

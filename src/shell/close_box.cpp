@@ -1,0 +1,40 @@
+#include "shell/close_box.h"
+
+#include <algorithm>
+
+#include "shell/book_menu.h"
+#include "shell/form13.h"
+#include "shell/form17.h"
+#include "shell/form19.h"
+
+namespace ledgerdesk {
+namespace {
+
+bool EndsTheProgram(const App& app, const Form& form) {
+  return &form == app.existing<Form17>() || &form == app.existing<Form13>() ||
+         &form == app.existing<Form19>();
+}
+
+bool AnyScreenShown(const App& app) {
+  const auto& screens = app.Screens();
+  return std::any_of(screens.begin(), screens.end(), [](const Form* f) { return f->Visible(); });
+}
+
+}  // namespace
+
+void CloseBoxPressed(App& app, Form& form) {
+  if (EndsTheProgram(app, form)) {
+    app.desktop().EndProgram();
+    return;
+  }
+  form.Hide();
+  if (AnyScreenShown(app)) return;
+  const Form17* edition = app.existing<Form17>();
+  if (edition != nullptr && edition->OpenBook()) {
+    BookMenu(app, *edition->OpenBook()).Show();
+  } else {
+    app.screen<Form17>().Show();
+  }
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,16 @@
+#include "shell/form36.h"
+
+#include "shell/form17.h"
+
+namespace ledgerdesk {
+
+Form36::Form36(App& app) : Screen(app, "Form36") {
+  AddRow({&RichTextBox1});
+  AddRow({&Command2});
+  Command2.onClick([this] { Command2_Click(); });
+}
+
+// Back to the edition screen, also when a book was opened meanwhile.
+void Form36::Command2_Click() { GoTo<Form17>(); }
+
+}  // namespace ledgerdesk

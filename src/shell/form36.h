@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/screen.h"
+#include "platform/controls.h"
+#include "shell/page_texts.h"
+
+namespace ledgerdesk {
+
+// The edition screen's page on the paid filing support; opens on top of it.
+class Form36 : public Screen {
+ public:
+  explicit Form36(App& app);
+
+  RichTextBox RichTextBox1{"RichTextBox1", page_texts::kFilingSupport};
+  CommandButton Command2{"Command2", "戻る"};
+
+  void Command2_Click();
+};
+
+}  // namespace ledgerdesk

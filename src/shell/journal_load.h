@@ -1,0 +1,13 @@
+#pragma once
+
+#include "app/app.h"
+#include "journal/journal_grid.h"
+
+namespace ledgerdesk {
+
+// Pastes the book's stored journal over the journal screen's grid (creating
+// the screen on first use). The grid is not cleared first: rows past the
+// file's last line keep what they hold; a missing file changes nothing.
+void LoadJournal(App& app, Book book);
+
+}  // namespace ledgerdesk

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "app/screen.h"
+#include "platform/controls.h"
+
+namespace ledgerdesk {
+
+// A page of the paid-support corner: one fixed text and "戻る" back to the
+// corner.
+class SupportTopicPage : public Screen {
+ public:
+  SupportTopicPage(App& app, std::string name, const char* text);
+
+  RichTextBox RichTextBox1;
+  CommandButton Command1{"Command1", "戻る"};
+
+  void Command1_Click();
+};
+
+}  // namespace ledgerdesk

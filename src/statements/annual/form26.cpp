@@ -1,0 +1,20 @@
+#include "statements/annual/form26.h"
+
+namespace ledgerdesk {
+
+Form26::Form26(App& app) : Screen(app, "Form26") {
+  AddRow({&Label1, &Label2});
+  AddRow({&Label3, &Label4, &Command1});
+  AddRow({&Label5, &Label6, &Command2});
+  AddRow({&Label7, &Command3});
+  Command1.onClick([this] { Command1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+}
+
+// The statement buttons come with the statement screens they prepare.
+void Form26::Command1_Click() {}
+void Form26::Command2_Click() {}
+void Form26::Command3_Click() {}
+
+}  // namespace ledgerdesk

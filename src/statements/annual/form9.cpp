@@ -1,0 +1,26 @@
+#include "statements/annual/form9.h"
+
+#include "shell/form37.h"
+
+namespace ledgerdesk {
+
+Form9::Form9(App& app) : Screen(app, "Form9") {
+  AddRow({&Label1, &Label2});
+  AddRow({&Label3, &Label4, &Command1});
+  AddRow({&Label5, &Label6, &Command2});
+  AddRow({&Label7, &Command3});
+  AddRow({&Command5});
+  Command1.onClick([this] { Command1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+  Command5.onClick([this] { Command5_Click(); });
+}
+
+// The statement buttons come with the statement screens they prepare.
+void Form9::Command1_Click() {}
+void Form9::Command2_Click() {}
+void Form9::Command3_Click() {}
+
+void Form9::Command5_Click() { GoTo<Form37>(); }
+
+}  // namespace ledgerdesk

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <deque>
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "qt/front_end.h"
+#include "qt/qt_desktop.h"
+#include "shell/close_box.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk::testing {
+
+// The real Qt desktop with its modal dialogs answered from a script, so that
+// a GUI test never waits for a person.
+class ScriptedQtDesktop : public qt::QtDesktop {
+ public:
+  using qt::QtDesktop::QtDesktop;
+
+  void MsgBox(const std::string& text, const std::string& title) override {
+    messages.push_back({text, title});
+  }
+  bool ShowPrinterDialog() override {
+    if (printerAnswers.empty()) return false;
+    const bool answer = printerAnswers.front();
+    printerAnswers.pop_front();
+    return answer;
+  }
+  std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
+                                                      const std::filesystem::path&) override {
+    if (saveAnswers.empty()) return std::nullopt;
+    auto answer = saveAnswers.front();
+    saveAnswers.pop_front();
+    return answer;
+  }
+
+  std::vector<RecordingDesktop::Message> messages;
+  std::deque<bool> printerAnswers;
+  std::deque<std::optional<std::filesystem::path>> saveAnswers;
+};
+
+// The program's windows over a temporary data folder.
+class GuiTest : public ::testing::Test {
+ protected:
+  GuiTest() : frontEnd(app, [this](Form& form) { CloseBoxPressed(app, form); }) {}
+
+  QWidget* WindowOf(const Form& form) const {
+    QWidget* window = frontEnd.WindowOf(form);
+    EXPECT_NE(window, nullptr) << form.Name() << " has no window";
+    return window;
+  }
+
+  template <typename View = QWidget>
+  View* Find(const Form& form, const char* name) const {
+    QWidget* window = WindowOf(form);
+    View* view = window ? window->findChild<View*>(QString::fromUtf8(name)) : nullptr;
+    EXPECT_NE(view, nullptr) << form.Name() << " has no " << name;
+    return view;
+  }
+
+  void Click(const Form& form, const char* button) const {
+    if (auto* view = Find<QPushButton>(form, button)) QTest::mouseClick(view, Qt::LeftButton);
+  }
+
+  // Types a text as an input method commits it, so Japanese arrives whole
+  // (QTest's key clicks know Latin-1 only).
+  void Type(const Form& form, const char* box, const QString& text) const {
+    auto* view = Find<QLineEdit>(form, box);
+    if (!view) return;
+    view->setFocus();
+    view->selectAll();
+    QInputMethodEvent event;
+    event.setCommitString(text);
+    QApplication::sendEvent(view, &event);
+  }
+
+  void ChooseListItem(const Form& form, const char* list, const QString& item) const {
+    auto* view = Find<QListWidget>(form, list);
+    if (!view) return;
+    const auto found = view->findItems(item, Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty()) << "no item " << item.toStdString();
+    const QRect rect = view->visualItemRect(found.front());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+
+  bool Shown(const Form& form) const {
+    QWidget* window = frontEnd.WindowOf(form);
+    return window && window->isVisible();
+  }
+
+  QString LabelText(const Form& form, const char* label) const {
+    auto* view = Find<QLabel>(form, label);
+    return view ? view->text() : QString();
+  }
+
+  QString Cell(const Form& form, const char* grid, int row, int col) const {
+    auto* view = Find<QTableView>(form, grid);
+    return view ? view->model()->index(row, col).data().toString() : QString();
+  }
+
+  DataFolder data;
+  ScriptedQtDesktop desktop{data.Root()};
+  App app{desktop};
+  qt::FrontEnd frontEnd;
+};
+
+}  // namespace ledgerdesk::testing

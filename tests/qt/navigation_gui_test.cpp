@@ -1,0 +1,67 @@
+#include "qt/japanese_font.h"
+#include "shell/form13.h"
+#include "shell/form14.h"
+#include "shell/form15.h"
+#include "shell/form17.h"
+#include "qt/gui_fixture.h"
+
+namespace ledgerdesk::testing {
+namespace {
+
+class NavigationGui : public GuiTest {};
+
+TEST_F(NavigationGui, OpensThePlainBookAndWalksTheExplanationPages) {
+  auto& edition = app.screen<Form17>();
+  edition.Show();
+  ASSERT_TRUE(Shown(edition));
+  EXPECT_EQ(WindowOf(edition)->windowTitle(), QStringLiteral("Form17"));
+  EXPECT_EQ(LabelText(edition, "Label1"), QStringLiteral("消費税の対応版の選択"));
+
+  Click(edition, "Command1");
+  auto& menu = app.screen<Form13>();
+  EXPECT_TRUE(Shown(menu));
+  EXPECT_FALSE(Shown(edition));
+  EXPECT_EQ(WindowOf(menu)->windowTitle(), QStringLiteral("Form13"));
+  EXPECT_EQ(LabelText(menu, "menue"), QStringLiteral("ソラミ会計 不動産所得用"));
+  EXPECT_EQ(Find<QPushButton>(menu, "Command7")->text(), QStringLiteral("終　　了"));
+
+  Click(menu, "Command4");
+  auto& firstPage = app.screen<Form14>();
+  EXPECT_TRUE(Shown(firstPage));
+  EXPECT_FALSE(Shown(menu));
+  Click(firstPage, "Command1");
+  auto& secondPage = app.screen<Form15>();
+  EXPECT_TRUE(Shown(secondPage));
+  EXPECT_FALSE(Shown(firstPage));
+  Click(secondPage, "Command1");
+  EXPECT_TRUE(Shown(menu));
+  EXPECT_FALSE(Shown(secondPage));
+
+  Click(menu, "Command7");
+  EXPECT_TRUE(desktop.EndRequested());
+  EXPECT_FALSE(Shown(menu));
+}
+
+TEST_F(NavigationGui, ClosingAScreenByItsCloseBoxReturnsToTheMenu) {
+  auto& edition = app.screen<Form17>();
+  edition.Show();
+  Click(edition, "Command1");
+  auto& menu = app.screen<Form13>();
+  Click(menu, "Command4");
+  auto& page = app.screen<Form14>();
+  WindowOf(page)->close();
+  EXPECT_FALSE(Shown(page));
+  EXPECT_TRUE(Shown(menu));
+  EXPECT_FALSE(desktop.EndRequested());
+  WindowOf(menu)->close();
+  EXPECT_TRUE(desktop.EndRequested());
+}
+
+TEST_F(NavigationGui, UsesAJapaneseFont) {
+  EXPECT_EQ(QApplication::font().family(), qt::ScreenFont().family());
+  QFontInfo shown(QApplication::font());
+  EXPECT_TRUE(shown.family().contains(QStringLiteral("CJK"))) << shown.family().toStdString();
+}
+
+}  // namespace
+}  // namespace ledgerdesk::testing
