@@ -46,7 +46,7 @@ int form2::PendingCorrectionRow() const {
 // number. Everything is read and checked before the first cell is written.
 void form2::Command1_Click() {
   const EntryBoxes boxes = Boxes();
-  if (const std::int16_t failed = ValidateEntryFields(boxes); failed != kAllFieldsValid) {
+  if (const std::int16_t failed = ValidateEntryFields(); failed != kAllFieldsValid) {
     Label10.setCaption(std::string(ValidationMessage(Book::Plain, failed)));
     return;
   }
@@ -56,9 +56,8 @@ void form2::Command1_Click() {
     const bool newEntry = Label12.Caption() == Label13.Caption();
     const int row = newEntry ? EntryRow(Label12.Caption()) : PendingCorrectionRow();
     const std::string next = NumberText(newEntry ? row + 1 : ToInt32(Label13.Caption()));
-    const std::string stored = newEntry ? NumberText(row) : next;
     const AccountChart chart = AccountChart::Of(app_, Book::Plain);
-    journal_.Store(row, journal_.RowCells(row, line, chart), VoucherNoChange{stored, next});
+    journal_.Store(row, journal_.RowCells(row, line, chart), next);
 
     ClearEntryBoxes(boxes);
     Text7.setText("");

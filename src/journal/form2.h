@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "app/screen.h"
@@ -50,6 +51,9 @@ class form2 : public Screen {
   CommandButton Command8{"Command8", "有料サポート窓口"};
 
   void Form_Load();
+  // The check before a registration: 0, or the first of date, debit code,
+  // credit code and amount (1-4) that is not a 32-bit number.
+  std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
   void Command1_Click();  // "ＯＫ": register a new line or store the recalled one
   void Command2_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command3_Click();  // "ヘルプ"

@@ -62,7 +62,7 @@ void Form24::RefuseRegistration() {
 // then advances the number. Refused while a recalled line is pending.
 void Form24::Command2_Click() {
   const EntryBoxes boxes = Boxes();
-  if (const std::int16_t failed = ValidateEntryFields(boxes); failed != kAllFieldsValid) {
+  if (const std::int16_t failed = ValidateEntryFields(); failed != kAllFieldsValid) {
     Label4.setCaption(std::string(ValidationMessage(Book::Taxed, failed)));
     return;
   }
@@ -80,8 +80,7 @@ void Form24::Command2_Click() {
         const SideClass debit = ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, List1);
         const SideClass credit =
             ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, List2);
-        journal_.Store(row, journal_.RowCells(row, line, chart, debit.text, credit.text),
-                       VoucherNoChange{NumberText(row), next});
+        journal_.Store(row, journal_.RowCells(row, line, chart, debit.text, credit.text), next);
 
         ClearEntryBoxes(boxes);
         Text8.setText("");

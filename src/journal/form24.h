@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -53,6 +54,9 @@ class Form24 : public Screen {
   Grid MSFlexGrid1 = MakeJournalGrid(TaxedJournal());
 
   void Form_Load();
+  // The check before a registration: 0, or the first of date, debit code,
+  // credit code and amount (1-4) that is not a 32-bit number.
+  std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
   void Command2_Click();  // "OK": register a new line
   void Command4_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command6_Click();  // "修正OK": store the recalled line

@@ -1,10 +1,42 @@
 #include "journal/journal_book.h"
 
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
 #include "common/amount_format.h"
 #include "common/errors.h"
+#include "platform/text_file.h"
 #include "setup/grid_file.h"
 
 namespace ledgerdesk {
+namespace {
+
+// A small file's bytes exactly, or none when it does not exist.
+std::optional<std::string> FileBytes(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::exists(path, error)) {
+    if (error) throw FileError(path.string() + ": " + error.message());
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw FileError(path.string() + ": " + std::generic_category().message(errno));
+  std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+  if (in.bad()) throw FileError(path.string() + ": cannot be read");
+  return bytes;
+}
+
+// Puts a file back as it was before a write that has to be undone.
+void RestoreFile(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
+  if (bytes) {
+    ReplaceFileBytes(path, *bytes);
+  } else {
+    std::filesystem::remove(path);
+  }
+}
+
+}  // namespace
 
 JournalBook::JournalBook(App& app, Grid& grid, const JournalLayout& layout)
     : app_(app), grid_(grid), layout_(layout) {}
@@ -35,25 +67,28 @@ std::vector<std::string> JournalBook::RowCells(int row, const JournalLine& line,
 }
 
 void JournalBook::Store(int row, const std::vector<std::string>& cells,
-                        const std::optional<VoucherNoChange>& number) {
+                        const std::optional<std::string>& nextVoucherNo) {
   if (row < 1 || row > kLastVoucherNo || static_cast<int>(cells.size()) != layout_.Cols()) {
     throw OutOfRangeError("no journal row " + std::to_string(row));
   }
+  const auto numberFile = app_.Path(layout_.voucherNoFile);
+  const std::optional<std::string> numberBefore =
+      nextVoucherNo ? FileBytes(numberFile) : std::nullopt;
+
   std::vector<std::string> before;
   before.reserve(cells.size());
   for (int col = 0; col < layout_.Cols(); ++col) {
     before.push_back(grid_.TextMatrix(row, col));
     grid_.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
   }
-  const auto numberFile = app_.Path(layout_.voucherNoFile);
   try {
-    if (number) WriteVoucherNo(numberFile, number->after);
+    if (nextVoucherNo) WriteVoucherNo(numberFile, *nextVoucherNo);
     try {
       SaveGridFile(grid_, app_.Path(layout_.journalFile));
     } catch (...) {
-      if (number && number->after != number->before) {
+      if (nextVoucherNo) {
         try {
-          WriteVoucherNo(numberFile, number->before);
+          RestoreFile(numberFile, numberBefore);
         } catch (const std::exception&) {
           // The number stays one ahead: an unused number, nothing lost.
         }

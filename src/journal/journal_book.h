@@ -14,12 +14,6 @@
 
 namespace ledgerdesk {
 
-// The next-number file's change that goes with a stored row.
-struct VoucherNoChange {
-  std::string before;  // what the file holds now
-  std::string after;   // what it holds once the row is stored
-};
-
 // An entry read back from its row, as the input boxes take it.
 struct RecalledLine {
   int row;
@@ -45,13 +39,14 @@ class JournalBook {
                                     std::string_view creditClass = {}) const;
 
   // Writes the cells over the row and stores the journal file, and with a
-  // number change the number file too. The number file goes first: should the
-  // journal then fail, the number is put back, so an interrupted registration
-  // leaves at worst an unused number, never a stored line the number does not
-  // count. Each file is replaced whole or not at all. On any failure the row
-  // gets its old cells back and the error is thrown on.
+  // next number the number file too. The number file goes first and, should
+  // the journal then fail, gets its old bytes back; if even that fails the
+  // number stays one ahead, an unused number, never a stored line that the
+  // number does not count. Each file is replaced whole or not at all. On any
+  // failure the row gets its old cells back and the error is thrown on, so
+  // the next registration writes both files again.
   void Store(int row, const std::vector<std::string>& cells,
-             const std::optional<VoucherNoChange>& number);
+             const std::optional<std::string>& nextVoucherNo);
 
   // Whether the row holds an entry (any cell not empty).
   bool HoldsEntry(int row) const;

@@ -12,7 +12,7 @@ const QString kFamily = QStringLiteral("Noto Sans CJK JP");
 }  // namespace
 
 QFont ScreenFont() {
-  QFont font(kFamily, 10);
+  QFont font(kFamily, 9);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }

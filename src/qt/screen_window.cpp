@@ -53,7 +53,7 @@ QWidget* MirrorLabel(Label& label) {
 QWidget* MirrorTextBox(TextBox& box) {
   if (box.MultiLine()) {
     auto* view = new QPlainTextEdit;
-    view->setMaximumHeight(90);
+    view->setMaximumHeight(64);
     auto apply = [view, &box] {
       if (view->toPlainText() != Q(box.Text())) view->setPlainText(Q(box.Text()));
       view->setReadOnly(box.Locked());
@@ -76,9 +76,19 @@ QWidget* MirrorTextBox(TextBox& box) {
   return view;
 }
 
+// A list that does not pick its first item by itself when it gets the
+// focus: only the user's click or arrow key selects a code.
+class CodeList : public QListWidget {
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+  }
+};
+
 QWidget* MirrorListBox(ListBox& list) {
-  auto* view = new QListWidget;
-  view->setMaximumHeight(120);
+  auto* view = new CodeList;
+  view->setMaximumHeight(96);
   auto syncing = std::make_shared<bool>(false);
   auto apply = [view, &list, syncing] {
     *syncing = true;
@@ -192,7 +202,7 @@ ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox)
     hasBigWidget = hasBigWidget || stretchy;
   }
   if (!hasBigWidget) column->addStretch();
-  resize(hasBigWidget ? QSize(980, 640) : sizeHint().expandedTo(QSize(420, 200)));
+  resize(hasBigWidget ? QSize(1000, 760) : sizeHint().expandedTo(QSize(420, 200)));
   form.Subscribe([this](Form::Event event) { FollowForm(event); });
   setVisible(form.Visible());
 }

@@ -1,7 +1,7 @@
 #include "setup/setup_screen.h"
 
+#include "platform/code_page.h"
 #include "platform/text_file.h"
-#include "platform/text_width.h"
 #include "setup/data_files.h"
 #include "setup/grid_file.h"
 
@@ -13,9 +13,12 @@ constexpr int kPrintZoneColumns = 14;
 }  // namespace
 
 std::string CreatedFileText(std::string_view name) {
-  // The next zone start always lies beyond the current column, so a name
-  // that fills a zone exactly is followed by a whole zone of blanks.
-  const int blanks = kPrintZoneColumns - DisplayColumns(name) % kPrintZoneColumns;
+  // Columns as the code page writes them: one per byte, so a full-width
+  // character takes two and one the code page cannot hold (written as '?')
+  // takes one. The next zone start always lies beyond the current column, so
+  // a name that fills a zone exactly is followed by a whole zone of blanks.
+  const auto columns = static_cast<int>(Utf8ToCp932(name).size());
+  const int blanks = kPrintZoneColumns - columns % kPrintZoneColumns;
   std::string text(name);
   text.append(static_cast<std::size_t>(blanks), ' ');
   return text;

@@ -14,7 +14,7 @@ inline constexpr std::string_view kCreateFileFilter = "テキスト(*.txt)|*.txt
 
 // What file creation writes: the name, then blanks up to the start of the next
 // 14-column print zone (1 to 14 of them, a full-width character taking two
-// columns), and no line end.
+// columns, as in code page 932), and no line end.
 std::string CreatedFileText(std::string_view name);
 
 // What the two set-up screens do alike: keep the user's name and create data

@@ -509,6 +509,13 @@ TEST_P(OpeningBalanceTest, ReloadPastesTheFileOverTheRowsItReaches) {
   screen.reload.Click();
   EXPECT_EQ(testing::Cells(screen.grid), before);
   EXPECT_TRUE(desktop.Messages().empty());
+
+  // One that cannot be read is reported and changes nothing either.
+  std::filesystem::create_directory(data.Path(screen.file));
+  screen.reload.Click();
+  EXPECT_EQ(testing::Cells(screen.grid), before);
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.Messages()[0].title, kProgramTitle);
 }
 
 TEST_P(OpeningBalanceTest, ASaveThatCannotWriteReportsItAndChangesNothing) {

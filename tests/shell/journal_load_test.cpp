@@ -111,7 +111,9 @@ INSTANTIATE_TEST_SUITE_P(Buttons, JournalLoad, ::testing::ValuesIn(kLoaders),
 
 // Through the support corner in a run in which the journal screen was never
 // opened: it is created (its grid laid out) and then filled from the file.
-TEST_F(testing::AppTest, SupportCornerRouteEntersTheJournalWithItsJournal) {
+class SupportCornerRoute : public testing::AppTest {};
+
+TEST_F(SupportCornerRoute, EntersTheJournalWithItsJournalWhenNeverOpenedBefore) {
   data.Write("data03c.txt", CrLfLines({"1\t110\t100\t現　金\t700\t賃貸料\t50,000\t一月分"}));
   app.screen<Form13>().Show();
   app.screen<Form13>().Command6.Click();

@@ -112,6 +112,11 @@ const Move kMoves[] = {
     {"Form32_Close", {On<Form25>(), On<Form32>()}, Press(&Form32::Command1), {"Form25"}},
     {"Form32_CloseAfterLeavingTheLedger",
      {On<Form19>(), On<Form32>()}, Press(&Form32::Command1), {"Form19"}},
+    // The journal screens' ways to their help and to the paid support.
+    {"form2_Help", {On<form2>()}, Press(&form2::Command3), {"form2", "Form16"}},
+    {"Form24_Help", {On<Form24>()}, Press(&Form24::Command5), {"Form24", "Form48"}},
+    {"form2_PaidSupportUpper", {On<form2>()}, Press(&form2::Command7), {"Form37"}},
+    {"form2_PaidSupportLower", {On<form2>()}, Press(&form2::Command8), {"Form37"}},
     // The taxed ledger's help opens on top, once however often it is pressed.
     {"Form25_Help", {On<Form25>()}, PressTwice(&Form25::Command7), {"Form25", "Form32"}},
     {"Form25_Menu", {On<Form25>()}, Press(&Form25::Command3), {"Form19"}},

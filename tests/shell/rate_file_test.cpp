@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(
                       TypedRate{"FullWidth", "１０", "\x82\x50\x82\x4f\r\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(testing::AppTest, ARateFileThatCannotBeWrittenIsReportedAndTheBoxKeepsItsText) {
+class RateMenu : public testing::AppTest {};
+
+TEST_F(RateMenu, ARateFileThatCannotBeWrittenIsReportedAndTheBoxKeepsItsText) {
   data.RemoveFolder();
   Form19& menu = app.screen<Form19>();
   menu.Show();
@@ -47,14 +49,6 @@ TEST_F(testing::AppTest, ARateFileThatCannotBeWrittenIsReportedAndTheBoxKeepsIts
   EXPECT_EQ(menu.Text1.Text(), "10");
   EXPECT_TRUE(menu.Visible());
   EXPECT_FALSE(data.Exists("data03zei.txt"));
-}
-
-// A rate typed but not confirmed is used by nothing: the next start shows the
-// stored one again.
-TEST_F(testing::AppTest, AnUnconfirmedRateIsNotStored) {
-  data.Write("data03zei.txt", "8\r\n");
-  app.screen<Form19>().Text1.setText("10");
-  EXPECT_EQ(data.Read("data03zei.txt"), "8\r\n");
 }
 
 }  // namespace

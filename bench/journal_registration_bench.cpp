@@ -1,0 +1,109 @@
+// One registration on the plain journal screen of a book that already holds
+// 5,998 entries: the check, the row, the account names, and both files saved.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/app.h"
+#include "common/amount_format.h"
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "platform/desktop.h"
+
+namespace ledgerdesk {
+namespace {
+
+// A desktop with no one at it: the drive c:\ is a temporary folder.
+class QuietDesktop : public Desktop {
+ public:
+  QuietDesktop() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ledgerdesk-journal-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    root_ = pattern;
+    std::filesystem::create_directory(root_ / "hinoki");
+  }
+  ~QuietDesktop() override { std::filesystem::remove_all(root_); }
+
+  void MsgBox(const std::string&, const std::string&) override { ++messages; }
+  bool ShowPrinterDialog() override { return false; }
+  void Print(const PrintDocument&) override {}
+  std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
+                                                      const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  void EndProgram() override {}
+  std::filesystem::path DriveRoot() const override { return root_; }
+
+  int messages = 0;
+
+ private:
+  std::filesystem::path root_;
+};
+
+void FillEntries(Grid& grid, const JournalLayout& layout, int entries) {
+  for (int r = 1; r <= entries; ++r) {
+    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
+    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100));
+    grid.setTextMatrix(r, layout.debitCode, "760");
+    grid.setTextMatrix(r, layout.debitName, "修繕費");
+    grid.setTextMatrix(r, layout.creditCode, "110");
+    grid.setTextMatrix(r, layout.creditName, "普通預金");
+    if (layout.debitTaxClass >= 0) {
+      grid.setTextMatrix(r, layout.debitTaxClass, "課税");
+      grid.setTextMatrix(r, layout.creditTaxClass, "不課税");
+    }
+    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + r * 37));
+    grid.setTextMatrix(r, layout.description, "給湯器交換工事　第" + std::to_string(r) + "号室");
+  }
+}
+
+void BM_RegisterEntry5999(benchmark::State& state) {
+  QuietDesktop desktop;
+  App app(desktop);
+  form2& form = app.screen<form2>();
+  FillEntries(form.MSFlexGrid1, PlainJournal(), 5998);
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.Label12.setCaption("5999");
+    form.Label13.setCaption("5999");
+    form.Text1.setText("1231");
+    form.Text2.setText("760");
+    form.Text3.setText("110");
+    form.Text4.setText("54,000");
+    form.Text5.setText("外壁補修");
+    state.ResumeTiming();
+    form.Command1_Click();
+  }
+  if (desktop.messages != 0 || form.Label12.Caption() != "6000") {
+    state.SkipWithError("the registration failed");
+  }
+}
+BENCHMARK(BM_RegisterEntry5999)->Unit(benchmark::kMillisecond);
+
+void BM_RegisterTaxedEntry5999(benchmark::State& state) {
+  QuietDesktop desktop;
+  App app(desktop);
+  Form24& form = app.screen<Form24>();
+  FillEntries(form.MSFlexGrid1, TaxedJournal(), 5998);
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.Label15.setCaption("5999");
+    form.Text1.setText("1231");
+    form.Text2.setText("760");
+    form.Text5.setText("110");
+    form.Text3.setText("54,000");
+    form.Text6.setText("外壁補修");
+    state.ResumeTiming();
+    form.Command2_Click();
+  }
+  if (desktop.messages != 0 || form.Label15.Caption() != "6000") {
+    state.SkipWithError("the registration failed");
+  }
+}
+BENCHMARK(BM_RegisterTaxedEntry5999)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ledgerdesk

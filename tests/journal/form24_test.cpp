@@ -1,0 +1,447 @@
+#include "journal/form24.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "journal/journal_test_support.h"
+#include "ledger/form25.h"
+#include "platform/code_page.h"
+#include "setup/form20.h"
+#include "setup/form21.h"
+#include "setup/grid_file.h"
+#include "shell/form19.h"
+#include "shell/form48.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::AppTest;
+using testing::BookSnapshot;
+using testing::JournalRows;
+using testing::JournalText;
+using testing::RowCells;
+using Cells = std::vector<std::string>;
+
+constexpr std::string_view kRegistrationError = "エラーが発生しました。入力をやり直してください。";
+constexpr std::string_view kInputError = "エラーが発生しました。入力を間違えている可能性があります";
+constexpr std::string_view kUseCorrectionOk =
+    "登録ＯＫではなく、修正ＯＫを押してください。このウィンドウを閉じたあと、再度エラーメッセージが表示されます。";
+
+// The taxed book opened as start-up and the menu leave it.
+class TaxedJournalTest : public AppTest {
+ protected:
+  void Open(const std::string& number, const JournalRows& rows = {}) {
+    data.Write("data03no2.txt", number + "\r\n");
+    data.Write("data03c2.txt", JournalText(TaxedJournal(), rows));
+    form.Label15.setCaption(number);
+    LoadGridFile(form.MSFlexGrid1, data.Path("data03c2.txt"));
+  }
+
+  void Type(const std::string& date, const std::string& debit, const std::string& credit,
+            const std::string& amount, const std::string& description = "") {
+    form.Text1.setText(date);
+    form.Text2.setText(debit);
+    form.Text5.setText(credit);
+    form.Text3.setText(amount);
+    form.Text6.setText(description);
+  }
+
+  // date, debit, credit, amount, description
+  Cells Inputs() const {
+    return {form.Text1.Text(), form.Text2.Text(), form.Text5.Text(), form.Text3.Text(),
+            form.Text6.Text()};
+  }
+
+  static void Select(ListBox& list, std::string_view item) {
+    list.setListIndex(-1);
+    for (int i = 0; i < list.ListCount(); ++i) {
+      if (list.List(i) == item) list.setListIndex(i);
+    }
+  }
+
+  BookSnapshot Snapshot() const { return BookSnapshot::Take(form.MSFlexGrid1, data, TaxedJournal()); }
+
+  void Recall(const std::string& number) {
+    form.Text8.setText(number);
+    form.Command4_Click();
+  }
+
+  static JournalRows SevenEntries() {
+    JournalRows rows;
+    for (int n = 1; n <= 7; ++n) {
+      rows[n] = {std::to_string(n), std::to_string(100 + n), "810", "", "課税", "110", "普通預金",
+                 "不課税", std::to_string(n) + ",080", "修繕" + std::to_string(n)};
+    }
+    return rows;
+  }
+
+  Grid& balances = app.screen<Form20>().MSFlexGrid1;
+  Grid& pl = app.screen<Form21>().MSFlexGrid1;
+  Form24& form = app.screen<Form24>();
+};
+
+TEST_F(TaxedJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
+  EXPECT_EQ(form.Caption(), "Form24");
+  EXPECT_EQ(form.Command2.Caption(), "OK");
+  EXPECT_EQ(form.Command6.Caption(), "修正OK");
+  EXPECT_EQ(form.Label14.Caption(), "***");
+  EXPECT_EQ(form.Label4.ForeColor(), kRed);
+  EXPECT_EQ(form.Text4.Text(), "修正の場合、「登録ＯＫ」を押さずに、必ず「修正ＯＫ」をクリック");
+  for (const ListBox* list : {&form.List1, &form.List2}) {
+    ASSERT_EQ(list->ListCount(), 4);
+    EXPECT_EQ(list->List(0), "課税");
+    EXPECT_EQ(list->List(3), "不課税");
+    EXPECT_EQ(list->ListIndex(), -1);
+  }
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 0),
+            (Cells{"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "消費税", "ｺｰﾄﾞ", "貸方科目", "消費税", "金額", "摘要"}));
+}
+
+TEST_F(TaxedJournalTest, ValidationSpeaksTheTaxedBooksWordsAndWritesNothing) {
+  Open("1");
+  struct Case {
+    Cells typed;
+    const char* message;
+  } cases[] = {
+      {{"abc", "100", "700", "1500"}, "日付を入れましょう"},
+      {{"", "", "", ""}, "日付を入れましょう"},
+      {{"110", "", "700", "1500"}, "借方コードエラーです"},
+      {{"110", "100", "", "1500"}, "貸方コードエラーです"},
+      {{"110", "100", "700", ""}, "金額エラーです"},
+      {{"110", "100", "700", "abc"}, "金額エラーです"},
+  };
+  const BookSnapshot before = Snapshot();
+  for (const auto& c : cases) {
+    Type(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
+    form.Command2_Click();
+    EXPECT_EQ(form.Label4.Caption(), c.message);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(form.Label15.Caption(), "1");
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(TaxedJournalTest, RegisteringEntryOneStoresTheClassesAndAdvancesTheNumber) {
+  Open("1");
+  balances.setTextMatrix(1, 2, "不課税");
+  pl.setTextMatrix(3, 2, "課税");
+  pl.setTextMatrix(3, 1, "駐車場収入");
+  Type("0110", "100", "720", "1500", "三月分");
+  form.Text8.setText("2");
+  form.Command2_Click();
+
+  const Cells row1 = {"1", "110", "100", "現金", "不課税", "720", "駐車場収入", "課税", "1,500", "三月分"};
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1), row1);
+  EXPECT_EQ(data.Bytes("data03c2.txt"), Utf8ToCp932(JournalText(TaxedJournal(), {{1, row1}})));
+  EXPECT_EQ(data.Bytes("data03no2.txt"), "2\r\n");
+  EXPECT_EQ(form.Label15.Caption(), "2");
+  EXPECT_EQ(form.List1.Text(), "不課税");
+  EXPECT_EQ(form.List2.Text(), "課税");
+  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
+  EXPECT_EQ(form.Text8.Text(), "");
+  EXPECT_EQ(form.Label14.Caption(), "***");
+}
+
+TEST_F(TaxedJournalTest, EachSidesClassComesFromItsAccountOrFromTheUsersChoice) {
+  balances.setTextMatrix(8, 6, "非課税");   // 470
+  balances.setTextMatrix(2, 2, "");         // 110 registered without a class
+  pl.setTextMatrix(3, 2, "免税");           // 720
+  pl.setTextMatrix(12, 2, "課税");          // 810
+  struct Case {
+    const char* debit;
+    const char* credit;
+    const char* list1;  // the user's selection before "OK"
+    const char* list2;
+    const char* debitClass;
+    const char* creditClass;
+  } cases[] = {
+      {"720", "100", "非課税", "", "非課税", "不課税"},  // 720 debit: the user's choice
+      {"200", "720", "", "課税", "", "免税"},            // 200 debit with nothing chosen
+      {"230", "200", "課税", "", "課税", "課税"},        // 200 credit: the table's class
+      {"810", "470", "免税", "", "課税", "非課税"},
+      {"280", "430", "課税", "課税", "不課税", "不課税"},  // the tax accounts' preset classes
+      {"110", "110", "課税", "課税", "", ""},            // the table's empty class wins
+      {"730", "999", "免税", "非課税", "免税", "非課税"},  // no chart entry: the lists count
+      {"100.4", "700", "免税", "", "免税", "課税"},      // a fractional code matches nothing
+  };
+  Open("1");
+  int row = 0;
+  for (const auto& c : cases) {
+    ++row;
+    Select(form.List1, c.list1);
+    Select(form.List2, c.list2);
+    Type("110", c.debit, c.credit, "1000");
+    form.Command2_Click();
+    ASSERT_TRUE(desktop.Messages().empty()) << c.debit;
+    const Cells cells = RowCells(form.MSFlexGrid1, row);
+    EXPECT_EQ(cells[4], c.debitClass) << c.debit << "/" << c.credit;
+    EXPECT_EQ(cells[7], c.creditClass) << c.debit << "/" << c.credit;
+    // The lists show the classes used.
+    EXPECT_EQ(form.List1.Text(), c.debitClass);
+    EXPECT_EQ(form.List2.Text(), c.creditClass);
+  }
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5)[3], "仮払消費税");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5)[6], "仮受消費税");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 7)[3], "");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[2], "100");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[3], "");
+}
+
+TEST_F(TaxedJournalTest, Entry5999IsTheLastAndZeroOrDamagedNumbersAreRefused) {
+  Open("5999");
+  Type("1231", "100", "700", "1");
+  form.Command2_Click();
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5999)[0], "5999");
+  EXPECT_EQ(data.Bytes("data03no2.txt"), "6000\r\n");
+  for (const std::string number : {"6000", "0", "-3", "abc", ""}) {
+    form.Label15.setCaption(number);
+    const BookSnapshot before = Snapshot();
+    const std::size_t messages = desktop.Messages().size();
+    Type("1231", "100", "700", "1");
+    form.Command2_Click();
+    ASSERT_EQ(desktop.Messages().size(), messages + 1) << number;
+    EXPECT_EQ(desktop.Messages().back().text, kRegistrationError);
+    EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(form.Label15.Caption(), number);
+    EXPECT_EQ(Inputs(), (Cells{"1231", "100", "700", "1", ""}));
+  }
+}
+
+TEST_F(TaxedJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
+  Open("8", SevenEntries());
+  BookSnapshot before = Snapshot();
+
+  Recall("3");
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(form.Label14.Caption(), "修正仕訳");
+  EXPECT_EQ(form.Label15.Caption(), "3");
+  EXPECT_EQ(Inputs(), (Cells{"103", "810", "110", "3,080", "修繕3"}));
+  EXPECT_EQ(form.List1.Text(), "課税");   // the stored classes
+  EXPECT_EQ(form.List2.Text(), "不課税");
+
+  // Leaving and coming back keeps the correction pending.
+  form.Command3_Click();
+  form.Show();
+  form.Text6.setText("修繕3（訂正）");
+  form.Command6_Click();
+
+  const BookSnapshot after = Snapshot();
+  EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{3});
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3),
+            (Cells{"3", "103", "810", "", "課税", "110", "普通預金", "不課税", "3,080", "修繕3（訂正）"}));
+  EXPECT_EQ(testing::StoredLines(data, TaxedJournal())[2],
+            "3\t103\t810\t\t課税\t110\t普通預金\t不課税\t3,080\t修繕3（訂正）");
+  EXPECT_EQ(after.numberFile, before.numberFile);
+  EXPECT_EQ(form.Label15.Caption(), "8");
+  EXPECT_EQ(form.Label14.Caption(), "***");
+  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
+  EXPECT_TRUE(desktop.Messages().empty());
+
+  // Registration goes on at the next new number.
+  Type("120", "100", "700", "1");
+  form.Command2_Click();
+  EXPECT_EQ(Snapshot().ChangedRowsSince(after), std::vector<int>{8});
+  EXPECT_EQ(form.Label15.Caption(), "9");
+}
+
+TEST_F(TaxedJournalTest, TheCorrectionStoresTheClassesTheListsShowAndCodesAndAmountConverted) {
+  Open("8", SevenEntries());
+  Recall("2");
+  form.List2.setListIndex(-1);
+  Select(form.List1, "免税");
+  Type("0115", "0100", "700", "1000", "x");
+  form.Command6_Click();
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 2),
+            (Cells{"2", "115", "100", "現金", "免税", "700", "賃貸料", "", "1,000", "x"}));
+}
+
+TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {
+  Open("8", SevenEntries());
+  Recall("4");
+  Type("120", "100", "700", "1");
+  const BookSnapshot before = Snapshot();
+  form.Command2_Click();
+  ASSERT_EQ(desktop.Messages().size(), 2u);
+  EXPECT_EQ(desktop.Messages()[0].text, kUseCorrectionOk);
+  EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
+  EXPECT_EQ(desktop.Messages()[1].text, kRegistrationError);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
+  EXPECT_EQ(form.Text8.Text(), "");
+  EXPECT_EQ(form.Label15.Caption(), "");
+  EXPECT_EQ(form.Label14.Caption(), "");
+
+  // Until a correction brings the number back, nothing registers...
+  Type("120", "100", "700", "1");
+  form.Command2_Click();
+  EXPECT_EQ(desktop.Messages().size(), 3u);
+  // ...and no recall is pending any more, so "修正OK" refuses too.
+  form.Command6_Click();
+  EXPECT_EQ(desktop.Messages().size(), 4u);
+  EXPECT_EQ(desktop.Messages()[3].text, kInputError);
+  EXPECT_EQ(Snapshot(), before);
+
+  Recall("4");
+  form.Command6_Click();
+  EXPECT_EQ(form.Label15.Caption(), "8");
+  Type("120", "100", "700", "1");
+  form.Command2_Click();
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+}
+
+TEST_F(TaxedJournalTest, WithARecallPendingAFailedValidationKeepsEverything) {
+  Open("8", SevenEntries());
+  Recall("4");
+  form.Text1.setText("");
+  form.Command2_Click();
+  EXPECT_EQ(form.Label4.Caption(), "日付を入れましょう");
+  EXPECT_EQ(form.Label14.Caption(), "修正仕訳");
+  EXPECT_EQ(form.Label15.Caption(), "4");
+  EXPECT_EQ(form.Text2.Text(), "810");
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(TaxedJournalTest, CorrectionOkWithoutASuccessfulRecallWritesNothing) {
+  Open("8", SevenEntries());
+  const BookSnapshot before = Snapshot();
+  Type("120", "100", "700", "1");
+  form.Command6_Click();
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.Messages()[0].text, kInputError);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(form.Label15.Caption(), "8");
+  EXPECT_EQ(Inputs(), (Cells{"120", "100", "700", "1", ""}));
+
+  // Nor after a correction already stored it.
+  Recall("2");
+  form.Command6_Click();
+  const BookSnapshot stored = Snapshot();
+  Type("120", "100", "700", "1");
+  form.Command6_Click();
+  EXPECT_EQ(desktop.Messages().size(), 2u);
+  EXPECT_EQ(Snapshot(), stored);
+}
+
+TEST_F(TaxedJournalTest, AFailedCorrectionKeepsItPending) {
+  Open("8", SevenEntries());
+  Recall("5");
+  const BookSnapshot before = Snapshot();
+  struct Case {
+    Cells typed;
+  } cases[] = {{{"", "810", "110", "1"}},       {{"110", "40000", "110", "1"}},
+               {{"110", "810", "abc", "1"}},    {{"110", "810", "110", "abc"}},
+               {{"110", "810", "110", ""}},     {{"110", "810", "110", "2147483648"}}};
+  for (const auto& c : cases) {
+    Type(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
+    form.Command6_Click();
+    EXPECT_EQ(Snapshot(), before) << c.typed[3];
+    EXPECT_EQ(form.Label14.Caption(), "修正仕訳");
+    EXPECT_EQ(form.Label15.Caption(), "5");
+    EXPECT_EQ(Inputs()[3], c.typed[3]);
+  }
+  EXPECT_EQ(desktop.Messages().size(), std::size(cases));
+
+  // A journal that cannot be written: the row is as it was, still pending.
+  std::filesystem::remove(data.Path("data03c2.txt"));
+  std::filesystem::create_directory(data.Path("data03c2.txt"));
+  const BookSnapshot blocked = Snapshot();
+  Type("110", "810", "110", "9");
+  form.Command6_Click();
+  EXPECT_EQ(Snapshot(), blocked);
+  EXPECT_EQ(form.Label14.Caption(), "修正仕訳");
+
+  // "OK" now refuses rather than writing at the recalled number.
+  Type("110", "810", "110", "9");
+  form.Command2_Click();
+  EXPECT_EQ(Snapshot(), blocked);
+
+  std::filesystem::remove(data.Path("data03c2.txt"));
+  Recall("5");
+  Type("110", "810", "110", "9");
+  form.Command6_Click();
+  EXPECT_EQ(testing::StoredLines(data, TaxedJournal())[4], "5\t110\t810\t\t課税\t110\t普通預金\t不課税\t9\t");
+  EXPECT_EQ(form.Label15.Caption(), "8");
+}
+
+TEST_F(TaxedJournalTest, ARecallThatNamesNoEntryIsRefusedBeforeAnythingChanges) {
+  Open("8", SevenEntries());
+  Type("1", "2", "3", "4", "5");
+  const BookSnapshot before = Snapshot();
+  std::size_t messages = 0;
+  for (const char* number : {"", "abc", "0", "-1", "6000", "8", "5999"}) {
+    Recall(number);
+    ASSERT_EQ(desktop.Messages().size(), ++messages) << number;
+    EXPECT_EQ(desktop.Messages().back().text, kInputError);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(form.Label14.Caption(), "***");
+    EXPECT_EQ(form.Label15.Caption(), "8");
+    EXPECT_EQ(Inputs(), (Cells{"1", "2", "3", "4", "5"}));
+  }
+  // So "OK" still registers the new line.
+  form.Command2_Click();
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+}
+
+TEST_F(TaxedJournalTest, RecallRoundsHalvesToEvenAndASecondRecallReplacesThePending) {
+  Open("20", SevenEntries());
+  Recall("2.5");
+  EXPECT_EQ(form.Label15.Caption(), "2");
+  Recall("3.5");
+  EXPECT_EQ(form.Label15.Caption(), "4");
+  // A failed recall keeps the pending one.
+  Recall("12");
+  EXPECT_EQ(form.Label15.Caption(), "4");
+  EXPECT_EQ(form.Label14.Caption(), "修正仕訳");
+  const BookSnapshot before = Snapshot();
+  form.Text3.setText("1");
+  form.Command6_Click();
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{4});
+  EXPECT_EQ(form.Label15.Caption(), "20");
+}
+
+TEST_F(TaxedJournalTest, AFailedSaveChangesNeitherGridNorFiles) {
+  for (const char* blocked : {"data03c2.txt", "data03no2.txt"}) {
+    Open("8", SevenEntries());
+    std::filesystem::remove(data.Path(blocked));
+    std::filesystem::create_directory(data.Path(blocked));
+    const BookSnapshot before = Snapshot();
+    const std::size_t messages = desktop.Messages().size();
+    Type("120", "100", "700", "1");
+    form.Command2_Click();
+    EXPECT_EQ(desktop.Messages().size(), messages + 1);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(form.Label15.Caption(), "8");
+
+    std::filesystem::remove(data.Path(blocked));
+    form.Command2_Click();
+    EXPECT_EQ(desktop.Messages().size(), messages + 1);
+    EXPECT_EQ(data.Bytes("data03no2.txt"), "9\r\n");
+    EXPECT_EQ(testing::StoredLines(data, TaxedJournal())[7].substr(0, 9), "8\t120\t100");
+  }
+}
+
+TEST_F(TaxedJournalTest, NavigationButtonsSaveNothing) {
+  Open("1");
+  const BookSnapshot before = Snapshot();
+  form.Show();
+  form.Command5_Click();  // help on top
+  EXPECT_TRUE(app.screen<Form48>().Visible());
+  EXPECT_TRUE(form.Visible());
+
+  form.Command1_Click();
+  EXPECT_TRUE(app.screen<Form25>().Visible());
+  EXPECT_FALSE(form.Visible());
+
+  form.Show();
+  form.Command3_Click();
+  EXPECT_TRUE(app.screen<Form19>().Visible());
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(Snapshot(), before);
+}
+
+}  // namespace
+}  // namespace ledgerdesk

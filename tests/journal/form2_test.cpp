@@ -1,0 +1,476 @@
+#include "journal/form2.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "journal/journal_test_support.h"
+#include "ledger/form3.h"
+#include "platform/code_page.h"
+#include "setup/form6.h"
+#include "setup/form7.h"
+#include "setup/grid_file.h"
+#include "shell/form13.h"
+#include "shell/form16.h"
+#include "shell/form37.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::AppTest;
+using testing::BookSnapshot;
+using testing::JournalRows;
+using testing::JournalText;
+using testing::RowCells;
+using Cells = std::vector<std::string>;
+
+constexpr std::string_view kErrorBox = "エラーが発生しました。入力を間違えている可能性があります";
+
+std::string JoinedByTab(const Cells& cells) {
+  std::string line;
+  for (std::size_t i = 0; i < cells.size(); ++i) line += (i > 0 ? "\t" : "") + cells[i];
+  return line;
+}
+
+// The plain book opened as start-up and the menu leave it: the number in both
+// labels, the stored journal loaded into the grid.
+class PlainJournalTest : public AppTest {
+ protected:
+  void Open(const std::string& number, const JournalRows& rows = {}) {
+    data.Write("data03no.txt", number + "\r\n");
+    data.Write("data03c.txt", JournalText(PlainJournal(), rows));
+    form.Label12.setCaption(number);
+    form.Label13.setCaption(number);
+    LoadGridFile(form.MSFlexGrid1, data.Path("data03c.txt"));
+  }
+
+  void Type(const std::string& date, const std::string& debit, const std::string& credit,
+            const std::string& amount, const std::string& description = "") {
+    form.Text1.setText(date);
+    form.Text2.setText(debit);
+    form.Text3.setText(credit);
+    form.Text4.setText(amount);
+    form.Text5.setText(description);
+  }
+
+  Cells Inputs() const {
+    return {form.Text1.Text(), form.Text2.Text(), form.Text3.Text(), form.Text4.Text(),
+            form.Text5.Text()};
+  }
+
+  BookSnapshot Snapshot() const { return BookSnapshot::Take(form.MSFlexGrid1, data, PlainJournal()); }
+
+  // Nothing at all changed since `before`: grid, files, labels, no message.
+  void ExpectUnchanged(const BookSnapshot& before, const std::string& number) {
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(form.Label12.Caption(), number);
+    EXPECT_EQ(form.Label13.Caption(), number);
+  }
+
+  // Rows 1-7 hold entries.
+  static JournalRows SevenEntries() {
+    JournalRows rows;
+    for (int n = 1; n <= 7; ++n) {
+      rows[n] = {std::to_string(n), std::to_string(100 + n), "100", "現金", "700", "賃貸料",
+                 std::to_string(n) + ",000", "家賃" + std::to_string(n)};
+    }
+    return rows;
+  }
+
+  form2& form = app.screen<form2>();
+};
+
+TEST_F(PlainJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
+  EXPECT_EQ(form.Caption(), "form2");
+  EXPECT_EQ(form.Label1.Caption(), "入力画面（仕訳日記帳）");
+  EXPECT_EQ(form.Command1.Caption(), "ＯＫ");
+  EXPECT_EQ(form.Command2.Caption(), "修正仕訳呼出");
+  EXPECT_EQ(form.Label6.Caption(), "摘　　　　要");
+  EXPECT_EQ(form.Label10.ForeColor(), kRed);
+  EXPECT_EQ(form.Label10.Caption(), "");
+  EXPECT_FALSE(form.Label13.Visible());
+  EXPECT_EQ(form.Label13.Caption(), "Label13");
+  EXPECT_EQ(form.MSFlexGrid1.Rows(), 6000);
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 0),
+            (Cells{"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "ｺｰﾄﾞ", "貸方科目", "金額", "摘要"}));
+  EXPECT_EQ(form.MSFlexGrid1.ColWidth(7), 3800);
+}
+
+TEST_F(PlainJournalTest, ValidationStopsAtTheFirstFieldThatFailsAndWritesNothing) {
+  Open("1");
+  struct Case {
+    Cells typed;  // date, debit, credit, amount
+    const char* message;
+  } cases[] = {
+      {{"", "100", "700", "1500"}, "日付エラーです"},
+      {{"", "", "", ""}, "日付エラーです"},
+      {{"abc", "100", "700", "1500"}, "日付エラーです"},
+      {{"１１０", "100", "700", "1500"}, "日付エラーです"},
+      {{"2147483648", "100", "700", "1500"}, "日付エラーです"},
+      {{"110", "", "700", "1500"}, "借方コードエラーです"},
+      {{"110", "現金", "", ""}, "借方コードエラーです"},
+      {{"110", "100", "", "1500"}, "貸方コードエラーです"},
+      {{"110", "100", "1e2", "1500"}, "貸方コードエラーです"},
+      {{"110", "100", "700", ""}, "金額エラーです"},
+      {{"110", "100", "700", "1,500円"}, "金額エラーです"},
+      {{"110", "100", "700", "-2147483649"}, "金額エラーです"},
+  };
+  const BookSnapshot before = Snapshot();
+  for (const auto& c : cases) {
+    Type(c.typed[0], c.typed[1], c.typed[2], c.typed[3], "摘要");
+    form.Text7.setText("3");
+    form.Command1_Click();
+    EXPECT_EQ(form.Label10.Caption(), c.message) << c.typed[0] << "/" << c.typed[3];
+    ExpectUnchanged(before, "1");
+    EXPECT_EQ(Inputs(), (Cells{c.typed[0], c.typed[1], c.typed[2], c.typed[3], "摘要"}));
+    EXPECT_EQ(form.Text7.Text(), "3");
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+
+  // The next line that passes empties the message.
+  Type("110", "100", "700", "1500");
+  form.Command1_Click();
+  EXPECT_EQ(form.Label10.Caption(), "");
+  EXPECT_EQ(form.Label12.Caption(), "2");
+}
+
+TEST_F(PlainJournalTest, RegisteringEntryOneRewritesLineOneAndTheNumber) {
+  Open("1");
+  Type("0110", "100", "700", "1500");
+  form.Text7.setText("4");
+  form.Command1_Click();
+
+  const Cells row1 = {"1", "110", "100", "現金", "700", "賃貸料", "1,500", ""};
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1), row1);
+  EXPECT_EQ(data.Bytes("data03c.txt"), Utf8ToCp932(JournalText(PlainJournal(), {{1, row1}})));
+  const std::string firstLines =
+      "1\t110\t100\t\x8c\xbb\x8b\xe0\t700\t\x92\xc0\x91\xdd\x97\xbf\t1,500\t\r\n"
+      "\t\t\t\t\t\t\t\r\n";
+  EXPECT_EQ(data.Bytes("data03c.txt").substr(0, firstLines.size()), firstLines);
+  EXPECT_EQ(data.Bytes("data03c.txt").size(), 53991u + firstLines.size() - 18u);
+  EXPECT_EQ(data.Bytes("data03no.txt"), "2\r\n");
+  EXPECT_EQ(form.Label12.Caption(), "2");
+  EXPECT_EQ(form.Label13.Caption(), "2");
+  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
+  EXPECT_EQ(form.Text7.Text(), "");
+  EXPECT_EQ(form.MSFlexGrid1.Row(), 1);
+  EXPECT_EQ(form.MSFlexGrid1.Col(), 0);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(PlainJournalTest, RegisteringEntryNChangesOnlyItsLine) {
+  Open("8", SevenEntries());
+  const BookSnapshot before = Snapshot();
+  Type("1231", "810", "110", "-2500", "返金");
+  form.Command1_Click();
+
+  const BookSnapshot after = Snapshot();
+  EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{8});
+  JournalRows expected = SevenEntries();
+  expected[8] = {"8", "1231", "810", "", "110", "普通預金", "-2,500", "返金"};
+  EXPECT_EQ(data.Read("data03c.txt"), JournalText(PlainJournal(), expected));
+  EXPECT_EQ(data.Bytes("data03no.txt"), "9\r\n");
+}
+
+TEST_F(PlainJournalTest, Entry5999IsTheLastAndTheBookThenRefusesEveryLine) {
+  Open("5999");
+  Type("1231", "100", "700", "1");
+  form.Command1_Click();
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5999)[0], "5999");
+  EXPECT_EQ(testing::StoredLines(data, PlainJournal())[5998], "5999\t1231\t100\t現金\t700\t賃貸料\t1\t");
+  EXPECT_EQ(data.Bytes("data03no.txt"), "6000\r\n");
+  EXPECT_EQ(form.Label12.Caption(), "6000");
+
+  const BookSnapshot full = Snapshot();
+  Type("1231", "100", "700", "2");
+  form.Command1_Click();
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.Messages()[0].text, kErrorBox);
+  EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
+  ExpectUnchanged(full, "6000");
+  EXPECT_EQ(Inputs(), (Cells{"1231", "100", "700", "2", ""}));
+}
+
+TEST_F(PlainJournalTest, ANumberThatNamesNoRowIsRefusedBeforeAnythingIsWritten) {
+  for (const std::string number : {"0", "-1", "6001", "40000", "abc", " "}) {
+    Open(number);
+    const BookSnapshot before = Snapshot();
+    const std::size_t messages = desktop.Messages().size();
+    Type("110", "100", "700", "1500");
+    form.Command1_Click();
+    EXPECT_EQ(desktop.Messages().size(), messages + 1) << number;
+    ExpectUnchanged(before, number);
+  }
+}
+
+TEST_F(PlainJournalTest, ACodeBeyondSixteenBitsPassesValidationButWritesNothing) {
+  Open("1");
+  const BookSnapshot before = Snapshot();
+  Type("110", "40000", "700", "1500");
+  form.Command1_Click();
+  EXPECT_EQ(form.Label10.Caption(), "");
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  ExpectUnchanged(before, "1");
+  EXPECT_EQ(Inputs(), (Cells{"110", "40000", "700", "1500", ""}));
+}
+
+TEST_F(PlainJournalTest, TypedFieldsAreStoredInTheirConvertedForm) {
+  // typed date, debit, credit, amount, description -> the row's cells
+  const std::vector<std::pair<Cells, Cells>> table = {
+      // Leading zeros go; a whole code written with a fraction is named.
+      {{"0110", "0100", "700.0", "1500", ""}, {"1", "110", "100", "現金", "700", "賃貸料", "1,500", ""}},
+      // A fractional code is stored rounded and named nothing; halves to even.
+      {{"110", "100.4", "699.5", "2.5", "x"}, {"1", "110", "100", "", "700", "", "2", "x"}},
+      {{"110.5", "110", "700", "3.5", ""}, {"1", "110", "110", "普通預金", "700", "賃貸料", "4", ""}},
+      // Amounts of any sign; separators accepted.
+      {{"110", "100", "700", "-1500", ""}, {"1", "110", "100", "現金", "700", "賃貸料", "-1,500", ""}},
+      {{"110", "100", "700", "1,234,567", ""}, {"1", "110", "100", "現金", "700", "賃貸料", "1,234,567", ""}},
+      {{"110", "100", "700", "0", ""}, {"1", "110", "100", "現金", "700", "賃貸料", "0", ""}},
+      // Codes the chart does not name; any date; the same code on both sides.
+      {{"1345", "340", "105", "1", ""}, {"1", "1345", "340", "", "105", "", "1", ""}},
+      {{"0", "100", "100", "1", ""}, {"1", "0", "100", "現金", "100", "現金", "1", ""}},
+      // A description's TAB cannot reach the file.
+      {{"110", "100", "700", "1", "A\tB"}, {"1", "110", "100", "現金", "700", "賃貸料", "1", "A B"}},
+  };
+  for (const auto& [typed, expected] : table) {
+    Open("1");
+    Type(typed[0], typed[1], typed[2], typed[3], typed[4]);
+    form.Command1_Click();
+    EXPECT_EQ(RowCells(form.MSFlexGrid1, 1), expected) << typed[1] << " " << typed[3];
+    EXPECT_EQ(testing::StoredLines(data, PlainJournal())[0], JoinedByTab(expected));
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(PlainJournalTest, UserNamedAccountsAreNamedAsTheTablesStandAtRegistration) {
+  Grid& balances = app.screen<Form6>().MSFlexGrid1;
+  Grid& pl = app.screen<Form7>().MSFlexGrid1;
+  balances.setTextMatrix(19, 1, "駐車場設備");
+  balances.setTextMatrix(4, 4, "預り金");
+  pl.setTextMatrix(3, 1, "駐車場収入");
+  Open("1");
+  Type("110", "280", "430", "1");
+  form.Command1_Click();
+  Type("111", "330", "720", "1");
+  form.Command1_Click();
+  Type("112", "810", "330", "1");
+  form.Command1_Click();
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[3], "駐車場設備");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[5], "預り金");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 2)[3], "事業主貸");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 2)[5], "駐車場収入");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3)[3], "");  // 810 not named yet
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3)[5], "事業主貸");
+
+  // A rename later changes only later lines.
+  balances.setTextMatrix(19, 1, "機械装置");
+  Type("113", "280", "100", "1");
+  form.Command1_Click();
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[3], "駐車場設備");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 4)[3], "機械装置");
+}
+
+TEST_F(PlainJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
+  Open("8", SevenEntries());
+  BookSnapshot before = Snapshot();
+
+  form.Text7.setText("3");
+  form.Command2_Click();
+  EXPECT_EQ(Snapshot(), before);  // a recall writes nothing
+  EXPECT_EQ(form.Label12.Caption(), "3");
+  EXPECT_EQ(form.Label13.Caption(), "8");
+  EXPECT_EQ(Inputs(), (Cells{"103", "100", "700", "3,000", "家賃3"}));
+  EXPECT_EQ(form.Text7.Text(), "3");
+
+  // The pending correction survives leaving the screen.
+  form.Command6_Click();
+  app.screen<form2>().Show();
+  form.Text4.setText("3,300");
+  form.Command1_Click();
+
+  BookSnapshot after = Snapshot();
+  EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{3});
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3), (Cells{"3", "103", "100", "現金", "700", "賃貸料", "3,300", "家賃3"}));
+  EXPECT_EQ(testing::StoredLines(data, PlainJournal())[2], "3\t103\t100\t現金\t700\t賃貸料\t3,300\t家賃3");
+  EXPECT_EQ(data.Bytes("data03no.txt"), "8\r\n");
+  EXPECT_EQ(form.Label12.Caption(), "8");
+  EXPECT_EQ(form.Label13.Caption(), "8");
+  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
+
+  // The number goes on from where it was: the next line is entry 8.
+  before = after;
+  Type("120", "100", "700", "1");
+  form.Command1_Click();
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+  EXPECT_EQ(form.Label12.Caption(), "9");
+}
+
+TEST_F(PlainJournalTest, RecallTakesTheStoredCodesNotTheNames) {
+  // 290 was named like a fixed account, 300 and 310 share a name, 320 had no
+  // name when its line was registered, and 440 was renamed since.
+  Grid& balances = app.screen<Form6>().MSFlexGrid1;
+  balances.setTextMatrix(20, 1, "現金");
+  balances.setTextMatrix(21, 1, "同名");
+  balances.setTextMatrix(22, 1, "同名");
+  balances.setTextMatrix(5, 4, "新しい名");
+  Open("5", {{1, {"1", "101", "290", "現金", "310", "同名", "1", ""}},
+             {2, {"2", "102", "320", "", "440", "古い名", "2", ""}},
+             {3, {"3", "103", "340", "", "105", "", "3", ""}}});
+  struct Case {
+    const char* number;
+    const char* debit;
+    const char* credit;
+  } cases[] = {{"1", "290", "310"}, {"2", "320", "440"}, {"3", "340", "105"}};
+  for (const auto& c : cases) {
+    form.Text7.setText(c.number);
+    form.Command2_Click();
+    EXPECT_EQ(form.Text2.Text(), c.debit) << c.number;
+    EXPECT_EQ(form.Text3.Text(), c.credit) << c.number;
+  }
+  // Stored again unedited, the line keeps its codes.
+  form.Command1_Click();
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3), (Cells{"3", "103", "340", "", "105", "", "3", ""}));
+}
+
+TEST_F(PlainJournalTest, ARecallThatNamesNoEntryChangesNothingAndSaysNothing) {
+  Open("8", SevenEntries());
+  form.Label10.setCaption("金額エラーです");
+  Type("1", "2", "3", "4", "5");
+  const BookSnapshot before = Snapshot();
+  for (const char* number : {"", "abc", "0", "-1", "6000", "8", "5999", "2147483648"}) {
+    form.Text7.setText(number);
+    form.Command2_Click();
+    ExpectUnchanged(before, "8");
+    EXPECT_EQ(Inputs(), (Cells{"1", "2", "3", "4", "5"})) << number;
+  }
+  EXPECT_EQ(form.Label10.Caption(), "金額エラーです");
+  EXPECT_TRUE(desktop.Messages().empty());
+
+  // So the next "ＯＫ" registers a new line, as nothing was recalled.
+  form.Command1_Click();
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+}
+
+TEST_F(PlainJournalTest, RecallRoundsHalvesToEvenAndASecondRecallReplacesTheFirst) {
+  Open("8", SevenEntries());
+  form.Text7.setText("2.5");
+  form.Command2_Click();
+  EXPECT_EQ(form.Label12.Caption(), "2");
+  form.Text7.setText("3.5");
+  form.Command2_Click();
+  EXPECT_EQ(form.Label12.Caption(), "4");
+  EXPECT_EQ(form.Text1.Text(), "104");
+  const BookSnapshot before = Snapshot();
+  form.Command1_Click();
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{});  // stored unchanged
+  EXPECT_EQ(form.Label12.Caption(), "8");
+}
+
+TEST_F(PlainJournalTest, ACorrectionWithACodeTheChartDoesNotNameEmptiesTheName) {
+  Open("8", SevenEntries());
+  form.Text7.setText("5");
+  form.Command2_Click();
+  form.Text2.setText("340");
+  form.Command1_Click();
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5)[2], "340");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5)[3], "");
+}
+
+// A file that cannot be replaced: a folder stands in its place.
+void Block(const testing::DataFolder& data, const char* name) {
+  std::filesystem::remove(data.Path(name));
+  std::filesystem::create_directory(data.Path(name));
+}
+void Unblock(const testing::DataFolder& data, const char* name) {
+  std::filesystem::remove(data.Path(name));
+}
+
+TEST_F(PlainJournalTest, AFailedSaveChangesNeitherGridNorFilesAndTheNextLineWritesBoth) {
+  for (const char* blocked : {"data03c.txt", "data03no.txt"}) {
+    Open("8", SevenEntries());
+    Block(data, blocked);
+    const BookSnapshot before = Snapshot();
+    const std::size_t messages = desktop.Messages().size();
+    Type("120", "100", "700", "1");
+    form.Command1_Click();
+    ASSERT_EQ(desktop.Messages().size(), messages + 1) << blocked;
+    EXPECT_EQ(desktop.Messages().back().text, kErrorBox);
+    ExpectUnchanged(before, "8");
+    EXPECT_EQ(Inputs(), (Cells{"120", "100", "700", "1", ""}));
+
+    Unblock(data, blocked);
+    form.Command1_Click();
+    EXPECT_EQ(desktop.Messages().size(), messages + 1);
+    EXPECT_EQ(testing::StoredLines(data, PlainJournal())[7], "8\t120\t100\t現金\t700\t賃貸料\t1\t");
+    EXPECT_EQ(data.Bytes("data03no.txt"), "9\r\n");
+    EXPECT_EQ(form.Label12.Caption(), "9");
+  }
+}
+
+TEST_F(PlainJournalTest, AFailedCorrectionKeepsItPending) {
+  Open("8", SevenEntries());
+  form.Text7.setText("2");
+  form.Command2_Click();
+  form.Text5.setText("訂正");
+  Block(data, "data03c.txt");
+  const BookSnapshot before = Snapshot();
+  form.Command1_Click();
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(Snapshot(), before);
+  EXPECT_EQ(form.Label12.Caption(), "2");
+  Unblock(data, "data03c.txt");
+  form.Command1_Click();
+  EXPECT_EQ(testing::StoredLines(data, PlainJournal())[1], "2\t102\t100\t現金\t700\t賃貸料\t2,000\t訂正");
+  EXPECT_EQ(form.Label12.Caption(), "8");
+}
+
+TEST_F(PlainJournalTest, TheLedgerButtonShowsTheLedgerAndSavesTheJournal) {
+  Open("8", SevenEntries());
+  form.Show();
+  data.Write("data03c.txt", "");  // so the save shows
+  form.Command5_Click();
+  EXPECT_TRUE(app.screen<Form3>().Visible());
+  EXPECT_FALSE(form.Visible());
+  EXPECT_EQ(data.Read("data03c.txt"), JournalText(PlainJournal(), SevenEntries()));
+  EXPECT_EQ(form.MSFlexGrid1.Row(), 1);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(PlainJournalTest, AFailedSaveBehindTheLedgerButtonIsReportedAndTheLedgerStillShown) {
+  Open("8", SevenEntries());
+  form.Show();
+  data.RemoveFolder();
+  form.Command5_Click();
+  EXPECT_TRUE(app.screen<Form3>().Visible());
+  EXPECT_FALSE(form.Visible());
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_NE(desktop.Messages()[0].text, kErrorBox);
+  EXPECT_FALSE(desktop.Messages()[0].text.empty());
+  EXPECT_EQ(desktop.Messages()[0].title, std::string(kProgramTitle));
+}
+
+TEST_F(PlainJournalTest, NavigationButtons) {
+  Open("1");
+  form.Show();
+  form.Command3_Click();  // help opens on top
+  EXPECT_TRUE(app.screen<Form16>().Visible());
+  EXPECT_TRUE(form.Visible());
+
+  form.Command6_Click();
+  EXPECT_TRUE(app.screen<Form13>().Visible());
+  EXPECT_FALSE(form.Visible());
+
+  for (CommandButton* support : {&form.Command7, &form.Command8}) {
+    form.Show();
+    app.screen<Form37>().Hide();
+    support->Click();
+    EXPECT_TRUE(app.screen<Form37>().Visible());
+    EXPECT_FALSE(form.Visible());
+  }
+  EXPECT_FALSE(data.Exists("data03c.txt") && data.Read("data03c.txt") != JournalText(PlainJournal()));
+}
+
+}  // namespace
+}  // namespace ledgerdesk

@@ -1,0 +1,31 @@
+#include "qt/gui_fixture.h"
+#include "setup/form6.h"
+#include "shell/form13.h"
+#include "shell/form17.h"
+
+namespace ledgerdesk::testing {
+namespace {
+
+class AccountTableGui : public GuiTest {};
+
+TEST_F(AccountTableGui, NamesAnAccountThroughTheWindowAndSavesTheTable) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  auto& table = app.screen<Form6>();
+  table.Show();
+  ASSERT_TRUE(Shown(table));
+
+  ChooseListItem(table, "List1", QStringLiteral("300"));
+  Type(table, "Text1", QStringLiteral("車両運搬具"));
+  Click(table, "Command2");
+  EXPECT_EQ(Cell(table, "MSFlexGrid1", 21, 1), QStringLiteral("車両運搬具"));
+  EXPECT_EQ(Find<QLineEdit>(table, "Text1")->text(), QString());
+
+  Click(table, "Command5");
+  const std::string stored = data.Read("data03b.txt");
+  EXPECT_NE(stored.find("300\t車両運搬具\t"), std::string::npos);
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+}  // namespace
+}  // namespace ledgerdesk::testing

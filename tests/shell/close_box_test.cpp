@@ -1,0 +1,112 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "shell/close_box.h"
+#include "shell/form13.h"
+#include "shell/form16.h"
+#include "shell/form17.h"
+#include "shell/form19.h"
+#include "shell/form34.h"
+#include "shell/form36.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form9.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk {
+namespace {
+
+std::vector<std::string> Shown(const App& app) {
+  std::vector<std::string> names;
+  for (const Form* screen : app.Screens()) {
+    if (screen->Visible()) names.push_back(screen->Name());
+  }
+  return names;
+}
+
+// The user's way to a state (through the screens' own buttons), the window
+// closed, and what is shown afterwards.
+struct Closing {
+  const char* name;
+  std::function<void(App&)> before;
+  std::function<Form&(App&)> closed;
+  bool ends;
+  std::vector<std::string> shownAfter;
+};
+
+void PrintTo(const Closing& closing, std::ostream* out) { *out << closing.name; }
+
+void OpenPlain(App& app) {
+  app.screen<Form17>().Show();
+  app.screen<Form17>().Command1.Click();
+}
+
+void OpenTaxed(App& app) {
+  app.screen<Form17>().Show();
+  app.screen<Form17>().Command2.Click();
+}
+
+class CloseBox : public testing::AppTest, public ::testing::WithParamInterface<Closing> {};
+
+TEST_P(CloseBox, EndsOnTheMenusAndTheEditionScreenAndNeverLeavesNoWindow) {
+  const Closing& closing = GetParam();
+  closing.before(app);
+  const std::vector<std::string> shownBefore = Shown(app);
+  CloseBoxPressed(app, closing.closed(app));
+  EXPECT_EQ(desktop.Ended(), closing.ends);
+  EXPECT_EQ(Shown(app), closing.ends ? shownBefore : closing.shownAfter);
+}
+
+const Closing kClosings[] = {
+    {"EditionScreenEnds", [](App& a) { a.screen<Form17>().Show(); },
+     [](App& a) -> Form& { return a.screen<Form17>(); }, true, {}},
+    {"PlainMenuEnds", OpenPlain, [](App& a) -> Form& { return a.screen<Form13>(); }, true, {}},
+    {"TaxedMenuEnds", OpenTaxed, [](App& a) -> Form& { return a.screen<Form19>(); }, true, {}},
+    {"LastPlainScreenBringsBackThePlainMenu",
+     [](App& a) {
+       OpenPlain(a);
+       a.screen<Form13>().Command2.Click();
+     },
+     [](App& a) -> Form& { return a.screen<form2>(); }, false, {"Form13"}},
+    {"LastTaxedScreenBringsBackTheTaxedMenu",
+     [](App& a) {
+       OpenTaxed(a);
+       a.screen<Form19>().Command4.Click();
+     },
+     [](App& a) -> Form& { return a.screen<Form26>(); },
+     false, {"Form19"}},
+    {"APageOverItsScreenLeavesTheScreen",
+     [](App& a) {
+       OpenPlain(a);
+       a.screen<Form13>().Command2.Click();
+       a.screen<Form16>().Show();
+     },
+     [](App& a) -> Form& { return a.screen<Form16>(); }, false, {"form2"}},
+    {"TheMenuOfTheBookOpenedLast",
+     [](App& a) {
+       OpenPlain(a);
+       OpenTaxed(a);
+       a.screen<Form13>().Command3.Click();
+       a.screen<Form19>().Hide();
+     },
+     [](App& a) -> Form& { return a.screen<Form9>(); }, false, {"Form19"}},
+    {"InformationPageBeforeAnyBook",
+     [](App& a) {
+       a.screen<Form17>().Show();
+       a.screen<Form17>().Command4.Click();
+     },
+     [](App& a) -> Form& { return a.screen<Form34>(); }, false, {"Form17"}},
+    {"NoBookAndNothingLeftShowsTheEditionScreen",
+     [](App& a) { a.screen<Form36>().Show(); },
+     [](App& a) -> Form& { return a.screen<Form36>(); }, false, {"Form17"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, CloseBox, ::testing::ValuesIn(kClosings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ledgerdesk
