@@ -18,8 +18,9 @@ QFont ScreenFont() {
 }
 
 QFont PrinterFont() {
-  QFont font(kFamily, 10);
-  font.setStyleHint(QFont::SansSerif);
+  // Fixed pitch, so that amounts printed after their blanks line up.
+  QFont font(QStringLiteral("Noto Sans Mono CJK JP"), 10);
+  font.setStyleHint(QFont::Monospace);
   return font;
 }
 
