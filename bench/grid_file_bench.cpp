@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_journal.h"
 #include "common/amount_format.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
@@ -24,28 +25,10 @@ std::filesystem::path BenchFolder() {
   return folder;
 }
 
-// Every entry row filled the way registration fills it.
-void FillJournal(Grid& grid, const JournalLayout& layout) {
-  for (int r = 1; r < grid.Rows(); ++r) {
-    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
-    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100));
-    grid.setTextMatrix(r, layout.debitCode, "810");
-    grid.setTextMatrix(r, layout.debitName, "修繕費");
-    grid.setTextMatrix(r, layout.creditCode, "110");
-    grid.setTextMatrix(r, layout.creditName, "普通預金");
-    if (layout.debitTaxClass >= 0) {
-      grid.setTextMatrix(r, layout.debitTaxClass, "課税");
-      grid.setTextMatrix(r, layout.creditTaxClass, "不課税");
-    }
-    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + r * 37));
-    grid.setTextMatrix(r, layout.description, "給湯器交換工事　第" + std::to_string(r) + "号室");
-  }
-}
-
 void BM_SaveFullJournal(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
   Grid grid = MakeJournalGrid(layout);
-  FillJournal(grid, layout);
+  bench::FillJournal(grid, layout, kLastVoucherNo);
   const auto path = BenchFolder() / "save.txt";
   for (auto _ : state) SaveGridFile(grid, path);
   state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");
@@ -55,7 +38,7 @@ BENCHMARK(BM_SaveFullJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_LoadFullJournal(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
   Grid source = MakeJournalGrid(layout);
-  FillJournal(source, layout);
+  bench::FillJournal(source, layout, kLastVoucherNo);
   const auto path = BenchFolder() / "load.txt";
   SaveGridFile(source, path);
   Grid grid = MakeJournalGrid(layout);

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/app.h"
-#include "common/amount_format.h"
+#include "bench_journal.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "platform/desktop.h"
@@ -43,28 +43,11 @@ class QuietDesktop : public Desktop {
   std::filesystem::path root_;
 };
 
-void FillEntries(Grid& grid, const JournalLayout& layout, int entries) {
-  for (int r = 1; r <= entries; ++r) {
-    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
-    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100));
-    grid.setTextMatrix(r, layout.debitCode, "760");
-    grid.setTextMatrix(r, layout.debitName, "修繕費");
-    grid.setTextMatrix(r, layout.creditCode, "110");
-    grid.setTextMatrix(r, layout.creditName, "普通預金");
-    if (layout.debitTaxClass >= 0) {
-      grid.setTextMatrix(r, layout.debitTaxClass, "課税");
-      grid.setTextMatrix(r, layout.creditTaxClass, "不課税");
-    }
-    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + r * 37));
-    grid.setTextMatrix(r, layout.description, "給湯器交換工事　第" + std::to_string(r) + "号室");
-  }
-}
-
 void BM_RegisterEntry5999(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
   form2& form = app.screen<form2>();
-  FillEntries(form.MSFlexGrid1, PlainJournal(), 5998);
+  bench::FillJournal(form.MSFlexGrid1, PlainJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
     form.Label12.setCaption("5999");
@@ -87,7 +70,7 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
   Form24& form = app.screen<Form24>();
-  FillEntries(form.MSFlexGrid1, TaxedJournal(), 5998);
+  bench::FillJournal(form.MSFlexGrid1, TaxedJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
     form.Label15.setCaption("5999");
