@@ -13,8 +13,13 @@ namespace ledgerdesk {
 
 form2::form2(App& app) : Screen(app, "form2") {
   AddRow({&Command3, &Label1, &Command7});
-  AddRow({&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8});
-  AddRow({&Text1, &Text2, &Text3, &Text4, &Text5, &Label12, &Command1});
+  AddCaptionedRow({{&Label2, &Text1},
+                   {&Label3, &Text2},
+                   {&Label4, &Text3},
+                   {&Label5, &Text4},
+                   {&Label6, &Text5},
+                   {&Label7, &Label12},
+                   {&Label8, &Command1}});
   AddRow({&Command5, &Label9, &Text7, &Command2, &Command6, &Label10, &Label13});
   AddRow({&MSFlexGrid1});
   AddRow({&Command8});
@@ -61,7 +66,10 @@ void form2::Command1_Click() {
 
     ClearEntryBoxes(boxes);
     Text7.setText("");
-    if (newEntry) Label13.setCaption(next);
+    // After a correction Label13 keeps its number, written back as digits
+    // like Label12, so that the two compare equal again (a number file
+    // holding " 5" would otherwise leave "5" and " 5" apart for good).
+    Label13.setCaption(next);
     Label12.setCaption(next);
     recalledRow_.reset();
   });

@@ -22,9 +22,22 @@ constexpr std::string_view kUseCorrectionOk =
 Form24::Form24(App& app) : Screen(app, "Form24") {
   AddRow({&Label1});
   AddRow({&Command5, &Label4});
-  AddRow({&Label2, &Label3, &Label5, &Label7, &Label8, &Label9, &Label10, &Label11, &Label12});
-  AddRow({&Label14, &Text1, &Text2, &List1, &Text5, &List2, &Text3, &Text6, &Label15, &Command2});
-  AddRow({&Label13, &Text8, &Command4, &Command6, &Command1, &Command3, &Text4});
+  AddCaptionedRow({{nullptr, &Label14},
+                   {&Label2, &Text1},
+                   {&Label3, &Text2},
+                   {&Label5, &List1},
+                   {&Label7, &Text5},
+                   {&Label8, &List2},
+                   {&Label9, &Text3},
+                   {&Label10, &Text6},
+                   {&Label11, &Label15},
+                   {&Label12, &Command2}});
+  AddCaptionedRow({{&Label13, &Text8},
+                   {nullptr, &Command4},
+                   {nullptr, &Command6},
+                   {nullptr, &Command1},
+                   {nullptr, &Command3},
+                   {nullptr, &Text4}});
   AddRow({&MSFlexGrid1});
 
   Label4.setForeColor(kRed);

@@ -47,7 +47,8 @@ class Form24 : public Screen {
   TextBox Text8{"Text8"};
   CommandButton Command4{"Command4", "修正仕訳呼出"};
   CommandButton Command6{"Command6", "修正OK"};
-  TextBox Text4{"Text4", "修正の場合、「登録ＯＫ」を押さずに、必ず「修正ＯＫ」をクリック"};
+  TextBox Text4{"Text4", "修正の場合、「登録ＯＫ」を押さずに、必ず「修正ＯＫ」をクリック",
+                TextBox::Lines::Multi};
   CommandButton Command1{"Command1", "画面元帳"};
   CommandButton Command3{"Command3", "メニュー"};
   CommandButton Command5{"Command5", "ヘルプ"};

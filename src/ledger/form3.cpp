@@ -13,7 +13,10 @@ Form3::Form3(App& app) : Screen(app, "form3") {
   AddRow({&Label1, &Text1, &Command1, &Label4, &Command3});
   AddRow({&Label5});
   AddRow({&MSFlexGrid1});
-  AddRow({&Command4, &Command2, &Command6});
+  // The three buttons stand one below the other at the left edge.
+  AddRow({&Command4});
+  AddRow({&Command2});
+  AddRow({&Command6});
   Command1.onClick([this] { Command1_Click(); });
   Command3.onClick([this] { Command3_Click(); });
   Command4.onClick([this] { Command4_Click(); });

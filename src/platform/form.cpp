@@ -19,6 +19,20 @@ void Form::Hide() {
   Notify(Event::Hidden);
 }
 
+void Form::AddCaptionedRow(std::initializer_list<Captioned> widgets) {
+  Row row;
+  for (const Captioned& entry : widgets) {
+    row.push_back(entry.widget);
+    if (entry.caption != nullptr) captions_[entry.widget] = entry.caption;
+  }
+  layout_.push_back(std::move(row));
+}
+
+Widget* Form::CaptionAbove(const Widget& widget) const {
+  const auto it = captions_.find(&widget);
+  return it == captions_.end() ? nullptr : it->second;
+}
+
 void Form::Notify(Event event) const {
   for (const auto& observer : observers_) observer(event);
 }

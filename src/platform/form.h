@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,11 +37,22 @@ class Form {
 
   const std::vector<Row>& Layout() const { return layout_; }
 
+  // The label that stands directly above a widget of a row, or nullptr.
+  Widget* CaptionAbove(const Widget& widget) const;
+
   void Subscribe(Observer observer) { observers_.push_back(std::move(observer)); }
 
  protected:
   // Appends one row of widgets, left to right.
   void AddRow(std::initializer_list<Widget*> widgets) { layout_.emplace_back(widgets); }
+
+  // Appends one row of widgets, each with its caption label directly above
+  // it (nullptr for none), as entry fields under their headings.
+  struct Captioned {
+    Widget* caption;
+    Widget* widget;
+  };
+  void AddCaptionedRow(std::initializer_list<Captioned> widgets);
 
  private:
   void Notify(Event event) const;
@@ -49,6 +61,7 @@ class Form {
   std::string caption_;
   bool visible_ = false;
   std::vector<Row> layout_;
+  std::map<const Widget*, Widget*> captions_;
   std::vector<Observer> observers_;
 };
 

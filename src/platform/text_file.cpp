@@ -80,17 +80,34 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
   return lines;
 }
 
-void ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes) {
+void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view bytes) {
+  // A link is followed, so the file it names is replaced and the link stays.
+  std::error_code ignored;
+  const std::filesystem::path path = std::filesystem::is_symlink(requested, ignored)
+                                         ? std::filesystem::weakly_canonical(requested, ignored)
+                                         : requested;
+  // A file the user may not write stays as it is, though its folder would
+  // allow a new file in its place.
+  struct stat existing {};
+  const bool exists = ::stat(path.c_str(), &existing) == 0;
+  if (exists && ::access(path.c_str(), W_OK) != 0) throw FileError(Describe(path, errno));
+
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) throw FileError(Describe(path, errno));
   PendingFile pending(fd, pattern);
 
-  // Keep the permissions an ordinary new file would get.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
+  // Keep the old file's permissions, or those an ordinary new file would get.
+  mode_t mode = 0;
+  if (exists) {
+    mode = existing.st_mode & 07777;
+  } else {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  ::fchmod(fd, mode);
 
   std::size_t written = 0;
   while (written < bytes.size()) {

@@ -14,6 +14,12 @@ void Widget::setEnabled(bool enabled) {
   Changed();
 }
 
+void Widget::setBackColor(unsigned rgb) {
+  if (backColor_ == rgb) return;
+  backColor_ = rgb;
+  Changed();
+}
+
 void Widget::Changed() const {
   for (const auto& observer : observers_) observer();
 }

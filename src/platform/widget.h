@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ class Widget {
   bool Enabled() const { return enabled_; }
   void setEnabled(bool enabled);
 
+  // The background as 0xRRGGBB, or the view's own when none is set.
+  std::optional<unsigned> BackColor() const { return backColor_; }
+  void setBackColor(unsigned rgb);
+
   void Subscribe(Observer observer) { observers_.push_back(std::move(observer)); }
 
  protected:
@@ -35,6 +40,7 @@ class Widget {
   std::string name_;
   bool visible_ = true;
   bool enabled_ = true;
+  std::optional<unsigned> backColor_;
   std::vector<Observer> observers_;
 };
 

@@ -12,6 +12,7 @@
 #include <QTableView>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "platform/controls.h"
@@ -26,11 +27,25 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 // Twips to screen pixels at 96 dots per inch.
 int Pixels(int twips) { return twips * 96 / 1440; }
 
+QString Rgb(unsigned rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
+
+// Colours set on the screen's widget: a label's text colour, any background.
+QString StyleOf(const Widget& model) {
+  QString style;
+  if (const auto* label = dynamic_cast<const Label*>(&model); label && label->ForeColor() != kBlack) {
+    style += QStringLiteral("color: %1;").arg(Rgb(label->ForeColor()));
+  }
+  if (model.BackColor()) style += QStringLiteral("background-color: %1;").arg(Rgb(*model.BackColor()));
+  return style;
+}
+
 void FollowCommon(QWidget* view, Widget& model) {
   view->setObjectName(Q(model.Name()));
   auto apply = [view, &model] {
     view->setVisible(model.Visible());
     view->setEnabled(model.Enabled());
+    const QString style = StyleOf(model);
+    if (view->styleSheet() != style) view->setStyleSheet(style);
   };
   apply();
   model.Subscribe(apply);
@@ -41,9 +56,6 @@ QWidget* MirrorLabel(Label& label) {
   auto apply = [view, &label] {
     view->setText(Q(label.Caption()));
     view->setWordWrap(label.Caption().size() > 60);
-    view->setStyleSheet(label.ForeColor() == kBlack
-                            ? QString()
-                            : QStringLiteral("color: #%1;").arg(label.ForeColor(), 6, 16, QLatin1Char('0')));
   };
   apply();
   label.Subscribe(apply);
@@ -102,6 +114,10 @@ QWidget* MirrorListBox(ListBox& list) {
     }
     view->setCurrentRow(list.ListIndex());
     if (list.ListIndex() < 0) view->clearSelection();
+    // As wide as its longest item: a code or class list needs no more.
+    int widest = 0;
+    for (const QString& item : items) widest = std::max(widest, view->fontMetrics().horizontalAdvance(item));
+    view->setMaximumWidth(std::max(widest + 48, 90));
     *syncing = false;
   };
   apply();
@@ -195,7 +211,18 @@ ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox)
       QWidget* view = Mirror(*widget);
       const bool big = dynamic_cast<Grid*>(widget) || dynamic_cast<RichTextBox*>(widget);
       stretchy = stretchy || big;
-      line->addWidget(view, big ? 1 : 0);
+      if (Widget* caption = form.CaptionAbove(*widget)) {
+        // A heading directly above its field.
+        auto* stack = new QVBoxLayout;
+        QWidget* heading = Mirror(*caption);
+        if (auto* label = qobject_cast<QLabel*>(heading)) label->setAlignment(Qt::AlignCenter);
+        stack->addWidget(heading);
+        stack->addWidget(view, big ? 1 : 0);
+        if (!big) stack->addStretch();  // fields of one row start on one line
+        line->addLayout(stack, big ? 1 : 0);
+      } else {
+        line->addWidget(view, big ? 1 : 0);
+      }
     }
     if (!stretchy && row.size() == 1 && dynamic_cast<CommandButton*>(row.front())) line->addStretch();
     column->addLayout(line, stretchy ? 1 : 0);

@@ -1,7 +1,10 @@
 #include "setup/account_screen.h"
 
+#include <filesystem>
 #include <string>
+#include <system_error>
 
+#include "common/errors.h"
 #include "setup/grid_file.h"
 
 namespace ledgerdesk {
@@ -77,8 +80,15 @@ bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
   return ReportingSystemErrors([&] { SaveGridFile(grid, app_.Path(file)); });
 }
 
-void AccountScreen::ReloadTable(Grid& grid, std::string_view file) {
-  ReportingSystemErrors([&] { LoadGridFile(grid, app_.Path(file)); });
+void AccountScreen::ReloadTable(Grid& grid, std::string_view file, MissingFile missing) {
+  ReportingSystemErrors([&] {
+    const std::filesystem::path path = app_.Path(file);
+    if (missing == MissingFile::Report && !std::filesystem::exists(path)) {
+      throw FileError(path.string() + ": " +
+                      std::make_error_code(std::errc::no_such_file_or_directory).message());
+    }
+    LoadGridFile(grid, path);
+  });
 }
 
 void AccountScreen::PrintTable(const Grid& grid, const PrintLayout& layout) {

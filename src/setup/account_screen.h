@@ -44,9 +44,15 @@ class AccountScreen : public Screen {
   // system's description and changes nothing; returns whether it was stored.
   bool StoreTable(Grid& grid, std::string_view file);
 
-  // Pastes the table's file over the grid (a missing file changes nothing); an
-  // unreadable file is reported and leaves the grid as it was.
-  void ReloadTable(Grid& grid, std::string_view file);
+  // What "ファイル開" does when the table's file is missing: keep the table as
+  // it is, silently (a missing file is a file without lines), or also tell
+  // the user that there was nothing to load.
+  enum class MissingFile { KeepTable, Report };
+
+  // Pastes the table's file over the grid. An unreadable file, and a missing
+  // one when `missing` says so, is reported and leaves the grid as it was.
+  void ReloadTable(Grid& grid, std::string_view file,
+                   MissingFile missing = MissingFile::KeepTable);
 
   // Prints the grid by the layout; a failing printer is reported.
   void PrintTable(const Grid& grid, const PrintLayout& layout);

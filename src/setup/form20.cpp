@@ -55,7 +55,9 @@ void Form20::Command3_Click() {
   if (StoreTable(MSFlexGrid1, Table().file)) GoTo<Form21>();
 }
 
-void Form20::Command6_Click() { ReloadTable(MSFlexGrid1, Table().file); }
+void Form20::Command6_Click() {
+  ReloadTable(MSFlexGrid1, Table().file, MissingFile::Report);
+}
 
 void Form20::Command4_Click() { GoTo<Form19>(); }
 

@@ -16,9 +16,9 @@ Form6::Form6(App& app) : AccountScreen(app, "Form6") {
   AddRow({&Label1});
   AddRow({&Label3, &List1, &Label4, &Text1, &Label5, &Command2});
   AddRow({&Label6, &List2, &Label7, &Text2, &Label8, &Command3});
-  AddRow({&Text3});
   AddRow({&MSFlexGrid1});
   AddRow({&Label2});
+  AddRow({&Text3});
   AddRow({&Command1, &Command4, &Command5, &Command6, &Command7});
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });

@@ -27,11 +27,11 @@ class Form6 : public AccountScreen {
   TextBox Text2{"Text2"};
   Label Label8{"Label8", "半角入力"};
   CommandButton Command3{"Command3", "Ｏ　Ｋ"};
-  TextBox Text3{"Text3", "コード番号は、選択した数字をクリックして、青色に反転させてください。"};
   // The OpeningBalanceSheet: rows 1-24 accounts, row 25 totals.
   Grid MSFlexGrid1{"MSFlexGrid1", kOpeningBalanceRows, 6};
   // The warning that the totals differ (red, empty at first).
   Label Label2{"Label2"};
+  TextBox Text3{"Text3", "コード番号は、選択した数字をクリックして、青色に反転させてください。"};
   CommandButton Command1{"Command1", "次 頁"};
   CommandButton Command4{"Command4", "ファイル開"};
   CommandButton Command5{"Command5", "保　存"};

@@ -89,12 +89,16 @@ void Form17::Command4_Click() { app_.screen<Form34>().Show(); }
 // screens' defaults, fills the name, the entry number and (taxed) the rate as
 // stored, and steps aside. Missing files leave the defaults; nothing is
 // written. A file that exists but cannot be read is reported with the
-// system's description, and the steps after it do not run.
+// system's description and the book is not opened: its screens would
+// otherwise show defaults that a save could write over the stored tables.
 void Form17::Open(Book book) {
   const BookStartUp& startUp = StartUpOf(book);
+  const std::optional<Book> openBefore = openBook_;
+  Form& menu = BookMenu(app_, book);
+  const bool menuWasShown = menu.Visible();
   openBook_ = book;
-  BookMenu(app_, book).Show();
-  ReportingSystemErrors([&] {
+  menu.Show();
+  const bool opened = ReportingSystemErrors([&] {
     LoadGridFile(startUp.plAccounts(app_), app_.Path(startUp.plAccountFile));
     LoadGridFile(startUp.openingBalances(app_), app_.Path(startUp.openingBalanceFile));
     startUp.nameBox(app_).setText(ReadOneLineFile(app_.Path(data_files::kUserName)));
@@ -104,8 +108,14 @@ void Form17::Open(Book book) {
     if (TextBox* rate = startUp.rateBox(app_)) {
       rate->setText(ReadOneLineFile(app_.Path(data_files::kTaxRate)));
     }
-    Hide();
   });
+  if (opened) {
+    Hide();
+    return;
+  }
+  if (!menuWasShown) menu.Hide();
+  openBook_ = openBefore;
+  Show();
 }
 
 }  // namespace ledgerdesk

@@ -100,6 +100,18 @@ TEST_F(TaxedJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
             (Cells{"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "消費税", "ｺｰﾄﾞ", "貸方科目", "消費税", "金額", "摘要"}));
 }
 
+TEST_F(TaxedJournalTest, EachEntryFieldStandsUnderItsHeading) {
+  const std::vector<std::pair<const Widget*, const Widget*>> headings = {
+      {&form.Label2, &form.Text1},   {&form.Label3, &form.Text2},  {&form.Label5, &form.List1},
+      {&form.Label7, &form.Text5},   {&form.Label8, &form.List2},  {&form.Label9, &form.Text3},
+      {&form.Label10, &form.Text6},  {&form.Label11, &form.Label15}, {&form.Label12, &form.Command2},
+      {&form.Label13, &form.Text8}};
+  for (const auto& [heading, field] : headings) {
+    EXPECT_EQ(form.CaptionAbove(*field), heading) << field->Name();
+  }
+  EXPECT_EQ(form.CaptionAbove(form.Label14), nullptr);
+}
+
 TEST_F(TaxedJournalTest, ValidationSpeaksTheTaxedBooksWordsAndWritesNothing) {
   Open("1");
   struct Case {
@@ -257,6 +269,46 @@ TEST_F(TaxedJournalTest, TheCorrectionStoresTheClassesTheListsShowAndCodesAndAmo
   form.Command6_Click();
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 2),
             (Cells{"2", "115", "100", "現金", "免税", "700", "賃貸料", "", "1,000", "x"}));
+}
+
+// The recall shows the stored classes, none where a class cell is empty, so
+// a correction of the description alone keeps the line's classes.
+TEST_F(TaxedJournalTest, ARecalledLineWithoutClassesIsStoredAgainWithout) {
+  JournalRows rows = SevenEntries();
+  rows[6][4] = "";
+  rows[6][7] = "";
+  Open("8", rows);
+  Select(form.List1, "課税");
+  Select(form.List2, "免税");
+  Recall("6");
+  EXPECT_EQ(form.List1.ListIndex(), -1);
+  EXPECT_EQ(form.List2.ListIndex(), -1);
+
+  const BookSnapshot before = Snapshot();
+  form.Text6.setText("修繕6（訂正）");
+  form.Command6_Click();
+  Cells expected = rows[6];
+  expected[9] = "修繕6（訂正）";
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 6), expected);
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{6});
+
+  // Recalling a line with classes selects them again.
+  Recall("5");
+  EXPECT_EQ(form.List1.Text(), "課税");
+  EXPECT_EQ(form.List2.Text(), "不課税");
+}
+
+// A side corrected to a code the chart does not name loses its former name,
+// so the row never shows one account's code beside another's name.
+TEST_F(TaxedJournalTest, ACorrectionToACodeTheChartDoesNotNameEmptiesTheName) {
+  Open("8", SevenEntries());
+  Recall("3");
+  form.Text5.setText("340");
+  form.Command6_Click();
+  const Cells row = RowCells(form.MSFlexGrid1, 3);
+  EXPECT_EQ(row[5], "340");
+  EXPECT_EQ(row[6], "");
+  EXPECT_EQ(row[7], "不課税");  // the list as the recall left it
 }
 
 TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {

@@ -98,6 +98,16 @@ TEST_F(PlainJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
   EXPECT_EQ(form.MSFlexGrid1.ColWidth(7), 3800);
 }
 
+TEST_F(PlainJournalTest, EachEntryBoxStandsUnderItsHeading) {
+  const std::vector<std::pair<const Widget*, const Widget*>> headings = {
+      {&form.Label2, &form.Text1},  {&form.Label3, &form.Text2},   {&form.Label4, &form.Text3},
+      {&form.Label5, &form.Text4},  {&form.Label6, &form.Text5},   {&form.Label7, &form.Label12},
+      {&form.Label8, &form.Command1}};
+  for (const auto& [heading, field] : headings) {
+    EXPECT_EQ(form.CaptionAbove(*field), heading) << field->Name();
+  }
+}
+
 TEST_F(PlainJournalTest, ValidationStopsAtTheFirstFieldThatFailsAndWritesNothing) {
   Open("1");
   struct Case {
@@ -366,6 +376,27 @@ TEST_F(PlainJournalTest, RecallRoundsHalvesToEvenAndASecondRecallReplacesTheFirs
   form.Command1_Click();
   EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{});  // stored unchanged
   EXPECT_EQ(form.Label12.Caption(), "8");
+}
+
+// The number file may hold the number in another written form; after a
+// correction the two labels must still agree, or no new line could follow.
+TEST_F(PlainJournalTest, ACorrectionUnderANumberWithABlankLetsTheNextLineRegister) {
+  Open(" 8", SevenEntries());
+  form.Text7.setText("3");
+  form.Command2_Click();
+  form.Text5.setText("訂正");
+  form.Command1_Click();
+  EXPECT_EQ(form.Label12.Caption(), "8");
+  EXPECT_EQ(form.Label13.Caption(), "8");
+  EXPECT_EQ(data.Bytes("data03no.txt"), "8\r\n");
+
+  const BookSnapshot before = Snapshot();
+  Type("120", "100", "700", "1");
+  form.Command1_Click();
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+  EXPECT_EQ(form.Label12.Caption(), "9");
+  EXPECT_EQ(data.Bytes("data03no.txt"), "9\r\n");
 }
 
 TEST_F(PlainJournalTest, ACorrectionWithACodeTheChartDoesNotNameEmptiesTheName) {

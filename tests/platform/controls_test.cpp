@@ -60,3 +60,37 @@ TEST(Form, ShowAndHideTellTheObserver) {
 
 }  // namespace
 }  // namespace ledgerdesk
+
+namespace ledgerdesk {
+namespace {
+
+struct EntryScreen : Form {
+  EntryScreen() : Form("form99") {
+    AddCaptionedRow({{&heading, &box}, {nullptr, &button}});
+  }
+  Label heading{"Label2", "日付"};
+  TextBox box{"Text1"};
+  CommandButton button{"Command1", "ＯＫ"};
+};
+
+TEST(Form, CaptionedRowsKeepTheFieldsInTheRowAndTheirHeadingsAbove) {
+  EntryScreen screen;
+  ASSERT_EQ(screen.Layout().size(), 1u);
+  EXPECT_EQ(screen.Layout()[0], (Form::Row{&screen.box, &screen.button}));
+  EXPECT_EQ(screen.CaptionAbove(screen.box), &screen.heading);
+  EXPECT_EQ(screen.CaptionAbove(screen.button), nullptr);
+}
+
+TEST(Widget, BackColorIsUnsetUntilAScreenSetsIt) {
+  Label label("Label2", "日付");
+  EXPECT_FALSE(label.BackColor().has_value());
+  int notices = 0;
+  label.Subscribe([&] { ++notices; });
+  label.setBackColor(0xC0FFFF);
+  label.setBackColor(0xC0FFFF);
+  EXPECT_EQ(label.BackColor(), 0xC0FFFFu);
+  EXPECT_EQ(notices, 1);
+}
+
+}  // namespace
+}  // namespace ledgerdesk

@@ -66,6 +66,28 @@ TEST(TextFile, ReplacingKeepsTheOldFileWhenTheWriteFails) {
   }
 }
 
+TEST(TextFile, ReplacingFollowsALinkAndKeepsPermissions) {
+  DataFolder data;
+  ReplaceTextFile(data.Path("real.txt"), "old\r\n");
+  ::chmod(data.Path("real.txt").c_str(), 0640);
+  std::filesystem::create_symlink(data.Path("real.txt"), data.Path("link.txt"));
+  ReplaceTextFile(data.Path("link.txt"), "new\r\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(data.Path("link.txt")));
+  EXPECT_EQ(data.Bytes("real.txt"), "new\r\n");
+  struct stat info {};
+  ASSERT_EQ(::stat(data.Path("real.txt").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(TextFile, AReadOnlyFileIsNotReplaced) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+  DataFolder data;
+  ReplaceTextFile(data.Path("ro.txt"), "keep\r\n");
+  ::chmod(data.Path("ro.txt").c_str(), 0444);
+  EXPECT_THROW(ReplaceTextFile(data.Path("ro.txt"), "lost\r\n"), FileError);
+  EXPECT_EQ(data.Bytes("ro.txt"), "keep\r\n");
+}
+
 TEST(TextFile, LeavesNoTemporaryFileBehind) {
   DataFolder data;
   ReplaceTextFile(data.Path("x.txt"), "a\r\n");

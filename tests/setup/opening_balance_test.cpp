@@ -503,19 +503,45 @@ TEST_P(OpeningBalanceTest, ReloadPastesTheFileOverTheRowsItReaches) {
   EXPECT_EQ(screen.grid.TextMatrix(1, screen.leftAmount), "5");
   EXPECT_EQ(screen.grid.TextMatrix(2, screen.leftAmount), "kept");
 
-  // A missing file changes nothing and says nothing.
+  // A missing file changes nothing; the plain book loads it as a file without
+  // lines, the taxed book also tells the user that there was nothing to load.
   const std::vector<std::string> before = testing::Cells(screen.grid);
   std::filesystem::remove(data.Path(screen.file));
   screen.reload.Click();
   EXPECT_EQ(testing::Cells(screen.grid), before);
-  EXPECT_TRUE(desktop.Messages().empty());
+  if (taxed()) {
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_NE(desktop.Messages()[0].text.find("data03b2.txt"), std::string::npos);
+    EXPECT_EQ(desktop.Messages()[0].title, kProgramTitle);
+  } else {
+    EXPECT_TRUE(desktop.Messages().empty());
+  }
+  EXPECT_EQ(screen.warning.Caption(), "");
 
   // One that cannot be read is reported and changes nothing either.
+  const std::size_t seen = desktop.Messages().size();
   std::filesystem::create_directory(data.Path(screen.file));
   screen.reload.Click();
   EXPECT_EQ(testing::Cells(screen.grid), before);
-  ASSERT_EQ(desktop.Messages().size(), 1u);
-  EXPECT_EQ(desktop.Messages()[0].title, kProgramTitle);
+  ASSERT_EQ(desktop.Messages().size(), seen + 1);
+  EXPECT_EQ(desktop.Messages().back().title, kProgramTitle);
+}
+
+TEST_P(OpeningBalanceTest, AFileLongerThanTheTableFillsItsRowsAndIgnoresTheRest) {
+  std::vector<std::string> lines = testing::StoredLines(screen.grid);
+  const std::string totals = taxed() ? "340\t合計\t\t12\t640\t合計\t\t12" : "340\t合計\t12\t640\t合計\t12";
+  lines[24] = totals;
+  lines.push_back("extra\tline");
+  lines.push_back("");
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  data.Write(screen.file, text);
+  screen.reload.Click();
+  EXPECT_EQ(screen.grid.TextMatrix(kTotalsRow, 1), "合計");
+  EXPECT_EQ(LeftTotal(), "12");
+  EXPECT_EQ(RightTotal(), "12");
+  EXPECT_EQ(screen.grid.Rows(), 26);
+  EXPECT_EQ(screen.grid.TextMatrix(0, 0), taxed() ? "ｺｰﾄﾞ" : "コードNO");
 }
 
 TEST_P(OpeningBalanceTest, ASaveThatCannotWriteReportsItAndChangesNothing) {

@@ -258,6 +258,17 @@ TEST_P(FileCreationTest, AnUnwritablePathIsReportedAndStillNamedInTheTitle) {
   EXPECT_TRUE(form().Visible());
 }
 
+TEST_F(SetupScreenTest, ACreatedNameFileIsReadWholeAsTheNameAtTheNextStart) {
+  desktop.AnswerSaveDialog(data.Path("data03aa.txt"));
+  app.screen<Form4>().Text1.setText("abc");
+  app.screen<Form4>().Command1.Click();
+  ASSERT_EQ(data.Bytes("data03aa.txt"), "abc           ");
+  testing::RecordingDesktop nextDesktop{data.Root()};
+  App nextRun{nextDesktop};
+  nextRun.screen<Form17>().Command2.Click();
+  EXPECT_EQ(nextRun.screen<Form18>().Text1.Text(), "abc           ");
+}
+
 TEST_F(SetupScreenTest, ACreatedGridFileLoadsIntoTheFirstCellOfItsTable) {
   desktop.AnswerSaveDialog(data.Path("data03b.txt"));
   app.screen<Form4>().Text1.setText("abc");

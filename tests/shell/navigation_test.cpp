@@ -26,6 +26,7 @@
 #include "shell/form41.h"
 #include "shell/form47.h"
 #include "shell/form48.h"
+#include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "support/data_folder.h"
 
@@ -164,6 +165,7 @@ TEST_P(EndButton, EndsTheProgramAtOnce) {
   GetParam().menu(app).Show();
   GetParam().press(app);
   EXPECT_TRUE(desktop.Ended());
+  EXPECT_TRUE(desktop.Messages().empty());  // no question asked
   EXPECT_TRUE(GetParam().menu(app).Visible());
   EXPECT_TRUE(std::filesystem::is_empty(data.Folder()));
 }
@@ -185,6 +187,7 @@ TEST(ScreenTitles, EveryTitleBarShowsTheScreensOwnName) {
       {On<Form38>(), "Form38"}, {On<Form39>(), "Form39"}, {On<Form40>(), "Form40"},
       {On<Form41>(), "Form41"}, {On<Form47>(), "Form47"}, {On<Form48>(), "Form48"},
       {On<Form3>(), "form3"},   {On<Form25>(), "Form25"}, {On<Form9>(), "Form9"},
+      {On<Form26>(), "Form26"},
   };
   for (const auto& [screen, title] : screens) {
     EXPECT_EQ(screen(app).Caption(), title);

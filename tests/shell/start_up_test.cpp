@@ -241,6 +241,37 @@ TEST_F(StartUp, AnOKAgainPastesTheFilesOverTheOpenBookWithoutLoadingScreensAgain
   EXPECT_EQ(Shown(app), std::vector<std::string>{"Form13"});
 }
 
+// A rate typed but not confirmed with its "OK" is used by nothing: the next
+// opening of the taxed book shows the stored rate again.
+TEST_F(StartUp, TheTaxedOKAgainOverwritesTheBoxesAndLabelFromTheirFiles) {
+  data.Write("data03p2.txt", CrLfLines({"700\t賃貸料A\t課税\t"}));
+  data.Write("data03aa.txt", CrLfLines({"青色 花子"}));
+  data.Write("data03no2.txt", CrLfLines({"7"}));
+  data.Write("data03zei.txt", CrLfLines({"8"}));
+  edition().Command2.Click();
+  Grid& pl = app.screen<Form21>().MSFlexGrid1;
+  pl.setTextMatrix(1, 1, "unsaved edit");
+  pl.setTextMatrix(2, 1, "kept edit");
+  app.screen<Form18>().Text1.setText("typed name");
+  app.screen<Form24>().Label15.setCaption("12");
+  app.screen<Form19>().Text1.setText("10");  // typed, never confirmed
+  const std::size_t screens = app.Screens().size();
+
+  // Back through an information page opened before the choice.
+  app.screen<Form34>().Show();
+  app.screen<Form34>().Command1.Click();
+  edition().Command2.Click();
+
+  EXPECT_EQ(app.Screens().size(), screens + 1);  // Form34 alone is new
+  EXPECT_EQ(pl.TextMatrix(1, 1), "賃貸料A");
+  EXPECT_EQ(pl.TextMatrix(2, 1), "kept edit");
+  EXPECT_EQ(app.screen<Form18>().Text1.Text(), "青色 花子");
+  EXPECT_EQ(app.screen<Form24>().Label15.Caption(), "7");
+  EXPECT_EQ(app.screen<Form19>().Text1.Text(), "8");
+  EXPECT_EQ(data.Bytes("data03zei.txt"), "8\r\n");
+  EXPECT_EQ(Shown(app), std::vector<std::string>{"Form19"});
+}
+
 TEST_F(StartUp, TheOtherOKOpensTheOtherBookBesideTheFirst) {
   edition().Command1.Click();
   edition().Command2.Click();
@@ -255,13 +286,20 @@ TEST_F(StartUp, AnOKTouchesOnlyItsOwnBook) {
   EXPECT_EQ(app.existing<Form21>(), nullptr);
 }
 
-TEST_F(StartUp, AFileThatCannotBeReadIsReportedAndTheMenuStaysUsable) {
+TEST_F(StartUp, ABookWhoseFileCannotBeReadIsReportedAndNotOpened) {
   std::filesystem::create_directory(data.Path("data03b.txt"));  // not a readable file
   edition().Command1.Click();
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_NE(desktop.Messages()[0].text.find("data03b.txt"), std::string::npos);
   EXPECT_EQ(desktop.Messages()[0].title, "ledgerdesk");
-  EXPECT_TRUE(app.screen<Form13>().Visible());
+  EXPECT_EQ(Shown(app), (std::vector<std::string>{"Form17"}));
+  EXPECT_EQ(app.existing<Form17>()->OpenBook(), std::nullopt);
+
+  // Once the file can be read, the same button opens the book.
+  std::filesystem::remove(data.Path("data03b.txt"));
+  edition().Command1.Click();
+  EXPECT_EQ(Shown(app), (std::vector<std::string>{"Form13"}));
+  EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Plain);
 }
 
 TEST_F(StartUp, InformationPagesOpenOnTopOfTheEditionScreen) {
