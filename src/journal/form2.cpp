@@ -1,5 +1,8 @@
 #include "journal/form2.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "journal/account_chart.h"
@@ -25,7 +28,20 @@ form2::form2(App& app) : Screen(app, "form2") {
   AddRow({&Command8});
 
   Label10.setForeColor(kRed);
+  Label10.setBackColor(0xFFFFFF);
   Label13.setVisible(false);
+
+  // Each heading shares the colour of the box below it.
+  for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
+           {&Label1, 0xFFFFC0}, {&Command3, 0xFFFF80}, {&Command7, 0xFF8000},
+           {&Label2, 0xC0FFFF}, {&Text1, 0xC0FFFF}, {&Label3, 0xFFC0C0}, {&Text2, 0xFFC0C0},
+           {&Label4, 0xC0FFC0}, {&Text3, 0xC0FFC0}, {&Label5, 0xFFE0C0}, {&Text4, 0xFFE0C0},
+           {&Label6, 0xC0FFC0}, {&Text5, 0xC0FFC0}, {&Label7, 0xFFFFC0}, {&Label12, 0xFFFFC0},
+           {&Label8, 0xFFE0C0}, {&Command1, 0xFFFF00}, {&Command5, 0xFFFF80}, {&Label9, 0xFF8080},
+           {&Text7, 0xFFC0C0}, {&Command2, 0xFFFF00}, {&Command6, 0x80FF80},
+           {&Command8, 0xFFFF80}}) {
+    widget->setBackColor(rgb);
+  }
 
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
