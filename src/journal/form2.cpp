@@ -26,6 +26,8 @@ form2::form2(App& app) : Screen(app, "form2") {
   AddRow({&Command5, &Label9, &Text7, &Command2, &Command6, &Label10, &Label13});
   AddRow({&MSFlexGrid1});
   AddRow({&Command8});
+  SetTabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Command1, &Text7, &Command2, &Command5,
+               &Command6, &Command3, &Command7, &Command8});
 
   Label10.setForeColor(kRed);
   Label10.setBackColor(0xFFFFFF);
@@ -72,6 +74,9 @@ void form2::Command1_Click() {
     return;
   }
   Label10.setCaption("");
+  // The caret goes back to the start of the date, ready for the next line.
+  Text1.setSelStart(0);
+  Text1.SetFocus();
   Guarded([&] {
     const JournalLine line = ReadJournalLine(boxes);
     const bool newEntry = Label12.Caption() == Label13.Caption();

@@ -39,6 +39,8 @@ Form24::Form24(App& app) : Screen(app, "Form24") {
                    {nullptr, &Command3},
                    {nullptr, &Text4}});
   AddRow({&MSFlexGrid1});
+  SetTabOrder({&Command1, &Text1, &Text2, &List1, &Text5, &List2, &Text3, &Text6, &Command2,
+               &Command3, &Text8, &Command4, &Command5, &Command6, &Text4});
 
   Label4.setForeColor(kRed);
   Text4.setLocked(true);
@@ -65,9 +67,12 @@ bool Form24::CorrectionPending() const {
 void Form24::RefuseRegistration() {
   app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text8}) box->setText("");
-  Label15.setCaption("");
+  // The recalled number gives way to the next new one, never to an empty
+  // label that no later "OK" could register under.
+  Label15.setCaption(nextNumberBeforeRecall_);
   Label14.setCaption("");
   recalledRow_.reset();
+  FocusDateBox();
   app_.desktop().MsgBox(std::string(kRegistrationError), std::string(kProductTitle));
 }
 
@@ -84,6 +89,7 @@ void Form24::Command2_Click() {
     RefuseRegistration();
     return;
   }
+  FocusDateBox();
   Guarded(
       [&] {
         const JournalLine line = ReadJournalLine(boxes);
@@ -110,6 +116,7 @@ void Form24::Command2_Click() {
 void Form24::Command4_Click() {
   Guarded([this] {
     const RecalledLine line = journal_.Recall(Text8.Text());
+    if (!CorrectionPending()) nextNumberBeforeRecall_ = Label15.Caption();
     Label14.setCaption(std::string(kCorrectionPending));
     Label15.setCaption(NumberText(line.row));
     FillEntryBoxes(Boxes(), line);
@@ -139,6 +146,11 @@ void Form24::Command6_Click() {
     Label14.setCaption(std::string(kNoCorrection));
     recalledRow_.reset();
   });
+}
+
+void Form24::FocusDateBox() {
+  Text1.setSelStart(0);
+  Text1.SetFocus();
 }
 
 void Form24::Command1_Click() { GoTo<Form25>(); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "app/screen.h"
@@ -72,13 +73,19 @@ class Form24 : public Screen {
  private:
   EntryBoxes Boxes() { return {Text1, Text2, Text5, Text3, Text6}; }
   bool CorrectionPending() const;
-  // "OK" while a recalled line waits for "修正OK": the notice, the inputs and
-  // the number emptied, then the registration's error box.
+  // "OK" while a recalled line waits for "修正OK": the notice, the inputs
+  // emptied and the next new number shown again, then the registration's
+  // error box.
   void RefuseRegistration();
+  // The caret to the start of the date box, ready for the next line.
+  void FocusDateBox();
 
   JournalBook journal_{app_, MSFlexGrid1, TaxedJournal()};
   // The entry of the last recall that succeeded, until "修正OK" stores it.
   std::optional<int> recalledRow_;
+  // The next new number as it stood before a recall took Label15, so that a
+  // refused registration can show it again.
+  std::string nextNumberBeforeRecall_;
 };
 
 }  // namespace ledgerdesk

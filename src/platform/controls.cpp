@@ -37,6 +37,13 @@ void TextBox::setText(std::string text) {
   Changed();
 }
 
+void TextBox::setSelStart(int position) {
+  if (position < 0) throw OutOfRangeError(Name() + ": caret position out of range");
+  if (selStart_ == position) return;
+  selStart_ = position;
+  Changed();
+}
+
 void TextBox::setLocked(bool locked) {
   if (locked_ == locked) return;
   locked_ = locked;

@@ -38,6 +38,10 @@ class TextBox : public Widget {
 
   bool MultiLine() const { return lines_ == Lines::Multi; }
 
+  // Where the caret stands, in characters from the start.
+  int SelStart() const { return selStart_; }
+  void setSelStart(int position);
+
   // A box whose text the user may not change (a fixed hint).
   bool Locked() const { return locked_; }
   void setLocked(bool locked);
@@ -46,6 +50,7 @@ class TextBox : public Widget {
   std::string text_;
   Lines lines_;
   bool locked_ = false;
+  int selStart_ = 0;
 };
 
 // A list of texts with at most one selected item; ListIndex -1 selects none.

@@ -40,6 +40,9 @@ class Form {
   // The label that stands directly above a widget of a row, or nullptr.
   Widget* CaptionAbove(const Widget& widget) const;
 
+  // The order in which TAB moves the focus; empty when the view decides.
+  const std::vector<Widget*>& TabOrder() const { return tabOrder_; }
+
   void Subscribe(Observer observer) { observers_.push_back(std::move(observer)); }
 
  protected:
@@ -54,6 +57,8 @@ class Form {
   };
   void AddCaptionedRow(std::initializer_list<Captioned> widgets);
 
+  void SetTabOrder(std::initializer_list<Widget*> widgets) { tabOrder_ = widgets; }
+
  private:
   void Notify(Event event) const;
 
@@ -62,6 +67,7 @@ class Form {
   bool visible_ = false;
   std::vector<Row> layout_;
   std::map<const Widget*, Widget*> captions_;
+  std::vector<Widget*> tabOrder_;
   std::vector<Observer> observers_;
 };
 

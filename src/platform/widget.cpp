@@ -20,6 +20,10 @@ void Widget::setBackColor(unsigned rgb) {
   Changed();
 }
 
+void Widget::SetFocus() const {
+  for (const auto& observer : focusObservers_) observer();
+}
+
 void Widget::Changed() const {
   for (const auto& observer : observers_) observer();
 }

@@ -33,6 +33,10 @@ class Widget {
 
   void Subscribe(Observer observer) { observers_.push_back(std::move(observer)); }
 
+  // Asks the view to give this widget the input focus.
+  void SetFocus() const;
+  void SubscribeFocus(Observer observer) { focusObservers_.push_back(std::move(observer)); }
+
  protected:
   void Changed() const;
 
@@ -42,6 +46,7 @@ class Widget {
   bool enabled_ = true;
   std::optional<unsigned> backColor_;
   std::vector<Observer> observers_;
+  std::vector<Observer> focusObservers_;
 };
 
 // Colours as 0xRRGGBB.

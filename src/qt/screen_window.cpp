@@ -83,6 +83,7 @@ QWidget* MirrorTextBox(TextBox& box) {
   };
   apply();
   box.Subscribe(apply);
+  box.SubscribeFocus([view, &box] { view->setCursorPosition(box.SelStart()); });
   QObject::connect(view, &QLineEdit::textEdited,
                    [&box](const QString& text) { box.setText(text.toStdString()); });
   return view;
@@ -229,6 +230,12 @@ ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox)
     hasBigWidget = hasBigWidget || stretchy;
   }
   if (!hasBigWidget) column->addStretch();
+  const auto& tabOrder = form.TabOrder();
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+    const auto before = views_.find(tabOrder[i - 1]);
+    const auto after = views_.find(tabOrder[i]);
+    if (before != views_.end() && after != views_.end()) setTabOrder(before->second, after->second);
+  }
   resize(hasBigWidget ? QSize(1000, 760) : sizeHint().expandedTo(QSize(420, 200)));
   form.Subscribe([this](Form::Event event) { FollowForm(event); });
   setVisible(form.Visible());
@@ -254,6 +261,11 @@ QWidget* ScreenWindow::Mirror(Widget& widget) {
     view = new QWidget;
   }
   FollowCommon(view, widget);
+  widget.SubscribeFocus([this, view] {
+    activateWindow();
+    view->setFocus(Qt::OtherFocusReason);
+  });
+  views_[&widget] = view;
   return view;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "platform/form.h"
 
@@ -29,6 +30,7 @@ class ScreenWindow : public QWidget {
 
   Form& form_;
   CloseBox closeBox_;
+  std::map<const Widget*, QWidget*> views_;
 };
 
 // Runs a handler from the view; an error that escapes it is shown, never

@@ -316,6 +316,8 @@ TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {
   Recall("4");
   Type("120", "100", "700", "1");
   const BookSnapshot before = Snapshot();
+  bool dateFocused = false;
+  form.Text1.SubscribeFocus([&] { dateFocused = true; });
   form.Command2_Click();
   ASSERT_EQ(desktop.Messages().size(), 2u);
   EXPECT_EQ(desktop.Messages()[0].text, kUseCorrectionOk);
@@ -324,25 +326,23 @@ TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
   EXPECT_EQ(form.Text8.Text(), "");
-  EXPECT_EQ(form.Label15.Caption(), "");
+  // The recalled number gives way to the next new one, not to an empty label.
+  EXPECT_EQ(form.Label15.Caption(), "8");
   EXPECT_EQ(form.Label14.Caption(), "");
+  EXPECT_TRUE(dateFocused);
 
-  // Until a correction brings the number back, nothing registers...
+  // No recall is pending any more, so "修正OK" refuses and writes nothing...
+  form.Command6_Click();
+  EXPECT_EQ(desktop.Messages().size(), 3u);
+  EXPECT_EQ(desktop.Messages()[2].text, kInputError);
+  EXPECT_EQ(Snapshot(), before);
+
+  // ...and the next "OK" registers the line under the next new number.
   Type("120", "100", "700", "1");
   form.Command2_Click();
   EXPECT_EQ(desktop.Messages().size(), 3u);
-  // ...and no recall is pending any more, so "修正OK" refuses too.
-  form.Command6_Click();
-  EXPECT_EQ(desktop.Messages().size(), 4u);
-  EXPECT_EQ(desktop.Messages()[3].text, kInputError);
-  EXPECT_EQ(Snapshot(), before);
-
-  Recall("4");
-  form.Command6_Click();
-  EXPECT_EQ(form.Label15.Caption(), "8");
-  Type("120", "100", "700", "1");
-  form.Command2_Click();
   EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+  EXPECT_EQ(form.Label15.Caption(), "9");
 }
 
 TEST_F(TaxedJournalTest, WithARecallPendingAFailedValidationKeepsEverything) {
