@@ -56,12 +56,7 @@ Grid MakeJournalGrid(const JournalLayout& layout, std::string name) {
 }
 
 void LayOutJournalGrid(Grid& grid, const JournalLayout& layout) {
-  for (int col = 0; col < layout.Cols(); ++col) {
-    const JournalColumn& column = layout.columns[static_cast<std::size_t>(col)];
-    grid.setTextMatrix(0, col, std::string(column.header));
-    grid.setColAlignment(col, column.alignment);
-    grid.setColWidth(col, column.width);
-  }
+  LayOutColumns(grid, layout.columns);
 }
 
 std::string ReadVoucherNo(const std::filesystem::path& path) {

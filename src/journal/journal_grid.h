@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/grid.h"
+#include "platform/grid_columns.h"
 
 namespace ledgerdesk {
 
@@ -19,11 +20,7 @@ enum class Book { Plain, Taxed };
 inline constexpr int kJournalRows = 6000;
 inline constexpr int kLastVoucherNo = kJournalRows - 1;
 
-struct JournalColumn {
-  std::string_view header;
-  int width;  // twips
-  ColumnAlignment alignment;
-};
+using JournalColumn = GridColumn;
 
 // Column positions of one book's journal; -1 where the book has no such column.
 struct JournalLayout {

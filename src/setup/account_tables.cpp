@@ -121,14 +121,6 @@ OpeningBalanceLayout MakeTaxedOpeningBalances() {
   return layout;
 }
 
-void LayOutColumns(Grid& grid, const std::vector<TableColumn>& columns) {
-  for (int col = 0; col < static_cast<int>(columns.size()); ++col) {
-    const TableColumn& column = columns[static_cast<std::size_t>(col)];
-    grid.setTextMatrix(0, col, std::string(column.header));
-    grid.setColWidth(col, column.width);
-  }
-}
-
 void LayOutSide(Grid& grid, const BalanceSheetSide& side, int codeBase,
                 const std::array<std::string_view, kTotalsRow>& names,
                 const std::array<std::string_view, kLastAccountRow>& classes) {

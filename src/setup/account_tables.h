@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/grid.h"
+#include "platform/grid_columns.h"
 #include "setup/print_layout.h"
 
 namespace ledgerdesk {
@@ -17,10 +18,7 @@ namespace ledgerdesk {
 // account list. The plain and the taxed table of each kind follow the same
 // rules; a layout says where each book keeps its columns.
 
-struct TableColumn {
-  std::string_view header;
-  int width;  // twips; 0 hides the column
-};
+using TableColumn = GridColumn;
 
 // One side of the balance sheet: the grid columns of its code, name, tax class
 // (-1 in the plain book) and opening balance.
