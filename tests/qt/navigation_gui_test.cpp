@@ -57,6 +57,10 @@ TEST_F(NavigationGui, ClosingAScreenByItsCloseBoxReturnsToTheMenu) {
   EXPECT_TRUE(desktop.EndRequested());
 }
 
+TEST_F(NavigationGui, QtsOwnDialogsSpeakJapanese) {
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("キャンセル"));
+}
+
 TEST_F(NavigationGui, UsesAJapaneseFont) {
   EXPECT_EQ(QApplication::font().family(), qt::ScreenFont().family());
   QFontInfo shown(QApplication::font());
