@@ -40,20 +40,14 @@ class TaxedJournalTest : public AppTest {
     LoadGridFile(form.MSFlexGrid1, data.Path("data03c2.txt"));
   }
 
+  EntryBoxes Boxes() { return {form.Text1, form.Text2, form.Text5, form.Text3, form.Text6}; }
+
   void Type(const std::string& date, const std::string& debit, const std::string& credit,
             const std::string& amount, const std::string& description = "") {
-    form.Text1.setText(date);
-    form.Text2.setText(debit);
-    form.Text5.setText(credit);
-    form.Text3.setText(amount);
-    form.Text6.setText(description);
+    testing::TypeEntry(Boxes(), date, debit, credit, amount, description);
   }
 
-  // date, debit, credit, amount, description
-  Cells Inputs() const {
-    return {form.Text1.Text(), form.Text2.Text(), form.Text5.Text(), form.Text3.Text(),
-            form.Text6.Text()};
-  }
+  Cells Inputs() { return testing::EntryTexts(Boxes()); }
 
   static void Select(ListBox& list, std::string_view item) {
     list.setListIndex(-1);

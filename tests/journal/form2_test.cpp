@@ -46,19 +46,14 @@ class PlainJournalTest : public AppTest {
     LoadGridFile(form.MSFlexGrid1, data.Path("data03c.txt"));
   }
 
+  EntryBoxes Boxes() { return {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5}; }
+
   void Type(const std::string& date, const std::string& debit, const std::string& credit,
             const std::string& amount, const std::string& description = "") {
-    form.Text1.setText(date);
-    form.Text2.setText(debit);
-    form.Text3.setText(credit);
-    form.Text4.setText(amount);
-    form.Text5.setText(description);
+    testing::TypeEntry(Boxes(), date, debit, credit, amount, description);
   }
 
-  Cells Inputs() const {
-    return {form.Text1.Text(), form.Text2.Text(), form.Text3.Text(), form.Text4.Text(),
-            form.Text5.Text()};
-  }
+  Cells Inputs() { return testing::EntryTexts(Boxes()); }
 
   BookSnapshot Snapshot() const { return BookSnapshot::Take(form.MSFlexGrid1, data, PlainJournal()); }
 

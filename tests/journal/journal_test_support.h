@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "journal/journal_entry.h"
 #include "journal/journal_grid.h"
 #include "platform/code_page.h"
 #include "platform/grid.h"
@@ -25,6 +26,23 @@ inline std::string FileName(std::string_view programPath) {
 }
 
 using JournalRows = std::map<int, std::vector<std::string>>;
+
+// Types one line into a journal screen's entry boxes.
+inline void TypeEntry(const EntryBoxes& boxes, const std::string& date, const std::string& debit,
+                      const std::string& credit, const std::string& amount,
+                      const std::string& description) {
+  boxes.date.setText(date);
+  boxes.debitCode.setText(debit);
+  boxes.creditCode.setText(credit);
+  boxes.amount.setText(amount);
+  boxes.description.setText(description);
+}
+
+// What the entry boxes hold: date, debit, credit, amount, description.
+inline std::vector<std::string> EntryTexts(const EntryBoxes& boxes) {
+  return {boxes.date.Text(), boxes.debitCode.Text(), boxes.creditCode.Text(), boxes.amount.Text(),
+          boxes.description.Text()};
+}
 
 // A journal file's text (UTF-8): 5999 lines of the layout's width, the given
 // rows filled, every other line empty.
