@@ -1,5 +1,8 @@
 #include "statements/annual/form26.h"
 
+#include "statements/monthly/monthly_preparation.h"
+#include "statements/trend/trend_preparation.h"
+
 namespace ledgerdesk {
 
 Form26::Form26(App& app) : Screen(app, "Form26") {
@@ -14,7 +17,9 @@ Form26::Form26(App& app) : Screen(app, "Form26") {
 
 // The statement buttons come with the statement screens they prepare.
 void Form26::Command1_Click() {}
-void Form26::Command2_Click() {}
-void Form26::Command3_Click() {}
+
+void Form26::Command2_Click() { PrepareMonthlyStatements(app_, Book::Taxed, *this); }
+
+void Form26::Command3_Click() { PrepareTrendStatement(app_, Book::Taxed, *this); }
 
 }  // namespace ledgerdesk

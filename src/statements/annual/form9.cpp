@@ -1,6 +1,8 @@
 #include "statements/annual/form9.h"
 
 #include "shell/form37.h"
+#include "statements/monthly/monthly_preparation.h"
+#include "statements/trend/trend_preparation.h"
 
 namespace ledgerdesk {
 
@@ -18,8 +20,10 @@ Form9::Form9(App& app) : Screen(app, "Form9") {
 
 // The statement buttons come with the statement screens they prepare.
 void Form9::Command1_Click() {}
-void Form9::Command2_Click() {}
-void Form9::Command3_Click() {}
+
+void Form9::Command2_Click() { PrepareMonthlyStatements(app_, Book::Plain, *this); }
+
+void Form9::Command3_Click() { PrepareTrendStatement(app_, Book::Plain, *this); }
 
 void Form9::Command5_Click() { GoTo<Form37>(); }
 

@@ -1,0 +1,66 @@
+#include "statements/monthly/form29.h"
+
+#include <initializer_list>
+#include <utility>
+
+#include "platform/grid_columns.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr GridColumn kColumns[] = {
+    {"コード", 700}, {"科目", 3000}, {"消費税", 0}, {"金額", 1500}};
+
+}  // namespace
+
+Form29::Form29(App& app) : Screen(app, "Form29") {
+  Label3.setForeColor(0x800000);
+  for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
+           {&Label1, 0xFFC0FF}, {&Label2, 0xFFC080}, {&Text1, 0xFFFFC0}, {&Command13, 0x80FF80},
+           {&Command1, 0xFFFF80}, {&Command2, 0xFFFF80}, {&Command3, 0xFFFF80},
+           {&Command4, 0xFFFF80}, {&Command5, 0xFFFF80}, {&Command6, 0xFFFF80},
+           {&Command7, 0xFFC0C0}, {&Command8, 0xFFC0C0}, {&Command9, 0xFFC0C0},
+           {&Command10, 0xFFC0C0}, {&Command11, 0xFFC0C0}, {&Command12, 0xFFC0C0},
+           {&Label3, 0xC0FFC0}, {&Command14, 0xFFFF80}}) {
+    widget->setBackColor(rgb);
+  }
+  AddRow({&Label1});
+  AddRow({&Label2, &Text1, &Command13});
+  AddRow({&Command1, &Command2, &Command3, &Command4, &Command5, &Command6});
+  AddRow({&Command7, &Command8, &Command9, &Command10, &Command11, &Command12});
+  AddRow({&MSFlexGrid1});
+  AddRow({&Label3, &Command14});
+  Command1.onClick([this] { Command1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+  Command4.onClick([this] { Command4_Click(); });
+  Command5.onClick([this] { Command5_Click(); });
+  Command6.onClick([this] { Command6_Click(); });
+  Command7.onClick([this] { Command7_Click(); });
+  Command8.onClick([this] { Command8_Click(); });
+  Command9.onClick([this] { Command9_Click(); });
+  Command10.onClick([this] { Command10_Click(); });
+  Command11.onClick([this] { Command11_Click(); });
+  Command12.onClick([this] { Command12_Click(); });
+  Command13.onClick([this] { Command13_Click(); });
+  Command14.onClick([this] { Command14_Click(); });
+}
+
+void Form29::Form_Load() { LayOutColumns(MSFlexGrid1, kColumns); }
+
+void Form29::Command1_Click() {}   // "１月": January year to date
+void Form29::Command2_Click() {}   // "２月": February year to date
+void Form29::Command3_Click() {}   // "３月": March year to date
+void Form29::Command4_Click() {}   // "４月": April year to date
+void Form29::Command5_Click() {}   // "５月": May year to date
+void Form29::Command6_Click() {}   // "６月": June year to date
+void Form29::Command7_Click() {}   // "７月": July year to date
+void Form29::Command8_Click() {}   // "８月": August year to date
+void Form29::Command9_Click() {}   // "９月": September year to date
+void Form29::Command10_Click() {}  // "１０月": October year to date
+void Form29::Command11_Click() {}  // "１１月": November year to date
+void Form29::Command12_Click() {}  // "１２月": the whole year
+void Form29::Command13_Click() {}  // "印　刷": prints the statement
+void Form29::Command14_Click() {}  // "次　頁": on to the monthly balance sheet
+
+}  // namespace ledgerdesk

@@ -1,0 +1,34 @@
+#include "statements/trend/form31.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace ledgerdesk {
+
+Form31::Form31(App& app) : Screen(app, "Form31") {
+  Label3.setForeColor(kRed);
+  for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
+           {&Text1, 0xFFE0C0}, {&Label1, 0xC0C0FF}, {&Label2, 0x80FFFF}, {&Label3, 0xFFFF80},
+           {&Command1, 0xFFFF00}, {&Command4, 0xFFFF00}, {&Command2, 0xFFFF00},
+           {&Command5, 0xFFFF00}, {&Command3, 0x00FF00}, {&MSFlexGrid1, 0xFFFFC0}}) {
+    widget->setBackColor(rgb);
+  }
+  AddRow({&Text1, &Label1});
+  AddRow({&Label3, &Label2});
+  AddRow({&Command1, &Command4, &Command2, &Command5});
+  AddRow({&MSFlexGrid1});
+  AddRow({&Command3});
+  Command1.onClick([this] { Command1_Click(); });
+  Command4.onClick([this] { Command4_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command5.onClick([this] { Command5_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+}
+
+void Form31::Command1_Click() {}  // "１月～３月": January to March
+void Form31::Command4_Click() {}  // "４月～６月": April to June
+void Form31::Command2_Click() {}  // "７月～９月": July to September
+void Form31::Command5_Click() {}  // "１０月～１２月": October to December
+void Form31::Command3_Click() {}  // "メニュー": empties the table, back to the book's menu
+
+}  // namespace ledgerdesk

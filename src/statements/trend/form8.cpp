@@ -1,0 +1,38 @@
+#include "statements/trend/form8.h"
+
+#include <initializer_list>
+#include <utility>
+
+namespace ledgerdesk {
+
+Form8::Form8(App& app) : Screen(app, "Form8") {
+  for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
+           {&Label1, 0xFFFFC0}, {&Label2, 0xC0FFFF}, {&Label3, 0xFFC0C0}, {&Text1, 0xC0FFC0},
+           {&Command1, 0xFFFF80}, {&Command4, 0xFFFF80}, {&Command2, 0xFFFF80},
+           {&Command5, 0xFFFF80}, {&Command3, 0x80FF80}, {&MSFlexGrid1, 0xC0FFFF}}) {
+    widget->setBackColor(rgb);
+  }
+  AddRow({&Label1});
+  AddRow({&Label2});
+  AddRow({&Label3, &Text1});
+  AddRow({&Command1, &Command4, &Command2, &Command5});
+  AddRow({&MSFlexGrid1});
+  AddRow({&Command3});
+  SetTabOrder({&Command3, &MSFlexGrid1, &Command1, &Command2, &Command4, &Command5, &Text1});
+  Command1.onClick([this] { Command1_Click(); });
+  Command4.onClick([this] { Command4_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command5.onClick([this] { Command5_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+}
+
+// The table starts empty: the statements menu writes it.
+void Form8::Form_Load() {}
+
+void Form8::Command1_Click() {}  // "1月～3月": January to March
+void Form8::Command4_Click() {}  // "4月～6月": April to June
+void Form8::Command2_Click() {}  // "7月～9月": July to September
+void Form8::Command5_Click() {}  // "10月～12月": October to December
+void Form8::Command3_Click() {}  // "メニュー": empties the table, back to the book's menu
+
+}  // namespace ledgerdesk

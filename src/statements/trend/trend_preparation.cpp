@@ -1,0 +1,33 @@
+#include "statements/trend/trend_preparation.h"
+
+#include <string_view>
+
+#include "setup/data_files.h"
+#include "setup/grid_file.h"
+#include "statements/trend/form31.h"
+#include "statements/trend/form8.h"
+#include "statements/trend/trend_table.h"
+
+namespace ledgerdesk {
+namespace {
+
+template <typename Table>
+void Prepare(App& app, Form& from, Book book, std::string_view plFile) {
+  Table& table = app.screen<Table>();
+  LoadGridFile(table.MSFlexGrid1, app.Path(plFile));
+  WriteTrendTableFrame(table.MSFlexGrid1, book);
+  table.Show();
+  from.Hide();
+}
+
+}  // namespace
+
+void PrepareTrendStatement(App& app, Book book, Form& from) {
+  if (book == Book::Plain) {
+    Prepare<Form8>(app, from, book, data_files::kPlainPLAccounts);
+  } else {
+    Prepare<Form31>(app, from, book, data_files::kTaxedPLAccounts);
+  }
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/app.h"
+#include "journal/journal_grid.h"
+#include "platform/form.h"
+
+namespace ledgerdesk {
+
+// Opens a book's month-by-month table afresh: the profit-and-loss lines from
+// the saved account file, the header row, widths and legend
+// (WriteTrendTableFrame); then shows the table and hides `from`.
+void PrepareTrendStatement(App& app, Book book, Form& from);
+
+}  // namespace ledgerdesk
