@@ -18,8 +18,12 @@ Form26::Form26(App& app) : Screen(app, "Form26") {
 // The statement buttons come with the statement screens they prepare.
 void Form26::Command1_Click() {}
 
-void Form26::Command2_Click() { PrepareMonthlyStatements(app_, Book::Taxed, *this); }
+void Form26::Command2_Click() {
+  ReportingSystemErrors([this] { PrepareMonthlyStatements(app_, Book::Taxed, *this); });
+}
 
-void Form26::Command3_Click() { PrepareTrendStatement(app_, Book::Taxed, *this); }
+void Form26::Command3_Click() {
+  ReportingSystemErrors([this] { PrepareTrendStatement(app_, Book::Taxed, *this); });
+}
 
 }  // namespace ledgerdesk

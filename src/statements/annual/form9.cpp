@@ -21,9 +21,13 @@ Form9::Form9(App& app) : Screen(app, "Form9") {
 // The statement buttons come with the statement screens they prepare.
 void Form9::Command1_Click() {}
 
-void Form9::Command2_Click() { PrepareMonthlyStatements(app_, Book::Plain, *this); }
+void Form9::Command2_Click() {
+  ReportingSystemErrors([this] { PrepareMonthlyStatements(app_, Book::Plain, *this); });
+}
 
-void Form9::Command3_Click() { PrepareTrendStatement(app_, Book::Plain, *this); }
+void Form9::Command3_Click() {
+  ReportingSystemErrors([this] { PrepareTrendStatement(app_, Book::Plain, *this); });
+}
 
 void Form9::Command5_Click() { GoTo<Form37>(); }
 

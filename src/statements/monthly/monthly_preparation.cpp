@@ -1,42 +1,31 @@
 #include "statements/monthly/monthly_preparation.h"
 
+#include <initializer_list>
 #include <string_view>
-#include <vector>
 
 #include "setup/data_files.h"
-#include "setup/grid_file.h"
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form30.h"
 #include "statements/monthly/form5.h"
+#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
 namespace {
 
-void EmptyColumns(Grid& grid, const std::vector<int>& columns) {
-  for (int col : columns) {
-    for (int row = 1; row < grid.Rows(); ++row) grid.setTextMatrix(row, col, "");
-  }
-}
-
-struct MonthlyPair {
-  std::string_view plFile;
-  std::string_view balanceFile;
-  std::vector<int> plAmounts;       // emptied in every line
-  std::vector<int> balanceAmounts;  // emptied in every row
-};
-
+// Both grids are filled before anything is shown or hidden, so an account
+// file that cannot be read leaves `from` on screen.
 template <typename ProfitAndLoss, typename BalanceSheet>
-void Prepare(App& app, Form& from, Label ProfitAndLoss::*monthLabel, const MonthlyPair& pair) {
+void Prepare(App& app, Form& from, Label ProfitAndLoss::*monthLabel, std::string_view plFile,
+             std::initializer_list<int> plAmounts, std::string_view balanceFile,
+             std::initializer_list<int> balanceAmounts) {
   ProfitAndLoss& pl = app.screen<ProfitAndLoss>();
-  LoadGridFile(pl.MSFlexGrid1, app.Path(pair.plFile));
+  PrepareStatementGrid(pl.MSFlexGrid1, app.Path(plFile), plAmounts);
+  BalanceSheet& balanceSheet = app.screen<BalanceSheet>();
+  PrepareStatementGrid(balanceSheet.MSFlexGrid1, app.Path(balanceFile), balanceAmounts);
+  (pl.*monthLabel).setCaption("");
   pl.Show();
   from.Hide();
-  BalanceSheet& balanceSheet = app.screen<BalanceSheet>();
-  LoadGridFile(balanceSheet.MSFlexGrid1, app.Path(pair.balanceFile));
-  (pl.*monthLabel).setCaption("");
-  EmptyColumns(pl.MSFlexGrid1, pair.plAmounts);
-  EmptyColumns(balanceSheet.MSFlexGrid1, pair.balanceAmounts);
 }
 
 }  // namespace
@@ -45,15 +34,11 @@ void PrepareMonthlyStatements(App& app, Book book, Form& from) {
   if (book == Book::Plain) {
     // The plain statement keeps the month last computed until a month
     // button replaces it.
-    Prepare<Form5, Form12>(app, from, &Form5::Label4,
-                           {data_files::kPlainPLAccounts, data_files::kPlainOpeningBalances,
-                            {}, {2, 5}});
+    Prepare<Form5, Form12>(app, from, &Form5::Label4, data_files::kPlainPLAccounts, {},
+                           data_files::kPlainOpeningBalances, {2, 5});
   } else {
-    // The amounts go even where a hand-edited line lacks the fourth cell
-    // that would otherwise overwrite them.
-    Prepare<Form29, Form30>(app, from, &Form29::Label3,
-                            {data_files::kTaxedPLAccounts, data_files::kTaxedOpeningBalances,
-                             {3}, {3, 7}});
+    Prepare<Form29, Form30>(app, from, &Form29::Label3, data_files::kTaxedPLAccounts, {3},
+                            data_files::kTaxedOpeningBalances, {3, 7});
   }
 }
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "setup/data_files.h"
-#include "setup/grid_file.h"
+#include "statements/statement_preparation.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
 #include "statements/trend/trend_table.h"
@@ -11,10 +11,13 @@
 namespace ledgerdesk {
 namespace {
 
+// The table is filled before anything is shown or hidden, so an account
+// file that cannot be read leaves `from` on screen.
 template <typename Table>
 void Prepare(App& app, Form& from, Book book, std::string_view plFile) {
   Table& table = app.screen<Table>();
-  LoadGridFile(table.MSFlexGrid1, app.Path(plFile));
+  // The month columns are the quarter buttons' own.
+  PrepareStatementGrid(table.MSFlexGrid1, app.Path(plFile), {});
   WriteTrendTableFrame(table.MSFlexGrid1, book);
   table.Show();
   from.Hide();

@@ -157,6 +157,21 @@ TEST_P(MonthlyPreparation, MissingAccountFilesLeaveTheLoadHandlersDefaults) {
   EXPECT_FALSE(std::filesystem::exists(data.Folder()));
 }
 
+// An opening-balance file that cannot be read (a folder in its place): one
+// message, and the user stays on the menu.
+TEST_P(MonthlyPreparation, AnUnreadableAccountFileLeavesTheMenuOnScreen) {
+  const MonthlyPair& p = GetParam();
+  data.Write(PLAccountFileName(p.book), FileText(PLAccountLines(p.book)));
+  std::filesystem::create_directories(data.Path(OpeningBalanceFileName(p.book)));
+
+  Press();
+
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_TRUE(p.menu(app).Visible());
+  EXPECT_FALSE(p.pl(app).Visible());
+  EXPECT_FALSE(p.balanceSheet(app).Visible());
+}
+
 TEST_P(MonthlyPreparation, AShortFileFillsItsRowsAndLeavesTheOthersAsTheyWere) {
   const MonthlyPair& p = GetParam();
   auto plLines = PLAccountLines(p.book);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -113,6 +114,19 @@ TEST_P(TrendPreparation, WithoutAnAccountFileTheTableHasItsFrameAndNoLines) {
     EXPECT_EQ(grid.TextMatrix(row, 0), "");
     EXPECT_EQ(grid.TextMatrix(row, 1), "");
   }
+}
+
+// An account file that cannot be read (a folder in its place): one message,
+// the user stays on the menu and the table is not touched.
+TEST_P(TrendPreparation, AnUnreadableAccountFileLeavesTheMenuOnScreen) {
+  std::filesystem::create_directories(data.Path(PLAccountFileName(GetParam().book)));
+
+  Press();
+
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_TRUE(GetParam().menu(app).Visible());
+  EXPECT_FALSE(GetParam().screen(app).Visible());
+  EXPECT_EQ(GetParam().grid(app).TextMatrix(0, 0), "");
 }
 
 TEST_P(TrendPreparation, AShortOrLongFileFillsTheLinesItReachesAndTheWholeFrame) {
