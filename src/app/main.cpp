@@ -9,6 +9,7 @@
 #include "qt/qt_desktop.h"
 #include "shell/close_box.h"
 #include "shell/form17.h"
+#include "shell/make_data_folder.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   ledgerdesk::App app(desktop);
   ledgerdesk::qt::FrontEnd frontEnd(
       app, [&app](ledgerdesk::Form& form) { ledgerdesk::CloseBoxPressed(app, form); });
+  ledgerdesk::MakeDataFolder(app);
   app.screen<ledgerdesk::Form17>().Show();
   return application.exec();
 }

@@ -1,5 +1,7 @@
 #include "app/screen.h"
 
+#include "platform/code_page.h"
+
 namespace ledgerdesk {
 
 bool Screen::Guarded(const std::function<void()>& body, std::string_view message,
@@ -21,6 +23,19 @@ bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
     app_.desktop().MsgBox(error.what(), std::string(kProgramTitle));
     return false;
   }
+}
+
+bool Screen::RefuseUnstorableText(std::string_view text) {
+  return RefuseUnstorable(CharactersNotInCp932(text));
+}
+
+bool Screen::RefuseUnstorable(const std::vector<std::string>& characters) {
+  if (characters.empty()) return false;
+  std::string message(kUnstorableCharacters);
+  for (const std::string& character : characters) message += "「" + character + "」";
+  message += "\n別の文字に直してから、もう一度押してください。";
+  app_.desktop().MsgBox(message, std::string(kProductTitle));
+  return true;
 }
 
 }  // namespace ledgerdesk

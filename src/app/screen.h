@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/app.h"
 #include "platform/form.h"
@@ -18,6 +19,9 @@ inline constexpr std::string_view kProgramTitle = "ledgerdesk";
 // What a handler that catches any error says about input it could not use.
 inline constexpr std::string_view kInputErrorMessage =
     "エラーが発生しました。入力を間違えている可能性があります";
+// The start of the refusal of typed characters that the files cannot hold;
+// the characters follow it.
+inline constexpr std::string_view kUnstorableCharacters = "保存できない文字が含まれています：";
 
 // A screen of the program: a Form that reaches the other screens, the printer
 // and the Desktop through the App.
@@ -45,6 +49,14 @@ class Screen : public Form {
   // Runs a body whose failures are reported with the system's description of
   // the error under the program's default title. Returns whether it succeeded.
   bool ReportingSystemErrors(const std::function<void()>& body);
+
+  // Asked before typed text is stored: when code page 932 cannot hold some
+  // of its characters, names them in one message box and answers true, so
+  // the handler stops before it writes anything and the text stays as typed,
+  // to be mended.
+  bool RefuseUnstorableText(std::string_view text);
+  // The same for characters already found (CharactersNotInCp932).
+  bool RefuseUnstorable(const std::vector<std::string>& characters);
 
   App& app_;
 };

@@ -74,6 +74,7 @@ void form2::Command1_Click() {
     return;
   }
   Label10.setCaption("");
+  if (RefuseUnstorableText(boxes.description.Text())) return;
   // The caret goes back to the start of the date, ready for the next line.
   Text1.setSelStart(0);
   Text1.SetFocus();

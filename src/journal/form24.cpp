@@ -1,5 +1,6 @@
 #include "journal/form24.h"
 
+#include <filesystem>
 #include <string>
 
 #include "common/errors.h"
@@ -67,9 +68,7 @@ bool Form24::CorrectionPending() const {
 void Form24::RefuseRegistration() {
   app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text8}) box->setText("");
-  // The recalled number gives way to the next new one, never to an empty
-  // label that no later "OK" could register under.
-  Label15.setCaption(nextNumberBeforeRecall_);
+  Label15.setCaption("");
   Label14.setCaption("");
   recalledRow_.reset();
   FocusDateBox();
@@ -85,6 +84,7 @@ void Form24::Command2_Click() {
     return;
   }
   Label4.setCaption("");
+  if (RefuseUnstorableText(boxes.description.Text())) return;
   if (Label14.Caption() == kCorrectionPending) {
     RefuseRegistration();
     return;
@@ -106,6 +106,7 @@ void Form24::Command2_Click() {
         Label15.setCaption(next);
         List1.setListIndex(debit.listIndex);
         List2.setListIndex(credit.listIndex);
+        nextNumberHeld_.reset();
       },
       kRegistrationError);
 }
@@ -116,7 +117,7 @@ void Form24::Command2_Click() {
 void Form24::Command4_Click() {
   Guarded([this] {
     const RecalledLine line = journal_.Recall(Text8.Text());
-    if (!CorrectionPending()) nextNumberBeforeRecall_ = Label15.Caption();
+    if (!nextNumberHeld_) nextNumberHeld_ = Label15.Caption();
     Label14.setCaption(std::string(kCorrectionPending));
     Label15.setCaption(NumberText(line.row));
     FillEntryBoxes(Boxes(), line);
@@ -127,24 +128,38 @@ void Form24::Command4_Click() {
 }
 
 // Stores the recalled entry as the inputs and the class lists now show it,
-// in its own row, and shows the next new number again. Only a recall that
-// succeeded can be stored; a failure keeps it pending.
+// in its own row, and shows again the next new number that the book had
+// before the recall. Only a recall that succeeded can be stored; a failure
+// keeps it pending.
 void Form24::Command6_Click() {
-  Guarded([this] {
+  if (RefuseUnstorableText(Text6.Text())) return;
+  const bool stored = Guarded([this] {
     if (!CorrectionPending()) throw OutOfRangeError("no recalled entry to store");
     const EntryBoxes boxes = Boxes();
     const JournalLine line = ReadJournalLine(boxes);
     const int row = *recalledRow_;
-    const std::string next = ReadVoucherNo(app_.Path(TaxedJournal().voucherNoFile));
     const AccountChart chart = AccountChart::Of(app_, Book::Taxed);
     journal_.Store(row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()),
                    std::nullopt);
 
     ClearEntryBoxes(boxes);
     Text8.setText("");
-    Label15.setCaption(next);
+    Label15.setCaption(nextNumberHeld_.value_or(std::string()));
     Label14.setCaption(std::string(kNoCorrection));
     recalledRow_.reset();
+    nextNumberHeld_.reset();
+  });
+  if (stored) CheckVoucherNoFile();
+}
+
+void Form24::CheckVoucherNoFile() {
+  const std::filesystem::path file = app_.Path(TaxedJournal().voucherNoFile);
+  ReportingSystemErrors([&] {
+    if (StoredVoucherNo(file)) return;
+    app_.desktop().MsgBox("次の仕訳番号を保存するファイル「" + file.string() +
+                              "」が無いか、空です。\n次の番号は「" + Label15.Caption() +
+                              "」のままで、次の「OK」で保存し直されます。",
+                          std::string(kProductTitle));
   });
 }
 

@@ -74,18 +74,22 @@ class Form24 : public Screen {
   EntryBoxes Boxes() { return {Text1, Text2, Text5, Text3, Text6}; }
   bool CorrectionPending() const;
   // "OK" while a recalled line waits for "修正OK": the notice, the inputs
-  // emptied and the next new number shown again, then the registration's
-  // error box.
+  // and the number emptied, then the registration's error box. Until a line
+  // is recalled and stored again, "OK" has no number to register under.
   void RefuseRegistration();
+  // After a correction: the number file is only a copy of the next number,
+  // so one gone missing or blank is reported rather than taken for entry 1.
+  void CheckVoucherNoFile();
   // The caret to the start of the date box, ready for the next line.
   void FocusDateBox();
 
   JournalBook journal_{app_, MSFlexGrid1, TaxedJournal()};
   // The entry of the last recall that succeeded, until "修正OK" stores it.
   std::optional<int> recalledRow_;
-  // The next new number as it stood before a recall took Label15, so that a
-  // refused registration can show it again.
-  std::string nextNumberBeforeRecall_;
+  // The book's next new number while Label15 shows a recalled number (or,
+  // after a refused registration, nothing): "修正OK" shows it again, so the
+  // next registration never writes over an entry.
+  std::optional<std::string> nextNumberHeld_;
 };
 
 }  // namespace ledgerdesk

@@ -17,13 +17,13 @@ namespace {
 std::optional<std::string> FileBytes(const std::filesystem::path& path) {
   std::error_code error;
   if (!std::filesystem::exists(path, error)) {
-    if (error) throw FileError(path.string() + ": " + error.message());
+    if (error) throw CannotRead(path, error.message());
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw FileError(path.string() + ": " + std::generic_category().message(errno));
+  if (!in) throw CannotRead(path, std::generic_category().message(errno));
   std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-  if (in.bad()) throw FileError(path.string() + ": cannot be read");
+  if (in.bad()) throw CannotRead(path, std::generic_category().message(EIO));
   return bytes;
 }
 

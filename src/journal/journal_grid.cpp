@@ -59,11 +59,15 @@ void LayOutJournalGrid(Grid& grid, const JournalLayout& layout) {
   LayOutColumns(grid, layout.columns);
 }
 
-std::string ReadVoucherNo(const std::filesystem::path& path) {
+std::optional<std::string> StoredVoucherNo(const std::filesystem::path& path) {
   std::string number = ReadOneLineFile(path);
-  // A line of blanks is as good as no number: the book starts at entry 1.
-  if (number.find_first_not_of(' ') == std::string::npos) return "1";
+  // A line of blanks is as good as no number.
+  if (number.find_first_not_of(' ') == std::string::npos) return std::nullopt;
   return number;
+}
+
+std::string ReadVoucherNo(const std::filesystem::path& path) {
+  return StoredVoucherNo(path).value_or("1");
 }
 
 void WriteVoucherNo(const std::filesystem::path& path, std::string_view voucherNo) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +46,9 @@ Grid MakeJournalGrid(const JournalLayout& layout, std::string name = "MSFlexGrid
 void LayOutJournalGrid(Grid& grid, const JournalLayout& layout);
 
 // The entry number as its file holds it, exactly (a leading blank is kept);
-// a missing, empty or blank line reads as "1".
+// none for a missing file, an empty one or a line of blanks.
+std::optional<std::string> StoredVoucherNo(const std::filesystem::path& path);
+// The same, where no number counts as a book that starts at entry 1.
 std::string ReadVoucherNo(const std::filesystem::path& path);
 void WriteVoucherNo(const std::filesystem::path& path, std::string_view voucherNo);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <iconv.h>
 
 #include "common/errors.h"
@@ -15,7 +16,8 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw FileError(std::string("code page conversion unavailable: ") + from + " -> " + to);
+      throw FileError(std::string("文字コードを変換できません（") + from + " から " + to +
+                      "）。\n" + std::strerror(errno));
     }
   }
   ~Converter() { iconv_close(cd_); }
@@ -63,11 +65,28 @@ std::size_t Utf8CharLength(std::string_view s) {
   return n;
 }
 
+Converter& ToCp932() {
+  thread_local Converter converter("CP932", "UTF-8");
+  return converter;
+}
+
 }  // namespace
 
 std::string Utf8ToCp932(std::string_view utf8) {
-  thread_local Converter converter("CP932", "UTF-8");
-  return converter.Run(utf8, "?", Utf8CharLength);
+  return ToCp932().Run(utf8, "?", Utf8CharLength);
+}
+
+std::vector<std::string> CharactersNotInCp932(std::string_view utf8) {
+  std::vector<std::string> found;
+  ToCp932().Run(utf8, "", [&found](std::string_view rest) {
+    const std::size_t length = Utf8CharLength(rest);
+    std::string character(rest.substr(0, length));
+    if (std::find(found.begin(), found.end(), character) == found.end()) {
+      found.push_back(std::move(character));
+    }
+    return length;
+  });
+  return found;
 }
 
 std::string Cp932ToUtf8(std::string_view cp932) {

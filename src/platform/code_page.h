@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ledgerdesk {
 
@@ -11,5 +12,11 @@ namespace ledgerdesk {
 // as U+FFFD.
 std::string Utf8ToCp932(std::string_view utf8);
 std::string Cp932ToUtf8(std::string_view cp932);
+
+// The characters of `utf8` that code page 932 cannot hold, each once, in the
+// order they first appear; empty when the whole text can be stored as it is.
+// A handler asks before it stores typed text, so that nothing the user typed
+// turns into '?' on the way to disk.
+std::vector<std::string> CharactersNotInCp932(std::string_view utf8);
 
 }  // namespace ledgerdesk

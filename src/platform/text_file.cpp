@@ -12,8 +12,12 @@
 namespace ledgerdesk {
 namespace {
 
-std::string Describe(const std::filesystem::path& path, int error) {
-  return path.string() + ": " + std::strerror(error);
+FileError ReadFailure(const std::filesystem::path& path, int error) {
+  return CannotRead(path, std::strerror(error));
+}
+
+FileError WriteFailure(const std::filesystem::path& path, int error) {
+  return CannotWrite(path, std::strerror(error));
 }
 
 // Closes the descriptor and removes the temporary file unless released.
@@ -43,11 +47,21 @@ class PendingFile {
 
 }  // namespace
 
+FileError CannotRead(const std::filesystem::path& path, std::string_view systemDescription) {
+  return FileError("ファイル「" + path.string() + "」を読み込めませんでした。\n" +
+                   std::string(systemDescription));
+}
+
+FileError CannotWrite(const std::filesystem::path& path, std::string_view systemDescription) {
+  return FileError("ファイル「" + path.string() + "」に書き込めませんでした。\n" +
+                   std::string(systemDescription));
+}
+
 std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return {};
-    throw FileError(Describe(path, errno));
+    throw ReadFailure(path, errno);
   }
   std::string bytes;
   char buffer[65536];
@@ -57,7 +71,7 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
       if (errno == EINTR) continue;
       const int error = errno;
       ::close(fd);
-      throw FileError(Describe(path, error));
+      throw ReadFailure(path, error);
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<std::size_t>(n));
@@ -90,12 +104,12 @@ void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view b
   // allow a new file in its place.
   struct stat existing {};
   const bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && ::access(path.c_str(), W_OK) != 0) throw FileError(Describe(path, errno));
+  if (exists && ::access(path.c_str(), W_OK) != 0) throw WriteFailure(path, errno);
 
   const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
   std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) throw FileError(Describe(path, errno));
+  if (fd < 0) throw WriteFailure(path, errno);
   PendingFile pending(fd, pattern);
 
   // Keep the old file's permissions, or those an ordinary new file would get.
@@ -114,13 +128,13 @@ void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view b
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0) {
       if (errno == EINTR) continue;
-      throw FileError(Describe(path, errno));
+      throw WriteFailure(path, errno);
     }
     written += static_cast<std::size_t>(n);
   }
-  if (::fsync(fd) != 0) throw FileError(Describe(path, errno));
-  if (pending.Close() != 0) throw FileError(Describe(path, errno));
-  if (::rename(pattern.c_str(), path.c_str()) != 0) throw FileError(Describe(path, errno));
+  if (::fsync(fd) != 0) throw WriteFailure(path, errno);
+  if (pending.Close() != 0) throw WriteFailure(path, errno);
+  if (::rename(pattern.c_str(), path.c_str()) != 0) throw WriteFailure(path, errno);
   pending.Release();
 }
 

@@ -5,10 +5,17 @@
 #include <string_view>
 #include <vector>
 
+#include "common/errors.h"
+
 namespace ledgerdesk {
 
 // Sequential text files as the books keep them: code page 932 on disk,
 // UTF-8 inside, lines ended by CR LF.
+
+// A file that could not be read or written: says in Japanese what could not
+// be done, and to which file, before the system's description of the error.
+FileError CannotRead(const std::filesystem::path& path, std::string_view systemDescription);
+FileError CannotWrite(const std::filesystem::path& path, std::string_view systemDescription);
 
 // The file's lines without their line ends. A line ends at CR LF, CR or LF;
 // a last line without a line end is a line too. A missing file is a file

@@ -3,14 +3,23 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/errors.h"
+#include "platform/code_page.h"
+#include "platform/text_file.h"
 #include "setup/grid_file.h"
 
 namespace ledgerdesk {
+namespace {
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
+}  // namespace
 
 void AccountScreen::RegisterOpeningName(Grid& grid, const OpeningBalanceLayout& layout,
                                         const ListBox& codes, TextBox& name) {
+  if (RefuseUnstorableText(name.Text())) return;
   Guarded([&] {
     if (const auto cell =
             OpeningBalanceCell(layout, layout.nameCodes, codes.Text(), BalanceSheetField::Name)) {
@@ -23,6 +32,7 @@ void AccountScreen::RegisterOpeningName(Grid& grid, const OpeningBalanceLayout& 
 
 void AccountScreen::RegisterOpeningBalance(Grid& grid, const OpeningBalanceLayout& layout,
                                            const ListBox& codes, TextBox& amount, Label& warning) {
+  if (RefuseUnstorableText(amount.Text())) return;
   Guarded([&] {
     // The amount is kept as typed; "保　存" is where it is read as a number.
     if (const auto cell = OpeningBalanceCell(layout, layout.amountCodes, codes.Text(),
@@ -46,6 +56,7 @@ void AccountScreen::RegisterOpeningClass(Grid& grid, const OpeningBalanceLayout&
 
 void AccountScreen::StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layout,
                                     Label& warning) {
+  if (RefuseUnstorableCells(grid)) return;
   OpeningTotals totals{};
   if (!Guarded([&] { totals = SumOpeningBalances(grid, layout); })) return;
 
@@ -65,6 +76,7 @@ void AccountScreen::StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layo
 
 void AccountScreen::RegisterPLLine(Grid& grid, const PLAccountLayout& layout, const ListBox& codes,
                                    TextBox& name, const ListBox* classes) {
+  if (RefuseUnstorableText(name.Text())) return;
   Guarded([&] {
     if (const auto row = UserNamedPLRow(codes.Text())) {
       grid.setTextMatrix(*row, layout.name, name.Text());
@@ -77,15 +89,27 @@ void AccountScreen::RegisterPLLine(Grid& grid, const PLAccountLayout& layout, co
 }
 
 bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
+  if (RefuseUnstorableCells(grid)) return false;
   return ReportingSystemErrors([&] { SaveGridFile(grid, app_.Path(file)); });
+}
+
+bool AccountScreen::RefuseUnstorableCells(const Grid& grid) {
+  std::string cells;
+  for (int row = 0; row < grid.Rows(); ++row) {
+    for (int col = 0; col < grid.Cols(); ++col) (cells += grid.TextMatrix(row, col)) += '\t';
+  }
+  std::vector<std::string> characters = CharactersNotInCp932(cells);
+  // U+FFFD stands for bytes of a damaged file that were never readable: not
+  // the user's text, and the file layer writes it as '?'.
+  std::erase(characters, std::string(kReplacementCharacter));
+  return RefuseUnstorable(characters);
 }
 
 void AccountScreen::ReloadTable(Grid& grid, std::string_view file, MissingFile missing) {
   ReportingSystemErrors([&] {
     const std::filesystem::path path = app_.Path(file);
     if (missing == MissingFile::Report && !std::filesystem::exists(path)) {
-      throw FileError(path.string() + ": " +
-                      std::make_error_code(std::errc::no_such_file_or_directory).message());
+      throw CannotRead(path, std::make_error_code(std::errc::no_such_file_or_directory).message());
     }
     LoadGridFile(grid, path);
   });

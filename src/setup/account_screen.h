@@ -27,7 +27,8 @@ class AccountScreen : public Screen {
   void RegisterOpeningClass(Grid& grid, const OpeningBalanceLayout& layout, const ListBox& codes,
                             const ListBox& classes);
 
-  // "保　存" of a balance sheet: totals, warning, file. Every counted cell is
+  // "保　存" of a balance sheet: totals, warning, file. Characters the file
+  // cannot hold are refused before anything changes. Every counted cell is
   // read first; a cell that is not a number or a total beyond 32 bits shows
   // the input error box, and a file that cannot be written the system's
   // description of the error: in both cases the totals row, the warning and
@@ -40,8 +41,9 @@ class AccountScreen : public Screen {
   void RegisterPLLine(Grid& grid, const PLAccountLayout& layout, const ListBox& codes,
                       TextBox& name, const ListBox* classes);
 
-  // Stores the whole grid to the table's file. A failure is reported with the
-  // system's description and changes nothing; returns whether it was stored.
+  // Stores the whole grid to the table's file. A cell with characters the
+  // file cannot hold is refused, a failure reported with the system's
+  // description; either changes nothing. Returns whether it was stored.
   bool StoreTable(Grid& grid, std::string_view file);
 
   // What "ファイル開" does when the table's file is missing: keep the table as
@@ -53,6 +55,10 @@ class AccountScreen : public Screen {
   // one when `missing` says so, is reported and leaves the grid as it was.
   void ReloadTable(Grid& grid, std::string_view file,
                    MissingFile missing = MissingFile::KeepTable);
+
+  // Before a table is stored: refuses, naming them, the characters of its
+  // cells that the file cannot hold. Answers whether it refused.
+  bool RefuseUnstorableCells(const Grid& grid);
 
   // Prints the grid by the layout; a failing printer is reported.
   void PrintTable(const Grid& grid, const PrintLayout& layout);

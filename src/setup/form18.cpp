@@ -25,9 +25,11 @@ void Form18::Command4_Click() { StoreUserName(Text1); }
 void Form18::Command2_Click() { CreateFileThroughDialog(Text1, "form18"); }
 
 void Form18::Command3_Click() {
-  // The taxed book keeps its name when it goes on to the accounts; this
-  // screen stays shown under the account screen until its own menu button.
-  if (StoreUserName(Text1)) app_.screen<Form20>().Show();
+  // The account screen opens whatever becomes of the name, which the taxed
+  // book stores on its way there; this screen stays shown under the account
+  // screen until its own menu button.
+  app_.screen<Form20>().Show();
+  StoreUserName(Text1);
 }
 
 void Form18::Command1_Click() { GoTo<Form19>(); }

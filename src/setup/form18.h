@@ -29,7 +29,7 @@ class Form18 : public SetupScreen {
 
   void Command4_Click();  // stores the name
   void Command2_Click();  // file creation
-  void Command3_Click();  // stores the name, then Form20 on top
+  void Command3_Click();  // Form20 on top, then stores the name
   void Command1_Click();  // back to Form19
 };
 

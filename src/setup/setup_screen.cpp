@@ -25,6 +25,7 @@ std::string CreatedFileText(std::string_view name) {
 }
 
 bool SetupScreen::StoreUserName(const TextBox& name) {
+  if (RefuseUnstorableText(name.Text())) return false;
   return ReportingSystemErrors(
       [&] { WriteOneLineFile(app_.Path(data_files::kUserName), name.Text()); });
 }
@@ -39,6 +40,7 @@ void SetupScreen::CreateFileThroughDialog(const TextBox& name, std::string_view 
 }
 
 void SetupScreen::CreateDataFile(const TextBox& name) {
+  if (RefuseUnstorableText(name.Text())) return;
   ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, CreatedFileText(name.Text())); });
 }
 

@@ -24,15 +24,16 @@ class SetupScreen : public Screen {
   using Screen::Screen;
 
  protected:
-  // Writes the name box to data03aa.txt as one line. A file that cannot be
-  // written is reported with the system's description; returns whether the
-  // name was stored.
+  // Writes the name box to data03aa.txt as one line. A name with characters
+  // the file cannot hold is refused and a file that cannot be written is
+  // reported with the system's description; returns whether the name was
+  // stored.
   bool StoreUserName(const TextBox& name);
 
   // File creation: the save dialog (which asks before it replaces a file);
   // on a chosen path, the file made of the name box's text and the window
   // title set to `titlePrefix` and the path, also when the file could not be
-  // written. A cancel changes nothing.
+  // written or the name holds characters it cannot. A cancel changes nothing.
   void CreateFileThroughDialog(const TextBox& name, std::string_view titlePrefix);
 
  private:

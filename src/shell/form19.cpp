@@ -29,9 +29,10 @@ Form19::Form19(App& app) : Screen(app, "Form19") {
 }
 
 // Stores the rate exactly as typed; the taxed computations read the file,
-// never the box. A file that cannot be written is reported, and the box
-// keeps its text.
+// never the box. Characters the file cannot hold are refused and a file that
+// cannot be written is reported; either way the box keeps its text.
 void Form19::Command6_Click() {
+  if (RefuseUnstorableText(Text1.Text())) return;
   ReportingSystemErrors(
       [this] { WriteOneLineFile(app_.Path(data_files::kTaxRate), Text1.Text()); });
 }

@@ -1,6 +1,7 @@
 #include "journal/form24.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -320,8 +321,7 @@ TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {
   EXPECT_EQ(Snapshot(), before);
   EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
   EXPECT_EQ(form.Text8.Text(), "");
-  // The recalled number gives way to the next new one, not to an empty label.
-  EXPECT_EQ(form.Label15.Caption(), "8");
+  EXPECT_EQ(form.Label15.Caption(), "");
   EXPECT_EQ(form.Label14.Caption(), "");
   EXPECT_TRUE(dateFocused);
 
@@ -331,12 +331,75 @@ TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {
   EXPECT_EQ(desktop.Messages()[2].text, kInputError);
   EXPECT_EQ(Snapshot(), before);
 
-  // ...and the next "OK" registers the line under the next new number.
+  // ...and, with no number to register under, neither does "OK", as the
+  // notice announced...
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Type("120", "100", "700", "1");
+    form.Command2_Click();
+    EXPECT_EQ(desktop.Messages().back().text, kRegistrationError);
+    EXPECT_EQ(Snapshot(), before);
+  }
+  EXPECT_EQ(desktop.Messages().size(), 5u);
+
+  // ...until a line is recalled and stored: the next new number is back and
+  // "OK" registers under it.
+  Recall("2");
+  form.Command6_Click();
+  EXPECT_EQ(form.Label15.Caption(), "8");
+  const BookSnapshot corrected = Snapshot();
   Type("120", "100", "700", "1");
   form.Command2_Click();
-  EXPECT_EQ(desktop.Messages().size(), 3u);
-  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+  EXPECT_EQ(desktop.Messages().size(), 5u);
+  EXPECT_EQ(Snapshot().ChangedRowsSince(corrected), std::vector<int>{8});
   EXPECT_EQ(form.Label15.Caption(), "9");
+}
+
+// The number file is only a copy of the next number: whatever it holds when a
+// correction is stored, the next registration goes to the number the book had
+// before the recall, never over an entry. A copy gone missing or blank is
+// reported; the next registration writes it again.
+TEST_F(TaxedJournalTest, AfterACorrectionRegistrationGoesOnAtTheNumberBeforeTheRecall) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> numberFile;  // none: missing
+    bool reported;
+  } cases[] = {{"missing", std::nullopt, true},
+               {"empty", "", true},
+               {"blank", "  \r\n", true},
+               {"another number", "3\r\n", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Open("8", SevenEntries());
+    const std::size_t seen = desktop.Messages().size();
+    Recall("4");
+    if (c.numberFile) {
+      data.WriteBytes("data03no2.txt", *c.numberFile);
+    } else {
+      std::filesystem::remove(data.Path("data03no2.txt"));
+    }
+    const BookSnapshot before = Snapshot();
+    form.Text6.setText("訂正");
+    form.Command6_Click();
+    EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{4});
+    EXPECT_EQ(testing::StoredLines(data, TaxedJournal())[3].substr(0, 6), "4\t104\t");
+    EXPECT_EQ(form.Label15.Caption(), "8");
+    EXPECT_EQ(form.Label14.Caption(), "***");
+    if (c.reported) {
+      ASSERT_EQ(desktop.Messages().size(), seen + 1);
+      EXPECT_NE(desktop.Messages().back().text.find("data03no2.txt"), std::string::npos);
+      EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");
+    } else {
+      EXPECT_EQ(desktop.Messages().size(), seen);
+    }
+
+    const BookSnapshot corrected = Snapshot();
+    Type("120", "100", "700", "1");
+    form.Command2_Click();
+    EXPECT_EQ(Snapshot().ChangedRowsSince(corrected), std::vector<int>{8});
+    EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[0], "1");
+    EXPECT_EQ(data.Bytes("data03no2.txt"), "9\r\n");
+    EXPECT_EQ(form.Label15.Caption(), "9");
+  }
 }
 
 TEST_F(TaxedJournalTest, WithARecallPendingAFailedValidationKeepsEverything) {

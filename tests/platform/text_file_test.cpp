@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,6 +40,28 @@ TEST(CodePage, NeverFailsOnWhatItCannotConvert) {
   EXPECT_EQ(Cp932ToUtf8("ab\x82"), "ab\xEF\xBF\xBD");  // cut in the middle of a character
 }
 
+TEST(CodePage, NamesEachCharacterItCannotHoldOnce) {
+  struct Case {
+    const char* utf8;
+    std::vector<std::string> unstorable;
+  };
+  for (const Case& c : {Case{"", {}},
+                        Case{"山田　太郎 ①～髙㈱ ｶﾅ \\~", {}},
+                        Case{"𠮷野家", {"𠮷"}},
+                        Case{"a😀b😀c€", {"😀", "€"}},
+                        Case{"Café™ ©", {"é", "™", "©"}}}) {
+    EXPECT_EQ(CharactersNotInCp932(c.utf8), c.unstorable) << c.utf8;
+    // Exactly the characters that writing turns into '?'.
+    std::string written = c.utf8;
+    for (const std::string& character : c.unstorable) {
+      for (std::size_t at; (at = written.find(character)) != std::string::npos;) {
+        written.replace(at, character.size(), "?");
+      }
+    }
+    EXPECT_EQ(Utf8ToCp932(c.utf8), Utf8ToCp932(written)) << c.utf8;
+  }
+}
+
 TEST(TextFile, ReadsLinesWhateverTheirEnds) {
   DataFolder data;
   data.WriteBytes("a.txt", "one\r\ntwo\r\n\r\nlast");
@@ -63,6 +90,40 @@ TEST(TextFile, ReplacingKeepsTheOldFileWhenTheWriteFails) {
     FAIL() << "a save into a missing folder reported success";
   } catch (const FileError& error) {
     EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos);
+  }
+}
+
+// A failure says in Japanese what could not be done, and to which file,
+// before the system's own description.
+TEST(TextFile, AFailureSaysWhichFileCouldNotBeReadOrWritten) {
+  DataFolder data;
+  std::filesystem::create_directory(data.Path("folder.txt"));
+  struct Case {
+    const char* what;
+    std::function<void()> step;
+    std::filesystem::path file;
+    const char* action;
+  };
+  const std::vector<Case> cases = {
+      {"read a folder", [&] { ReadTextLines(data.Path("folder.txt")); }, data.Path("folder.txt"),
+       "」を読み込めませんでした。\n"},
+      {"write over a folder", [&] { ReplaceTextFile(data.Path("folder.txt"), "x"); },
+       data.Path("folder.txt"), "」に書き込めませんでした。\n"},
+      {"write into a missing folder",
+       [&] { ReplaceTextFile(data.Root() / "none" / "data03aa.txt", "x"); },
+       data.Root() / "none" / "data03aa.txt", "」に書き込めませんでした。\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      c.step();
+      ADD_FAILURE() << "no failure reported";
+    } catch (const FileError& error) {
+      const std::string said = error.what();
+      const std::string head = "ファイル「" + c.file.string() + c.action;
+      EXPECT_EQ(said.substr(0, head.size()), head);
+      EXPECT_GT(said.size(), head.size());  // the system's description follows
+    }
   }
 }
 

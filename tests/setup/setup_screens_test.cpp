@@ -117,12 +117,51 @@ TEST_F(SetupScreenTest, ANameThatCannotBeWrittenIsReportedAndTheScreenStays) {
     b.name(app).setText("山田");
     b.button(app).Click();
     ASSERT_EQ(desktop.Messages().size(), seen + 1);
-    EXPECT_FALSE(desktop.Messages().back().text.empty());
+    // What could not be done, to which file, then the system's words.
+    const std::string& text = desktop.Messages().back().text;
+    const std::string what =
+        "ファイル「" + app.Path(data_files::kUserName).string() + "」に書き込めませんでした。\n";
+    EXPECT_EQ(text.substr(0, what.size()), what);
+    EXPECT_GT(text.size(), what.size());
     EXPECT_EQ(desktop.Messages().back().title, kProgramTitle);
     EXPECT_EQ(b.name(app).Text(), "山田");
   }
-  // The taxed screen does not go on to the accounts with its name unstored.
-  EXPECT_FALSE(app.existing<Form20>() != nullptr && app.existing<Form20>()->Visible());
+}
+
+// The taxed set-up goes on to its account screen first and stores the name
+// after, so a name that cannot be stored never keeps the user from the
+// account tables; the failure is reported over the account screen.
+TEST_F(SetupScreenTest, TheTaxedSetupShowsTheAccountsFirstThenStoresTheName) {
+  Form18& setup = app.screen<Form18>();
+  setup.Show();
+  Form20& accounts = app.screen<Form20>();
+  std::vector<std::string> steps;
+  accounts.Subscribe([&](Form::Event event) {
+    if (event == Form::Event::Shown) {
+      steps.push_back("shown, name file " +
+                      std::string(data.Exists("data03aa.txt") ? "written" : "not written"));
+    }
+  });
+  for (const bool writable : {true, false}) {
+    SCOPED_TRACE(writable);
+    steps.clear();
+    accounts.Hide();
+    if (!writable) data.RemoveFolder();
+    const std::size_t seen = desktop.Messages().size();
+    setup.Text1.setText("鈴木");
+    setup.Command3.Click();
+    EXPECT_EQ(steps, std::vector<std::string>{"shown, name file not written"});
+    EXPECT_TRUE(accounts.Visible());
+    EXPECT_TRUE(setup.Visible());
+    if (writable) {
+      EXPECT_EQ(desktop.Messages().size(), seen);
+      EXPECT_EQ(data.Read("data03aa.txt"), "鈴木\r\n");
+      std::filesystem::remove(data.Path("data03aa.txt"));
+    } else {
+      ASSERT_EQ(desktop.Messages().size(), seen + 1);
+      EXPECT_NE(desktop.Messages().back().text.find("data03aa.txt"), std::string::npos);
+    }
+  }
 }
 
 TEST_F(SetupScreenTest, TheTaxedSetupStaysShownUnderItsAccountScreens) {

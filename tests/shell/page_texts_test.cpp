@@ -158,5 +158,41 @@ TEST_F(PageTexts, InformationPagesHoldNoAddresses) {
   EXPECT_EQ(app.screen<Form34>().Image1.Picture(), "logo");
 }
 
+// The long texts of the information and paid-support pages say what each
+// page is for, in neutral words: no price, no firm, nothing offered or
+// promised.
+TEST_F(PageTexts, SupportAndInformationPagesSayWhatTheyAreForAndOfferNothing) {
+  struct Page {
+    const char* what;
+    std::function<std::string(App&)> text;
+  };
+  const std::vector<Page> pages = {
+      {"Form36", [](App& a) { return a.screen<Form36>().RichTextBox1.Text(); }},
+      {"Form34", [](App& a) { return a.screen<Form34>().Label2.Caption(); }},
+      {"Form47 videos", [](App& a) { return a.screen<Form47>().Text2.Text(); }},
+      {"Form38", [](App& a) { return a.screen<Form38>().RichTextBox1.Text(); }},
+      {"Form39", [](App& a) { return a.screen<Form39>().RichTextBox1.Text(); }},
+      {"Form40", [](App& a) { return a.screen<Form40>().RichTextBox1.Text(); }},
+      {"Form41", [](App& a) { return a.screen<Form41>().RichTextBox1.Text(); }},
+  };
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.what);
+    const std::string text = page.text(app);
+    EXPECT_THAT(text, HasSubstr("ための"));  // what the page is for
+    // No amounts: no currency and no digits, half- or full-width.
+    for (const char* money : {"円", "¥", "￥", "料金表"}) {
+      EXPECT_THAT(text, ::testing::Not(HasSubstr(money)));
+    }
+    EXPECT_EQ(text.find_first_of("0123456789"), std::string::npos);
+    for (const char* digit : {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"}) {
+      EXPECT_THAT(text, ::testing::Not(HasSubstr(digit)));
+    }
+    // No firm, and no sentence that offers, promises or asks the user to act.
+    for (const char* word : {"株式会社", "有限会社", "事務所", "法人", "ます。", "ください"}) {
+      EXPECT_THAT(text, ::testing::Not(HasSubstr(word)));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ledgerdesk
