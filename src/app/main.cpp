@@ -4,9 +4,11 @@
 #include <QDir>
 
 #include "app/app.h"
+#include "platform/drive_path.h"
 #include "qt/front_end.h"
 #include "qt/japanese_font.h"
 #include "qt/qt_desktop.h"
+#include "setup/data_files.h"
 #include "shell/close_box.h"
 #include "shell/form17.h"
 #include "shell/make_data_folder.h"
@@ -17,7 +19,9 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   ledgerdesk::qt::UseJapanese();
 
-  ledgerdesk::qt::QtDesktop desktop(QDir::homePath().toStdString());
+  const std::filesystem::path home = QDir::homePath().toStdString();
+  ledgerdesk::qt::QtDesktop desktop(
+      home, ledgerdesk::MapDrivePath(home, ledgerdesk::data_files::kFolder));
   ledgerdesk::App app(desktop);
   ledgerdesk::qt::FrontEnd frontEnd(
       app, [&app](ledgerdesk::Form& form) { ledgerdesk::CloseBoxPressed(app, form); });

@@ -33,6 +33,20 @@ form2::form2(App& app) : Screen(app, "form2") {
   Label10.setBackColor(0xFFFFFF);
   Label13.setVisible(false);
 
+  // The title stands out; the entry row reads at a size for typing.
+  Label1.setFontSize(15.75);
+  for (Widget* widget : std::initializer_list<Widget*>{
+           &Command3, &Command7, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label12,
+           &Label8, &Command1, &Command5, &Label9, &Command2, &Command6, &Label10, &Command8}) {
+    widget->setFontSize(12);
+  }
+  for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text7}) box->setFontSize(11.25);
+  // The number and the message keep their width whatever they show, so
+  // nothing beside them moves.
+  Label7.setWidth(615);
+  Label12.setWidth(615);
+  Label10.setWidth(4215);
+
   // Each heading shares the colour of the box below it.
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFFFC0}, {&Command3, 0xFFFF80}, {&Command7, 0xFF8000},

@@ -45,6 +45,11 @@ Form24::Form24(App& app) : Screen(app, "Form24") {
 
   Label4.setForeColor(kRed);
   Text4.setLocked(true);
+  // The marker, the number and the message keep their width whatever they
+  // show, so nothing beside them moves.
+  Label14.setWidth(975);
+  Label15.setWidth(615);
+  Label4.setWidth(4215);
 
   Command2.onClick([this] { Command2_Click(); });
   Command4.onClick([this] { Command4_Click(); });

@@ -1,5 +1,8 @@
 #include "ledger/form25.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "ledger/ledger_grid.h"
 #include "shell/form19.h"
 #include "shell/form32.h"
@@ -8,6 +11,25 @@ namespace ledgerdesk {
 
 Form25::Form25(App& app) : Screen(app, "Form25") {
   Label4.setForeColor(0x0000FF);
+  Label1.setFontSize(18);
+  Label2.setFontSize(15.75);
+  for (Widget* widget : std::initializer_list<Widget*>{&Command4, &Command3, &Label4, &Command2}) {
+    widget->setFontSize(12);
+  }
+  Label4.setFontBold(true);
+  for (Widget* widget : std::initializer_list<Widget*>{&Command5, &Command6, &Text1, &Label3,
+                                                        &Command1, &Command7, &MSFlexGrid1}) {
+    widget->setFontSize(11.25);
+  }
+  for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
+           {&Label1, 0xC0C0FF}, {&Command5, 0xFFC080}, {&Command6, 0xFFC080},
+           {&Command4, 0x00FF00}, {&Command3, 0x00FFFF}, {&Label2, 0xFFE0C0},
+           {&Text1, 0xFFFFC0}, {&Label3, 0xFFC0C0}, {&Command1, 0xFFFF00},
+           {&Label4, 0xFFFFC0}, {&Command2, 0xFFC0FF}, {&Command7, 0xFFC0C0}}) {
+    widget->setBackColor(rgb);
+  }
+  // The ledger's name keeps its width whatever account is listed.
+  Label4.setWidth(3000);
   AddRow({&Label1, &Command5});
   AddRow({&Command6});
   AddRow({&Command4, &Command3, &Label2, &Text1, &Command1, &Label4, &Command2});

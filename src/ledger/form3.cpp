@@ -1,5 +1,8 @@
 #include "ledger/form3.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "ledger/ledger_grid.h"
 #include "shell/form13.h"
 #include "shell/form37.h"
@@ -9,6 +12,21 @@ namespace ledgerdesk {
 Form3::Form3(App& app) : Screen(app, "form3") {
   Label5.setForeColor(0xC00000);
   Label4.setForeColor(0x0000FF);
+  Label6.setFontSize(14.25);
+  for (Widget* widget : std::initializer_list<Widget*>{&Label1, &Command1, &Label4, &Command3,
+                                                        &Command4, &Command2}) {
+    widget->setFontSize(12);
+  }
+  Text1.setFontSize(11.25);
+  MSFlexGrid1.setFontSize(11.25);
+  for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
+           {&Label6, 0xFFFFC0}, {&Label1, 0xFFE0C0}, {&Text1, 0xFFFFC0}, {&Command1, 0xFFFF00},
+           {&Label4, 0xFFE0C0}, {&Command3, 0xC0FFC0}, {&Command4, 0xC0FFC0},
+           {&Command2, 0xFFC0C0}, {&Command6, 0xFFFF80}}) {
+    widget->setBackColor(rgb);
+  }
+  // The account's name keeps its width whatever account is listed.
+  Label4.setWidth(3000);
   AddRow({&Label6});
   AddRow({&Label1, &Text1, &Command1, &Label4, &Command3});
   AddRow({&Label5});

@@ -20,6 +20,24 @@ void Widget::setBackColor(unsigned rgb) {
   Changed();
 }
 
+void Widget::setFontSize(double points) {
+  if (fontSize_ == points) return;
+  fontSize_ = points;
+  Changed();
+}
+
+void Widget::setFontBold(bool bold) {
+  if (fontBold_ == bold) return;
+  fontBold_ = bold;
+  Changed();
+}
+
+void Widget::setWidth(int twips) {
+  if (width_ == twips) return;
+  width_ = twips;
+  Changed();
+}
+
 void Widget::SetFocus() const {
   for (const auto& observer : focusObservers_) observer();
 }

@@ -31,6 +31,17 @@ class Widget {
   std::optional<unsigned> BackColor() const { return backColor_; }
   void setBackColor(unsigned rgb);
 
+  // The text's size in points, or the view's own size when none is set.
+  std::optional<double> FontSize() const { return fontSize_; }
+  void setFontSize(double points);
+  bool FontBold() const { return fontBold_; }
+  void setFontBold(bool bold);
+
+  // The width in twips that the widget keeps whatever text it shows, or the
+  // width the view gives it when none is set.
+  std::optional<int> Width() const { return width_; }
+  void setWidth(int twips);
+
   void Subscribe(Observer observer) { observers_.push_back(std::move(observer)); }
 
   // Asks the view to give this widget the input focus.
@@ -45,6 +56,9 @@ class Widget {
   bool visible_ = true;
   bool enabled_ = true;
   std::optional<unsigned> backColor_;
+  std::optional<double> fontSize_;
+  bool fontBold_ = false;
+  std::optional<int> width_;
   std::vector<Observer> observers_;
   std::vector<Observer> focusObservers_;
 };

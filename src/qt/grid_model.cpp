@@ -3,17 +3,21 @@
 #include <QBrush>
 #include <QColor>
 
+#include "common/number_text.h"
+
 namespace ledgerdesk::qt {
 namespace {
 
-Qt::Alignment AlignmentOf(ColumnAlignment alignment) {
+// General alignment puts a cell that reads as a number on the right, so that
+// amounts line up by their last digit, and a text on the left.
+Qt::Alignment AlignmentOf(ColumnAlignment alignment, const std::string& text) {
   switch (alignment) {
     case ColumnAlignment::LeftCenter: return Qt::AlignLeft | Qt::AlignVCenter;
     case ColumnAlignment::CenterCenter: return Qt::AlignCenter;
     case ColumnAlignment::RightCenter: return Qt::AlignRight | Qt::AlignVCenter;
     case ColumnAlignment::General: break;
   }
-  return Qt::AlignLeft | Qt::AlignVCenter;
+  return (IsNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
 }  // namespace
@@ -25,7 +29,8 @@ GridModel::GridModel(Grid& grid, QObject* parent) : QAbstractTableModel(parent),
       endResetModel();
     } else {
       const QModelIndex cell = index(row, col);
-      emit dataChanged(cell, cell, {Qt::DisplayRole});
+      emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::TextAlignmentRole});
+      if (row == 0) emit headerDataChanged(Qt::Horizontal, col, col);
     }
   });
 }
@@ -45,12 +50,29 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     case Qt::DisplayRole:
       return QString::fromStdString(grid_.TextMatrix(index.row(), index.column()));
     case Qt::TextAlignmentRole:
-      return QVariant::fromValue(fixed ? Qt::Alignment(Qt::AlignCenter)
-                                       : AlignmentOf(grid_.ColAlignment(index.column())));
+      return QVariant::fromValue(
+          fixed ? Qt::Alignment(Qt::AlignCenter)
+                : AlignmentOf(grid_.ColAlignment(index.column()),
+                              grid_.TextMatrix(index.row(), index.column())));
     case Qt::BackgroundRole:
       return fixed ? QVariant(QBrush(QColor(0xD4, 0xD0, 0xC8))) : QVariant();
     default:
       return {};
+  }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= grid_.Cols() ||
+      grid_.FixedRows() == 0) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  switch (role) {
+    case Qt::DisplayRole:
+      return QString::fromStdString(grid_.TextMatrix(0, section));
+    case Qt::TextAlignmentRole:
+      return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    default:
+      return QAbstractTableModel::headerData(section, orientation, role);
   }
 }
 

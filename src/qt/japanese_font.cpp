@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 namespace ledgerdesk::qt {
@@ -25,6 +26,9 @@ QFont PrinterFont() {
 }
 
 void UseJapanese() {
+  // Dates, numbers and Qt's own dialogs as a Japanese machine shows them,
+  // whatever this machine's language is.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
   QApplication::setFont(ScreenFont());
   auto* translator = new QTranslator(qApp);
   if (translator->load(QStringLiteral("qtbase_ja"),

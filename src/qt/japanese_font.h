@@ -9,8 +9,8 @@ namespace ledgerdesk::qt {
 QFont ScreenFont();
 QFont PrinterFont();
 
-// Installs the screen font as the application font and loads Qt's own
-// dialog texts in Japanese.
+// Makes Japanese the program's locale, installs the screen font as the
+// application font and loads Qt's own dialog texts in Japanese.
 void UseJapanese();
 
 }  // namespace ledgerdesk::qt

@@ -9,20 +9,19 @@
 #include <QWidget>
 
 #include "common/errors.h"
-#include "qt/japanese_font.h"
+#include "qt/printed_page.h"
 
 namespace ledgerdesk::qt {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-// Twips (1/1440 inch) to the printer's device pixels.
-qreal ToDevice(int twips, int dpi) { return static_cast<qreal>(twips) * dpi / 1440.0; }
-
 }  // namespace
 
-QtDesktop::QtDesktop(std::filesystem::path driveRoot) : driveRoot_(std::move(driveRoot)) {
-  printer_.setFullPage(true);
+QtDesktop::QtDesktop(std::filesystem::path driveRoot, std::filesystem::path dataFolder)
+    : driveRoot_(std::move(driveRoot)), dataFolder_(std::move(dataFolder)) {
+  // Positions are measured from the printable area, not the paper's corner.
+  printer_.setFullPage(false);
 }
 
 void QtDesktop::MsgBox(const std::string& text, const std::string& title) {
@@ -39,9 +38,7 @@ bool QtDesktop::ShowPrinterDialog() {
 void QtDesktop::Print(const PrintDocument& document) {
   QPainter painter;
   if (!painter.begin(&printer_)) throw PrinterError("印刷を開始できませんでした。");
-  painter.setFont(PrinterFont());
   const int dpi = printer_.resolution();
-  const qreal ascent = painter.fontMetrics().ascent();
   bool first = true;
   for (const auto& page : document.pages) {
     if (!first && !printer_.newPage()) {
@@ -49,11 +46,7 @@ void QtDesktop::Print(const PrintDocument& document) {
       throw PrinterError("印刷を続けられませんでした。");
     }
     first = false;
-    for (const auto& placed : page.texts) {
-      // The document places a text by its top left corner.
-      painter.drawText(QPointF(ToDevice(placed.x, dpi), ToDevice(placed.y, dpi) + ascent),
-                       Q(placed.text));
-    }
+    PaintPrintedPage(painter, page, dpi);
   }
   if (!painter.end()) throw PrinterError("印刷を終了できませんでした。");
 }
@@ -72,9 +65,12 @@ QString QtFileFilter(const std::string& filter) {
 
 std::optional<std::filesystem::path> QtDesktop::ShowSaveDialog(
     const std::string& filter, const std::filesystem::path& startPath) {
-  // QFileDialog asks before an existing file is replaced.
+  // QFileDialog asks before an existing file is replaced. Without a path
+  // chosen before, it opens in the data folder, not where the program was
+  // started from.
+  const std::filesystem::path start = startPath.empty() ? dataFolder_ : startPath;
   const QString chosen = QFileDialog::getSaveFileName(
-      QApplication::activeWindow(), QString(), QString::fromStdString(startPath.string()),
+      QApplication::activeWindow(), QString(), QString::fromStdString(start.string()),
       QtFileFilter(filter));
   if (chosen.isEmpty()) return std::nullopt;
   return std::filesystem::path(chosen.toStdString());

@@ -8,10 +8,11 @@
 namespace ledgerdesk::qt {
 
 // The Desktop of the real program: Qt's message box, printer and file dialogs,
-// and the user's home folder as the drive c:\.
+// and the user's home folder as the drive c:\. The save dialog opens in
+// `dataFolder` until a path has been chosen.
 class QtDesktop : public Desktop {
  public:
-  explicit QtDesktop(std::filesystem::path driveRoot);
+  explicit QtDesktop(std::filesystem::path driveRoot, std::filesystem::path dataFolder = {});
 
   void MsgBox(const std::string& text, const std::string& title) override;
   bool ShowPrinterDialog() override;
@@ -27,6 +28,7 @@ class QtDesktop : public Desktop {
 
  private:
   std::filesystem::path driveRoot_;
+  std::filesystem::path dataFolder_;
   QPrinter printer_{QPrinter::HighResolution};
   bool endRequested_ = false;
 };

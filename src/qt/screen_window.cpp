@@ -1,5 +1,6 @@
 #include "qt/screen_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,6 +40,14 @@ QString StyleOf(const Widget& model) {
   return style;
 }
 
+// The screen font at the size and weight set on the screen's widget.
+QFont FontOf(const Widget& model) {
+  QFont font = QApplication::font();
+  if (model.FontSize()) font.setPointSizeF(*model.FontSize());
+  font.setBold(model.FontBold());
+  return font;
+}
+
 void FollowCommon(QWidget* view, Widget& model) {
   view->setObjectName(Q(model.Name()));
   auto apply = [view, &model] {
@@ -46,16 +55,52 @@ void FollowCommon(QWidget* view, Widget& model) {
     view->setEnabled(model.Enabled());
     const QString style = StyleOf(model);
     if (view->styleSheet() != style) view->setStyleSheet(style);
+    const QFont font = FontOf(model);
+    if (view->font() != font) view->setFont(font);
   };
   apply();
   model.Subscribe(apply);
 }
 
+// A label whose size does not follow its text: it is as wide as the screen
+// sets it, or as the text it first showed, so that a message that appears or
+// a number that changes moves nothing beside it. A label that starts empty
+// and has no width of its own takes the room its row has to spare.
+class SteadyLabel : public QLabel {
+ public:
+  SteadyLabel(const Label& model) : model_(model), firstText_(Q(model.Caption())) {
+    if (firstText_.isEmpty() && !model.Width()) {
+      setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+  }
+
+  QSize sizeHint() const override {
+    const QFontMetrics metrics = fontMetrics();
+    const QMargins margins = contentsMargins();
+    const int frame = 2 * margin();
+    const int width = model_.Width() ? Pixels(*model_.Width())
+                                     : metrics.horizontalAdvance(firstText_) + frame +
+                                           margins.left() + margins.right();
+    return {width, metrics.height() + frame + margins.top() + margins.bottom()};
+  }
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ private:
+  const Label& model_;
+  QString firstText_;
+};
+
 QWidget* MirrorLabel(Label& label) {
-  auto* view = new QLabel;
+  if (label.Caption().size() > 60) {
+    // A page's long fixed text: wrapped within the window.
+    auto* view = new QLabel(Q(label.Caption()));
+    view->setWordWrap(true);
+    return view;
+  }
+  auto* view = new SteadyLabel(label);
   auto apply = [view, &label] {
-    view->setText(Q(label.Caption()));
-    view->setWordWrap(label.Caption().size() > 60);
+    if (view->text() != Q(label.Caption())) view->setText(Q(label.Caption()));
+    view->updateGeometry();
   };
   apply();
   label.Subscribe(apply);
@@ -150,19 +195,35 @@ QWidget* MirrorGrid(Grid& grid) {
   auto* view = new QTableView;
   auto* model = new GridModel(grid, view);
   view->setModel(model);
-  view->horizontalHeader()->hide();
+  // The fixed row is shown as the view's header, which stays in sight while
+  // the rows scroll; its own row is not shown a second time.
+  QHeaderView* header = view->horizontalHeader();
+  header->setHighlightSections(false);
+  header->setVisible(grid.FixedRows() > 0);
   view->verticalHeader()->hide();
   view->verticalHeader()->setDefaultSectionSize(22);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  auto applyWidths = [view, &grid] {
+  auto applyWidths = [view, header, &grid] {
     for (int c = 0; c < grid.Cols(); ++c) {
       view->setColumnHidden(c, grid.ColWidth(c) == 0);
-      if (grid.ColWidth(c) > 0) view->setColumnWidth(c, Pixels(grid.ColWidth(c)));
+      // A heading is never cut: its column is at least as wide as it.
+      if (grid.ColWidth(c) > 0) {
+        view->setColumnWidth(c, std::max(Pixels(grid.ColWidth(c)), header->sectionSizeHint(c)));
+      }
     }
   };
+  auto hideFixedRow = [view, &grid] {
+    if (grid.FixedRows() > 0 && grid.Rows() > 0) view->setRowHidden(0, true);
+  };
   applyWidths();
+  hideFixedRow();
   grid.Subscribe(applyWidths);
+  QObject::connect(model, &QAbstractItemModel::modelReset, view, [applyWidths, hideFixedRow] {
+    hideFixedRow();
+    applyWidths();
+  });
+  QObject::connect(model, &QAbstractItemModel::headerDataChanged, view, applyWidths);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged,
                    [&grid](const QModelIndex& current) {
                      if (!current.isValid() || current.row() >= grid.Rows() ||
@@ -199,8 +260,8 @@ void RunHandler(QWidget* window, const std::function<void()>& handler) {
   }
 }
 
-ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox)
-    : form_(form), closeBox_(std::move(closeBox)) {
+ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox, Showing showing)
+    : form_(form), closeBox_(std::move(closeBox)), showing_(std::move(showing)) {
   setObjectName(Q(form.Name()));
   setWindowTitle(Q(form.Caption()));
   auto* column = new QVBoxLayout(this);
@@ -275,6 +336,7 @@ void ScreenWindow::FollowForm(Form::Event event) {
       setWindowTitle(Q(form_.Caption()));
       break;
     case Form::Event::Shown:
+      if (showing_) showing_(*this);
       show();
       raise();
       activateWindow();

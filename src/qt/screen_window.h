@@ -16,8 +16,10 @@ class ScreenWindow : public QWidget {
 
  public:
   using CloseBox = std::function<void(Form&)>;
+  // Told just before the window is shown or brought to the front.
+  using Showing = std::function<void(ScreenWindow&)>;
 
-  ScreenWindow(Form& form, CloseBox closeBox);
+  ScreenWindow(Form& form, CloseBox closeBox, Showing showing = {});
 
   Form& form() const { return form_; }
 
@@ -30,6 +32,7 @@ class ScreenWindow : public QWidget {
 
   Form& form_;
   CloseBox closeBox_;
+  Showing showing_;
   std::map<const Widget*, QWidget*> views_;
 };
 

@@ -6,6 +6,7 @@
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"
+#include "shell/screen_book.h"
 
 namespace ledgerdesk {
 namespace {
@@ -20,6 +21,18 @@ bool AnyScreenShown(const App& app) {
   return std::any_of(screens.begin(), screens.end(), [](const Form* f) { return f->Visible(); });
 }
 
+// The program never runs on without a window: the open book's menu, or the
+// edition screen when no book has been opened.
+void ShowSomeScreen(App& app) {
+  if (AnyScreenShown(app)) return;
+  const Form17* edition = app.existing<Form17>();
+  if (edition != nullptr && edition->OpenBook()) {
+    BookMenu(app, *edition->OpenBook()).Show();
+  } else {
+    app.screen<Form17>().Show();
+  }
+}
+
 }  // namespace
 
 void CloseBoxPressed(App& app, Form& form) {
@@ -28,13 +41,9 @@ void CloseBoxPressed(App& app, Form& form) {
     return;
   }
   form.Hide();
-  if (AnyScreenShown(app)) return;
-  const Form17* edition = app.existing<Form17>();
-  if (edition != nullptr && edition->OpenBook()) {
-    BookMenu(app, *edition->OpenBook()).Show();
-  } else {
-    app.screen<Form17>().Show();
-  }
+  const std::optional<Book> book = BookOf(app, form);
+  if (!OpensOnTop(app, form) && book) BookMenu(app, *book).Show();
+  ShowSomeScreen(app);
 }
 
 }  // namespace ledgerdesk

@@ -6,10 +6,11 @@
 namespace ledgerdesk {
 
 // The user closed a screen's window by its close box. The edition screen and
-// the two book menus end the program, as "終　　了" does; any other screen is
-// hidden, and if no screen is left shown, the open book's menu comes back (the
-// edition screen when no book has been opened), so the program never runs on
-// without a window.
+// the two book menus end the program, as "終　　了" does. A page opened on top
+// of another screen just closes. Any other screen is hidden and its book's
+// menu shown, whatever else is open, without the saves that a "メニュー"
+// button may do. If no screen is left shown, the open book's menu comes back
+// (the edition screen when no book has been opened).
 void CloseBoxPressed(App& app, Form& form);
 
 }  // namespace ledgerdesk

@@ -92,5 +92,23 @@ TEST(Widget, BackColorIsUnsetUntilAScreenSetsIt) {
   EXPECT_EQ(notices, 1);
 }
 
+TEST(Widget, FontAndWidthAreTheViewsOwnUntilAScreenSetsThem) {
+  Label label("Label1", "入力画面（仕訳日記帳）");
+  EXPECT_FALSE(label.FontSize().has_value());
+  EXPECT_FALSE(label.FontBold());
+  EXPECT_FALSE(label.Width().has_value());
+  int notices = 0;
+  label.Subscribe([&] { ++notices; });
+  label.setFontSize(15.75);
+  label.setFontSize(15.75);
+  label.setFontBold(true);
+  label.setWidth(5655);
+  label.setWidth(5655);
+  EXPECT_EQ(label.FontSize(), 15.75);
+  EXPECT_TRUE(label.FontBold());
+  EXPECT_EQ(label.Width(), 5655);
+  EXPECT_EQ(notices, 3);
+}
+
 }  // namespace
 }  // namespace ledgerdesk

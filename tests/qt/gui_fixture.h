@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,11 @@ class ScriptedQtDesktop : public qt::QtDesktop {
     printerAnswers.pop_front();
     return answer;
   }
+  // Keeps each document, then prints it as the program does.
+  void Print(const PrintDocument& document) override {
+    printed.push_back(document);
+    qt::QtDesktop::Print(document);
+  }
   std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
                                                       const std::filesystem::path&) override {
     if (saveAnswers.empty()) return std::nullopt;
@@ -45,12 +51,21 @@ class ScriptedQtDesktop : public qt::QtDesktop {
   std::vector<RecordingDesktop::Message> messages;
   std::deque<bool> printerAnswers;
   std::deque<std::optional<std::filesystem::path>> saveAnswers;
+  std::vector<PrintDocument> printed;
 };
 
 // The program's windows over a temporary data folder.
 class GuiTest : public ::testing::Test {
  protected:
   GuiTest() : frontEnd(app, [this](Form& form) { CloseBoxPressed(app, form); }) {}
+  ~GuiTest() override {
+    // The program's end stays pending in Qt when no event loop runs, and
+    // would close the next test's modal dialogs at once: take it here.
+    if (desktop.EndRequested()) {
+      QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+      QCoreApplication::exec();
+    }
+  }
 
   QWidget* WindowOf(const Form& form) const {
     QWidget* window = frontEnd.WindowOf(form);
@@ -99,6 +114,18 @@ class GuiTest : public ::testing::Test {
   QString LabelText(const Form& form, const char* label) const {
     auto* view = Find<QLabel>(form, label);
     return view ? view->text() : QString();
+  }
+
+  // Where a widget of a screen stands in its window.
+  QRect PlaceOf(const Form& form, const char* name) const {
+    QWidget* view = Find(form, name);
+    return view ? QRect(view->mapTo(WindowOf(form), QPoint(0, 0)), view->size()) : QRect();
+  }
+
+  // Lets the windows lay themselves out again, as after an event.
+  static void Settle() {
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
   }
 
   QString Cell(const Form& form, const char* grid, int row, int col) const {

@@ -1,8 +1,19 @@
+#include <QDate>
+#include <QDir>
+#include <QFileDialog>
+#include <QLocale>
+#include <QTimer>
+
+#include "journal/form24.h"
 #include "qt/japanese_font.h"
+#include "setup/form18.h"
+#include "setup/form20.h"
+#include "setup/setup_screen.h"
 #include "shell/form13.h"
 #include "shell/form14.h"
 #include "shell/form15.h"
 #include "shell/form17.h"
+#include "shell/form19.h"
 #include "qt/gui_fixture.h"
 
 namespace ledgerdesk::testing {
@@ -55,6 +66,49 @@ TEST_F(NavigationGui, ClosingAScreenByItsCloseBoxReturnsToTheMenu) {
   EXPECT_FALSE(desktop.EndRequested());
   WindowOf(menu)->close();
   EXPECT_TRUE(desktop.EndRequested());
+}
+
+TEST_F(NavigationGui, TheJournalsCloseBoxShowsItsMenuOverTheSetUpScreenLeftOpen) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command2");
+  auto& menu = app.screen<Form19>();
+  Click(menu, "Command2");
+  auto& setup = app.screen<Form18>();
+  Click(setup, "Command3");  // on to the accounts; the set-up screen stays shown
+  Click(app.screen<Form20>(), "Command4");
+  Click(menu, "Command3");
+  auto& journal = app.screen<Form24>();
+  ASSERT_TRUE(Shown(journal));
+  ASSERT_TRUE(Shown(setup));
+
+  WindowOf(journal)->close();
+  EXPECT_FALSE(Shown(journal));
+  EXPECT_TRUE(Shown(menu));
+  EXPECT_FALSE(desktop.EndRequested());
+}
+
+TEST_F(NavigationGui, RunsInTheJapaneseLocaleWhateverTheMachines) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  qt::UseJapanese();
+  EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+  EXPECT_EQ(QLocale().toString(QDate(2024, 1, 5), QStringLiteral("yyyy年M月d日 dddd")),
+            QStringLiteral("2024年1月5日 金曜日"));
+}
+
+TEST_F(NavigationGui, TheSaveDialogOfFileCreationOpensInTheDataFolder) {
+  qt::QtDesktop real(data.Root(), data.Folder());
+  QString opened;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      opened = QDir::cleanPath(dialog->directory().absolutePath());
+      watch.stop();
+      dialog->reject();
+    }
+  });
+  watch.start(20);
+  EXPECT_FALSE(real.ShowSaveDialog(std::string(kCreateFileFilter), {}).has_value());
+  EXPECT_EQ(opened, QDir::cleanPath(QString::fromStdString(data.Folder().string())));
 }
 
 TEST_F(NavigationGui, QtsOwnDialogsSpeakJapanese) {

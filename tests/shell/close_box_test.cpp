@@ -6,6 +6,8 @@
 
 #include "journal/form2.h"
 #include "journal/form24.h"
+#include "setup/form18.h"
+#include "setup/form20.h"
 #include "shell/close_box.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
@@ -13,6 +15,7 @@
 #include "shell/form19.h"
 #include "shell/form34.h"
 #include "shell/form36.h"
+#include "shell/form48.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "support/data_folder.h"
@@ -86,14 +89,30 @@ const Closing kClosings[] = {
        a.screen<Form16>().Show();
      },
      [](App& a) -> Form& { return a.screen<Form16>(); }, false, {"form2"}},
-    {"TheMenuOfTheBookOpenedLast",
+    {"TheMenuOfTheScreensOwnBook",
      [](App& a) {
        OpenPlain(a);
        OpenTaxed(a);
        a.screen<Form13>().Command3.Click();
        a.screen<Form19>().Hide();
      },
-     [](App& a) -> Form& { return a.screen<Form9>(); }, false, {"Form19"}},
+     [](App& a) -> Form& { return a.screen<Form9>(); }, false, {"Form13"}},
+    {"TheBooksMenuWhateverElseIsOpen",
+     [](App& a) {
+       OpenTaxed(a);
+       a.screen<Form19>().Command2.Click();  // the set-up screen
+       a.screen<Form18>().Command3.Click();  // on to the accounts; set-up stays shown
+       a.screen<Form20>().Command4.Click();  // back to the menu
+       a.screen<Form19>().Command3.Click();  // the journal
+     },
+     [](App& a) -> Form& { return a.screen<Form24>(); }, false, {"Form19", "Form18"}},
+    {"AHelpPageOnlyCloses",
+     [](App& a) {
+       OpenTaxed(a);
+       a.screen<Form19>().Command3.Click();
+       a.screen<Form24>().Command5.Click();
+     },
+     [](App& a) -> Form& { return a.screen<Form48>(); }, false, {"Form24"}},
     {"InformationPageBeforeAnyBook",
      [](App& a) {
        a.screen<Form17>().Show();

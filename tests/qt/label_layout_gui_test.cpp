@@ -1,0 +1,99 @@
+#include <QFontMetrics>
+
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "ledger/form25.h"
+#include "qt/gui_fixture.h"
+#include "shell/form13.h"
+#include "shell/form17.h"
+#include "shell/form19.h"
+
+namespace ledgerdesk::testing {
+namespace {
+
+class LabelLayoutGui : public GuiTest {
+ protected:
+  // Where the given widgets stand in their window.
+  std::vector<QRect> Places(const Form& form, std::initializer_list<const char*> names) const {
+    std::vector<QRect> places;
+    for (const char* name : names) places.push_back(PlaceOf(form, name));
+    return places;
+  }
+
+  // Whether the label's whole text fits inside it.
+  bool ShowsWhole(const Form& form, const char* name) const {
+    auto* label = Find<QLabel>(form, name);
+    return label && label->contentsRect().width() >=
+                        label->fontMetrics().horizontalAdvance(label->text());
+  }
+};
+
+TEST_F(LabelLayoutGui, TheRedMessageMovesNoButtonOfThePlainJournal) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  Click(app.screen<Form13>(), "Command2");
+  auto& journal = app.screen<form2>();
+  Settle();
+  const auto names = {"Command5", "Label9", "Text7", "Command2", "Command6", "Label10"};
+  const std::vector<QRect> before = Places(journal, names);
+
+  Click(journal, "Command1");  // every box empty: the date is refused
+  Settle();
+  ASSERT_EQ(LabelText(journal, "Label10"), QStringLiteral("日付エラーです"));
+  EXPECT_EQ(Places(journal, names), before);
+  EXPECT_TRUE(ShowsWhole(journal, "Label10"));
+}
+
+TEST_F(LabelLayoutGui, TheCorrectionMarkerMovesNothingInTheTaxedEntryRow) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command2");
+  Click(app.screen<Form19>(), "Command3");
+  auto& journal = app.screen<Form24>();
+  Settle();
+  const auto names = {"Label14", "Text1", "Text2", "List1", "Text5", "Text6", "Label15", "Command2",
+                      "Command5", "Label4"};
+  const std::vector<QRect> before = Places(journal, names);
+
+  for (std::string_view marker : {Form24::kCorrectionPending, std::string_view(),
+                                  Form24::kNoCorrection}) {
+    journal.Label14.setCaption(std::string(marker));
+    journal.Label4.setCaption("日付エラーです");
+    Settle();
+    EXPECT_EQ(Places(journal, names), before) << marker;
+    EXPECT_TRUE(ShowsWhole(journal, "Label14")) << marker;
+    journal.Label4.setCaption("");
+  }
+}
+
+TEST_F(LabelLayoutGui, TheEntryNumberHoldsFourDigits) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  Click(app.screen<Form13>(), "Command2");
+  auto& plain = app.screen<form2>();
+  plain.Label12.setCaption("5999");
+  auto& taxed = app.screen<Form24>();
+  taxed.Label15.setCaption("5999");
+  taxed.Show();
+  Settle();
+  EXPECT_TRUE(ShowsWhole(plain, "Label12"));
+  EXPECT_TRUE(ShowsWhole(taxed, "Label15"));
+}
+
+TEST_F(LabelLayoutGui, WidgetsShowTheSizeAndWeightOfTheirScreen) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  Click(app.screen<Form13>(), "Command2");
+  auto& journal = app.screen<form2>();
+  EXPECT_EQ(Find<QLabel>(journal, "Label1")->font().pointSizeF(), 15.75);
+  EXPECT_EQ(Find<QLabel>(journal, "Label2")->font().pointSizeF(), 12);
+  EXPECT_EQ(Find<QLineEdit>(journal, "Text1")->font().pointSizeF(), 11.25);
+  EXPECT_EQ(Find<QLabel>(journal, "Label1")->font().family(), QApplication::font().family());
+
+  auto& ledger = app.screen<Form25>();
+  EXPECT_EQ(Find<QLabel>(ledger, "Label1")->font().pointSizeF(), 18);
+  EXPECT_TRUE(Find<QLabel>(ledger, "Label4")->font().bold());
+  EXPECT_FALSE(Find<QLabel>(ledger, "Label2")->font().bold());
+}
+
+}  // namespace
+}  // namespace ledgerdesk::testing
