@@ -28,8 +28,12 @@ double TaxRateFromPercentText(std::string_view percentText) {
   return ToDouble(percentText) / 100.0;
 }
 
+void AddNetOfTax(RunningYenSum& total, double amount, double taxRate) {
+  total.AddValue(NetOf(amount, taxRate));
+}
+
 void AddNetOfTax(RunningYenSum& total, std::string_view amountText, double taxRate) {
-  total.AddValue(NetOf(ToDouble(amountText), taxRate));
+  AddNetOfTax(total, ToDouble(amountText), taxRate);
 }
 
 double TaxPartOf(std::string_view amountText, double taxRate) {
@@ -37,8 +41,12 @@ double TaxPartOf(std::string_view amountText, double taxRate) {
   return amount - NetOf(amount, taxRate);
 }
 
+void AddTaxPart(RunningYenSum& total, double amount, double taxRate) {
+  total.AddValue(amount - NetOf(amount, taxRate));
+}
+
 void AddTaxPart(RunningYenSum& total, std::string_view amountText, double taxRate) {
-  total.AddValue(TaxPartOf(amountText, taxRate));
+  AddTaxPart(total, ToDouble(amountText), taxRate);
 }
 
 }  // namespace ledgerdesk
