@@ -35,14 +35,14 @@ PrintLayout BalanceSheetPrint(const BalanceSheetSide& left, const BalanceSheetSi
 
 const AnnualPLLayout& PlainAnnualPL() {
   static const AnnualPLLayout layout{
-      Book::Plain, {{"コード", 700}, {"科目", 3500}, {"金額", 1500}}, 0, 1, 2,
+      Book::Plain, {{"コード", 700}, {"科目", 3500}, {"金額", 1500}}, 2,
       PLPrint("年次損益計算書", 2)};
   return layout;
 }
 
 const AnnualPLLayout& TaxedAnnualPL() {
   static const AnnualPLLayout layout{
-      Book::Taxed, {{"コードNO", 700}, {"勘定科目", 3500}, {"消費税", 0}, {"金額", 1500}}, 0, 1, 3,
+      Book::Taxed, {{"コードNO", 700}, {"勘定科目", 3500}, {"消費税", 0}, {"金額", 1500}}, 3,
       PLPrint("損益計算書", 3)};
   return layout;
 }

@@ -17,9 +17,7 @@ inline constexpr int kAnnualPLRows = 25;
 
 struct AnnualPLLayout {
   Book book;
-  std::vector<GridColumn> columns;
-  int code;
-  int name;
+  std::vector<GridColumn> columns;  // code (column 0), name, (class), amount
   int amount;
   PrintLayout print;
 

@@ -1,9 +1,9 @@
 #include "statements/annual/form26.h"
 
 #include "setup/data_files.h"
-#include "setup/grid_file.h"
 #include "statements/annual/form27.h"
 #include "statements/annual/form28.h"
+#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
 
@@ -17,17 +17,19 @@ Form26::Form26(App& app) : Screen(app, "Form26") {
   Command3.onClick([this] { Command3_Click(); });
 }
 
+// The annual pair from the saved account files, without figures (also
+// where a P&L line lacks the fourth cell that normally empties its amount):
+// the profit and loss shown, the balance sheet prepared behind it for its
+// next-page button. A file that cannot be read is reported and the menu stays.
 void Form26::Command1_Click() {
   ReportingSystemErrors([this] {
-    Hide();
-    Grid& pl = app_.screen<Form27>().MSFlexGrid1;
-    LoadGridFile(pl, app_.Path(data_files::kTaxedPLAccounts));
-    for (int r = 1; r < pl.Rows(); ++r) pl.setTextMatrix(r, 3, "");
-    app_.screen<Form27>().Show();
-    Grid& sheet = app_.screen<Form28>().MSFlexGrid1;
-    LoadGridFile(sheet, app_.Path(data_files::kTaxedOpeningBalances));
-    for (int r = 1; r < sheet.Rows(); ++r) sheet.setTextMatrix(r, 3, "");
-    for (int r = 1; r < sheet.Rows(); ++r) sheet.setTextMatrix(r, 7, "");
+    PrepareStatementGrid(app_.screen<Form27>().MSFlexGrid1,
+                         app_.Path(data_files::kTaxedPLAccounts), {TaxedAnnualPL().amount});
+    const AnnualBalanceSheetLayout& sheet = TaxedAnnualBalanceSheet();
+    PrepareStatementGrid(app_.screen<Form28>().MSFlexGrid1,
+                         app_.Path(data_files::kTaxedOpeningBalances),
+                         {sheet.left.amount, sheet.right.amount});
+    GoTo<Form27>();
   });
 }
 

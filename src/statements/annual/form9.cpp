@@ -1,10 +1,10 @@
 #include "statements/annual/form9.h"
 
 #include "setup/data_files.h"
-#include "setup/grid_file.h"
 #include "shell/form37.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
+#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
 
@@ -20,19 +20,18 @@ Form9::Form9(App& app) : Screen(app, "Form9") {
   Command5.onClick([this] { Command5_Click(); });
 }
 
-// The annual pair: the profit and loss shown, the balance sheet prepared
-// behind it, both from the saved account files and without figures.
+// The annual pair from the saved account files, without figures: the profit
+// and loss shown, the balance sheet prepared behind it for its next-page
+// button. A file that cannot be read is reported and the menu stays.
 void Form9::Command1_Click() {
   ReportingSystemErrors([this] {
-    Grid& pl = app_.screen<Form10>().MSFlexGrid1;
-    LoadGridFile(pl, app_.Path(data_files::kPlainPLAccounts));
-    app_.screen<Form10>().Show();
-    Hide();
-    Grid& sheet = app_.screen<Form11>().MSFlexGrid1;
-    LoadGridFile(sheet, app_.Path(data_files::kPlainOpeningBalances));
-    for (int r = 1; r < pl.Rows(); ++r) pl.setTextMatrix(r, 2, "");
-    for (int r = 1; r < sheet.Rows(); ++r) sheet.setTextMatrix(r, 2, "");
-    for (int r = 1; r < sheet.Rows(); ++r) sheet.setTextMatrix(r, 5, "");
+    PrepareStatementGrid(app_.screen<Form10>().MSFlexGrid1,
+                         app_.Path(data_files::kPlainPLAccounts), {PlainAnnualPL().amount});
+    const AnnualBalanceSheetLayout& sheet = PlainAnnualBalanceSheet();
+    PrepareStatementGrid(app_.screen<Form11>().MSFlexGrid1,
+                         app_.Path(data_files::kPlainOpeningBalances),
+                         {sheet.left.amount, sheet.right.amount});
+    GoTo<Form10>();
   });
 }
 
