@@ -85,10 +85,6 @@ const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet() {
   return layout;
 }
 
-const AnnualBalanceSheetLayout& AnnualBalanceSheetLayoutOf(Book book) {
-  return book == Book::Plain ? PlainAnnualBalanceSheet() : TaxedAnnualBalanceSheet();
-}
-
 void LayOutAnnualPLGrid(Grid& grid, const AnnualPLLayout& layout) {
   LayOutColumns(grid, layout.columns);
 }

@@ -44,7 +44,6 @@ struct AnnualBalanceSheetLayout {
 
 const AnnualBalanceSheetLayout& PlainAnnualBalanceSheet();
 const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet();
-const AnnualBalanceSheetLayout& AnnualBalanceSheetLayoutOf(Book book);
 
 // The load handlers: headers and widths; the balance sheet also writes the
 // left codes "100" ... "340" into rows 1-25 (the right codes come only with
