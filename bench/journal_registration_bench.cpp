@@ -2,46 +2,18 @@
 // 5,998 entries: the check, the row, the account names, and both files saved.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "app/app.h"
 #include "bench_journal.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
-#include "platform/desktop.h"
+#include "quiet_desktop.h"
 
 namespace ledgerdesk {
 namespace {
 
-// A desktop with no one at it: the drive c:\ is a temporary folder.
-class QuietDesktop : public Desktop {
- public:
-  QuietDesktop() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ledgerdesk-journal-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    std::filesystem::create_directory(root_ / "hinoki");
-  }
-  ~QuietDesktop() override { std::filesystem::remove_all(root_); }
-
-  void MsgBox(const std::string&, const std::string&) override { ++messages; }
-  bool ShowPrinterDialog() override { return false; }
-  void Print(const PrintDocument&) override {}
-  std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
-                                                      const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  void EndProgram() override {}
-  std::filesystem::path DriveRoot() const override { return root_; }
-
-  int messages = 0;
-
- private:
-  std::filesystem::path root_;
-};
+using bench::QuietDesktop;
 
 void BM_RegisterEntry5999(benchmark::State& state) {
   QuietDesktop desktop;

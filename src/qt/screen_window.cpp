@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -136,11 +138,24 @@ QWidget* MirrorTextBox(TextBox& box) {
 
 // A list that does not pick its first item by itself when it gets the
 // focus: only the user's click or arrow key selects a code.
+// A click on the item already selected changes no selection, yet it is a
+// click all the same: the list's handler runs for it too.
 class CodeList : public QListWidget {
+ public:
+  std::function<void(int row)> onClickWithoutChange;
+
  protected:
   void focusInEvent(QFocusEvent* event) override {
     QAbstractScrollArea::focusInEvent(event);
     viewport()->update();
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    const int before = currentRow();
+    QListWidget::mousePressEvent(event);
+    const QListWidgetItem* hit = itemAt(event->position().toPoint());
+    if (hit != nullptr && row(hit) == before && currentRow() == before && onClickWithoutChange) {
+      onClickWithoutChange(before);
+    }
   }
 };
 
@@ -168,13 +183,15 @@ QWidget* MirrorListBox(ListBox& list) {
   };
   apply();
   list.Subscribe(apply);
-  QObject::connect(view, &QListWidget::currentRowChanged, [view, &list, syncing](int row) {
+  auto clicked = [view, &list, syncing](int row) {
     if (*syncing || row < 0 || row >= list.ListCount()) return;
     RunHandler(view->window(), [&list, row] {
       list.setListIndex(row);
       list.Click();
     });
-  });
+  };
+  QObject::connect(view, &QListWidget::currentRowChanged, clicked);
+  view->onClickWithoutChange = clicked;
   return view;
 }
 

@@ -1,0 +1,144 @@
+// The annual statements of a full book (5,999 journal lines over the
+// profit-and-loss and balance-sheet codes), each press as the user makes it:
+// "Ｏ  Ｋ" of the profit and loss, a deduction click, "Ｏ　Ｋ"/"ＯＫ" of the
+// balance sheet, in both books.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "app/app.h"
+#include "common/amount_format.h"
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "quiet_desktop.h"
+#include "setup/account_tables.h"
+#include "setup/grid_file.h"
+#include "statements/annual/form10.h"
+#include "statements/annual/form11.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form27.h"
+#include "statements/annual/form28.h"
+#include "statements/annual/form9.h"
+
+namespace ledgerdesk {
+namespace {
+
+using bench::QuietDesktop;
+
+// Rent, key money, expenses, purchases of fittings, loan repayments and
+// owner's drawings against the bank and cash accounts, all year round; in the
+// taxed book every fourth side is not taxable.
+void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
+  struct Pair {
+    const char* debit;
+    const char* credit;
+  };
+  static constexpr std::array<Pair, 16> kPairs = {{
+      {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"},
+      {"740", "110"}, {"750", "110"}, {"760", "100"}, {"770", "200"},
+      {"780", "110"}, {"790", "110"}, {"810", "100"}, {"860", "110"},
+      {"210", "110"}, {"400", "110"}, {"330", "110"}, {"110", "610"},
+  }};
+  for (int r = 1; r <= kLastVoucherNo; ++r) {
+    const Pair& pair = kPairs[static_cast<std::size_t>(r) % kPairs.size()];
+    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
+    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
+    grid.setTextMatrix(r, layout.debitCode, pair.debit);
+    grid.setTextMatrix(r, layout.debitName, "科目");
+    grid.setTextMatrix(r, layout.creditCode, pair.credit);
+    grid.setTextMatrix(r, layout.creditName, "科目");
+    if (layout.debitTaxClass >= 0) {
+      const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
+      grid.setTextMatrix(r, layout.debitTaxClass, taxClass);
+      grid.setTextMatrix(r, layout.creditTaxClass, taxClass);
+    }
+    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
+    grid.setTextMatrix(r, layout.description, "第" + std::to_string(r) + "号室");
+  }
+}
+
+// A book opened, its journal full, the statements menu's annual button
+// pressed and the profit and loss computed once.
+class FullBook {
+ public:
+  explicit FullBook(Book book) : book_(book) {
+    const PLAccountLayout& pl = book == Book::Plain ? PlainPLAccounts() : TaxedPLAccounts();
+    Grid accounts("MSFlexGrid1", kPLAccountRows, pl.Cols());
+    LayOutPLAccounts(accounts, pl);
+    SaveGridFile(accounts, app_.Path(pl.file));
+    const OpeningBalanceLayout& opening =
+        book == Book::Plain ? PlainOpeningBalances() : TaxedOpeningBalances();
+    Grid balances("MSFlexGrid1", kOpeningBalanceRows, opening.Cols());
+    LayOutOpeningBalances(balances, opening);
+    SaveGridFile(balances, app_.Path(opening.file));
+    WriteOneLineFile(app_.Path("c:\\hinoki\\data03zei.txt"), "10");
+    if (book == Book::Plain) {
+      FillLandlordJournal(app_.screen<form2>().MSFlexGrid1, PlainJournal());
+      app_.screen<Form9>().Command1_Click();
+      app_.screen<Form10>().Command1_Click();
+    } else {
+      FillLandlordJournal(app_.screen<Form24>().MSFlexGrid1, TaxedJournal());
+      app_.screen<Form26>().Command1_Click();
+      app_.screen<Form27>().Command1_Click();
+    }
+  }
+
+  void PressProfitAndLoss() {
+    if (book_ == Book::Plain) {
+      app_.screen<Form10>().Command1_Click();
+    } else {
+      app_.screen<Form27>().Command1_Click();
+    }
+  }
+  void ClickDeduction() {
+    ListBox& list =
+        book_ == Book::Plain ? app_.screen<Form10>().List1 : app_.screen<Form27>().List1;
+    list.setListIndex(0);
+    if (book_ == Book::Plain) {
+      app_.screen<Form10>().List1_Click();
+    } else {
+      app_.screen<Form27>().List1_Click();
+    }
+  }
+  void PressBalanceSheet() {
+    if (book_ == Book::Plain) {
+      app_.screen<Form11>().Command1_Click();
+    } else {
+      app_.screen<Form28>().Command1_Click();
+    }
+  }
+  bool Failed() const { return desktop_.messages != 0; }
+
+ private:
+  Book book_;
+  QuietDesktop desktop_;
+  App app_{desktop_};
+};
+
+template <void (FullBook::*Press)()>
+void BM_Annual(benchmark::State& state) {
+  FullBook book(state.range(0) == 0 ? Book::Plain : Book::Taxed);
+  for (auto _ : state) (book.*Press)();
+  if (book.Failed()) state.SkipWithError("the press was refused");
+  state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");
+}
+
+BENCHMARK(BM_Annual<&FullBook::PressProfitAndLoss>)
+    ->Name("BM_AnnualProfitAndLoss")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Annual<&FullBook::ClickDeduction>)
+    ->Name("BM_SpecialDeduction")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Annual<&FullBook::PressBalanceSheet>)
+    ->Name("BM_AnnualBalanceSheet")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ledgerdesk

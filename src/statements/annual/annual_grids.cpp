@@ -1,0 +1,99 @@
+#include "statements/annual/annual_grids.h"
+
+#include <string>
+
+namespace ledgerdesk {
+namespace {
+
+// Both profit-and-loss prints: the code, the name cut to 15 characters and
+// the amount, under the title at X 3900.
+PrintLayout PLPrint(std::string title, int amountCol) {
+  return {std::move(title),
+          3900,
+          {{0, 900, FieldKind::RightCut, 5},
+           {1, 1900, FieldKind::Cut, 15},
+           {amountCol, 5900, FieldKind::RightCut, 11}}};
+}
+
+// Both balance-sheet prints place "貸借対照表" once before the printer dialog
+// and again after it; the tax-class columns are never printed.
+PrintLayout BalanceSheetPrint(const BalanceSheetSide& left, const BalanceSheetSide& right,
+                              int nameLength) {
+  PrintLayout print{"貸借対照表",
+                    3900,
+                    {{left.code, 900, FieldKind::RightCut, 5},
+                     {left.name, 1900, FieldKind::Cut, nameLength},
+                     {left.amount, 3600, FieldKind::RightCut, 11},
+                     {right.code, 5100, FieldKind::RightCut, 5},
+                     {right.name, 6100, FieldKind::Cut, nameLength},
+                     {right.amount, 8800, FieldKind::RightCut, 11}}};
+  print.titleAgainAfterDialog = true;
+  return print;
+}
+
+}  // namespace
+
+const AnnualPLLayout& PlainAnnualPL() {
+  static const AnnualPLLayout layout{
+      Book::Plain, {{"コード", 700}, {"科目", 3500}, {"金額", 1500}}, 2,
+      PLPrint("年次損益計算書", 2)};
+  return layout;
+}
+
+const AnnualPLLayout& TaxedAnnualPL() {
+  static const AnnualPLLayout layout{
+      Book::Taxed, {{"コードNO", 700}, {"勘定科目", 3500}, {"消費税", 0}, {"金額", 1500}}, 3,
+      PLPrint("損益計算書", 3)};
+  return layout;
+}
+
+const AnnualPLLayout& AnnualPLLayoutOf(Book book) {
+  return book == Book::Plain ? PlainAnnualPL() : TaxedAnnualPL();
+}
+
+const AnnualBalanceSheetLayout& PlainAnnualBalanceSheet() {
+  static const BalanceSheetSide left{0, 1, -1, 2};
+  static const BalanceSheetSide right{3, 4, -1, 5};
+  static const AnnualBalanceSheetLayout layout{Book::Plain,
+                                               {{"ＮＯ", 700},
+                                                {"勘定科目", 1500},
+                                                {"残高", 1500},
+                                                {"ＮＯ", 700},
+                                                {"勘定科目", 3000},
+                                                {"残高", 1500}},
+                                               left,
+                                               right,
+                                               BalanceSheetPrint(left, right, 9)};
+  return layout;
+}
+
+const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet() {
+  static const BalanceSheetSide left{0, 1, 2, 3};
+  static const BalanceSheetSide right{4, 5, 6, 7};
+  static const AnnualBalanceSheetLayout layout{Book::Taxed,
+                                               {{"ｺｰﾄﾞ", 700},
+                                                {"勘定科目", 2000},
+                                                {"消費税", 0},
+                                                {"残高", 1500},
+                                                {"ｺｰﾄﾞ", 700},
+                                                {"勘定科目", 3000},
+                                                {"消費税", 0},
+                                                {"残高", 1500}},
+                                               left,
+                                               right,
+                                               BalanceSheetPrint(left, right, 15)};
+  return layout;
+}
+
+void LayOutAnnualPLGrid(Grid& grid, const AnnualPLLayout& layout) {
+  LayOutColumns(grid, layout.columns);
+}
+
+void LayOutAnnualBalanceSheetGrid(Grid& grid, const AnnualBalanceSheetLayout& layout) {
+  LayOutColumns(grid, layout.columns);
+  for (int row = 1; row < grid.Rows(); ++row) {
+    grid.setTextMatrix(row, layout.left.code, std::to_string(90 + 10 * row));
+  }
+}
+
+}  // namespace ledgerdesk

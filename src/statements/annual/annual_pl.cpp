@@ -1,0 +1,26 @@
+#include "statements/annual/annual_pl.h"
+
+#include "common/amount_format.h"
+#include "statements/annual/book_grids.h"
+#include "statements/journal_view.h"
+#include "statements/pl_column.h"
+#include "statements/tax_rate_file.h"
+
+namespace ledgerdesk {
+
+CellTexts AnnualPLCells(App& app, const AnnualPLLayout& layout, const Grid& statement) {
+  // The rate comes first: a rate file it cannot use stops the press before
+  // anything else is read.
+  PLTaxRate taxRate;
+  if (layout.book == Book::Taxed) taxRate = ReadTaxRate(app);
+  const JournalView journal(JournalGridOf(app, layout.book), JournalLayoutOf(layout.book));
+  const PLColumn column = ComputePLColumn(journal, ReadPLCodes(statement), kWholeYear, taxRate);
+  CellTexts cells;
+  for (int line = 1; line <= kComputedPLLines; ++line) {
+    cells.push_back(
+        {line, layout.amount, AmountFormat(column[static_cast<std::size_t>(line - 1)])});
+  }
+  return cells;
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "journal/journal_grid.h"
+
+namespace ledgerdesk {
+
+// How a balance-sheet row gets its year-end figure, fixed by its position.
+enum class BalanceRowKind {
+  Movements,          // opening balance plus the year's movements on its code
+  NetOfTaxMovements,  // the same, a taxable side counting net of tax (taxed book)
+  InputTax,           // 仮払消費税: the tax part of taxable sides, and postings to 280
+  OutputTax,          // 仮受消費税: the tax part of taxable income, and postings to 430
+  MovementsOnly,      // 事業主貸, 事業主借: the year starts them at zero
+  PreDeductionIncome, // the year's income, copied from the profit and loss
+};
+
+enum class BalanceSide { Assets, LiabilitiesAndCapital };
+
+// The kind of account row 1-24 of a side in the book's balance sheet.
+BalanceRowKind BalanceRowKindOf(Book book, BalanceSide side, int row);
+
+// The codes whose postings the tax rows take whole.
+inline constexpr const char* kInputTaxCode = "280";
+inline constexpr const char* kOutputTaxCode = "430";
+
+}  // namespace ledgerdesk

@@ -1,0 +1,41 @@
+#include "statements/annual/form11.h"
+
+#include "shell/form13.h"
+#include "shell/form37.h"
+#include "statements/annual/annual_balance_sheet.h"
+#include "statements/annual/form10.h"
+
+namespace ledgerdesk {
+namespace {
+
+const AnnualBalanceSheetLayout& Sheet() { return PlainAnnualBalanceSheet(); }
+
+}  // namespace
+
+Form11::Form11(App& app) : AnnualStatementScreen(app, "Form11") {
+  AddRow({&Label1});
+  AddRow({&Label2});
+  AddRow({&MSFlexGrid1});
+  AddRow({&Command1, &Command2, &Command3, &Command5});
+  Command1.onClick([this] { Command1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+  Command5.onClick([this] { Command5_Click(); });
+}
+
+void Form11::Form_Load() { LayOutAnnualBalanceSheetGrid(MSFlexGrid1, Sheet()); }
+
+void Form11::Command1_Click() {
+  const Grid& pl = app_.screen<Form10>().MSFlexGrid1;
+  if (!RequireComputedIncome(pl, PlainAnnualPL().amount)) return;
+  ComputeThenCommit(MSFlexGrid1,
+                    [&] { return AnnualBalanceSheetCells(app_, Sheet(), MSFlexGrid1, pl); });
+}
+
+void Form11::Command2_Click() { GoTo<Form13>(); }
+
+void Form11::Command3_Click() { PrintStatement(MSFlexGrid1, Sheet().print); }
+
+void Form11::Command5_Click() { GoTo<Form37>(); }
+
+}  // namespace ledgerdesk

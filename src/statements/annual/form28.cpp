@@ -1,0 +1,37 @@
+#include "statements/annual/form28.h"
+
+#include "shell/form19.h"
+#include "statements/annual/annual_balance_sheet.h"
+#include "statements/annual/form27.h"
+
+namespace ledgerdesk {
+namespace {
+
+const AnnualBalanceSheetLayout& Sheet() { return TaxedAnnualBalanceSheet(); }
+
+}  // namespace
+
+Form28::Form28(App& app) : AnnualStatementScreen(app, "Form28") {
+  AddRow({&Label1});
+  AddRow({&Label2});
+  AddRow({&MSFlexGrid1});
+  AddRow({&Command1, &Command2, &Command3});
+  Command1.onClick([this] { Command1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+}
+
+void Form28::Form_Load() { LayOutAnnualBalanceSheetGrid(MSFlexGrid1, Sheet()); }
+
+void Form28::Command1_Click() {
+  const Grid& pl = app_.screen<Form27>().MSFlexGrid1;
+  if (!RequireComputedIncome(pl, TaxedAnnualPL().amount)) return;
+  ComputeThenCommit(MSFlexGrid1,
+                    [&] { return AnnualBalanceSheetCells(app_, Sheet(), MSFlexGrid1, pl); });
+}
+
+void Form28::Command2_Click() { GoTo<Form19>(); }
+
+void Form28::Command3_Click() { PrintStatement(MSFlexGrid1, Sheet().print); }
+
+}  // namespace ledgerdesk

@@ -1,0 +1,152 @@
+#pragma once
+
+// A small landlord's books for the annual statement tests: the saved account
+// tables, the opening balances as the account screen holds them, a few
+// journal lines typed straight into the journal grid, and the statements
+// menu's annual button pressed.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "journal/journal_grid.h"
+#include "setup/account_tables.h"
+#include "setup/form20.h"
+#include "setup/form6.h"
+#include "setup/grid_file.h"
+#include "statements/annual/form10.h"
+#include "statements/annual/form11.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form27.h"
+#include "statements/annual/form28.h"
+#include "statements/annual/form9.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk::testing {
+
+// One journal line: debit code and class, credit code and class, amount.
+struct Line {
+  std::string debit;
+  std::string credit;
+  std::string amount;
+  std::string debitClass = "";
+  std::string creditClass = "";
+};
+
+class AnnualStatementTest : public AppTest {
+ protected:
+  Grid& Journal(Book book) {
+    return book == Book::Plain ? app.screen<form2>().MSFlexGrid1 : app.screen<Form24>().MSFlexGrid1;
+  }
+  Grid& Opening(Book book) {
+    return book == Book::Plain ? app.screen<Form6>().MSFlexGrid1 : app.screen<Form20>().MSFlexGrid1;
+  }
+  const OpeningBalanceLayout& OpeningLayout(Book book) {
+    return book == Book::Plain ? PlainOpeningBalances() : TaxedOpeningBalances();
+  }
+  Grid& PL(Book book) {
+    return book == Book::Plain ? app.screen<Form10>().MSFlexGrid1 : app.screen<Form27>().MSFlexGrid1;
+  }
+  Grid& Sheet(Book book) {
+    return book == Book::Plain ? app.screen<Form11>().MSFlexGrid1 : app.screen<Form28>().MSFlexGrid1;
+  }
+  int PLAmount(Book book) { return book == Book::Plain ? 2 : 3; }
+  int LeftAmount(Book book) { return book == Book::Plain ? 2 : 3; }
+  int RightAmount(Book book) { return book == Book::Plain ? 5 : 7; }
+
+  // Writes journal line `row` as the journal screens do.
+  void Post(Book book, int row, const Line& line) {
+    const JournalLayout& layout = JournalLayoutOf(book);
+    Grid& grid = Journal(book);
+    grid.setTextMatrix(row, layout.voucherNo, std::to_string(row));
+    grid.setTextMatrix(row, layout.entryDate, "1231");
+    grid.setTextMatrix(row, layout.debitCode, line.debit);
+    grid.setTextMatrix(row, layout.creditCode, line.credit);
+    grid.setTextMatrix(row, layout.amount, line.amount);
+    if (book == Book::Taxed) {
+      grid.setTextMatrix(row, layout.debitTaxClass, line.debitClass);
+      grid.setTextMatrix(row, layout.creditTaxClass, line.creditClass);
+    }
+  }
+  void PostAll(Book book, const std::vector<Line>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) Post(book, static_cast<int>(i) + 1, lines[i]);
+  }
+
+  // The account files as the account screens save them when set up fresh.
+  void SaveAccountFiles(Book book) {
+    const PLAccountLayout& pl = book == Book::Plain ? PlainPLAccounts() : TaxedPLAccounts();
+    Grid plGrid("MSFlexGrid1", kPLAccountRows, pl.Cols());
+    LayOutPLAccounts(plGrid, pl);
+    SaveGridFile(plGrid, app.Path(pl.file));
+    SaveGridFile(Opening(book), app.Path(OpeningLayout(book).file));
+  }
+
+  // An opening balance of a left (assets) or right row, on the account screen.
+  void SetOpening(Book book, bool left, int row, const std::string& amount) {
+    const auto& side = left ? OpeningLayout(book).left : OpeningLayout(book).right;
+    Opening(book).setTextMatrix(row, side.amount, amount);
+  }
+
+  void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
+
+  void PrepareAnnual(Book book) {
+    if (book == Book::Plain) {
+      app.screen<Form9>().Command1.Click();
+    } else {
+      app.screen<Form26>().Command1.Click();
+    }
+  }
+  void ComputePL(Book book) {
+    if (book == Book::Plain) {
+      app.screen<Form10>().Command1.Click();
+    } else {
+      app.screen<Form27>().Command1.Click();
+    }
+  }
+  void ComputeSheet(Book book) {
+    if (book == Book::Plain) {
+      app.screen<Form11>().Command1.Click();
+    } else {
+      app.screen<Form28>().Command1.Click();
+    }
+  }
+  void ChooseDeduction(Book book, int item) {
+    ListBox& list = book == Book::Plain ? app.screen<Form10>().List1 : app.screen<Form27>().List1;
+    list.setListIndex(item);
+    list.Click();
+  }
+
+  // The amount column of lines 1-24 of the profit and loss.
+  std::vector<std::string> PLAmounts(Book book) {
+    std::vector<std::string> amounts;
+    for (int r = 1; r <= 24; ++r) amounts.push_back(PL(book).TextMatrix(r, PLAmount(book)));
+    return amounts;
+  }
+  // A balance column of rows 1-25.
+  std::vector<std::string> Balances(Book book, bool left) {
+    std::vector<std::string> amounts;
+    const int col = left ? LeftAmount(book) : RightAmount(book);
+    for (int r = 1; r <= 25; ++r) amounts.push_back(Sheet(book).TextMatrix(r, col));
+    return amounts;
+  }
+
+  // Every cell of a grid, to check that nothing changed.
+  static std::vector<std::string> AllCells(const Grid& grid) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
+    }
+    return cells;
+  }
+
+  void ExpectOneInputError() {
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].text, "エラーが発生しました。入力を間違えている可能性があります");
+    EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
+  }
+};
+
+}  // namespace ledgerdesk::testing
