@@ -37,6 +37,10 @@ double TaxPartOf(std::string_view amountText, double taxRate) {
   return amount - NetOf(amount, taxRate);
 }
 
+double NetOfTaxOf(std::string_view amountText, double taxRate) {
+  return NetOf(ToDouble(amountText), taxRate);
+}
+
 void AddTaxPart(RunningYenSum& total, std::string_view amountText, double taxRate) {
   total.AddValue(TaxPartOf(amountText, taxRate));
 }

@@ -1,18 +1,28 @@
 #include "ledger/form25.h"
 
-#include "ledger/ledger_grid.h"
+#include <utility>
+
 #include "shell/form19.h"
 #include "shell/form32.h"
 
 namespace ledgerdesk {
 
-Form25::Form25(App& app) : Screen(app, "Form25") {
+Form25::Form25(App& app) : LedgerScreen(app, "Form25", Book::Taxed) {
   Label4.setForeColor(0x0000FF);
   AddRow({&Label1, &Command5});
   AddRow({&Command6});
   AddRow({&Command4, &Command3, &Label2, &Text1, &Command1, &Label4, &Command2});
   AddRow({&Label3, &Command7});
   AddRow({&MSFlexGrid1});
+  SetTabOrder({&Text1, &Command1, &Command2, &Command7, &Command5, &Command6, &Command4,
+               &Command3});
+  for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
+           {&Label1, 0xC0C0FF}, {&Command5, 0xFFC080}, {&Command6, 0xFFC080},
+           {&Command4, 0x00FF00}, {&Command3, 0x00FFFF}, {&Label2, 0xFFE0C0},
+           {&Text1, 0xFFFFC0}, {&Label3, 0xFFC0C0}, {&Command1, 0xFFFF00}, {&Label4, 0xFFFFC0},
+           {&Command2, 0xFFC0FF}, {&Command7, 0xFFC0C0}}) {
+    widget->setBackColor(rgb);
+  }
   Command5.onClick([this] { Command5_Click(); });
   Command6.onClick([this] { Command6_Click(); });
   Command4.onClick([this] { Command4_Click(); });
@@ -22,14 +32,13 @@ Form25::Form25(App& app) : Screen(app, "Form25") {
   Command7.onClick([this] { Command7_Click(); });
 }
 
-void Form25::Form_Load() { LayOutLedgerGrid(MSFlexGrid1, TaxedLedger()); }
+void Form25::Form_Load() { LayOutLedgerGrid(MSFlexGrid1, Layout()); }
 
-// Listing, the tax ledgers, clearing and printing come with the ledger itself.
-void Form25::Command5_Click() {}
-void Form25::Command6_Click() {}
-void Form25::Command4_Click() {}
-void Form25::Command1_Click() {}
-void Form25::Command2_Click() {}
+void Form25::Command1_Click() { ListAccount(Text1, Label4, MSFlexGrid1); }
+void Form25::Command5_Click() { ListTaxLedger(TaxLedger::InputTax, Label4, MSFlexGrid1); }
+void Form25::Command6_Click() { ListTaxLedger(TaxLedger::OutputTax, Label4, MSFlexGrid1); }
+void Form25::Command2_Click() { ClearListing(MSFlexGrid1, Text1, Label4); }
+void Form25::Command4_Click() { PrintListing(Label4, MSFlexGrid1); }
 
 void Form25::Command3_Click() { GoTo<Form19>(); }
 

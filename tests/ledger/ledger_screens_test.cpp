@@ -57,6 +57,44 @@ INSTANTIATE_TEST_SUITE_P(
                   {R, R, L, L, L, R, R, R}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// "クリアー" empties the listing, the code box and the name label, and heads
+// column 1 "伝票NO" from then on; widths and alignments stay.
+TEST_P(LedgerScreen, ClearEmptiesTheListingAndRenamesTheNumberColumn) {
+  const NewLedger& ledger = GetParam();
+  Grid& grid = ledger.grid(app);
+  const bool plain = std::string(ledger.name) == "Plain";
+  TextBox& code = plain ? app.screen<Form3>().Text1 : app.screen<Form25>().Text1;
+  Label& name = plain ? app.screen<Form3>().Label4 : app.screen<Form25>().Label4;
+  const auto clear = [&] {
+    if (plain) {
+      app.screen<Form3>().Command3.Click();
+    } else {
+      app.screen<Form25>().Command2.Click();
+    }
+  };
+  grid.setRows(6);
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < grid.Cols(); ++col) grid.setTextMatrix(row, col, "x");
+  }
+  code.setText("100");
+  name.setCaption("現金");
+  for (int press = 0; press < 2; ++press) {
+    clear();
+    ASSERT_EQ(grid.Rows(), 2);
+    EXPECT_EQ(code.Text(), "");
+    EXPECT_EQ(name.Caption(), "");
+    for (int col = 0; col < grid.Cols(); ++col) {
+      const auto c = static_cast<std::size_t>(col);
+      const std::string header = col == 1 ? "伝票NO" : ledger.headers[c];
+      EXPECT_EQ(grid.TextMatrix(0, col), header) << "col " << col;
+      EXPECT_EQ(grid.TextMatrix(1, col), "") << "col " << col;
+      EXPECT_EQ(grid.ColWidth(col), ledger.widths[c]) << "col " << col;
+      EXPECT_EQ(grid.ColAlignment(col), ledger.alignments[c]) << "col " << col;
+    }
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
 // Hiding keeps a listing: the screen is shown again as it was left.
 class LedgerVisit : public testing::AppTest {};
 
