@@ -28,8 +28,12 @@ double TaxRateFromPercentText(std::string_view percentText) {
   return ToDouble(percentText) / 100.0;
 }
 
+void AddNetOfTax(RunningYenSum& total, double amount, double taxRate) {
+  total.AddValue(NetOf(amount, taxRate));
+}
+
 void AddNetOfTax(RunningYenSum& total, std::string_view amountText, double taxRate) {
-  total.AddValue(NetOf(ToDouble(amountText), taxRate));
+  AddNetOfTax(total, ToDouble(amountText), taxRate);
 }
 
 double TaxPartOf(std::string_view amountText, double taxRate) {
@@ -41,8 +45,12 @@ double NetOfTaxOf(std::string_view amountText, double taxRate) {
   return NetOf(ToDouble(amountText), taxRate);
 }
 
+void AddTaxPart(RunningYenSum& total, double amount, double taxRate) {
+  total.AddValue(amount - NetOf(amount, taxRate));
+}
+
 void AddTaxPart(RunningYenSum& total, std::string_view amountText, double taxRate) {
-  total.AddValue(TaxPartOf(amountText, taxRate));
+  AddTaxPart(total, ToDouble(amountText), taxRate);
 }
 
 }  // namespace ledgerdesk

@@ -33,6 +33,11 @@ double TaxRateFromPercentText(std::string_view percentText);
 void AddNetOfTax(RunningYenSum& total, std::string_view amountText, double taxRate);
 void AddTaxPart(RunningYenSum& total, std::string_view amountText, double taxRate);
 
+// The same steps for an amount already read from its text (a statement's
+// journal view converts each amount cell once per press).
+void AddNetOfTax(RunningYenSum& total, double amount, double taxRate);
+void AddTaxPart(RunningYenSum& total, double amount, double taxRate);
+
 // The tax part of one amount, not summed (the tax ledgers show it line by line).
 double TaxPartOf(std::string_view amountText, double taxRate);
 

@@ -1,29 +1,16 @@
 #include "ledger/ledger_screen.h"
 
-#include "common/errors.h"
-#include "common/tax.h"
 #include "journal/account_chart.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "ledger/account_ledger.h"
 #include "setup/account_tables.h"
-#include "setup/data_files.h"
 #include "setup/form20.h"
 #include "setup/form6.h"
-#include "setup/grid_file.h"
 #include "setup/print_layout.h"
+#include "statements/tax_rate_file.h"
 
 namespace ledgerdesk {
-namespace {
-
-double ReadTaxRate(App& app) {
-  const double rate =
-      TaxRateFromPercentText(ReadOneLineFile(app.Path(data_files::kTaxRate)));
-  if (!(1.0 + rate > 0.0)) throw OutOfRangeError("tax rate gives no divisor");
-  return rate;
-}
-
-}  // namespace
 
 LedgerScreen::LedgerScreen(App& app, std::string name, Book book)
     : Screen(app, std::move(name)), book_(book) {}

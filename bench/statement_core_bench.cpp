@@ -1,0 +1,97 @@
+// The statement core on a full taxed book (5,999 journal lines spread over
+// the profit-and-loss and balance-sheet codes): building the journal view
+// once per press, one side sum over it, and a whole P&L column (21 lines,
+// 34 passes) from one view.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "common/amount_format.h"
+#include "journal/journal_grid.h"
+#include "platform/grid.h"
+#include "statements/journal_view.h"
+#include "statements/pl_column.h"
+#include "statements/side_sum.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr int kEntries = kLastVoucherNo;  // 5,999
+constexpr double kRate = 0.10;
+
+// Rent and fees credited, expenses debited, against the bank and cash
+// accounts; every fourth side is not taxable; dates run through the year.
+void FillFullTaxedJournal(Grid& grid) {
+  static constexpr std::array<const char*, 8> kIncome = {"700", "700", "700", "710",
+                                                         "720", "700", "710", "700"};
+  static constexpr std::array<const char*, 14> kExpense = {"740", "750", "760", "770", "780",
+                                                           "790", "800", "810", "820", "830",
+                                                           "840", "850", "860", "890"};
+  const JournalLayout& layout = TaxedJournal();
+  LayOutJournalGrid(grid, layout);
+  for (int r = 1; r <= kEntries; ++r) {
+    const bool income = r % 3 == 0;
+    const std::string pl = income ? kIncome[static_cast<std::size_t>(r) % kIncome.size()]
+                                  : kExpense[static_cast<std::size_t>(r) % kExpense.size()];
+    const std::string bank = r % 2 == 0 ? "110" : "100";
+    const std::string plClass = r % 4 == 0 ? "非課税" : "課税";
+    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
+    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
+    grid.setTextMatrix(r, layout.debitCode, income ? bank : pl);
+    grid.setTextMatrix(r, layout.debitName, "科目");
+    grid.setTextMatrix(r, layout.debitTaxClass, income ? "不課税" : plClass);
+    grid.setTextMatrix(r, layout.creditCode, income ? pl : bank);
+    grid.setTextMatrix(r, layout.creditName, "科目");
+    grid.setTextMatrix(r, layout.creditTaxClass, income ? plClass : "不課税");
+    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
+    grid.setTextMatrix(r, layout.description, "家賃入金　第" + std::to_string(r) + "号室");
+  }
+}
+
+const Grid& Journal() {
+  static const Grid& journal = []() -> const Grid& {
+    static Grid grid = MakeJournalGrid(TaxedJournal());
+    FillFullTaxedJournal(grid);
+    return grid;
+  }();
+  return journal;
+}
+
+void BM_BuildJournalView(benchmark::State& state) {
+  for (auto _ : state) {
+    JournalView view(Journal(), TaxedJournal());
+    benchmark::DoNotOptimize(view.Entries().data());
+  }
+}
+BENCHMARK(BM_BuildJournalView)->Unit(benchmark::kMicrosecond);
+
+void BM_OneSideSum(benchmark::State& state) {
+  const JournalView view(Journal(), TaxedJournal());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SumSide(view, {Side::Credit, "700", 1231, NetOfTaxAt(kRate)}));
+  }
+}
+BENCHMARK(BM_OneSideSum)->Unit(benchmark::kMicrosecond);
+
+void BM_PLColumnFromOneView(benchmark::State& state) {
+  const JournalView view(Journal(), TaxedJournal());
+  const PLCodes codes = StandardPLCodes();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputePLColumn(view, codes, 1231, kRate));
+  }
+}
+BENCHMARK(BM_PLColumnFromOneView)->Unit(benchmark::kMicrosecond);
+
+// What one press costs: the view and the column together.
+void BM_PLColumnPress(benchmark::State& state) {
+  const PLCodes codes = StandardPLCodes();
+  for (auto _ : state) {
+    const JournalView view(Journal(), TaxedJournal());
+    benchmark::DoNotOptimize(ComputePLColumn(view, codes, kWholeYear, kRate));
+  }
+}
+BENCHMARK(BM_PLColumnPress)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ledgerdesk

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "journal/journal_grid.h"
+#include "platform/grid.h"
+
+namespace ledgerdesk {
+
+// The two sides of a journal line. A statement line makes one pass per side.
+enum class Side { Debit, Credit };
+
+// An account code text as the view holds it: equal texts, equal ids.
+using CodeId = std::int32_t;
+
+// One journal line converted once: its grid row, date, the two sides' codes
+// and whether each side is taxable ("課税" exactly), and the amount.
+//
+// A date or amount cell that does not read as a number does not stop the
+// view: the failure is kept and Date() or Amount() throws it (NotANumberError,
+// OutOfRangeError) when a pass actually reads the cell, so an unreadable cell
+// on a line that no sum counts harms nothing.
+class JournalEntry {
+ public:
+  int GridRow() const { return gridRow_; }
+  // The date as month * 100 + day, compared as a 32-bit number: a typo such
+  // as 40000 is simply later than every cut-off.
+  std::int32_t Date() const;
+  double Amount() const;
+  CodeId Code(Side side) const { return side == Side::Debit ? debitCode_ : creditCode_; }
+  bool IsTaxable(Side side) const { return side == Side::Debit ? debitTaxable_ : creditTaxable_; }
+
+ private:
+  friend class JournalView;
+
+  int gridRow_ = 0;
+  std::int32_t date_ = 0;
+  double amount_ = 0.0;
+  CodeId debitCode_ = 0;
+  CodeId creditCode_ = 0;
+  bool debitTaxable_ = false;
+  bool creditTaxable_ = false;
+  std::exception_ptr dateFailure_;
+  std::exception_ptr amountFailure_;
+};
+
+// A book's journal as the statements read it, built once per press of a
+// compute button from the journal grid (rows 1 .. Rows - 1) and then shared
+// by every pass of that press. Rows without an entry (date, codes, classes
+// and amount all empty) are left out; the entries keep grid-row order. The
+// plain book has no class columns: none of its sides is taxable.
+//
+// The view copies what it needs, so the grid may change afterwards without
+// affecting it; build a new view for the next press.
+class JournalView {
+ public:
+  JournalView(const Grid& journal, const JournalLayout& layout);
+
+  const std::vector<JournalEntry>& Entries() const { return entries_; }
+
+  // The id of a code text that some side holds, compared as exact text
+  // ("700" is not "0700" nor "700 "). The empty code matches no side, so
+  // it has no id either.
+  std::optional<CodeId> FindCode(std::string_view code) const;
+  const std::string& CodeText(CodeId id) const { return codeTexts_[static_cast<std::size_t>(id)]; }
+  int CodeCount() const { return static_cast<int>(codeTexts_.size()); }
+
+ private:
+  CodeId Intern(const std::string& code);
+
+  std::vector<JournalEntry> entries_;
+  std::vector<std::string> codeTexts_;
+  std::map<std::string, CodeId, std::less<>> codeIds_;
+};
+
+}  // namespace ledgerdesk

@@ -1,0 +1,33 @@
+#include "statements/tax_rate_file.h"
+
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "common/errors.h"
+#include "common/tax.h"
+#include "platform/text_file.h"
+#include "setup/data_files.h"
+
+namespace ledgerdesk {
+
+double ReadTaxRate(const App& app) { return ReadTaxRate(app.Path(data_files::kTaxRate)); }
+
+double ReadTaxRate(const std::filesystem::path& rateFile) {
+  std::error_code error;
+  if (!std::filesystem::exists(rateFile, error)) {
+    throw FileError("the rate file is missing: " + rateFile.string());
+  }
+  const std::vector<std::string> lines = ReadTextLines(rateFile);
+  if (lines.empty() || lines.front().empty()) {
+    throw NotANumberError("the rate file holds no rate: " + rateFile.string());
+  }
+  const double rate = TaxRateFromPercentText(lines.front());
+  if (!std::isfinite(rate) || !(1.0 + rate > 0.0)) {
+    throw OutOfRangeError("the rate leaves no net amount: " + lines.front());
+  }
+  return rate;
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "app/app.h"
+
+namespace ledgerdesk {
+
+// ReadTaxRate: the taxed book's TaxRate, read anew at every press of a taxed
+// compute button before anything else, from the first line of the rate file
+// c:\hinoki\data03zei.txt (the percent as typed on the taxed menu: "8" gives
+// 0.08). Later lines are ignored. 0, negative rates and rates of 100 or more
+// are used as given.
+//
+// Refused, each with an error of the LedgerError family, so that the press
+// changes nothing:
+//   the file is missing                          FileError
+//   it cannot be read                            FileError
+//   it is empty, or its first line is empty       NotANumberError
+//   the first line is not a number ("8%", "８")   NotANumberError
+//   1 + rate <= 0 (no divisor for NetOfTax)       OutOfRangeError
+double ReadTaxRate(const App& app);
+double ReadTaxRate(const std::filesystem::path& rateFile);
+
+}  // namespace ledgerdesk
