@@ -1,7 +1,6 @@
 #include "ledger/account_ledger.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "common/number_text.h"

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
             KindCase{"CapitalGrowsWithCredits", "620", "100000",
                      {{1, "301", "110", "普通預金", "620", "元入金", "1,000"}}, "100000",
                      "101,000"},
+            KindCase{"ASignedZeroOpeningShowsAsZero", "110", "-0",
+                     {{1, "301", "110", "普通預金", "700", "賃貸料", "1,000"}}, "0", "1,000"},
             KindCase{"AboveTheBalanceSheetOpensAtZero", "650", "",
                      {{1, "301", "650", "", "110", "普通預金", "1,000"}}, "0", "-1,000"})),
     [](const auto& info) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "journal/form2.h"
+#include "journal/form24.h"
 #include "ledger/form25.h"
 #include "ledger/form3.h"
 #include "support/data_folder.h"
@@ -109,6 +111,41 @@ TEST_F(LedgerVisit, ALedgerKeepsItsContentsWhileHidden) {
   EXPECT_EQ(ledger.Text1.Text(), "100");
   EXPECT_EQ(ledger.MSFlexGrid1.TextMatrix(1, 3), "開始残高");
   EXPECT_EQ(ledger.MSFlexGrid1.TextMatrix(0, 1), "ＮＯ");
+}
+
+// The way back in is the journal screen's "画面元帳": the listing, the code
+// and the name are still there.
+TEST_F(LedgerVisit, TheJournalScreenLeadsBackToTheLastListing) {
+  form2& journal = app.screen<form2>();
+  journal.MSFlexGrid1.setTextMatrix(1, 0, "1");
+  journal.MSFlexGrid1.setTextMatrix(1, 1, "110");
+  journal.MSFlexGrid1.setTextMatrix(1, 2, "100");
+  journal.MSFlexGrid1.setTextMatrix(1, 6, "5,000");
+  journal.Show();
+  journal.Command5.Click();
+  Form3& ledger = app.screen<Form3>();
+  ASSERT_TRUE(ledger.Visible());
+  EXPECT_FALSE(journal.Visible());
+  ledger.Text1.setText("100");
+  ledger.Command1.Click();
+  ASSERT_EQ(ledger.MSFlexGrid1.Rows(), 3);
+
+  ledger.Command2.Click();  // to the menu
+  EXPECT_FALSE(ledger.Visible());
+  journal.Show();
+  journal.Command5.Click();
+  EXPECT_TRUE(ledger.Visible());
+  EXPECT_EQ(ledger.Text1.Text(), "100");
+  EXPECT_EQ(ledger.Label4.Caption(), "現金");
+  ASSERT_EQ(ledger.MSFlexGrid1.Rows(), 3);
+  EXPECT_EQ(ledger.MSFlexGrid1.TextMatrix(2, 6), "5,000");
+
+  // The taxed journal screen leads to the taxed ledger.
+  Form24& taxedJournal = app.screen<Form24>();
+  taxedJournal.Show();
+  taxedJournal.Command1.Click();
+  EXPECT_TRUE(app.screen<Form25>().Visible());
+  EXPECT_FALSE(taxedJournal.Visible());
 }
 
 }  // namespace
