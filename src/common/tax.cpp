@@ -41,6 +41,10 @@ double TaxPartOf(std::string_view amountText, double taxRate) {
   return amount - NetOf(amount, taxRate);
 }
 
+double NetOfTaxOf(std::string_view amountText, double taxRate) {
+  return NetOf(ToDouble(amountText), taxRate);
+}
+
 void AddTaxPart(RunningYenSum& total, double amount, double taxRate) {
   total.AddValue(amount - NetOf(amount, taxRate));
 }

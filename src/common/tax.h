@@ -41,4 +41,8 @@ void AddTaxPart(RunningYenSum& total, double amount, double taxRate);
 // The tax part of one amount, not summed (the tax ledgers show it line by line).
 double TaxPartOf(std::string_view amountText, double taxRate);
 
+// The net amount of one amount, not summed (the taxed account ledger shows it
+// line by line).
+double NetOfTaxOf(std::string_view amountText, double taxRate);
+
 }  // namespace ledgerdesk

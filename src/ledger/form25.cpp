@@ -3,13 +3,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "ledger/ledger_grid.h"
 #include "shell/form19.h"
 #include "shell/form32.h"
 
 namespace ledgerdesk {
 
-Form25::Form25(App& app) : Screen(app, "Form25") {
+Form25::Form25(App& app) : LedgerScreen(app, "Form25", Book::Taxed) {
   Label4.setForeColor(0x0000FF);
   Label1.setFontSize(18);
   Label2.setFontSize(15.75);
@@ -35,6 +34,8 @@ Form25::Form25(App& app) : Screen(app, "Form25") {
   AddRow({&Command4, &Command3, &Label2, &Text1, &Command1, &Label4, &Command2});
   AddRow({&Label3, &Command7});
   AddRow({&MSFlexGrid1});
+  SetTabOrder({&Text1, &Command1, &Command2, &Command7, &Command5, &Command6, &Command4,
+               &Command3});
   Command5.onClick([this] { Command5_Click(); });
   Command6.onClick([this] { Command6_Click(); });
   Command4.onClick([this] { Command4_Click(); });
@@ -44,14 +45,13 @@ Form25::Form25(App& app) : Screen(app, "Form25") {
   Command7.onClick([this] { Command7_Click(); });
 }
 
-void Form25::Form_Load() { LayOutLedgerGrid(MSFlexGrid1, TaxedLedger()); }
+void Form25::Form_Load() { LayOutLedgerGrid(MSFlexGrid1, Layout()); }
 
-// Listing, the tax ledgers, clearing and printing come with the ledger itself.
-void Form25::Command5_Click() {}
-void Form25::Command6_Click() {}
-void Form25::Command4_Click() {}
-void Form25::Command1_Click() {}
-void Form25::Command2_Click() {}
+void Form25::Command1_Click() { ListAccount(Text1, Label4, MSFlexGrid1); }
+void Form25::Command5_Click() { ListTaxLedger(TaxLedger::InputTax, Label4, MSFlexGrid1); }
+void Form25::Command6_Click() { ListTaxLedger(TaxLedger::OutputTax, Label4, MSFlexGrid1); }
+void Form25::Command2_Click() { ClearListing(MSFlexGrid1, Text1, Label4); }
+void Form25::Command4_Click() { PrintListing(Label4, MSFlexGrid1); }
 
 void Form25::Command3_Click() { GoTo<Form19>(); }
 

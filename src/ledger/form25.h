@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/screen.h"
+#include "ledger/ledger_screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {
 
 // The taxed book's account ledger, with the input-tax and output-tax ledgers.
-class Form25 : public Screen {
+class Form25 : public LedgerScreen {
  public:
   explicit Form25(App& app);
 

@@ -3,13 +3,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "ledger/ledger_grid.h"
 #include "shell/form13.h"
 #include "shell/form37.h"
 
 namespace ledgerdesk {
 
-Form3::Form3(App& app) : Screen(app, "form3") {
+Form3::Form3(App& app) : LedgerScreen(app, "form3", Book::Plain) {
   Label5.setForeColor(0xC00000);
   Label4.setForeColor(0x0000FF);
   Label6.setFontSize(14.25);
@@ -35,6 +34,7 @@ Form3::Form3(App& app) : Screen(app, "form3") {
   AddRow({&Command4});
   AddRow({&Command2});
   AddRow({&Command6});
+  SetTabOrder({&Text1, &Command1, &Command3, &Command4, &Command2, &Command6});
   Command1.onClick([this] { Command1_Click(); });
   Command3.onClick([this] { Command3_Click(); });
   Command4.onClick([this] { Command4_Click(); });
@@ -42,12 +42,11 @@ Form3::Form3(App& app) : Screen(app, "form3") {
   Command6.onClick([this] { Command6_Click(); });
 }
 
-void Form3::Form_Load() { LayOutLedgerGrid(MSFlexGrid1, PlainLedger()); }
+void Form3::Form_Load() { LayOutLedgerGrid(MSFlexGrid1, Layout()); }
 
-// Listing, clearing and printing come with the ledger itself.
-void Form3::Command1_Click() {}
-void Form3::Command3_Click() {}
-void Form3::Command4_Click() {}
+void Form3::Command1_Click() { ListAccount(Text1, Label4, MSFlexGrid1); }
+void Form3::Command3_Click() { ClearListing(MSFlexGrid1, Text1, Label4); }
+void Form3::Command4_Click() { PrintListing(Label4, MSFlexGrid1); }
 
 void Form3::Command2_Click() { GoTo<Form13>(); }
 void Form3::Command6_Click() { GoTo<Form37>(); }

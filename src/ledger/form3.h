@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screen.h"
+#include "ledger/ledger_screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
@@ -8,7 +8,7 @@ namespace ledgerdesk {
 
 // The plain book's account ledger: one account's journal lines in date order
 // with the opening balance and a running balance.
-class Form3 : public Screen {
+class Form3 : public LedgerScreen {
  public:
   explicit Form3(App& app);
 

@@ -1,12 +1,14 @@
 #include "ledger/ledger_grid.h"
 
-#include <string>
-
 namespace ledgerdesk {
 namespace {
 
 constexpr auto kRight = ColumnAlignment::RightCenter;
 constexpr auto kLeft = ColumnAlignment::LeftCenter;
+constexpr auto kRightCut = FieldKind::RightCut;
+constexpr auto kCut = FieldKind::Cut;
+
+constexpr std::string_view kTitleSuffix = "勘定";
 
 }  // namespace
 
@@ -19,8 +21,20 @@ const LedgerLayout& PlainLedger() {
        {"借方金額", 1500, kRight},
        {"貸方金額", 1500, kRight},
        {"残高", 1500, kRight},
-       {"", 0, kRight}},  // spare column, never filled
-      {"日付", "伝票NO", "相手科目", "摘要", "借方金額", "貸方金額", "残高", ""}};
+       {"", 0, kRight}},  // spare column, never filled nor printed
+      {"日付", "伝票NO", "相手科目", "摘要", "借方金額", "貸方金額", "残高", ""},
+      0, 1, 2, -1, 3, 4, 5, 6,
+      PrintLayout{"",
+                  4000,
+                  {{0, 900, kRightCut, 4},
+                   {1, 1600, kRightCut, 4},
+                   {2, 2300, kCut, 9},
+                   {3, 4000, kCut, 22},
+                   {4, 7000, kRightCut, 11},
+                   {5, 8500, kRightCut, 11},
+                   {6, 10000, kRightCut, 11}},
+                  false,
+                  5}};
   return layout;
 }
 
@@ -34,12 +48,39 @@ const LedgerLayout& TaxedLedger() {
        {"借方金額", 1500, kRight},
        {"貸方金額", 1500, kRight},
        {"残高", 1500, kRight}},
-      {"日付", "伝票NO", "相手科目", "消費税", "摘要", "借方金額", "貸方金額", "残高"}};
+      {"日付", "伝票NO", "相手科目", "消費税", "摘要", "借方金額", "貸方金額", "残高"},
+      0, 1, 2, 3, 4, 5, 6, 7,
+      PrintLayout{"",
+                  3500,
+                  {{0, 900, kRightCut, 4},
+                   {1, 1500, kRightCut, 4},
+                   {2, 2100, kCut, 8},
+                   {3, 3300, kCut, 4},
+                   {4, 4200, kCut, 22},
+                   {5, 7200, kRightCut, 11},
+                   {6, 8600, kRightCut, 11},
+                   {7, 10000, kRightCut, 11}},
+                  false,
+                  3}};
   return layout;
 }
 
 void LayOutLedgerGrid(Grid& grid, const LedgerLayout& layout) {
   LayOutColumns(grid, layout.columns);
+}
+
+void ClearLedger(Grid& grid, TextBox& code, Label& name, const LedgerLayout& layout) {
+  grid.Clear();
+  grid.setRows(2);
+  code.setText("");
+  name.setCaption("");
+  for (int col = 0; col < layout.Cols(); ++col) {
+    grid.setTextMatrix(0, col, std::string(layout.headersAfterClear[static_cast<std::size_t>(col)]));
+  }
+}
+
+std::string LedgerPrintTitle(const Label& name) {
+  return name.Caption() + std::string(kTitleSuffix);
 }
 
 }  // namespace ledgerdesk

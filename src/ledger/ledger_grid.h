@@ -1,18 +1,28 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/grid_columns.h"
+#include "setup/print_layout.h"
 
 namespace ledgerdesk {
 
-// The columns of a ledger screen's grid, and their headers once the listing
-// has been cleared (column 1 is headed "ＮＯ" on a new screen, "伝票NO" after).
+// The columns of a ledger screen's grid, what each listed row holds where, and
+// how the ledger prints. Column 1 is headed "ＮＯ" on a new screen and "伝票NO"
+// once the listing has been cleared.
 struct LedgerLayout {
   std::vector<GridColumn> columns;
   std::vector<std::string_view> headersAfterClear;
+  int date, voucherNo, otherAccount;
+  int taxClass;  // -1 in the plain book
+  int description, debit, credit, balance;
+  PrintLayout print;  // the title is the name label's text and "勘定"
+
+  int Cols() const { return static_cast<int>(columns.size()); }
 };
 
 const LedgerLayout& PlainLedger();
@@ -20,5 +30,13 @@ const LedgerLayout& TaxedLedger();
 
 // A new ledger screen's grid: headers, alignments, widths.
 void LayOutLedgerGrid(Grid& grid, const LedgerLayout& layout);
+
+// "クリアー": every cell emptied, the header and one empty row left, the code
+// box and the name label emptied, the header written again. Widths and
+// alignments stay.
+void ClearLedger(Grid& grid, TextBox& code, Label& name, const LedgerLayout& layout);
+
+// The title of the printed ledger: the account's name and "勘定".
+std::string LedgerPrintTitle(const Label& name);
 
 }  // namespace ledgerdesk

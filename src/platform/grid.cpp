@@ -11,28 +11,20 @@ namespace {
 
 constexpr int kDefaultColWidth = 960;
 
-// One cell as the generic sort sees it.
-struct SortKey {
-  int kind;  // 0 empty, 1 number, 2 text
-  double number;
-  std::string_view text;
-};
+}  // namespace
 
-SortKey KeyOf(const std::string& cell) {
+GridSortKey GridSortKeyOf(const std::string& cell) {
   if (cell.empty()) return {0, 0.0, {}};
   if (auto number = TryToDouble(cell)) return {1, *number, {}};
   return {2, 0.0, cell};
 }
 
-// A strict weak order: empty cells, then numbers by value, then texts.
-int Compare(const SortKey& a, const SortKey& b) {
+int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b) {
   if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
   if (a.kind == 1) return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
   if (a.kind == 2) return a.text.compare(b.text);
   return 0;
 }
-
-}  // namespace
 
 Grid::Grid(std::string name, int rows, int cols, int fixedRows, int fixedCols)
     : Widget(std::move(name)),
@@ -201,18 +193,19 @@ void Grid::setSort(int order) {
 
   // Sort row numbers on precomputed keys, then move the rows once.
   const int keyCols = right - left + 1;
-  std::vector<SortKey> keys(static_cast<std::size_t>(count) * keyCols);
+  std::vector<GridSortKey> keys(static_cast<std::size_t>(count) * keyCols);
   for (int i = 0; i < count; ++i) {
     for (int k = 0; k < keyCols; ++k) {
-      keys[static_cast<std::size_t>(i) * keyCols + k] = KeyOf(cells_[Index(first + i, left + k)]);
+      keys[static_cast<std::size_t>(i) * keyCols + k] =
+          GridSortKeyOf(cells_[Index(first + i, left + k)]);
     }
   }
   std::vector<int> rowOrder(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) rowOrder[i] = i;
   std::stable_sort(rowOrder.begin(), rowOrder.end(), [&](int a, int b) {
     for (int k = 0; k < keyCols; ++k) {
-      const int cmp = Compare(keys[static_cast<std::size_t>(a) * keyCols + k],
-                              keys[static_cast<std::size_t>(b) * keyCols + k]);
+      const int cmp = CompareGridSortKeys(keys[static_cast<std::size_t>(a) * keyCols + k],
+                                          keys[static_cast<std::size_t>(b) * keyCols + k]);
       if (cmp != 0) return cmp < 0;
     }
     return false;

@@ -15,6 +15,18 @@ enum class ColumnAlignment { General, LeftCenter, CenterCenter, RightCenter };
 // when both read as numbers, otherwise as text, an empty cell before any value.
 inline constexpr int kSortGenericAscending = 1;
 
+// One cell as the generic sort sees it, for code that orders rows of cells
+// the way the grid does without building a grid. It refers to the cell's
+// text, which must outlive it.
+struct GridSortKey {
+  int kind;  // 0 empty, 1 number, 2 text
+  double number;
+  std::string_view text;
+};
+GridSortKey GridSortKeyOf(const std::string& cell);
+// A strict weak order: empty cells, then numbers by value, then texts.
+int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b);
+
 // A table of text cells with fixed header rows, a current cell and a selection
 // that runs from (Row, Col) to (RowSel, ColSel). Every cell is text; a cell,
 // row or column outside the grid is an OutOfRangeError.

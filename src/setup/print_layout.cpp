@@ -7,8 +7,6 @@
 namespace ledgerdesk {
 namespace {
 
-constexpr int kRightCutBlanks = 5;
-
 void PlaceTitle(Printer& printer, const PrintLayout& layout) {
   printer.setCurrentY(kTitleY);
   printer.setCurrentX(layout.titleX);
@@ -25,9 +23,10 @@ bool ShowPrinterDialog(Desktop& desktop) {
   }
 }
 
-std::string PrintField(const std::string& cellText, FieldKind kind, int length) {
+std::string PrintField(const std::string& cellText, FieldKind kind, int length,
+                       int rightCutBlanks) {
   if (kind == FieldKind::Cut) return LeftChars(cellText, length);
-  const int blanks = std::clamp(length - CharCount(cellText), 0, kRightCutBlanks);
+  const int blanks = std::clamp(length - CharCount(cellText), 0, rightCutBlanks);
   return std::string(static_cast<std::size_t>(blanks), ' ') + cellText;
 }
 
@@ -48,7 +47,8 @@ void PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const Print
         const PrintColumn& column = layout.columns[i];
         printer.setCurrentX(column.x);
         const std::string field =
-            PrintField(grid.TextMatrix(row, column.gridCol), column.kind, column.length);
+            PrintField(grid.TextMatrix(row, column.gridCol), column.kind, column.length,
+                       layout.rightCutBlanks);
         if (i + 1 == layout.columns.size()) {
           printer.PrintLine(field);
         } else {

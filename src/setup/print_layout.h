@@ -11,9 +11,10 @@ namespace ledgerdesk {
 
 // How one grid column is printed.
 enum class FieldKind {
-  // The last n characters of five blanks and the cell text: a text of up to
-  // n - 5 characters follows exactly five blanks. A longer text loses blanks
-  // but never its own characters.
+  // The last n characters of the layout's blank prefix (five blanks unless it
+  // says otherwise) and the cell text: a text of up to n - 5 characters
+  // follows exactly five blanks. A longer text loses blanks but never its own
+  // characters.
   RightCut,
   // The first m characters of the cell text.
   Cut,
@@ -34,6 +35,8 @@ struct PrintLayout {
   std::vector<PrintColumn> columns;
   // Some reports place their title a second time after the dialog.
   bool titleAgainAfterDialog = false;
+  // The blanks a right-cut field starts with.
+  int rightCutBlanks = 5;
 };
 
 inline constexpr int kTitleY = 1000;
@@ -44,7 +47,8 @@ inline constexpr int kFirstRowY = 1500;
 bool ShowPrinterDialog(Desktop& desktop);
 
 // The printed text of one cell in one column.
-std::string PrintField(const std::string& cellText, FieldKind kind, int length);
+std::string PrintField(const std::string& cellText, FieldKind kind, int length,
+                       int rightCutBlanks = 5);
 
 // Prints the grid by the layout: title, printer dialog, every row, end of the
 // document. After a cancelled dialog nothing is printed and the placed title

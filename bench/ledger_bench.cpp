@@ -1,0 +1,118 @@
+// The ledger buttons on a full book: the account ledger of an account used on
+// every one of 5,999 lines, and both tax ledgers of a full taxed book.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/app.h"
+#include "bench_journal.h"
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "ledger/form25.h"
+#include "ledger/form3.h"
+#include "platform/desktop.h"
+
+namespace ledgerdesk {
+namespace {
+
+// A desktop with no one at it: the drive c:\ is a temporary folder holding
+// the rate file.
+class QuietDesktop : public Desktop {
+ public:
+  QuietDesktop() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ledgerdesk-ledger-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+    root_ = pattern;
+    std::filesystem::create_directory(root_ / "hinoki");
+    std::ofstream(root_ / "hinoki" / "data03zei.txt", std::ios::binary) << "8\r\n";
+  }
+  ~QuietDesktop() override { std::filesystem::remove_all(root_); }
+
+  void MsgBox(const std::string&, const std::string&) override { ++messages; }
+  bool ShowPrinterDialog() override { return false; }
+  void Print(const PrintDocument&) override {}
+  std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
+                                                      const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  void EndProgram() override {}
+  std::filesystem::path DriveRoot() const override { return root_; }
+
+  int messages = 0;
+
+ private:
+  std::filesystem::path root_;
+};
+
+void BM_PlainLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
+  QuietDesktop desktop;
+  App app(desktop);
+  bench::FillJournal(app.screen<form2>().MSFlexGrid1, PlainJournal(), kLastVoucherNo);
+  Form3& ledger = app.screen<Form3>();
+  ledger.Text1.setText("110");
+  for (auto _ : state) ledger.Command1_Click();
+  if (desktop.messages != 0 || ledger.MSFlexGrid1.Rows() != kLastVoucherNo + 2) {
+    state.SkipWithError("the ledger was not listed");
+  }
+}
+BENCHMARK(BM_PlainLedgerOfAnAccountOnEveryLine)->Unit(benchmark::kMillisecond);
+
+void BM_TaxedLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
+  QuietDesktop desktop;
+  App app(desktop);
+  bench::FillJournal(app.screen<Form24>().MSFlexGrid1, TaxedJournal(), kLastVoucherNo);
+  Form25& ledger = app.screen<Form25>();
+  ledger.Text1.setText("760");  // every line's "課税" debit: each amount net of tax
+  for (auto _ : state) ledger.Command1_Click();
+  if (desktop.messages != 0 || ledger.MSFlexGrid1.Rows() != kLastVoucherNo + 2) {
+    state.SkipWithError("the ledger was not listed");
+  }
+}
+BENCHMARK(BM_TaxedLedgerOfAnAccountOnEveryLine)->Unit(benchmark::kMillisecond);
+
+// Every line's debit is a taxable expense, every fourth line's credit side
+// is rent; direct postings to 280 and 430 on every tenth line.
+void FillTaxedBook(Grid& journal) {
+  const JournalLayout& j = TaxedJournal();
+  bench::FillJournal(journal, j, kLastVoucherNo);
+  for (int r = 1; r <= kLastVoucherNo; ++r) {
+    if (r % 4 == 0) {
+      journal.setTextMatrix(r, j.debitCode, "110");
+      journal.setTextMatrix(r, j.debitTaxClass, "不課税");
+      journal.setTextMatrix(r, j.creditCode, "700");
+      journal.setTextMatrix(r, j.creditTaxClass, "課税");
+    } else if (r % 10 == 0) {
+      journal.setTextMatrix(r, j.debitCode, "430");
+      journal.setTextMatrix(r, j.debitTaxClass, "");
+      journal.setTextMatrix(r, j.creditCode, "280");
+      journal.setTextMatrix(r, j.creditTaxClass, "");
+    }
+  }
+}
+
+void BM_TaxLedger(benchmark::State& state) {
+  QuietDesktop desktop;
+  App app(desktop);
+  FillTaxedBook(app.screen<Form24>().MSFlexGrid1);
+  Form25& ledger = app.screen<Form25>();
+  const bool input = state.range(0) == 0;
+  for (auto _ : state) {
+    if (input) {
+      ledger.Command5_Click();
+    } else {
+      ledger.Command6_Click();
+    }
+  }
+  if (desktop.messages != 0 || ledger.MSFlexGrid1.Rows() < 1000) {
+    state.SkipWithError("the tax ledger was not listed");
+  }
+  state.SetLabel(input ? "仮払消費税" : "仮受消費税");
+}
+BENCHMARK(BM_TaxLedger)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ledgerdesk

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "journal/account_chart.h"
+#include "journal/journal_grid.h"
+#include "ledger/ledger_grid.h"
+#include "ledger/ledger_listing.h"
+#include "platform/grid.h"
+#include "setup/account_tables.h"
+
+namespace ledgerdesk {
+
+// What one book's account ledger reads: the journal, the opening balance
+// sheet and the names, as the screens hold them at the press.
+struct AccountLedgerSources {
+  Book book;
+  const Grid& journal;
+  const JournalLayout& journalLayout;
+  const Grid& openingBalances;
+  const OpeningBalanceLayout& openingLayout;
+  const AccountChart& chart;
+  const LedgerLayout& ledger;
+};
+
+// The text the name label gets for an empty code box.
+inline constexpr std::string_view kLedgerCodeError = "科目コードエラー";
+
+// The ledger of the account whose code the box holds, both books: every
+// journal side whose code equals the box's text exactly, in date order under
+// the opening row, with the running balance by the account's kind. A line with
+// the code on both sides is listed twice, once per side. The taxed book shows
+// a "課税" side's amount net of tax at the rate `readTaxRate` gives (asked only
+// when there is an account to list). An empty box lists nothing and names the
+// error in the label. Throws on any input it cannot use, having changed
+// nothing.
+LedgerListing BuildAccountLedger(const AccountLedgerSources& sources, std::string_view codeText,
+                                 const std::function<double()>& readTaxRate);
+
+}  // namespace ledgerdesk

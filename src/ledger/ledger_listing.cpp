@@ -1,0 +1,87 @@
+#include "ledger/ledger_listing.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "common/amount_format.h"
+#include "common/number_text.h"
+#include "common/running_yen_sum.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr std::string_view kOpeningDescription = "開始残高";
+
+}  // namespace
+
+LedgerRow EmptyLedgerRow(const LedgerLayout& layout) {
+  return LedgerRow(static_cast<std::size_t>(layout.Cols()));
+}
+
+void SortLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout) {
+  // The grid's own order. Date and number nearly always decide, so only
+  // their keys are made up front; rows that tie on both compare on.
+  struct Keyed {
+    GridSortKey date;
+    GridSortKey number;
+    LedgerRow* row;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(rows.size());
+  for (LedgerRow& row : rows) {
+    keyed.push_back({GridSortKeyOf(row[static_cast<std::size_t>(0)]),
+                     GridSortKeyOf(row[static_cast<std::size_t>(1)]), &row});
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [&](const Keyed& a, const Keyed& b) {
+    if (const int cmp = CompareGridSortKeys(a.date, b.date); cmp != 0) return cmp < 0;
+    if (const int cmp = CompareGridSortKeys(a.number, b.number); cmp != 0) return cmp < 0;
+    for (std::size_t col = 2; col < static_cast<std::size_t>(layout.Cols()); ++col) {
+      const int cmp =
+          CompareGridSortKeys(GridSortKeyOf((*a.row)[col]), GridSortKeyOf((*b.row)[col]));
+      if (cmp != 0) return cmp < 0;
+    }
+    return false;
+  });
+  std::vector<LedgerRow> sorted;
+  sorted.reserve(rows.size());
+  for (const Keyed& k : keyed) sorted.push_back(std::move(*k.row));
+  rows = std::move(sorted);
+}
+
+void BalanceLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout,
+                       const std::string& openingText, std::int32_t opening, BalanceSide side) {
+  const auto col = [](int c) { return static_cast<std::size_t>(c); };
+  rows.front()[col(layout.description)] = std::string(kOpeningDescription);
+  rows.front()[col(layout.balance)] = openingText;
+  RunningYenSum balance(opening);
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    LedgerRow& row = rows[r];
+    const std::int64_t debit = ToInt32(row[col(layout.debit)]);
+    const std::int64_t credit = ToInt32(row[col(layout.credit)]);
+    balance.AddWhole(side == BalanceSide::Debit ? debit - credit : credit - debit);
+    row[col(layout.balance)] = AmountFormat(balance.Value());
+  }
+}
+
+void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const LedgerLayout& layout) {
+  grid.setRedraw(false);
+  grid.setRows(static_cast<int>(listing.rows.size()) + 1);
+  for (std::size_t r = 0; r < listing.rows.size(); ++r) {
+    for (int c = 0; c < layout.Cols(); ++c) {
+      grid.setTextMatrix(static_cast<int>(r) + 1, c,
+                         std::move(listing.rows[r][static_cast<std::size_t>(c)]));
+    }
+  }
+  grid.setCol(0);
+  grid.setColSel(layout.Cols() - 1);
+  grid.setRedraw(true);
+  if (listing.label) name.setCaption(std::move(*listing.label));
+}
+
+std::string ShownYen(double yen) {
+  char digits[40];
+  std::snprintf(digits, sizeof digits, "%.15g", yen);
+  return AmountFormatRounded(ToDouble(digits));
+}
+
+}  // namespace ledgerdesk

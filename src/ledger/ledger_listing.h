@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ledger/ledger_grid.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+
+namespace ledgerdesk {
+
+// One listed row of a ledger: a cell text per grid column.
+using LedgerRow = std::vector<std::string>;
+
+// A whole listing as a press computes it before the screen shows any of it:
+// the rows below the header (the first is the opening row) and the text for
+// the name label, if the press sets one.
+struct LedgerListing {
+  std::vector<LedgerRow> rows;
+  std::optional<std::string> label;
+};
+
+// Which way a ledger's balance runs: assets and expenses grow with debits,
+// liabilities, capital and income with credits.
+enum class BalanceSide { Debit, Credit };
+
+// What a listed row shows in the amount column of the side it is not on.
+inline constexpr std::string_view kNoAmount = "0";
+
+// An empty row of the layout's width.
+LedgerRow EmptyLedgerRow(const LedgerLayout& layout);
+
+// Sorts the rows as the ledger grid sorts: column by column from the first,
+// cells compared as numbers when both read as numbers, otherwise as text, an
+// empty cell before any value. So the rows come in date order, one date's rows
+// by entry number, and the empty opening row first.
+void SortLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout);
+
+// Turns the first row into the opening row ("開始残高" and the balance text as
+// given) and gives every later row its running balance from `opening`, each
+// computed from the amounts as the rows show them. Throws NotANumberError for
+// an amount that does not read as a number and OverflowError for a balance
+// that leaves 32 bits.
+void BalanceLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout,
+                       const std::string& openingText, std::int32_t opening, BalanceSide side);
+
+// Shows a computed listing: the grid gets exactly its rows under the header
+// as it stands, and the name label its text.
+void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const LedgerLayout& layout);
+
+// A whole yen amount as a ledger shows a computed one (a net amount, a tax
+// part): to 15 significant digits, then to the nearest yen, halves away from
+// zero, in "##,###,##0"; never "-0".
+std::string ShownYen(double yen);
+
+}  // namespace ledgerdesk

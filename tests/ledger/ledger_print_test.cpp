@@ -1,0 +1,192 @@
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ledger/ledger_test_support.h"
+#include "platform/printer.h"
+
+namespace ledgerdesk::testing {
+namespace {
+
+using Placed = std::pair<int, std::string>;  // X and text
+
+class LedgerPrint : public LedgerBookTest, public ::testing::WithParamInterface<Book> {
+ protected:
+  Book book() const { return GetParam(); }
+
+  void Print() {
+    if (book() == Book::Plain) {
+      app.screen<Form3>().Command4_Click();
+    } else {
+      app.screen<Form25>().Command4_Click();
+    }
+  }
+
+  // The texts of one printed line of the first document, with their X.
+  std::vector<Placed> LineAt(int page, int y) const {
+    std::vector<Placed> line;
+    for (const auto& printed : desktop.PrintedTexts()) {
+      if (printed.document == 0 && printed.page == page && printed.y == y) {
+        line.emplace_back(printed.x, printed.text);
+      }
+    }
+    return line;
+  }
+
+  static int Line(int n) { return 1500 + n * Printer::kLineHeight; }
+};
+
+TEST_P(LedgerPrint, PrintsTheTitleTheHeaderAndEachRowAtTheirPositions) {
+  SetRate("8");
+  Post(book(), {9, "105", "100", "現金", "110", "普通預金", "500", "引出"});
+  ListAccount(book(), "100");
+  desktop.AnswerPrinterDialog(true);
+  Print();
+
+  ASSERT_EQ(desktop.Documents().size(), 1u);
+  EXPECT_EQ(desktop.PrinterDialogs(), 1);
+  if (book() == Book::Plain) {
+    EXPECT_EQ(LineAt(0, 1000), (std::vector<Placed>{{4000, "現金勘定"}}));
+    EXPECT_EQ(LineAt(0, Line(0)),
+              (std::vector<Placed>{{900, "  日付"}, {1600, "  ＮＯ"}, {2300, "相手科目"},
+                                   {4000, "摘要"}, {7000, "     借方金額"},
+                                   {8500, "     貸方金額"}, {10000, "     残高"}}));
+    EXPECT_EQ(LineAt(0, Line(1)),
+              (std::vector<Placed>{{900, "    "}, {1600, "    "}, {2300, ""}, {4000, "開始残高"},
+                                   {7000, "     "}, {8500, "     "}, {10000, "     "}}));
+    EXPECT_EQ(LineAt(0, Line(2)),
+              (std::vector<Placed>{{900, " 105"}, {1600, "   9"}, {2300, "普通預金"},
+                                   {4000, "引出"}, {7000, "     500"}, {8500, "     0"},
+                                   {10000, "     500"}}));
+  } else {
+    EXPECT_EQ(LineAt(0, 1000), (std::vector<Placed>{{3500, "現金勘定"}}));
+    EXPECT_EQ(LineAt(0, Line(0)),
+              (std::vector<Placed>{{900, "  日付"}, {1500, "  ＮＯ"}, {2100, "相手科目"},
+                                   {3300, "消費税"}, {4200, "摘要"}, {7200, "   借方金額"},
+                                   {8600, "   貸方金額"}, {10000, "   残高"}}));
+    EXPECT_EQ(LineAt(0, Line(2)),
+              (std::vector<Placed>{{900, " 105"}, {1500, "   9"}, {2100, "普通預金"}, {3300, ""},
+                                   {4200, "引出"}, {7200, "   500"}, {8600, "   0"},
+                                   {10000, "   500"}}));
+  }
+  EXPECT_TRUE(LineAt(0, Line(3)).empty());
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// Amounts print whole behind as many of the screen's blanks as fit; dates
+// and numbers likewise; names and descriptions are cut to their fields.
+TEST_P(LedgerPrint, CutsNamesAndDescriptionsButNeverAnAmount) {
+  const bool plain = book() == Book::Plain;
+  const LedgerLayout& layout = plain ? PlainLedger() : TaxedLedger();
+  Grid& ledger = LedgerGrid(book());
+  ledger.setRows(3);
+  ledger.setTextMatrix(1, layout.date, "110");
+  ledger.setTextMatrix(1, layout.voucherNo, "5999");
+  ledger.setTextMatrix(1, layout.otherAccount, "ずっと長い勘定科目の名前");
+  ledger.setTextMatrix(1, layout.description, "とても長い摘要の文章がここから先も続いていきます。");
+  ledger.setTextMatrix(1, layout.debit, "1,234,567");
+  ledger.setTextMatrix(1, layout.credit, "500");
+  ledger.setTextMatrix(1, layout.balance, "1,000,000,000");
+  ledger.setTextMatrix(2, layout.date, "1231");
+  ledger.setTextMatrix(2, layout.balance, "-1,000,000,000");
+  if (plain) ledger.setTextMatrix(1, 7, "隠し列");
+  desktop.AnswerPrinterDialog(true);
+  Print();
+
+  const std::vector<Placed> row = LineAt(0, Line(1));
+  const auto text = [&](int x) {
+    for (const auto& [at, printed] : row) {
+      if (at == x) return printed;
+    }
+    return std::string("<none>");
+  };
+  EXPECT_EQ(text(900), " 110");
+  EXPECT_EQ(text(plain ? 1600 : 1500), "5999");
+  EXPECT_EQ(text(plain ? 2300 : 2100), plain ? "ずっと長い勘定科目" : "ずっと長い勘定科");
+  EXPECT_EQ(text(plain ? 4000 : 4200), "とても長い摘要の文章がここから先も続いていき");
+  EXPECT_EQ(text(plain ? 7000 : 7200), "  1,234,567");
+  EXPECT_EQ(text(plain ? 8500 : 8600), plain ? "     500" : "   500");
+  EXPECT_EQ(text(10000), "1,000,000,000");
+  EXPECT_EQ(LineAt(0, Line(2)).front().second, "1231");
+  EXPECT_EQ(LineAt(0, Line(2)).back().second, "-1,000,000,000");
+  EXPECT_EQ(row.size(), plain ? 7u : 8u);
+  for (const auto& printed : desktop.PrintedTexts()) EXPECT_EQ(printed.text.find("隠し列"), std::string::npos);
+}
+
+// Nothing reaches the printer before the dialog is confirmed; a cancel
+// discards the placed title, so the next print carries its title once.
+TEST_P(LedgerPrint, ACancelPrintsNothingAndLeavesNothingBehind) {
+  NameLabel(book()).setCaption("現金");
+  desktop.AnswerPrinterDialog(false);
+  Print();
+  EXPECT_TRUE(desktop.Documents().empty());
+  EXPECT_FALSE(app.printer().HasPendingDocument());
+
+  desktop.AnswerPrinterDialog(true);
+  Print();
+  ASSERT_EQ(desktop.Documents().size(), 1u);
+  EXPECT_EQ(LineAt(0, 1000).size(), 1u);
+  EXPECT_EQ(desktop.Documents()[0].pages.size(), 1u);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// The empty ledger: "勘定", the header after "クリアー", one line of blanks.
+TEST_P(LedgerPrint, PrintsAClearedLedger) {
+  Clear(book());
+  desktop.AnswerPrinterDialog(true);
+  Print();
+  const bool plain = book() == Book::Plain;
+  EXPECT_EQ(LineAt(0, 1000), (std::vector<Placed>{{plain ? 4000 : 3500, "勘定"}}));
+  EXPECT_EQ(LineAt(0, Line(0))[1], (Placed{plain ? 1600 : 1500, "伝票NO"}));
+  EXPECT_EQ(LineAt(0, Line(1)).size(), plain ? 7u : 8u);
+  EXPECT_TRUE(LineAt(0, Line(2)).empty());
+}
+
+TEST_P(LedgerPrint, AFailingPrinterIsReportedAndLeavesNothingPending) {
+  desktop.AnswerPrinterDialog(true);
+  desktop.FailNextPrint();
+  Print();
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_FALSE(app.printer().HasPendingDocument());
+}
+
+// A full book's ledger goes on over as many pages as it needs; no line
+// stands below the bottom of its page and every row is printed once.
+TEST_P(LedgerPrint, PrintsALedgerOf5999LinesAcrossPages) {
+  SetRate("8");
+  Grid& journal = Journal(book());
+  const JournalLayout& j = JournalLayoutOf(book());
+  for (int r = 1; r <= kLastVoucherNo; ++r) {
+    journal.setTextMatrix(r, j.voucherNo, std::to_string(r));
+    journal.setTextMatrix(r, j.entryDate, std::to_string(101 + (r % 12) * 100));
+    journal.setTextMatrix(r, j.debitCode, "110");
+    journal.setTextMatrix(r, j.debitName, "普通預金");
+    journal.setTextMatrix(r, j.creditCode, "700");
+    journal.setTextMatrix(r, j.creditName, "賃貸料");
+    journal.setTextMatrix(r, j.amount, "1,000");
+  }
+  ListAccount(book(), "110");
+  ASSERT_EQ(LedgerGrid(book()).Rows(), kLastVoucherNo + 2);
+  desktop.AnswerPrinterDialog(true);
+  Print();
+
+  ASSERT_EQ(desktop.Documents().size(), 1u);
+  EXPECT_GT(desktop.Documents()[0].pages.size(), 1u);
+  std::vector<std::string> balances;
+  for (const auto& printed : desktop.PrintedTexts()) {
+    EXPECT_LE(printed.y + Printer::kLineHeight, Printer::kPageHeight);
+    if (printed.x == 10000) balances.push_back(printed.text);
+  }
+  ASSERT_EQ(balances.size(), static_cast<std::size_t>(kLastVoucherNo + 2));
+  const std::string prefix = book() == Book::Plain ? "     " : "   ";
+  EXPECT_EQ(balances[2], prefix + "1,000");
+  EXPECT_EQ(balances.back(), "  5,999,000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, LedgerPrint, ::testing::Values(Book::Plain, Book::Taxed),
+                         BookName);
+
+}  // namespace
+}  // namespace ledgerdesk::testing

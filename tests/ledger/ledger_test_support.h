@@ -1,0 +1,155 @@
+#pragma once
+
+// A small book for the ledger tests: journal lines written straight into the
+// journal screen's grid, opening balances into the account screen's grid, and
+// the ledger screen's rows read back.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "journal/journal_grid.h"
+#include "ledger/form25.h"
+#include "ledger/form3.h"
+#include "setup/account_tables.h"
+#include "setup/form20.h"
+#include "setup/form21.h"
+#include "setup/form6.h"
+#include "setup/form7.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk::testing {
+
+// One journal line; the classes count in the taxed book only.
+struct Line {
+  int no;
+  std::string date;
+  std::string debit;
+  std::string debitName;
+  std::string credit;
+  std::string creditName;
+  std::string amount;
+  std::string description = "";
+  std::string debitClass = "";
+  std::string creditClass = "";
+};
+
+using Cells = std::vector<std::string>;
+
+class LedgerBookTest : public AppTest {
+ protected:
+  Grid& Journal(Book book) {
+    return book == Book::Plain ? app.screen<form2>().MSFlexGrid1 : app.screen<Form24>().MSFlexGrid1;
+  }
+
+  void Post(Book book, const Line& line) {
+    Grid& grid = Journal(book);
+    const JournalLayout& j = JournalLayoutOf(book);
+    grid.setTextMatrix(line.no, j.voucherNo, std::to_string(line.no));
+    grid.setTextMatrix(line.no, j.entryDate, line.date);
+    grid.setTextMatrix(line.no, j.debitCode, line.debit);
+    grid.setTextMatrix(line.no, j.debitName, line.debitName);
+    grid.setTextMatrix(line.no, j.creditCode, line.credit);
+    grid.setTextMatrix(line.no, j.creditName, line.creditName);
+    grid.setTextMatrix(line.no, j.amount, line.amount);
+    grid.setTextMatrix(line.no, j.description, line.description);
+    if (book == Book::Taxed) {
+      grid.setTextMatrix(line.no, j.debitTaxClass, line.debitClass);
+      grid.setTextMatrix(line.no, j.creditTaxClass, line.creditClass);
+    }
+  }
+
+  void Post(Book book, const std::vector<Line>& lines) {
+    for (const Line& line : lines) Post(book, line);
+  }
+
+  Grid& Opening(Book book) {
+    return book == Book::Plain ? app.screen<Form6>().MSFlexGrid1 : app.screen<Form20>().MSFlexGrid1;
+  }
+
+  const OpeningBalanceLayout& OpeningLayout(Book book) {
+    return book == Book::Plain ? PlainOpeningBalances() : TaxedOpeningBalances();
+  }
+
+  // Types an opening balance into the account table as registration does.
+  void SetOpening(Book book, const std::string& code, const std::string& amount) {
+    const auto cell = OpeningBalanceCell(OpeningLayout(book), OpeningLayout(book).amountCodes,
+                                         code, BalanceSheetField::Amount);
+    ASSERT_TRUE(cell) << code;
+    Opening(book).setTextMatrix(cell->row, cell->col, amount);
+  }
+
+  void SetRate(const std::string& percent) { data.Write("data03zei.txt", percent + "\r\n"); }
+
+  Grid& LedgerGrid(Book book) {
+    return book == Book::Plain ? app.screen<Form3>().MSFlexGrid1 : app.screen<Form25>().MSFlexGrid1;
+  }
+  TextBox& CodeBox(Book book) {
+    return book == Book::Plain ? app.screen<Form3>().Text1 : app.screen<Form25>().Text1;
+  }
+  Label& NameLabel(Book book) {
+    return book == Book::Plain ? app.screen<Form3>().Label4 : app.screen<Form25>().Label4;
+  }
+
+  // Types the code and presses the screen's OK.
+  void ListAccount(Book book, const std::string& code) {
+    CodeBox(book).setText(code);
+    if (book == Book::Plain) {
+      app.screen<Form3>().Command1_Click();
+    } else {
+      app.screen<Form25>().Command1_Click();
+    }
+  }
+
+  void Clear(Book book) {
+    if (book == Book::Plain) {
+      app.screen<Form3>().Command3_Click();
+    } else {
+      app.screen<Form25>().Command2_Click();
+    }
+  }
+
+  Cells Row(Book book, int row) {
+    const Grid& grid = LedgerGrid(book);
+    Cells cells;
+    for (int col = 0; col < grid.Cols(); ++col) cells.push_back(grid.TextMatrix(row, col));
+    return cells;
+  }
+
+  // Every row of the ledger grid, the header included.
+  std::vector<Cells> AllRows(Book book) {
+    std::vector<Cells> rows;
+    for (int row = 0; row < LedgerGrid(book).Rows(); ++row) rows.push_back(Row(book, row));
+    return rows;
+  }
+
+  // A listed row in the plain column order: date, no, other account,
+  // description, debit, credit, balance (the taxed class left out).
+  Cells Listed(Book book, int row) {
+    Cells cells = Row(book, row);
+    if (book == Book::Plain) {
+      cells.pop_back();  // the hidden spare column
+    } else {
+      cells.erase(cells.begin() + 3);
+    }
+    return cells;
+  }
+
+  // The taxed row's class cell.
+  std::string ClassOf(int row) { return LedgerGrid(Book::Taxed).TextMatrix(row, 3); }
+
+  bool ShowedInputError() const {
+    return desktop.Messages().size() == 1 &&
+           desktop.Messages()[0].text == "エラーが発生しました。入力を間違えている可能性があります" &&
+           desktop.Messages()[0].title == "ソラミ会計";
+  }
+};
+
+inline std::string BookName(const ::testing::TestParamInfo<Book>& info) {
+  return info.param == Book::Plain ? "Plain" : "Taxed";
+}
+
+}  // namespace ledgerdesk::testing

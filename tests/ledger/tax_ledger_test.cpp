@@ -1,0 +1,185 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ledger/ledger_test_support.h"
+
+namespace ledgerdesk::testing {
+namespace {
+
+constexpr Book kTaxed = Book::Taxed;
+
+class TaxLedgerTest : public LedgerBookTest {
+ public:
+  void InputTax() { app.screen<Form25>().Command5_Click(); }
+  void OutputTax() { app.screen<Form25>().Command6_Click(); }
+
+ protected:
+
+  // Direct postings to 280 and 430 and "課税" sides on both ledgers' accounts.
+  void PostMixedJournal() {
+    Post(kTaxed,
+         {{1, "110", "760", "修繕費", "110", "普通預金", "10,800", "修理", "課税", "不課税"},
+          {2, "105", "110", "普通預金", "700", "賃貸料", "108,000", "家賃", "不課税", "課税"},
+          {3, "1231", "430", "仮受消費税", "280", "仮払消費税", "800", "精算"},
+          {4, "301", "280", "仮払消費税", "280", "仮払消費税", "500", "振替"},
+          {5, "302", "630", "雑", "110", "普通預金", "1,080", "六三〇", "課税", "不課税"},
+          {6, "303", "650", "", "110", "普通預金", "1,080", "六五〇", "課税", "不課税"},
+          {7, "304", "740", "租税公課", "730", "", "1,080", "七四〇", "課税", "課税"},
+          {8, "305", "700", "賃貸料", "110", "普通預金", "10,800", "返金", "課税", "不課税"},
+          {9, "306", "760", "修繕費", "110", "普通預金", "5,000", "非課税", "非課税", "免税"},
+          {10, "307", "760", "修繕費", "110", "普通預金", "5,000", "不課税", "不課税", ""}});
+  }
+};
+
+TEST_F(TaxLedgerTest, TheInputTaxLedgerListsPostingsTo280AndTaxPartsOfTaxableSides) {
+  SetRate("8");
+  PostMixedJournal();
+  InputTax();
+  EXPECT_EQ(NameLabel(kTaxed).Caption(), "仮払消費税");
+  ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 8);
+  EXPECT_EQ(Listed(kTaxed, 1), (Cells{"", "", "", "開始残高", "", "", "0"}));
+  EXPECT_EQ(Listed(kTaxed, 2), (Cells{"110", "1", "修繕費", "修理", "800", "0", "800"}));
+  EXPECT_EQ(Listed(kTaxed, 3), (Cells{"301", "4", "仮払消費税", "振替", "0", "500", "300"}));
+  EXPECT_EQ(Listed(kTaxed, 4), (Cells{"301", "4", "仮払消費税", "振替", "500", "0", "800"}));
+  EXPECT_EQ(Listed(kTaxed, 5), (Cells{"302", "5", "雑", "六三〇", "80", "0", "880"}));
+  EXPECT_EQ(Listed(kTaxed, 6), (Cells{"304", "7", "租税公課", "七四〇", "80", "0", "960"}));
+  EXPECT_EQ(Listed(kTaxed, 7), (Cells{"1231", "3", "仮受消費税", "精算", "0", "800", "160"}));
+  for (int row = 1; row < 8; ++row) EXPECT_EQ(ClassOf(row), "") << row;
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(TaxLedgerTest, TheOutputTaxLedgerListsPostingsTo430AndTaxPartsOfIncome) {
+  SetRate("8");
+  PostMixedJournal();
+  OutputTax();
+  EXPECT_EQ(NameLabel(kTaxed).Caption(), "仮受消費税");
+  ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 5);
+  EXPECT_EQ(Listed(kTaxed, 1), (Cells{"", "", "", "開始残高", "", "", "0"}));
+  EXPECT_EQ(Listed(kTaxed, 2), (Cells{"105", "2", "賃貸料", "家賃", "0", "8,000", "8,000"}));
+  EXPECT_EQ(Listed(kTaxed, 3), (Cells{"305", "8", "賃貸料", "返金", "800", "0", "7,200"}));
+  EXPECT_EQ(Listed(kTaxed, 4), (Cells{"1231", "3", "仮払消費税", "精算", "800", "0", "6,400"}));
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// Each line's tax part on its own, to the nearest yen, halves away from zero;
+// never "-0".
+TEST_F(TaxLedgerTest, ShowsEachLinesTaxPartAtTheBooksRate) {
+  struct Case {
+    std::string rate, amount, shown;
+  };
+  for (const Case& c : std::vector<Case>{{"8", "10,800", "800"},
+                                         {"10", "11,000", "1,000"},
+                                         {"8", "1,000", "74"},
+                                         {"100", "1", "1"},
+                                         {"0", "1,000", "0"},
+                                         {"8", "-5", "0"}}) {
+    SetRate(c.rate);
+    Post(kTaxed, {1, "301", "760", "修繕費", "110", "普通預金", c.amount, "", "課税", ""});
+    InputTax();
+    ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 3) << c.rate << " " << c.amount;
+    EXPECT_EQ(Listed(kTaxed, 2)[4], c.shown) << c.rate << " " << c.amount;
+    EXPECT_EQ(Listed(kTaxed, 2)[6], c.shown) << c.rate << " " << c.amount;
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(TaxLedgerTest, WithoutQualifyingSidesOnlyTheLabelChanges) {
+  SetRate("8");
+  Post(kTaxed, {{1, "301", "760", "修繕費", "110", "普通預金", "5,000", "", "非課税", "不課税"},
+                {2, "302", "730", "", "700", "賃貸料", "5,000", "", "課税", "免税"}});
+  for (auto press : {&TaxLedgerTest::InputTax, &TaxLedgerTest::OutputTax}) {
+    (this->*press)();
+    ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 2);
+    EXPECT_EQ(Row(kTaxed, 1), Cells(8, ""));
+  }
+  EXPECT_EQ(NameLabel(kTaxed).Caption(), "仮受消費税");
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(TaxLedgerTest, CreditsAboveDebitsGiveANegativeBalance) {
+  SetRate("8");
+  Post(kTaxed, {{10, "501", "430", "仮受消費税", "280", "仮払消費税", "9,000", "精算"},
+                {9, "501", "430", "仮受消費税", "280", "仮払消費税", "1,000", "精算"}});
+  InputTax();
+  EXPECT_EQ(Listed(kTaxed, 2)[1], "9");
+  EXPECT_EQ(Listed(kTaxed, 3)[1], "10");
+  EXPECT_EQ(Listed(kTaxed, 3)[6], "-10,000");
+}
+
+// Mend: each press starts from an emptied listing, whatever was shown.
+TEST_F(TaxLedgerTest, APressAfterAnotherListingShowsTheTaxLedgerAlone) {
+  SetRate("8");
+  PostMixedJournal();
+  ListAccount(kTaxed, "110");
+  ASSERT_GT(LedgerGrid(kTaxed).Rows(), 5);
+  OutputTax();
+  ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 5);
+  EXPECT_EQ(Listed(kTaxed, 4)[6], "6,400");
+  InputTax();
+  ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 8);
+  EXPECT_EQ(Listed(kTaxed, 7)[6], "160");
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// Mend: a failure shows one message and leaves listing and label as they were.
+struct TaxFailure {
+  const char* name;
+  Line line;
+  std::string rate;  // "<none>" for no rate file
+};
+
+class TaxLedgerFailure : public TaxLedgerTest, public ::testing::WithParamInterface<TaxFailure> {};
+
+TEST_P(TaxLedgerFailure, ShowsOneMessageAndChangesNothing) {
+  const TaxFailure& c = GetParam();
+  SetRate("8");
+  Post(kTaxed, {90, "101", "100", "現金", "700", "賃貸料", "3,000", "前の一覧"});
+  ListAccount(kTaxed, "100");
+  const std::vector<Cells> before = AllRows(kTaxed);
+  Post(kTaxed, c.line);
+  if (c.rate == "<none>") {
+    std::filesystem::remove(data.Path("data03zei.txt"));
+  } else {
+    SetRate(c.rate);
+  }
+  for (auto press : {&TaxLedgerTest::InputTax, &TaxLedgerTest::OutputTax}) {
+    (this->*press)();
+    EXPECT_EQ(AllRows(kTaxed), before);
+    EXPECT_EQ(NameLabel(kTaxed).Caption(), "現金");
+  }
+  ASSERT_EQ(desktop.Messages().size(), 2u);
+  for (const auto& message : desktop.Messages()) {
+    EXPECT_EQ(message.text, "エラーが発生しました。入力を間違えている可能性があります");
+    EXPECT_EQ(message.title, "ソラミ会計");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ledger, TaxLedgerFailure,
+    ::testing::Values(
+        TaxFailure{"EmptyAmount", {1, "301", "430", "仮受消費税", "280", "仮払消費税", ""}, "8"},
+        TaxFailure{"AmountNotANumber",
+                   {1, "301", "430", "仮受消費税", "280", "仮払消費税", "八百"}, "8"},
+        TaxFailure{"BalanceLeaves32Bits",
+                   {1, "301", "430", "仮受消費税", "280", "仮払消費税", "3,000,000,000"}, "8"},
+        TaxFailure{"RateMissing", {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "<none>"},
+        TaxFailure{"RateEmpty", {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, ""},
+        TaxFailure{"RateNotANumber", {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "8%"},
+        TaxFailure{"RateLeavesNoDivisor",
+                   {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "-100"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A taxable side whose code does not read as a number cannot be judged.
+TEST_F(TaxLedgerTest, ATaxableSideWithoutANumericCodeIsRefused) {
+  SetRate("8");
+  Post(kTaxed, {1, "301", "七六〇", "修繕費", "110", "普通預金", "1,080", "", "課税", ""});
+  InputTax();
+  EXPECT_TRUE(ShowedInputError());
+  EXPECT_EQ(LedgerGrid(kTaxed).Rows(), 2);
+  EXPECT_EQ(NameLabel(kTaxed).Caption(), "");
+}
+
+}  // namespace
+}  // namespace ledgerdesk::testing
