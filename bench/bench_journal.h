@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/amount_format.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk::bench {

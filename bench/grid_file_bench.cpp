@@ -10,8 +10,8 @@
 #include "common/amount_format.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
-#include "journal/journal_grid.h"
-#include "setup/grid_file.h"
+#include "books/journal_layout.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk {
 namespace {

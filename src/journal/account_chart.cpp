@@ -7,7 +7,7 @@
 
 #include "common/account_code.h"
 #include "common/number_text.h"
-#include "setup/account_tables.h"
+#include "books/account_tables.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "setup/form6.h"

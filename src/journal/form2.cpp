@@ -7,7 +7,7 @@
 #include "common/number_text.h"
 #include "journal/account_chart.h"
 #include "ledger/form3.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
 #include "shell/form37.h"

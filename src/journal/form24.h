@@ -8,7 +8,7 @@
 #include "app/screen.h"
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 

@@ -8,7 +8,7 @@
 #include "common/amount_format.h"
 #include "common/errors.h"
 #include "platform/text_file.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk {
 namespace {

@@ -9,7 +9,7 @@
 #include "app/app.h"
 #include "journal/account_chart.h"
 #include "journal/journal_entry.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {

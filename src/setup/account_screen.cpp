@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "common/errors.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk {
 

@@ -5,7 +5,7 @@
 #include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "setup/account_tables.h"
+#include "books/account_tables.h"
 
 namespace ledgerdesk {
 

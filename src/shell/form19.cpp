@@ -1,9 +1,9 @@
 #include "shell/form19.h"
 
 #include "journal/form24.h"
-#include "setup/data_files.h"
+#include "books/data_files.h"
 #include "setup/form18.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 #include "shell/form22.h"
 #include "shell/journal_load.h"
 #include "statements/annual/form26.h"

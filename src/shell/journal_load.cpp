@@ -2,7 +2,7 @@
 
 #include "journal/form2.h"
 #include "journal/form24.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk {
 

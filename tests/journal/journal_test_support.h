@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_entry.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/code_page.h"
 #include "platform/grid.h"
 #include "support/data_folder.h"

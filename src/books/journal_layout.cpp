@@ -1,7 +1,7 @@
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 
-#include "setup/data_files.h"
-#include "setup/grid_file.h"
+#include "books/data_files.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/book_menu.h"
+#include "app/book_screens.h"
 
 #include "shell/form13.h"
 #include "shell/form19.h"

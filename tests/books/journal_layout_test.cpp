@@ -1,4 +1,4 @@
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 
 #include <gtest/gtest.h>
 

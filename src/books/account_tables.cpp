@@ -1,9 +1,9 @@
-#include "setup/account_tables.h"
+#include "books/account_tables.h"
 
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
 #include "common/tax.h"
-#include "setup/data_files.h"
+#include "books/data_files.h"
 
 namespace ledgerdesk {
 namespace {
