@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "books/journal_layout.h"
+#include "books/book.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {

@@ -54,7 +54,7 @@ Form24::Form24(App& app) : Screen(app, "Form24") {
 }
 
 void Form24::Form_Load() {
-  LayOutJournalGrid(MSFlexGrid1, TaxedJournal());
+  LayOutJournalGrid(MSFlexGrid1, PartsOf(Book::Taxed).journal);
   for (ListBox* list : {&List1, &List2}) {
     for (std::string_view taxClass : kTaxClasses) list->AddItem(std::string(taxClass));
   }
@@ -135,7 +135,7 @@ void Form24::Command6_Click() {
     const EntryBoxes boxes = Boxes();
     const JournalLine line = ReadJournalLine(boxes);
     const int row = *recalledRow_;
-    const std::string next = ReadVoucherNo(app_.Path(TaxedJournal().voucherNoFile));
+    const std::string next = ReadVoucherNo(app_.Path(PartsOf(Book::Taxed).files.voucherNo));
     const AccountChart chart = AccountChart::Of(app_, Book::Taxed);
     journal_.Store(row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()),
                    std::nullopt);

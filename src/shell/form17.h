@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/screen.h"
-#include "books/journal_layout.h"
+#include "books/book.h"
 #include "platform/controls.h"
 
 namespace ledgerdesk {

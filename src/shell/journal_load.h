@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "books/journal_layout.h"
+#include "books/book.h"
 
 namespace ledgerdesk {
 
