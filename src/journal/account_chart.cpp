@@ -5,11 +5,11 @@
 #include <limits>
 #include <map>
 
-#include "common/account_code.h"
-#include "common/number_text.h"
 #include "app/book_screens.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "common/account_code.h"
+#include "common/number_text.h"
 
 namespace ledgerdesk {
 namespace {

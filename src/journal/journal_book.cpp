@@ -5,10 +5,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "common/errors.h"
 #include "platform/text_file.h"
-#include "books/grid_file.h"
 
 namespace ledgerdesk {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "app/app.h"
 #include "books/book_parts.h"
+#include "books/journal_layout.h"
 #include "journal/account_chart.h"
 #include "journal/journal_entry.h"
-#include "books/journal_layout.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {

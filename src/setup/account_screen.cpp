@@ -4,8 +4,8 @@
 #include <string>
 #include <system_error>
 
-#include "common/errors.h"
 #include "books/grid_file.h"
+#include "common/errors.h"
 
 namespace ledgerdesk {
 

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "app/screen.h"
+#include "books/account_tables.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "books/account_tables.h"
 
 namespace ledgerdesk {
 
