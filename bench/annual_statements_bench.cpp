@@ -7,13 +7,14 @@
 #include <array>
 #include <string>
 
+#include "books/book_parts.h"
 #include "app/app.h"
 #include "common/amount_format.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "quiet_desktop.h"
-#include "setup/account_tables.h"
-#include "setup/grid_file.h"
+#include "books/account_tables.h"
+#include "books/grid_file.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
 #include "statements/annual/form26.h"
@@ -63,15 +64,15 @@ void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
 class FullBook {
  public:
   explicit FullBook(Book book) : book_(book) {
-    const PLAccountLayout& pl = book == Book::Plain ? PlainPLAccounts() : TaxedPLAccounts();
+    const BookParts& parts = PartsOf(book);
+    const PLAccountLayout& pl = parts.plAccounts;
     Grid accounts("MSFlexGrid1", kPLAccountRows, pl.Cols());
     LayOutPLAccounts(accounts, pl);
-    SaveGridFile(accounts, app_.Path(pl.file));
-    const OpeningBalanceLayout& opening =
-        book == Book::Plain ? PlainOpeningBalances() : TaxedOpeningBalances();
+    SaveGridFile(accounts, app_.Path(parts.files.plAccounts));
+    const OpeningBalanceLayout& opening = parts.openingBalances;
     Grid balances("MSFlexGrid1", kOpeningBalanceRows, opening.Cols());
     LayOutOpeningBalances(balances, opening);
-    SaveGridFile(balances, app_.Path(opening.file));
+    SaveGridFile(balances, app_.Path(parts.files.openingBalances));
     WriteOneLineFile(app_.Path("c:\\hinoki\\data03zei.txt"), "10");
     if (book == Book::Plain) {
       FillLandlordJournal(app_.screen<form2>().MSFlexGrid1, PlainJournal());

@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "books/journal_layout.h"
 #include "common/amount_format.h"
-#include "journal/journal_grid.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk::bench {

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "bench_journal.h"
+#include "books/grid_file.h"
+#include "books/journal_layout.h"
 #include "common/amount_format.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
-#include "journal/journal_grid.h"
-#include "setup/grid_file.h"
 
 namespace ledgerdesk {
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "common/amount_format.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/grid.h"
 #include "statements/journal_view.h"
 #include "statements/pl_column.h"

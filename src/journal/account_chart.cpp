@@ -5,13 +5,11 @@
 #include <limits>
 #include <map>
 
+#include "app/book_screens.h"
+#include "books/account_tables.h"
+#include "books/book_parts.h"
 #include "common/account_code.h"
 #include "common/number_text.h"
-#include "setup/account_tables.h"
-#include "setup/form20.h"
-#include "setup/form21.h"
-#include "setup/form6.h"
-#include "setup/form7.h"
 
 namespace ledgerdesk {
 namespace {
@@ -31,8 +29,8 @@ const NameTable kSharedFixedNames = {
     {770, "減価償却費"},     {780, "借入金利子"}, {790, "地代家賃"},     {800, "給料賃金"},
     {860, "その他の経費"},   {890, "専従者給与"}};
 
-// The taxed book fixes its consumption-tax accounts, which the plain book
-// leaves to the user.
+// A book that keeps consumption tax fixes its tax accounts, which the plain
+// book leaves to the user.
 const NameTable& FixedNames(Book book) {
   static const NameTable plain = kSharedFixedNames;
   static const NameTable taxed = [] {
@@ -41,7 +39,7 @@ const NameTable& FixedNames(Book book) {
     names.emplace(430, "仮受消費税");
     return names;
   }();
-  return book == Book::Plain ? plain : taxed;
+  return PartsOf(book).keepsTax ? taxed : plain;
 }
 
 // 事業主貸: the debit side names itself; the credit side reads the table's
@@ -56,24 +54,16 @@ bool UserChoosesDebitClass(int code) {
   return (code >= 200 && code <= 240) || code == 720;
 }
 
-const OpeningBalanceLayout& OpeningLayoutOf(Book book) {
-  return book == Book::Plain ? PlainOpeningBalances() : TaxedOpeningBalances();
-}
-
-const PLAccountLayout& PLLayoutOf(Book book) {
-  return book == Book::Plain ? PlainPLAccounts() : TaxedPLAccounts();
-}
-
 }  // namespace
 
 AccountChart::AccountChart(Book book, const Grid& openingBalances, const Grid& plAccounts)
     : book_(book), openingBalances_(openingBalances), plAccounts_(plAccounts) {}
 
 AccountChart AccountChart::Of(App& app, Book book) {
-  if (book == Book::Plain) {
-    return AccountChart(book, app.screen<Form6>().MSFlexGrid1, app.screen<Form7>().MSFlexGrid1);
-  }
-  return AccountChart(book, app.screen<Form20>().MSFlexGrid1, app.screen<Form21>().MSFlexGrid1);
+  const BookScreens& screens = ScreensOf(book);
+  const Grid& openingBalances = screens.openingBalances(app);
+  const Grid& plAccounts = screens.plAccounts(app);
+  return AccountChart(book, openingBalances, plAccounts);
 }
 
 const std::vector<int>& AccountChart::Codes() {
@@ -111,11 +101,11 @@ std::optional<AccountChart::Cell> AccountChart::NameCell(int code) const {
   if (!row) return std::nullopt;
   switch (row->table) {
     case AccountTable::BalanceSheetLeft:
-      return Cell{&openingBalances_, row->row, OpeningLayoutOf(book_).left.name};
+      return Cell{&openingBalances_, row->row, PartsOf(book_).openingBalances.left.name};
     case AccountTable::BalanceSheetRight:
-      return Cell{&openingBalances_, row->row, OpeningLayoutOf(book_).right.name};
+      return Cell{&openingBalances_, row->row, PartsOf(book_).openingBalances.right.name};
     case AccountTable::ProfitAndLoss:
-      return Cell{&plAccounts_, row->row, PLLayoutOf(book_).name};
+      return Cell{&plAccounts_, row->row, PartsOf(book_).plAccounts.name};
   }
   return std::nullopt;
 }
@@ -135,18 +125,18 @@ std::optional<std::string> AccountChart::Name(int code, JournalSide side) const 
 }
 
 std::optional<std::string> AccountChart::TaxClass(int code, JournalSide side) const {
-  if (book_ != Book::Taxed || !Names(code)) return std::nullopt;
+  if (!PartsOf(book_).keepsTax || !Names(code)) return std::nullopt;
   if (side == JournalSide::Debit && UserChoosesDebitClass(code)) return std::nullopt;
   const auto row = RowOfAccountCode(std::to_string(code));
   if (!row) return std::nullopt;
-  const OpeningBalanceLayout& opening = OpeningLayoutOf(book_);
+  const OpeningBalanceLayout& opening = PartsOf(book_).openingBalances;
   switch (row->table) {
     case AccountTable::BalanceSheetLeft:
       return openingBalances_.TextMatrix(row->row, opening.left.taxClass);
     case AccountTable::BalanceSheetRight:
       return openingBalances_.TextMatrix(row->row, opening.right.taxClass);
     case AccountTable::ProfitAndLoss:
-      return plAccounts_.TextMatrix(row->row, PLLayoutOf(book_).taxClass);
+      return plAccounts_.TextMatrix(row->row, PartsOf(book_).plAccounts.taxClass);
   }
   return std::nullopt;
 }

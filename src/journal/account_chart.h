@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "journal/journal_grid.h"
+#include "books/book.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {

@@ -3,11 +3,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "books/grid_file.h"
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "journal/account_chart.h"
 #include "ledger/form3.h"
-#include "setup/grid_file.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
 #include "shell/form37.h"
@@ -68,7 +68,7 @@ form2::form2(App& app) : Screen(app, "form2") {
   Command8.onClick([this] { Command8_Click(); });
 }
 
-void form2::Form_Load() { LayOutJournalGrid(MSFlexGrid1, PlainJournal()); }
+void form2::Form_Load() { LayOutJournalGrid(MSFlexGrid1, PartsOf(Book::Plain).journal); }
 
 int form2::PendingCorrectionRow() const {
   if (!recalledRow_ || Label12.Caption() != NumberText(*recalledRow_)) {
@@ -130,7 +130,8 @@ void form2::Command3_Click() { app_.screen<Form16>().Show(); }
 // the way to the ledger, and a failure said in the system's words.
 void form2::Command5_Click() {
   GoTo<Form3>();
-  ReportingSystemErrors([this] { SaveGridFile(MSFlexGrid1, app_.Path(PlainJournal().journalFile)); });
+  ReportingSystemErrors(
+      [this] { SaveGridFile(MSFlexGrid1, app_.Path(PartsOf(Book::Plain).files.journal)); });
 }
 
 void form2::Command6_Click() { GoTo<Form13>(); }

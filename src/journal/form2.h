@@ -4,9 +4,10 @@
 #include <optional>
 
 #include "app/screen.h"
+#include "books/book_parts.h"
+#include "books/journal_layout.h"
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
-#include "journal/journal_grid.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
@@ -47,7 +48,7 @@ class form2 : public Screen {
   // Hidden: the next new entry number. Differs from Label12 while a recalled
   // line waits for its correction.
   Label Label13{"Label13", "Label13"};
-  Grid MSFlexGrid1 = MakeJournalGrid(PlainJournal());
+  Grid MSFlexGrid1 = MakeJournalGrid(PartsOf(Book::Plain).journal);
   CommandButton Command8{"Command8", "有料サポート窓口"};
 
   void Form_Load();
@@ -68,7 +69,7 @@ class form2 : public Screen {
   // throws unless that recall succeeded and is still pending.
   int PendingCorrectionRow() const;
 
-  JournalBook journal_{app_, MSFlexGrid1, PlainJournal()};
+  JournalBook journal_{app_, MSFlexGrid1, Book::Plain};
   // The entry of the last recall that succeeded, until a registration stores it.
   std::optional<int> recalledRow_;
 };

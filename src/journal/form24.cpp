@@ -60,7 +60,7 @@ Form24::Form24(App& app) : Screen(app, "Form24") {
 }
 
 void Form24::Form_Load() {
-  LayOutJournalGrid(MSFlexGrid1, TaxedJournal());
+  LayOutJournalGrid(MSFlexGrid1, PartsOf(Book::Taxed).journal);
   for (ListBox* list : {&List1, &List2}) {
     for (std::string_view taxClass : kTaxClasses) list->AddItem(std::string(taxClass));
   }
@@ -158,7 +158,7 @@ void Form24::Command6_Click() {
 }
 
 void Form24::CheckVoucherNoFile() {
-  const std::filesystem::path file = app_.Path(TaxedJournal().voucherNoFile);
+  const std::filesystem::path file = app_.Path(PartsOf(Book::Taxed).files.voucherNo);
   ReportingSystemErrors([&] {
     if (StoredVoucherNo(file)) return;
     app_.desktop().MsgBox("次の仕訳番号を保存するファイル「" + file.string() +

@@ -6,9 +6,10 @@
 #include <string_view>
 
 #include "app/screen.h"
+#include "books/book_parts.h"
+#include "books/journal_layout.h"
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
-#include "journal/journal_grid.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
@@ -53,7 +54,7 @@ class Form24 : public Screen {
   CommandButton Command1{"Command1", "画面元帳"};
   CommandButton Command3{"Command3", "メニュー"};
   CommandButton Command5{"Command5", "ヘルプ"};
-  Grid MSFlexGrid1 = MakeJournalGrid(TaxedJournal());
+  Grid MSFlexGrid1 = MakeJournalGrid(PartsOf(Book::Taxed).journal);
 
   void Form_Load();
   // The check before a registration: 0, or the first of date, debit code,
@@ -83,7 +84,7 @@ class Form24 : public Screen {
   // The caret to the start of the date box, ready for the next line.
   void FocusDateBox();
 
-  JournalBook journal_{app_, MSFlexGrid1, TaxedJournal()};
+  JournalBook journal_{app_, MSFlexGrid1, Book::Taxed};
   // The entry of the last recall that succeeded, until "修正OK" stores it.
   std::optional<int> recalledRow_;
   // The book's next new number while Label15 shows a recalled number (or,

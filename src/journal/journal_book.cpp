@@ -5,10 +5,10 @@
 #include <iterator>
 #include <system_error>
 
+#include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "common/errors.h"
 #include "platform/text_file.h"
-#include "setup/grid_file.h"
 
 namespace ledgerdesk {
 namespace {
@@ -38,8 +38,8 @@ void RestoreFile(const std::filesystem::path& path, const std::optional<std::str
 
 }  // namespace
 
-JournalBook::JournalBook(App& app, Grid& grid, const JournalLayout& layout)
-    : app_(app), grid_(grid), layout_(layout) {}
+JournalBook::JournalBook(App& app, Grid& grid, Book book)
+    : app_(app), grid_(grid), layout_(PartsOf(book).journal), files_(PartsOf(book).files) {}
 
 std::vector<std::string> JournalBook::RowCells(int row, const JournalLine& line,
                                                const AccountChart& chart,
@@ -71,7 +71,7 @@ void JournalBook::Store(int row, const std::vector<std::string>& cells,
   if (row < 1 || row > kLastVoucherNo || static_cast<int>(cells.size()) != layout_.Cols()) {
     throw OutOfRangeError("no journal row " + std::to_string(row));
   }
-  const auto numberFile = app_.Path(layout_.voucherNoFile);
+  const auto numberFile = app_.Path(files_.voucherNo);
   const std::optional<std::string> numberBefore =
       nextVoucherNo ? FileBytes(numberFile) : std::nullopt;
 
@@ -84,7 +84,7 @@ void JournalBook::Store(int row, const std::vector<std::string>& cells,
   try {
     if (nextVoucherNo) WriteVoucherNo(numberFile, *nextVoucherNo);
     try {
-      SaveGridFile(grid_, app_.Path(layout_.journalFile));
+      SaveGridFile(grid_, app_.Path(files_.journal));
     } catch (...) {
       if (nextVoucherNo) {
         try {

@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "app/app.h"
+#include "books/book_parts.h"
+#include "books/journal_layout.h"
 #include "journal/account_chart.h"
 #include "journal/journal_entry.h"
-#include "journal/journal_grid.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {
@@ -26,7 +27,7 @@ struct RecalledLine {
 // books; the layout says where each book keeps its columns.
 class JournalBook {
  public:
-  JournalBook(App& app, Grid& grid, const JournalLayout& layout);
+  JournalBook(App& app, Grid& grid, Book book);
 
   const JournalLayout& Layout() const { return layout_; }
 
@@ -60,6 +61,7 @@ class JournalBook {
   App& app_;
   Grid& grid_;
   const JournalLayout& layout_;
+  const BookFiles& files_;
 };
 
 // Puts a recalled line into the boxes.

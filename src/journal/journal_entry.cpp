@@ -1,21 +1,11 @@
 #include "journal/journal_entry.h"
 
-#include <array>
-
+#include "books/book_parts.h"
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "journal/account_chart.h"
 
 namespace ledgerdesk {
-namespace {
-
-constexpr std::array<std::string_view, 4> kPlainMessages = {
-    "日付エラーです", "借方コードエラーです", "貸方コードエラーです", "金額エラーです"};
-constexpr std::array<std::string_view, 4> kTaxedMessages = {
-    "日付を入れましょう", "借方コードエラーです", "貸方コードエラーです", "金額エラーです"};
-
-}  // namespace
-
 std::int16_t ValidateEntryFields(const EntryBoxes& boxes) {
   const TextBox* const fields[] = {&boxes.date, &boxes.debitCode, &boxes.creditCode,
                                    &boxes.amount};
@@ -27,8 +17,7 @@ std::int16_t ValidateEntryFields(const EntryBoxes& boxes) {
 
 std::string_view ValidationMessage(Book book, std::int16_t failedField) {
   if (failedField < kDateField || failedField > kAmountField) return {};
-  const auto& messages = book == Book::Plain ? kPlainMessages : kTaxedMessages;
-  return messages[static_cast<std::size_t>(failedField - 1)];
+  return PartsOf(book).entryFieldMessages[static_cast<std::size_t>(failedField - 1)];
 }
 
 JournalLine ReadJournalLine(const EntryBoxes& boxes) {

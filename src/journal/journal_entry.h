@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/controls.h"
 
 namespace ledgerdesk {

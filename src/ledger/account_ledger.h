@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "journal/account_chart.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_listing.h"
 #include "platform/grid.h"
-#include "setup/account_tables.h"
+#include "books/account_tables.h"
 
 namespace ledgerdesk {
 

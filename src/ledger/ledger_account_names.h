@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "journal/account_chart.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 
 namespace ledgerdesk {
 

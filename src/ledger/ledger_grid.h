@@ -7,7 +7,7 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/grid_columns.h"
-#include "setup/print_layout.h"
+#include "platform/print_layout.h"
 
 namespace ledgerdesk {
 

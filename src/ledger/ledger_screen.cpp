@@ -1,13 +1,10 @@
 #include "ledger/ledger_screen.h"
 
+#include "app/book_screens.h"
+#include "books/book_parts.h"
 #include "journal/account_chart.h"
-#include "journal/form2.h"
-#include "journal/form24.h"
 #include "ledger/account_ledger.h"
-#include "setup/account_tables.h"
-#include "setup/form20.h"
-#include "setup/form6.h"
-#include "setup/print_layout.h"
+#include "platform/print_layout.h"
 #include "statements/tax_rate_file.h"
 
 namespace ledgerdesk {
@@ -20,20 +17,17 @@ const LedgerLayout& LedgerScreen::Layout() const {
 }
 
 const Grid& LedgerScreen::Journal() const {
-  if (book_ == Book::Plain) return app_.screen<form2>().MSFlexGrid1;
-  return app_.screen<Form24>().MSFlexGrid1;
+  return ScreensOf(book_).journal(app_);
 }
 
 void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
-  const Grid& openingBalances = book_ == Book::Plain ? app_.screen<Form6>().MSFlexGrid1
-                                                     : app_.screen<Form20>().MSFlexGrid1;
+  const Grid& openingBalances = ScreensOf(book_).openingBalances(app_);
   const AccountChart chart = AccountChart::Of(app_, book_);
   const AccountLedgerSources sources{book_,
                                      Journal(),
-                                     JournalLayoutOf(book_),
+                                     PartsOf(book_).journal,
                                      openingBalances,
-                                     book_ == Book::Plain ? PlainOpeningBalances()
-                                                          : TaxedOpeningBalances(),
+                                     PartsOf(book_).openingBalances,
                                      chart,
                                      Layout()};
   LedgerListing listing;
@@ -48,7 +42,7 @@ void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
 void LedgerScreen::ListTaxLedger(TaxLedger ledger, Label& name, Grid& grid) {
   LedgerListing listing;
   if (!Guarded([&] {
-        listing = BuildTaxLedger(ledger, Journal(), JournalLayoutOf(book_), Layout(),
+        listing = BuildTaxLedger(ledger, Journal(), PartsOf(book_).journal, Layout(),
                                  ReadTaxRate(app_));
       })) {
     return;

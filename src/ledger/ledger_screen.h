@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/screen.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/tax_ledger.h"
 #include "platform/controls.h"

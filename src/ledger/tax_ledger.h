@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_listing.h"
 #include "platform/grid.h"

@@ -5,10 +5,10 @@
 #include <system_error>
 #include <vector>
 
+#include "books/grid_file.h"
 #include "common/errors.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
-#include "setup/grid_file.h"
 
 namespace ledgerdesk {
 namespace {
@@ -55,7 +55,7 @@ void AccountScreen::RegisterOpeningClass(Grid& grid, const OpeningBalanceLayout&
 }
 
 void AccountScreen::StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layout,
-                                    Label& warning) {
+                                    std::string_view file, Label& warning) {
   if (RefuseUnstorableCells(grid)) return;
   OpeningTotals totals{};
   if (!Guarded([&] { totals = SumOpeningBalances(grid, layout); })) return;
@@ -66,7 +66,7 @@ void AccountScreen::StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layo
   grid.setTextMatrix(kTotalsRow, layout.left.amount, std::to_string(totals.left));
   grid.setTextMatrix(kTotalsRow, layout.right.amount, std::to_string(totals.right));
   warning.setCaption(totals.left == totals.right ? "" : std::string(kUnbalancedWarning));
-  if (!StoreTable(grid, layout.file)) {
+  if (!StoreTable(grid, file)) {
     // Nothing was stored, so the screen goes back to what it showed.
     grid.setTextMatrix(kTotalsRow, layout.left.amount, oldLeft);
     grid.setTextMatrix(kTotalsRow, layout.right.amount, oldRight);

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "app/screen.h"
+#include "books/account_tables.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "setup/account_tables.h"
 
 namespace ledgerdesk {
 
@@ -33,7 +33,8 @@ class AccountScreen : public Screen {
   // the input error box, and a file that cannot be written the system's
   // description of the error: in both cases the totals row, the warning and
   // the file stay as they were.
-  void StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layout, Label& warning);
+  void StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layout, std::string_view file,
+                       Label& warning);
 
   // A profit-and-loss line's registration: the name for the selected code
   // and, in the taxed book, the selected class (empty when none is selected).

@@ -1,5 +1,6 @@
 #include "setup/form20.h"
 
+#include "books/book_parts.h"
 #include "common/tax.h"
 #include "setup/form21.h"
 #include "shell/form19.h"
@@ -7,7 +8,8 @@
 namespace ledgerdesk {
 namespace {
 
-const OpeningBalanceLayout& Table() { return TaxedOpeningBalances(); }
+const OpeningBalanceLayout& Table() { return PartsOf(Book::Taxed).openingBalances; }
+std::string_view File() { return PartsOf(Book::Taxed).files.openingBalances; }
 
 }  // namespace
 
@@ -48,15 +50,15 @@ void Form20::Command2_Click() {
 
 void Form20::Command8_Click() { RegisterOpeningClass(MSFlexGrid1, Table(), List4, List3); }
 
-void Form20::Command7_Click() { StoreWithTotals(MSFlexGrid1, Table(), Label8); }
+void Form20::Command7_Click() { StoreWithTotals(MSFlexGrid1, Table(), File(), Label8); }
 
 void Form20::Command3_Click() {
   // The totals row goes out as it stands, without being recomputed.
-  if (StoreTable(MSFlexGrid1, Table().file)) GoTo<Form21>();
+  if (StoreTable(MSFlexGrid1, File())) GoTo<Form21>();
 }
 
 void Form20::Command6_Click() {
-  ReloadTable(MSFlexGrid1, Table().file, MissingFile::Report);
+  ReloadTable(MSFlexGrid1, File(), MissingFile::Report);
 }
 
 void Form20::Command4_Click() { GoTo<Form19>(); }

@@ -1,12 +1,14 @@
 #include "setup/form21.h"
 
+#include "books/book_parts.h"
 #include "common/tax.h"
 #include "shell/form19.h"
 
 namespace ledgerdesk {
 namespace {
 
-const PLAccountLayout& Table() { return TaxedPLAccounts(); }
+const PLAccountLayout& Table() { return PartsOf(Book::Taxed).plAccounts; }
+std::string_view File() { return PartsOf(Book::Taxed).files.plAccounts; }
 
 }  // namespace
 
@@ -33,12 +35,12 @@ void Form21::Form_Load() {
 
 void Form21::Command1_Click() { RegisterPLLine(MSFlexGrid1, Table(), List2, Text1, &List1); }
 
-void Form21::Command5_Click() { StoreTable(MSFlexGrid1, Table().file); }
+void Form21::Command5_Click() { StoreTable(MSFlexGrid1, File()); }
 
-void Form21::Command4_Click() { ReloadTable(MSFlexGrid1, Table().file); }
+void Form21::Command4_Click() { ReloadTable(MSFlexGrid1, File()); }
 
 void Form21::Command2_Click() {
-  if (StoreTable(MSFlexGrid1, Table().file)) GoTo<Form19>();
+  if (StoreTable(MSFlexGrid1, File())) GoTo<Form19>();
 }
 
 void Form21::Command3_Click() { PrintTable(MSFlexGrid1, Table().print); }

@@ -1,12 +1,14 @@
 #include "setup/form6.h"
 
+#include "books/book_parts.h"
 #include "setup/form7.h"
 #include "shell/form13.h"
 
 namespace ledgerdesk {
 namespace {
 
-const OpeningBalanceLayout& Table() { return PlainOpeningBalances(); }
+const OpeningBalanceLayout& Table() { return PartsOf(Book::Plain).openingBalances; }
+std::string_view File() { return PartsOf(Book::Plain).files.openingBalances; }
 
 }  // namespace
 
@@ -41,14 +43,14 @@ void Form6::Command3_Click() {
   RegisterOpeningBalance(MSFlexGrid1, Table(), List2, Text2, Label2);
 }
 
-void Form6::Command5_Click() { StoreWithTotals(MSFlexGrid1, Table(), Label2); }
+void Form6::Command5_Click() { StoreWithTotals(MSFlexGrid1, Table(), File(), Label2); }
 
 void Form6::Command1_Click() {
   // The totals row goes out as it stands, without being recomputed.
-  if (StoreTable(MSFlexGrid1, Table().file)) GoTo<Form7>();
+  if (StoreTable(MSFlexGrid1, File())) GoTo<Form7>();
 }
 
-void Form6::Command4_Click() { ReloadTable(MSFlexGrid1, Table().file); }
+void Form6::Command4_Click() { ReloadTable(MSFlexGrid1, File()); }
 
 void Form6::Command6_Click() { GoTo<Form13>(); }
 

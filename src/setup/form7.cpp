@@ -1,11 +1,13 @@
 #include "setup/form7.h"
 
+#include "books/book_parts.h"
 #include "shell/form13.h"
 
 namespace ledgerdesk {
 namespace {
 
-const PLAccountLayout& Table() { return PlainPLAccounts(); }
+const PLAccountLayout& Table() { return PartsOf(Book::Plain).plAccounts; }
+std::string_view File() { return PartsOf(Book::Plain).files.plAccounts; }
 
 }  // namespace
 
@@ -31,12 +33,12 @@ void Form7::Form_Load() {
 
 void Form7::Command1_Click() { RegisterPLLine(MSFlexGrid1, Table(), List1, Text1, nullptr); }
 
-void Form7::Command4_Click() { StoreTable(MSFlexGrid1, Table().file); }
+void Form7::Command4_Click() { StoreTable(MSFlexGrid1, File()); }
 
-void Form7::Command5_Click() { ReloadTable(MSFlexGrid1, Table().file); }
+void Form7::Command5_Click() { ReloadTable(MSFlexGrid1, File()); }
 
 void Form7::Command6_Click() {
-  if (StoreTable(MSFlexGrid1, Table().file)) GoTo<Form13>();
+  if (StoreTable(MSFlexGrid1, File())) GoTo<Form13>();
 }
 
 void Form7::Command2_Click() { PrintTable(MSFlexGrid1, Table().print); }

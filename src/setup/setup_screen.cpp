@@ -1,9 +1,9 @@
 #include "setup/setup_screen.h"
 
+#include "books/data_files.h"
+#include "books/grid_file.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
-#include "setup/data_files.h"
-#include "setup/grid_file.h"
 
 namespace ledgerdesk {
 namespace {

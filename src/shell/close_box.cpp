@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/book_menu.h"
+#include "app/book_screens.h"
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"

@@ -1,69 +1,16 @@
 #include "shell/form17.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "journal/form2.h"
-#include "journal/form24.h"
-#include "setup/data_files.h"
-#include "setup/form18.h"
-#include "setup/form20.h"
-#include "setup/form21.h"
-#include "setup/form4.h"
-#include "setup/form6.h"
-#include "setup/form7.h"
-#include "setup/grid_file.h"
-#include "shell/book_menu.h"
-#include "shell/form19.h"
+#include "app/book_screens.h"
+#include "books/book_parts.h"
+#include "books/grid_file.h"
+#include "books/journal_layout.h"
 #include "shell/form34.h"
 #include "shell/form36.h"
 
 namespace ledgerdesk {
-namespace {
-
-// What opening a book fills, in the order it is filled. Each accessor touches
-// its screen, so the screens come into being in this order too.
-struct BookStartUp {
-  Grid& (*plAccounts)(App&);
-  std::string_view plAccountFile;
-  Grid& (*openingBalances)(App&);
-  std::string_view openingBalanceFile;
-  TextBox& (*nameBox)(App&);
-  std::vector<Label*> (*voucherNoLabels)(App&);
-  std::string_view voucherNoFile;
-  TextBox* (*rateBox)(App&);  // nullptr: the book keeps no rate
-};
-
-const BookStartUp& StartUpOf(Book book) {
-  static const BookStartUp plain{
-      [](App& app) -> Grid& { return app.screen<Form7>().MSFlexGrid1; },
-      data_files::kPlainPLAccounts,
-      [](App& app) -> Grid& { return app.screen<Form6>().MSFlexGrid1; },
-      data_files::kPlainOpeningBalances,
-      [](App& app) -> TextBox& { return app.screen<Form4>().Text1; },
-      // Both labels alike: no correction is pending after start.
-      [](App& app) {
-        form2& journal = app.screen<form2>();
-        return std::vector<Label*>{&journal.Label12, &journal.Label13};
-      },
-      data_files::kPlainVoucherNo,
-      [](App&) -> TextBox* { return nullptr; },
-  };
-  static const BookStartUp taxed{
-      [](App& app) -> Grid& { return app.screen<Form21>().MSFlexGrid1; },
-      data_files::kTaxedPLAccounts,
-      [](App& app) -> Grid& { return app.screen<Form20>().MSFlexGrid1; },
-      data_files::kTaxedOpeningBalances,
-      [](App& app) -> TextBox& { return app.screen<Form18>().Text1; },
-      [](App& app) { return std::vector<Label*>{&app.screen<Form24>().Label15}; },
-      data_files::kTaxedVoucherNo,
-      [](App& app) -> TextBox* { return &app.screen<Form19>().Text1; },
-  };
-  return book == Book::Plain ? plain : taxed;
-}
-
-}  // namespace
 
 Form17::Form17(App& app) : Screen(app, "Form17") {
   AddRow({&Label6});
@@ -92,21 +39,23 @@ void Form17::Command4_Click() { app_.screen<Form34>().Show(); }
 // system's description and the book is not opened: its screens would
 // otherwise show defaults that a save could write over the stored tables.
 void Form17::Open(Book book) {
-  const BookStartUp& startUp = StartUpOf(book);
+  const BookFiles& files = PartsOf(book).files;
+  const BookScreens& screens = ScreensOf(book);
   const std::optional<Book> openBefore = openBook_;
-  Form& menu = BookMenu(app_, book);
+  Form& menu = screens.menu(app_);
   const bool menuWasShown = menu.Visible();
   openBook_ = book;
   menu.Show();
   const bool opened = ReportingSystemErrors([&] {
-    LoadGridFile(startUp.plAccounts(app_), app_.Path(startUp.plAccountFile));
-    LoadGridFile(startUp.openingBalances(app_), app_.Path(startUp.openingBalanceFile));
-    startUp.nameBox(app_).setText(ReadOneLineFile(app_.Path(data_files::kUserName)));
-    const std::vector<Label*> voucherNoLabels = startUp.voucherNoLabels(app_);
-    const std::string voucherNo = ReadVoucherNo(app_.Path(startUp.voucherNoFile));
+    // Each screen comes into being in the order it is filled.
+    LoadGridFile(screens.plAccounts(app_), app_.Path(files.plAccounts));
+    LoadGridFile(screens.openingBalances(app_), app_.Path(files.openingBalances));
+    screens.userName(app_).setText(ReadOneLineFile(app_.Path(files.userName)));
+    const std::vector<Label*> voucherNoLabels = screens.voucherNoLabels(app_);
+    const std::string voucherNo = ReadVoucherNo(app_.Path(files.voucherNo));
     for (Label* label : voucherNoLabels) label->setCaption(voucherNo);
-    if (TextBox* rate = startUp.rateBox(app_)) {
-      rate->setText(ReadOneLineFile(app_.Path(data_files::kTaxRate)));
+    if (TextBox* rate = screens.taxRate(app_)) {
+      rate->setText(ReadOneLineFile(app_.Path(files.taxRate)));
     }
   });
   if (opened) {

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/screen.h"
-#include "journal/journal_grid.h"
+#include "books/book.h"
 #include "platform/controls.h"
 
 namespace ledgerdesk {

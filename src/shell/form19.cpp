@@ -1,9 +1,9 @@
 #include "shell/form19.h"
 
+#include "books/book_parts.h"
+#include "books/grid_file.h"
 #include "journal/form24.h"
-#include "setup/data_files.h"
 #include "setup/form18.h"
-#include "setup/grid_file.h"
 #include "shell/form22.h"
 #include "shell/journal_load.h"
 #include "statements/annual/form26.h"
@@ -33,8 +33,9 @@ Form19::Form19(App& app) : Screen(app, "Form19") {
 // cannot be written is reported; either way the box keeps its text.
 void Form19::Command6_Click() {
   if (RefuseUnstorableText(Text1.Text())) return;
-  ReportingSystemErrors(
-      [this] { WriteOneLineFile(app_.Path(data_files::kTaxRate), Text1.Text()); });
+  ReportingSystemErrors([this] {
+    WriteOneLineFile(app_.Path(PartsOf(Book::Taxed).files.taxRate), Text1.Text());
+  });
 }
 
 void Form19::Command1_Click() { GoTo<Form22>(); }

@@ -1,15 +1,13 @@
 #include "shell/journal_load.h"
 
-#include "journal/form2.h"
-#include "journal/form24.h"
-#include "setup/grid_file.h"
+#include "app/book_screens.h"
+#include "books/book_parts.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk {
 
 void LoadJournal(App& app, Book book) {
-  Grid& grid = book == Book::Plain ? app.screen<form2>().MSFlexGrid1
-                                   : app.screen<Form24>().MSFlexGrid1;
-  LoadGridFile(grid, app.Path(JournalLayoutOf(book).journalFile));
+  LoadGridFile(ScreensOf(book).journal(app), app.Path(PartsOf(book).files.journal));
 }
 
 }  // namespace ledgerdesk

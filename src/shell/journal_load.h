@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app.h"
-#include "journal/journal_grid.h"
+#include "books/book.h"
 
 namespace ledgerdesk {
 

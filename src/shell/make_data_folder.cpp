@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "app/screen.h"
-#include "setup/data_files.h"
+#include "books/data_files.h"
 
 namespace ledgerdesk {
 

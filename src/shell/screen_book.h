@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "app/app.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/form.h"
 
 namespace ledgerdesk {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {

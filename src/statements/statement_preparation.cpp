@@ -1,6 +1,6 @@
 #include "statements/statement_preparation.h"
 
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk {
 

@@ -8,11 +8,11 @@
 #include "common/errors.h"
 #include "common/tax.h"
 #include "platform/text_file.h"
-#include "setup/data_files.h"
+#include "books/book_parts.h"
 
 namespace ledgerdesk {
 
-double ReadTaxRate(const App& app) { return ReadTaxRate(app.Path(data_files::kTaxRate)); }
+double ReadTaxRate(const App& app) { return ReadTaxRate(app.Path(PartsOf(Book::Taxed).files.taxRate)); }
 
 double ReadTaxRate(const std::filesystem::path& rateFile) {
   std::error_code error;

@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "books/book_parts.h"
 #include "app/screen.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
@@ -24,7 +25,7 @@
 #include "setup/form4.h"
 #include "setup/form6.h"
 #include "setup/form7.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 #include "shell/form19.h"
 #include "support/data_folder.h"
 
@@ -57,20 +58,22 @@ struct TypedTextHandler {
 };
 
 // A journal of one entry, loaded as the menu loads it, and the number after it.
-void OpenJournal(testing::DataFolder& data, const JournalLayout& layout, Grid& grid) {
+void OpenJournal(testing::DataFolder& data, Book book, Grid& grid) {
+  const BookParts& parts = PartsOf(book);
+  const JournalLayout& layout = parts.journal;
   testing::JournalRows rows;
   rows[1] = layout.book == Book::Plain
                 ? std::vector<std::string>{"1", "110", "100", "現金", "700", "賃貸料", "1,000", "家賃"}
                 : std::vector<std::string>{"1", "110", "100", "現金", "課税", "700", "賃貸料",
                                            "課税", "1,000", "家賃"};
-  data.Write(testing::FileName(layout.journalFile), testing::JournalText(layout, rows));
-  data.Write(testing::FileName(layout.voucherNoFile), "2\r\n");
-  LoadGridFile(grid, data.Path(testing::FileName(layout.journalFile)));
+  data.Write(testing::FileName(parts.files.journal), testing::JournalText(layout, rows));
+  data.Write(testing::FileName(parts.files.voucherNo), "2\r\n");
+  LoadGridFile(grid, data.Path(testing::FileName(parts.files.journal)));
 }
 
 void PlainLine(App& app, testing::DataFolder& data) {
   form2& f = app.screen<form2>();
-  OpenJournal(data, PlainJournal(), f.MSFlexGrid1);
+  OpenJournal(data, Book::Plain, f.MSFlexGrid1);
   f.Label12.setCaption("2");
   f.Label13.setCaption("2");
   testing::TypeEntry({f.Text1, f.Text2, f.Text3, f.Text4, f.Text5}, "120", "100", "700", "5", "");
@@ -78,7 +81,7 @@ void PlainLine(App& app, testing::DataFolder& data) {
 
 void TaxedLine(App& app, testing::DataFolder& data) {
   Form24& f = app.screen<Form24>();
-  OpenJournal(data, TaxedJournal(), f.MSFlexGrid1);
+  OpenJournal(data, Book::Taxed, f.MSFlexGrid1);
   f.Label15.setCaption("2");
   testing::TypeEntry({f.Text1, f.Text2, f.Text5, f.Text3, f.Text6}, "120", "100", "700", "5", "");
 }

@@ -11,7 +11,7 @@
 #include "platform/code_page.h"
 #include "setup/form6.h"
 #include "setup/form7.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
 #include "shell/form37.h"

@@ -12,8 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "books/book_parts.h"
+#include "books/journal_layout.h"
 #include "journal/journal_entry.h"
-#include "journal/journal_grid.h"
 #include "platform/code_page.h"
 #include "platform/grid.h"
 #include "support/data_folder.h"
@@ -78,8 +79,8 @@ struct BookSnapshot {
   static BookSnapshot Take(const Grid& grid, const DataFolder& data, const JournalLayout& layout) {
     BookSnapshot snapshot;
     for (int row = 0; row < grid.Rows(); ++row) snapshot.rows.push_back(RowCells(grid, row));
-    const std::string journal = FileName(layout.journalFile);
-    const std::string number = FileName(layout.voucherNoFile);
+    const std::string journal = FileName(PartsOf(layout.book).files.journal);
+    const std::string number = FileName(PartsOf(layout.book).files.voucherNo);
     snapshot.journalFile = BytesOf(data, journal);
     snapshot.numberFileExists = data.Exists(number);
     snapshot.numberFile = BytesOf(data, number);
@@ -108,7 +109,7 @@ struct BookSnapshot {
 
 // The stored journal's lines as UTF-8 text, line k at index k - 1.
 inline std::vector<std::string> StoredLines(const DataFolder& data, const JournalLayout& layout) {
-  const std::string text = data.Read(FileName(layout.journalFile));
+  const std::string text = data.Read(FileName(PartsOf(layout.book).files.journal));
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {

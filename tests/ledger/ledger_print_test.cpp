@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "books/book_parts.h"
 #include "ledger/ledger_test_support.h"
 #include "platform/printer.h"
 
@@ -157,7 +158,7 @@ TEST_P(LedgerPrint, AFailingPrinterIsReportedAndLeavesNothingPending) {
 TEST_P(LedgerPrint, PrintsALedgerOf5999LinesAcrossPages) {
   SetRate("8");
   Grid& journal = Journal(book());
-  const JournalLayout& j = JournalLayoutOf(book());
+  const JournalLayout& j = PartsOf(book()).journal;
   for (int r = 1; r <= kLastVoucherNo; ++r) {
     journal.setTextMatrix(r, j.voucherNo, std::to_string(r));
     journal.setTextMatrix(r, j.entryDate, std::to_string(101 + (r % 12) * 100));

@@ -9,12 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include "books/book_parts.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "ledger/form25.h"
 #include "ledger/form3.h"
-#include "setup/account_tables.h"
+#include "books/account_tables.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "setup/form6.h"
@@ -47,7 +48,7 @@ class LedgerBookTest : public AppTest {
 
   void Post(Book book, const Line& line) {
     Grid& grid = Journal(book);
-    const JournalLayout& j = JournalLayoutOf(book);
+    const JournalLayout& j = PartsOf(book).journal;
     grid.setTextMatrix(line.no, j.voucherNo, std::to_string(line.no));
     grid.setTextMatrix(line.no, j.entryDate, line.date);
     grid.setTextMatrix(line.no, j.debitCode, line.debit);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "books/book_parts.h"
 #include "ledger/ledger_test_support.h"
 
 namespace ledgerdesk::testing {

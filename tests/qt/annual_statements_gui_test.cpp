@@ -1,7 +1,8 @@
+#include "books/book_parts.h"
 #include "journal/form2.h"
 #include "qt/gui_fixture.h"
-#include "setup/account_tables.h"
-#include "setup/grid_file.h"
+#include "books/account_tables.h"
+#include "books/grid_file.h"
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "statements/annual/form10.h"
@@ -17,10 +18,10 @@ class AnnualStatementsGui : public GuiTest {
   void SaveAccountTables() {
     Grid pl("MSFlexGrid1", kPLAccountRows, PlainPLAccounts().Cols());
     LayOutPLAccounts(pl, PlainPLAccounts());
-    SaveGridFile(pl, app.Path(PlainPLAccounts().file));
+    SaveGridFile(pl, app.Path(PartsOf(Book::Plain).files.plAccounts));
     Grid opening("MSFlexGrid1", kOpeningBalanceRows, PlainOpeningBalances().Cols());
     LayOutOpeningBalances(opening, PlainOpeningBalances());
-    SaveGridFile(opening, app.Path(PlainOpeningBalances().file));
+    SaveGridFile(opening, app.Path(PartsOf(Book::Plain).files.openingBalances));
   }
 
   void Register(const form2& journal, const char* date, const char* debit, const char* credit,

@@ -11,7 +11,7 @@
 
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk::testing {
 

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "app/screen.h"
-#include "journal/journal_grid.h"
-#include "setup/account_tables.h"
+#include "books/journal_layout.h"
+#include "books/account_tables.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "setup/form6.h"

@@ -1,6 +1,6 @@
 #include "statements/account_files.h"
 
-#include "setup/account_tables.h"
+#include "books/account_tables.h"
 
 namespace ledgerdesk::testing {
 

@@ -10,7 +10,7 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::Line;
+using testing::StatementLine;
 using Amounts = std::vector<std::string>;
 
 // A side's rows 1-25 with `filled` set and every other row "0".
@@ -59,7 +59,7 @@ TEST_P(AnnualBalanceSheet, AnEmptyJournalShowsTheOpeningBalancesAndTheIncome) {
 TEST_P(AnnualBalanceSheet, FollowsTheWorkedExamples) {
   struct Case {
     const char* name;
-    Line line;
+    StatementLine line;
     std::vector<std::pair<int, const char*>> left;
     std::vector<std::pair<int, const char*>> right;
   };
@@ -78,7 +78,7 @@ TEST_P(AnnualBalanceSheet, FollowsTheWorkedExamples) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Journal(book()).Clear();
-    Line line = c.line;
+    StatementLine line = c.line;
     line.debitClass = line.creditClass = "不課税";
     Post(book(), 1, line);
     ComputeBoth();
@@ -237,7 +237,7 @@ class TaxedBalanceSheet : public testing::AnnualStatementTest {
     SaveAccountFiles(Book::Taxed);
     PrepareAnnual(Book::Taxed);
   }
-  void Compute(const std::string& rate, const std::vector<Line>& lines) {
+  void Compute(const std::string& rate, const std::vector<StatementLine>& lines) {
     WriteRate(rate);
     Journal(Book::Taxed).Clear();
     PostAll(Book::Taxed, lines);
@@ -266,7 +266,7 @@ TEST_F(TaxedBalanceSheet, SplitsTaxableAssetsAndCollectsTheTax) {
 TEST_F(TaxedBalanceSheet, TaxRowsFollowTheSideAndItsCode) {
   struct Case {
     const char* name;
-    std::vector<Line> lines;
+    std::vector<StatementLine> lines;
     const char* inputTax;
     const char* outputTax;
   };

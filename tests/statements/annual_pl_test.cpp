@@ -6,12 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "books/book_parts.h"
 #include "annual_statement_fixture.h"
 
 namespace ledgerdesk {
 namespace {
 
-using testing::Line;
+using testing::StatementLine;
 using Amounts = std::vector<std::string>;
 
 // Lines 1-24 with `filled` set and every other computed line 1-21 "0".
@@ -32,9 +33,9 @@ class AnnualPL : public testing::AnnualStatementTest,
     PrepareAnnual(book());
   }
   // Posts the lines (classes "非課税", so both books agree) and computes.
-  Amounts Compute(const std::vector<Line>& lines) {
-    std::vector<Line> posted = lines;
-    for (Line& line : posted) {
+  Amounts Compute(const std::vector<StatementLine>& lines) {
+    std::vector<StatementLine> posted = lines;
+    for (StatementLine& line : posted) {
       if (line.debitClass.empty()) line.debitClass = "非課税";
       if (line.creditClass.empty()) line.creditClass = "非課税";
     }
@@ -52,7 +53,7 @@ TEST_P(AnnualPL, AnEmptyJournalShowsZeroOnEveryComputedLine) {
 TEST_P(AnnualPL, FollowsTheWorkedExamples) {
   struct Case {
     const char* name;
-    std::vector<Line> lines;
+    std::vector<StatementLine> lines;
     Amounts expected;
   };
   const std::vector<Case> cases = {
@@ -78,9 +79,9 @@ TEST_P(AnnualPL, FollowsTheWorkedExamples) {
 
 TEST_P(AnnualPL, CountsEveryRowAndEveryDate) {
   Post(book(), 5999, {"100", "700", "1,000", "不課税", "不課税"});
-  Journal(book()).setTextMatrix(5999, JournalLayoutOf(book()).entryDate, "40000");
+  Journal(book()).setTextMatrix(5999, PartsOf(book()).journal.entryDate, "40000");
   Post(book(), 1, {"100", "700", "2,000", "不課税", "不課税"});
-  Journal(book()).setTextMatrix(1, JournalLayoutOf(book()).entryDate, "");
+  Journal(book()).setTextMatrix(1, PartsOf(book()).journal.entryDate, "");
   ComputePL(book());
   EXPECT_EQ(PL(book()).TextMatrix(1, PLAmount(book())), "3,000");
 }
@@ -111,7 +112,7 @@ TEST_P(AnnualPL, ALineWithoutItsCodeMatchesNothing) {
 TEST_P(AnnualPL, ABadAmountOrAnOverflowChangesNothing) {
   struct Case {
     const char* name;
-    std::vector<Line> lines;
+    std::vector<StatementLine> lines;
   };
   for (const Case& c : {
            Case{"empty amount", {{"100", "700", "1,000"}, {"760", "100", ""}}},
@@ -150,7 +151,7 @@ class TaxedAnnualPL : public testing::AnnualStatementTest {
     SaveAccountFiles(Book::Taxed);
     PrepareAnnual(Book::Taxed);
   }
-  Amounts Compute(const std::string& rate, const std::vector<Line>& lines) {
+  Amounts Compute(const std::string& rate, const std::vector<StatementLine>& lines) {
     Journal(Book::Taxed).Clear();
     WriteRate(rate);
     PostAll(Book::Taxed, lines);
@@ -158,7 +159,7 @@ class TaxedAnnualPL : public testing::AnnualStatementTest {
     EXPECT_TRUE(desktop.Messages().empty());
     return PLAmounts(Book::Taxed);
   }
-  std::string Line1(const std::string& rate, const std::vector<Line>& lines) {
+  std::string Line1(const std::string& rate, const std::vector<StatementLine>& lines) {
     return Compute(rate, lines)[0];
   }
 };
@@ -168,7 +169,7 @@ class TaxedAnnualPL : public testing::AnnualStatementTest {
 TEST_F(TaxedAnnualPL, NetOfTaxTable) {
   struct Case {
     const char* rate;
-    std::vector<Line> lines;
+    std::vector<StatementLine> lines;
     const char* line1;
   };
   for (const Case& c : {
@@ -215,14 +216,14 @@ TEST_F(TaxedAnnualPL, SplitAndGrossLines) {
     const int line = std::stoi(code) / 10 - 69;
     const bool income = line <= 3;
     const Amounts one =
-        Compute("8", {income ? Line{"100", code, "1,080", "", "課税"} : Line{code, "100", "1,080", "課税", ""}});
+        Compute("8", {income ? StatementLine{"100", code, "1,080", "", "課税"} : StatementLine{code, "100", "1,080", "課税", ""}});
     const bool split = std::find(splitLines.begin(), splitLines.end(), line) != splitLines.end();
     EXPECT_EQ(one[static_cast<std::size_t>(line - 1)], split ? "1,000" : "1,080") << code;
   }
 }
 
 TEST_F(TaxedAnnualPL, RateZeroGivesThePlainFigures) {
-  const std::vector<Line> lines = {{"110", "700", "1,100,000", "不課税", "課税"},
+  const std::vector<StatementLine> lines = {{"110", "700", "1,100,000", "不課税", "課税"},
                                    {"760", "110", "165,000", "課税", "不課税"},
                                    {"740", "110", "80,000", "課税", "不課税"}};
   const Amounts taxed = Compute("0", lines);

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "annual_statement_fixture.h"
-#include "setup/data_files.h"
+#include "books/data_files.h"
 
 namespace ledgerdesk {
 namespace {

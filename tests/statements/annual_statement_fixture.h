@@ -10,13 +10,15 @@
 
 #include <gtest/gtest.h>
 
+#include "app/book_screens.h"
+#include "books/book_parts.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
-#include "journal/journal_grid.h"
-#include "setup/account_tables.h"
+#include "books/journal_layout.h"
+#include "books/account_tables.h"
 #include "setup/form20.h"
 #include "setup/form6.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
 #include "statements/annual/form26.h"
@@ -28,7 +30,7 @@
 namespace ledgerdesk::testing {
 
 // One journal line: debit code and class, credit code and class, amount.
-struct Line {
+struct StatementLine {
   std::string debit;
   std::string credit;
   std::string amount;
@@ -39,13 +41,13 @@ struct Line {
 class AnnualStatementTest : public AppTest {
  protected:
   Grid& Journal(Book book) {
-    return book == Book::Plain ? app.screen<form2>().MSFlexGrid1 : app.screen<Form24>().MSFlexGrid1;
+    return ScreensOf(book).journal(app);
   }
   Grid& Opening(Book book) {
-    return book == Book::Plain ? app.screen<Form6>().MSFlexGrid1 : app.screen<Form20>().MSFlexGrid1;
+    return ScreensOf(book).openingBalances(app);
   }
   const OpeningBalanceLayout& OpeningLayout(Book book) {
-    return book == Book::Plain ? PlainOpeningBalances() : TaxedOpeningBalances();
+    return PartsOf(book).openingBalances;
   }
   Grid& PL(Book book) {
     return book == Book::Plain ? app.screen<Form10>().MSFlexGrid1 : app.screen<Form27>().MSFlexGrid1;
@@ -58,8 +60,8 @@ class AnnualStatementTest : public AppTest {
   int RightAmount(Book book) { return book == Book::Plain ? 5 : 7; }
 
   // Writes journal line `row` as the journal screens do.
-  void Post(Book book, int row, const Line& line) {
-    const JournalLayout& layout = JournalLayoutOf(book);
+  void Post(Book book, int row, const StatementLine& line) {
+    const JournalLayout& layout = PartsOf(book).journal;
     Grid& grid = Journal(book);
     grid.setTextMatrix(row, layout.voucherNo, std::to_string(row));
     grid.setTextMatrix(row, layout.entryDate, "1231");
@@ -71,17 +73,17 @@ class AnnualStatementTest : public AppTest {
       grid.setTextMatrix(row, layout.creditTaxClass, line.creditClass);
     }
   }
-  void PostAll(Book book, const std::vector<Line>& lines) {
+  void PostAll(Book book, const std::vector<StatementLine>& lines) {
     for (std::size_t i = 0; i < lines.size(); ++i) Post(book, static_cast<int>(i) + 1, lines[i]);
   }
 
   // The account files as the account screens save them when set up fresh.
   void SaveAccountFiles(Book book) {
-    const PLAccountLayout& pl = book == Book::Plain ? PlainPLAccounts() : TaxedPLAccounts();
+    const PLAccountLayout& pl = PartsOf(book).plAccounts;
     Grid plGrid("MSFlexGrid1", kPLAccountRows, pl.Cols());
     LayOutPLAccounts(plGrid, pl);
-    SaveGridFile(plGrid, app.Path(pl.file));
-    SaveGridFile(Opening(book), app.Path(OpeningLayout(book).file));
+    SaveGridFile(plGrid, app.Path(PartsOf(book).files.plAccounts));
+    SaveGridFile(Opening(book), app.Path(PartsOf(book).files.openingBalances));
   }
 
   // An opening balance of a left (assets) or right row, on the account screen.

@@ -1,3 +1,4 @@
+#include "books/book_parts.h"
 #include "statements/pl_column.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,7 @@ class PLColumns : public ::testing::TestWithParam<ColumnCase> {};
 TEST_P(PLColumns, ComputeLinesOneToTwentyOne) {
   const ColumnCase& c = GetParam();
   const TinyJournal journal(c.book, c.journal);
-  const JournalView view(journal, JournalLayoutOf(c.book));
+  const JournalView view(journal, PartsOf(c.book).journal);
   EXPECT_EQ(ComputePLColumn(view, StandardPLCodes(), c.upTo, c.taxRate), Column(c.lines));
 }
 

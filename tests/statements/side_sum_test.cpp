@@ -1,3 +1,4 @@
+#include "books/book_parts.h"
 #include "statements/side_sum.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ class SideSums : public ::testing::TestWithParam<SumCase> {};
 
 TEST_P(SideSums, CountTheSidesOfTheCodeUpToTheCutoff) {
   const TinyJournal journal(GetParam().book, SmallYear());
-  const JournalView view(journal, JournalLayoutOf(GetParam().book));
+  const JournalView view(journal, PartsOf(GetParam().book).journal);
   EXPECT_EQ(SumSide(view, GetParam().query), GetParam().expected);
 }
 

@@ -1,10 +1,11 @@
+#include "books/book_parts.h"
 #include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
 
 TinyJournal::TinyJournal(Book book, const std::vector<JournalLine>& lines)
-    : Grid("MSFlexGrid1", kJournalRows, JournalLayoutOf(book).Cols()) {
-  const JournalLayout& layout = JournalLayoutOf(book);
+    : Grid("MSFlexGrid1", kJournalRows, PartsOf(book).journal.Cols()) {
+  const JournalLayout& layout = PartsOf(book).journal;
   Grid& grid = *this;
   LayOutJournalGrid(grid, layout);
   int row = 0;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk::testing {

@@ -9,7 +9,8 @@
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
 #include "statements/annual/balance_sheet_rows.h"
-#include "statements/annual/book_grids.h"
+#include "app/book_screens.h"
+#include "books/book_parts.h"
 #include "statements/journal_view.h"
 #include "statements/pl_line_table.h"
 #include "statements/side_sum.h"
@@ -100,10 +101,10 @@ CellTexts AnnualBalanceSheetCells(App& app, const AnnualBalanceSheetLayout& layo
   // The rate comes first: a rate file it cannot use stops the press before
   // anything else is read.
   const double taxRate = book == Book::Taxed ? ReadTaxRate(app) : 0.0;
-  const JournalView journal(JournalGridOf(app, book), JournalLayoutOf(book));
+  const JournalView journal(ScreensOf(book).journal(app), PartsOf(book).journal);
   const YearMovements year(journal, taxRate);
-  const Grid& opening = OpeningBalanceGridOf(app, book);
-  const OpeningBalanceLayout& openingLayout = OpeningBalanceLayoutOf(book);
+  const Grid& opening = ScreensOf(book).openingBalances(app);
+  const OpeningBalanceLayout& openingLayout = PartsOf(book).openingBalances;
   const std::string& income =
       pl.TextMatrix(kPreDeductionIncomeLine, AnnualPLLayoutOf(book).amount);
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "platform/grid.h"
 #include "platform/grid_columns.h"
-#include "setup/account_tables.h"
-#include "setup/print_layout.h"
+#include "books/account_tables.h"
+#include "platform/print_layout.h"
 
 namespace ledgerdesk {
 

@@ -1,7 +1,8 @@
 #include "statements/annual/annual_pl.h"
 
 #include "common/amount_format.h"
-#include "statements/annual/book_grids.h"
+#include "app/book_screens.h"
+#include "books/book_parts.h"
 #include "statements/journal_view.h"
 #include "statements/pl_column.h"
 #include "statements/tax_rate_file.h"
@@ -13,7 +14,7 @@ CellTexts AnnualPLCells(App& app, const AnnualPLLayout& layout, const Grid& stat
   // anything else is read.
   PLTaxRate taxRate;
   if (layout.book == Book::Taxed) taxRate = ReadTaxRate(app);
-  const JournalView journal(JournalGridOf(app, layout.book), JournalLayoutOf(layout.book));
+  const JournalView journal(ScreensOf(layout.book).journal(app), PartsOf(layout.book).journal);
   const PLColumn column = ComputePLColumn(journal, ReadPLCodes(statement), kWholeYear, taxRate);
   CellTexts cells;
   for (int line = 1; line <= kComputedPLLines; ++line) {

@@ -6,7 +6,7 @@
 #include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "setup/print_layout.h"
+#include "platform/print_layout.h"
 #include "statements/annual/statement_result.h"
 
 namespace ledgerdesk {

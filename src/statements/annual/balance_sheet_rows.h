@@ -1,6 +1,6 @@
 #pragma once
 
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 
 namespace ledgerdesk {
 

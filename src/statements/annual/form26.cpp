@@ -1,10 +1,7 @@
 #include "statements/annual/form26.h"
 
-#include "setup/data_files.h"
-#include "statements/annual/form27.h"
-#include "statements/annual/form28.h"
+#include "statements/annual/annual_preparation.h"
 #include "statements/monthly/monthly_preparation.h"
-#include "statements/statement_preparation.h"
 #include "statements/trend/trend_preparation.h"
 
 namespace ledgerdesk {
@@ -19,20 +16,8 @@ Form26::Form26(App& app) : Screen(app, "Form26") {
   Command3.onClick([this] { Command3_Click(); });
 }
 
-// The annual pair from the saved account files, without figures (also
-// where a P&L line lacks the fourth cell that normally empties its amount):
-// the profit and loss shown, the balance sheet prepared behind it for its
-// next-page button. A file that cannot be read is reported and the menu stays.
 void Form26::Command1_Click() {
-  ReportingSystemErrors([this] {
-    PrepareStatementGrid(app_.screen<Form27>().MSFlexGrid1,
-                         app_.Path(data_files::kTaxedPLAccounts), {TaxedAnnualPL().amount});
-    const AnnualBalanceSheetLayout& sheet = TaxedAnnualBalanceSheet();
-    PrepareStatementGrid(app_.screen<Form28>().MSFlexGrid1,
-                         app_.Path(data_files::kTaxedOpeningBalances),
-                         {sheet.left.amount, sheet.right.amount});
-    GoTo<Form27>();
-  });
+  ReportingSystemErrors([this] { PrepareAnnualStatements(app_, Book::Taxed, *this); });
 }
 
 void Form26::Command2_Click() {

@@ -1,11 +1,8 @@
 #include "statements/annual/form9.h"
 
-#include "setup/data_files.h"
 #include "shell/form37.h"
-#include "statements/annual/form10.h"
-#include "statements/annual/form11.h"
+#include "statements/annual/annual_preparation.h"
 #include "statements/monthly/monthly_preparation.h"
-#include "statements/statement_preparation.h"
 #include "statements/trend/trend_preparation.h"
 
 namespace ledgerdesk {
@@ -22,19 +19,8 @@ Form9::Form9(App& app) : Screen(app, "Form9") {
   Command5.onClick([this] { Command5_Click(); });
 }
 
-// The annual pair from the saved account files, without figures: the profit
-// and loss shown, the balance sheet prepared behind it for its next-page
-// button. A file that cannot be read is reported and the menu stays.
 void Form9::Command1_Click() {
-  ReportingSystemErrors([this] {
-    PrepareStatementGrid(app_.screen<Form10>().MSFlexGrid1,
-                         app_.Path(data_files::kPlainPLAccounts), {PlainAnnualPL().amount});
-    const AnnualBalanceSheetLayout& sheet = PlainAnnualBalanceSheet();
-    PrepareStatementGrid(app_.screen<Form11>().MSFlexGrid1,
-                         app_.Path(data_files::kPlainOpeningBalances),
-                         {sheet.left.amount, sheet.right.amount});
-    GoTo<Form10>();
-  });
+  ReportingSystemErrors([this] { PrepareAnnualStatements(app_, Book::Plain, *this); });
 }
 
 void Form9::Command2_Click() {

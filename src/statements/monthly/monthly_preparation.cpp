@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "setup/data_files.h"
+#include "books/book_parts.h"
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form30.h"
@@ -34,11 +34,11 @@ void PrepareMonthlyStatements(App& app, Book book, Form& from) {
   if (book == Book::Plain) {
     // The plain statement keeps the month last computed until a month
     // button replaces it.
-    Prepare<Form5, Form12>(app, from, &Form5::Label4, data_files::kPlainPLAccounts, {},
-                           data_files::kPlainOpeningBalances, {2, 5});
+    Prepare<Form5, Form12>(app, from, &Form5::Label4, PartsOf(book).files.plAccounts, {},
+                           PartsOf(book).files.openingBalances, {2, 5});
   } else {
-    Prepare<Form29, Form30>(app, from, &Form29::Label3, data_files::kTaxedPLAccounts, {3},
-                            data_files::kTaxedOpeningBalances, {3, 7});
+    Prepare<Form29, Form30>(app, from, &Form29::Label3, PartsOf(book).files.plAccounts, {3},
+                            PartsOf(book).files.openingBalances, {3, 7});
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "setup/data_files.h"
+#include "books/book_parts.h"
 #include "statements/statement_preparation.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
@@ -27,9 +27,9 @@ void Prepare(App& app, Form& from, Book book, std::string_view plFile) {
 
 void PrepareTrendStatement(App& app, Book book, Form& from) {
   if (book == Book::Plain) {
-    Prepare<Form8>(app, from, book, data_files::kPlainPLAccounts);
+    Prepare<Form8>(app, from, book, PartsOf(book).files.plAccounts);
   } else {
-    Prepare<Form31>(app, from, book, data_files::kTaxedPLAccounts);
+    Prepare<Form31>(app, from, book, PartsOf(book).files.plAccounts);
   }
 }
 

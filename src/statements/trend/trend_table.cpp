@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/account_code.h"
-#include "setup/account_tables.h"
+#include "books/account_tables.h"
 
 namespace ledgerdesk {
 namespace {

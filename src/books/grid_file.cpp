@@ -1,4 +1,4 @@
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 
 #include "platform/text_file.h"
 

@@ -1,4 +1,4 @@
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +31,6 @@ TEST(JournalGrid, LayoutsOfBothBooks) {
   EXPECT_EQ(taxed.ColWidth(9), 3400);
   EXPECT_EQ(TaxedJournal().amount, 8);
   EXPECT_EQ(PlainJournal().debitTaxClass, -1);
-  EXPECT_EQ(JournalLayoutOf(Book::Taxed).journalFile, "c:\\hinoki\\data03c2.txt");
 }
 
 TEST(VoucherNoFile, BlankOrMissingReadsAsOneAndALeadingBlankIsKept) {

@@ -7,14 +7,11 @@
 #include <string_view>
 #include <vector>
 
+#include "books/book.h"
 #include "platform/grid.h"
 #include "platform/grid_columns.h"
 
 namespace ledgerdesk {
-
-// The two books. Their screens and files run side by side; only the user's
-// name file is shared.
-enum class Book { Plain, Taxed };
 
 // The journal of one book lives in a grid of 6000 rows: row 0 the header,
 // row r the entry whose number is r. So a book holds at most 5999 entries.
@@ -29,15 +26,12 @@ struct JournalLayout {
   std::vector<JournalColumn> columns;
   int voucherNo, entryDate, debitCode, debitName, debitTaxClass;
   int creditCode, creditName, creditTaxClass, amount, description;
-  std::string_view journalFile;    // the stored journal
-  std::string_view voucherNoFile;  // the next entry number
 
   int Cols() const { return static_cast<int>(columns.size()); }
 };
 
 const JournalLayout& PlainJournal();
 const JournalLayout& TaxedJournal();
-const JournalLayout& JournalLayoutOf(Book book);
 
 // A journal grid of the book's shape, not yet laid out.
 Grid MakeJournalGrid(const JournalLayout& layout, std::string name = "MSFlexGrid1");

@@ -1,8 +1,8 @@
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 
 #include <gtest/gtest.h>
 
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 #include "common/errors.h"
 #include "support/data_folder.h"
 

@@ -1,7 +1,6 @@
-#include "journal/journal_grid.h"
+#include "books/journal_layout.h"
 
-#include "setup/data_files.h"
-#include "setup/grid_file.h"
+#include "books/grid_file.h"
 
 namespace ledgerdesk {
 namespace {
@@ -22,9 +21,7 @@ const JournalLayout& PlainJournal() {
        {"貸方科目", 1500, kLeft},
        {"金額", 1500, kRight},
        {"摘要", 3800, kLeft}},
-      0, 1, 2, 3, -1, 4, 5, -1, 6, 7,
-      data_files::kPlainJournal,
-      data_files::kPlainVoucherNo};
+      0, 1, 2, 3, -1, 4, 5, -1, 6, 7};
   return layout;
 }
 
@@ -41,14 +38,8 @@ const JournalLayout& TaxedJournal() {
        {"消費税", 800, kRight},
        {"金額", 1500, kRight},
        {"摘要", 3400, kLeft}},
-      0, 1, 2, 3, 4, 5, 6, 7, 8, 9,
-      data_files::kTaxedJournal,
-      data_files::kTaxedVoucherNo};
+      0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
   return layout;
-}
-
-const JournalLayout& JournalLayoutOf(Book book) {
-  return book == Book::Plain ? PlainJournal() : TaxedJournal();
 }
 
 Grid MakeJournalGrid(const JournalLayout& layout, std::string name) {

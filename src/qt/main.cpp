@@ -8,7 +8,7 @@
 #include "qt/front_end.h"
 #include "qt/japanese_font.h"
 #include "qt/qt_desktop.h"
-#include "setup/data_files.h"
+#include "books/data_files.h"
 #include "shell/close_box.h"
 #include "shell/form17.h"
 #include "shell/make_data_folder.h"

@@ -9,7 +9,7 @@
 
 #include "platform/grid.h"
 #include "platform/grid_columns.h"
-#include "setup/print_layout.h"
+#include "platform/print_layout.h"
 
 namespace ledgerdesk {
 
@@ -58,7 +58,6 @@ struct OpeningBalanceLayout {
   // tax-class) lists offer, in list order.
   std::vector<std::string> nameCodes;
   std::vector<std::string> amountCodes;
-  std::string_view file;
   PrintLayout print;
 
   int Cols() const { return static_cast<int>(columns.size()); }
@@ -125,7 +124,6 @@ struct PLAccountLayout {
   int taxClass;  // -1 in the plain book
   // Default tax classes of lines 1-24 (empty in the plain book).
   std::array<std::string_view, 24> classes;
-  std::string_view file;
   PrintLayout print;
 
   int Cols() const { return static_cast<int>(columns.size()); }

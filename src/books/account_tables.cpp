@@ -1,9 +1,8 @@
-#include "setup/account_tables.h"
+#include "books/account_tables.h"
 
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
 #include "common/tax.h"
-#include "setup/data_files.h"
 
 namespace ledgerdesk {
 namespace {
@@ -71,7 +70,6 @@ OpeningBalanceLayout MakePlainOpeningBalances() {
       .rightClasses = {},
       .nameCodes = Codes({{280, 320}, {430, 600}}),
       .amountCodes = Codes({{100, 320}, {340, 340}, {400, 600}, {620, 620}}),
-      .file = data_files::kPlainOpeningBalances,
       .print = {"開始貸借対照表",
                 2200,
                 {{0, 900, FieldKind::RightCut, 5},
@@ -103,7 +101,6 @@ OpeningBalanceLayout MakeTaxedOpeningBalances() {
       .nameCodes = Codes({{290, 320}, {440, 600}}),
       .amountCodes =
           Codes({{100, 270}, {290, 320}, {340, 340}, {400, 420}, {440, 600}, {620, 620}}),
-      .file = data_files::kTaxedOpeningBalances,
       .print = {"開始貸借対照表",
                 4900,
                 {{0, 1200, FieldKind::RightCut, 5},
@@ -222,7 +219,6 @@ PLAccountLayout MakePlainPLAccounts() {
       .name = 1,
       .taxClass = -1,
       .classes = {},
-      .file = data_files::kPlainPLAccounts,
       .print = {"損益計算書", 4900, {{0, 900, FieldKind::RightCut, 5}, {1, 1900, FieldKind::Cut, 16}}},
   };
 }
@@ -235,7 +231,6 @@ PLAccountLayout MakeTaxedPLAccounts() {
       .name = 1,
       .taxClass = 2,
       .classes = kTaxedPLClasses,
-      .file = data_files::kTaxedPLAccounts,
       .print = {"損益計算書",
                 4900,
                 {{0, 900, FieldKind::RightCut, 5},

@@ -1,4 +1,4 @@
-#include "setup/print_layout.h"
+#include "platform/print_layout.h"
 
 #include <algorithm>
 

@@ -1,0 +1,41 @@
+#include "books/book_parts.h"
+
+#include "books/data_files.h"
+
+namespace ledgerdesk {
+
+const BookParts& PartsOf(Book book) {
+  static const BookParts plain{
+      .book = Book::Plain,
+      .files = {.journal = data_files::kPlainJournal,
+                .voucherNo = data_files::kPlainVoucherNo,
+                .openingBalances = data_files::kPlainOpeningBalances,
+                .plAccounts = data_files::kPlainPLAccounts,
+                .taxRate = {},
+                .userName = data_files::kUserName},
+      .journal = PlainJournal(),
+      .openingBalances = PlainOpeningBalances(),
+      .plAccounts = PlainPLAccounts(),
+      .entryFieldMessages = {"日付エラーです", "借方コードエラーです", "貸方コードエラーです",
+                             "金額エラーです"},
+      .keepsTax = false,
+  };
+  static const BookParts taxed{
+      .book = Book::Taxed,
+      .files = {.journal = data_files::kTaxedJournal,
+                .voucherNo = data_files::kTaxedVoucherNo,
+                .openingBalances = data_files::kTaxedOpeningBalances,
+                .plAccounts = data_files::kTaxedPLAccounts,
+                .taxRate = data_files::kTaxRate,
+                .userName = data_files::kUserName},
+      .journal = TaxedJournal(),
+      .openingBalances = TaxedOpeningBalances(),
+      .plAccounts = TaxedPLAccounts(),
+      .entryFieldMessages = {"日付を入れましょう", "借方コードエラーです", "貸方コードエラーです",
+                             "金額エラーです"},
+      .keepsTax = true,
+  };
+  return book == Book::Plain ? plain : taxed;
+}
+
+}  // namespace ledgerdesk
