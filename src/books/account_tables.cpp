@@ -187,6 +187,10 @@ std::int32_t OpeningBalanceOf(std::string_view cellText) {
   return IsBlank(cellText) ? 0 : ToInt32(cellText);
 }
 
+double OpeningBalanceValue(std::string_view cellText) {
+  return IsBlank(cellText) ? 0.0 : ToDouble(cellText);
+}
+
 OpeningTotals SumOpeningBalances(const Grid& grid, const OpeningBalanceLayout& layout) {
   const std::int32_t left = SumRows(grid, layout.left.amount, {{1, kLastSummedLeftRow}});
   const std::int32_t right =

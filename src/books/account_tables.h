@@ -101,6 +101,8 @@ OpeningTotals SumOpeningBalances(const Grid& grid, const OpeningBalanceLayout& l
 
 // An opening-balance cell as whole yen: "" (or blanks only) is 0.
 std::int32_t OpeningBalanceOf(std::string_view cellText);
+// The same cell as the exact value it shows, fraction kept: "" is 0.
+double OpeningBalanceValue(std::string_view cellText);
 
 // The warning that the two sides do not agree.
 inline constexpr std::string_view kUnbalancedWarning = "貸借があいません";

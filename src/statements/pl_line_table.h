@@ -45,7 +45,11 @@ inline constexpr auto kSplit = PLTaxTreatment::Split;
 }  // namespace pl_line_table_detail
 
 inline constexpr std::array<PLLine, kPLLineCount> kPLLines = [] {
-  using namespace pl_line_table_detail;
+  // Declarations, not a using-directive, so that the sums' own kGross
+  // (side_sum.h) does not make the names ambiguous here.
+  using pl_line_table_detail::K;
+  using pl_line_table_detail::kGross;
+  using pl_line_table_detail::kSplit;
   return std::array<PLLine, kPLLineCount>{{
       {1, "700", K::Income, kSplit},  // 賃貸料
       {2, "710", K::Income, kSplit},  // 礼金・権利金・更新料

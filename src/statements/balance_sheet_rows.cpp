@@ -1,4 +1,4 @@
-#include "statements/annual/balance_sheet_rows.h"
+#include "statements/balance_sheet_rows.h"
 
 namespace ledgerdesk {
 namespace {

@@ -1,0 +1,164 @@
+#include "statements/balance_sheet_figures.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "app/book_screens.h"
+#include "books/book_parts.h"
+#include "common/amount_format.h"
+#include "common/number_text.h"
+#include "common/running_yen_sum.h"
+#include "statements/balance_sheet_rows.h"
+#include "statements/journal_view.h"
+#include "statements/tax_rate_file.h"
+
+namespace ledgerdesk {
+namespace {
+
+// Added left to right, every step within 32 bits.
+std::int32_t Sum(std::initializer_list<std::int64_t> terms) {
+  RunningYenSum sum;
+  for (const std::int64_t term : terms) sum.AddWhole(term);
+  return sum.Value();
+}
+
+// The input-tax row takes the tax part of taxable sides on every code but
+// the income codes; the output-tax row that of the income codes 700-720.
+bool InputTaxCode(std::string_view code) {
+  const std::int32_t c = ToInt32(code);
+  return c < 640 || c > 730;
+}
+bool OutputTaxCode(std::string_view code) {
+  const std::int32_t c = ToInt32(code);
+  return c >= 700 && c <= 720;
+}
+
+// The passes of one sheet: one book's journal up to the period's cut-off,
+// with the book's rate where it splits.
+class Movements {
+ public:
+  Movements(const JournalView& journal, double taxRate, Cutoff upTo)
+      : journal_(journal), taxRate_(taxRate), upTo_(upTo) {}
+
+  SideTotal Of(Side side, std::string_view code, SumRule rule = kGross) const {
+    return SumSide(journal_, {side, code, upTo_, rule});
+  }
+  SideTotal NetOfTax(Side side, std::string_view code) const {
+    return Of(side, code, NetOfTaxAt(taxRate_));
+  }
+  std::int32_t TaxPart(Side side, bool (*codeTest)(std::string_view)) const {
+    return SumSideWhere(journal_, side, codeTest, upTo_, TaxPartAt(taxRate_)).taxable;
+  }
+  // Every line posted straight to a tax account, whatever its date.
+  std::int32_t Posted(Side side, std::string_view code) const {
+    return SumSide(journal_, {side, code, kWholeYear, kGross}).other;
+  }
+
+ private:
+  const JournalView& journal_;
+  double taxRate_;
+  Cutoff upTo_;
+};
+
+// Opening balance plus the movements `plus` and minus `minus`, as the period
+// rounds it.
+std::int32_t WithOpening(std::string_view openingText, std::initializer_list<std::int32_t> plus,
+                         std::initializer_list<std::int32_t> minus, OpeningRounding rounding) {
+  if (rounding == OpeningRounding::WholeYenFirst) {
+    RunningYenSum sum(OpeningBalanceOf(openingText));
+    for (const std::int32_t term : plus) sum.AddWhole(term);
+    for (const std::int32_t term : minus) sum.AddWhole(-std::int64_t{term});
+    return sum.Value();
+  }
+  double value = OpeningBalanceValue(openingText);
+  for (const std::int32_t term : plus) value += term;
+  for (const std::int32_t term : minus) value -= term;
+  RunningYenSum sum;
+  sum.AddValue(value);  // rounded once, halves to even; beyond 32 bits is an overflow
+  return sum.Value();
+}
+
+// The figure of account row `row` of one side.
+std::int32_t RowBalance(BalanceRowKind kind, BalanceSide side, std::string_view code,
+                        std::string_view openingText, const Movements& moved,
+                        const BalanceSheetPeriod& period) {
+  const bool assets = side == BalanceSide::Assets;
+  // An asset grows by its debits, a liability or capital by its credits.
+  const Side plus = assets ? Side::Debit : Side::Credit;
+  const Side minus = assets ? Side::Credit : Side::Debit;
+  switch (kind) {
+    case BalanceRowKind::Movements:
+      return WithOpening(openingText, {moved.Of(plus, code).other},
+                         {moved.Of(minus, code).other}, period.opening);
+    case BalanceRowKind::MovementsOnly:
+      return Sum({moved.Of(plus, code).other, -std::int64_t{moved.Of(minus, code).other}});
+    case BalanceRowKind::NetOfTaxMovements: {
+      const SideTotal up = moved.NetOfTax(plus, code);
+      const SideTotal down = moved.NetOfTax(minus, code);
+      return WithOpening(openingText, {up.taxable, up.other}, {down.taxable, down.other},
+                         period.opening);
+    }
+    case BalanceRowKind::InputTax: {
+      std::int32_t value = Sum({moved.TaxPart(Side::Debit, InputTaxCode),
+                                -std::int64_t{moved.TaxPart(Side::Credit, InputTaxCode)}});
+      if (period.directTaxPostings) {
+        value = Sum({value, moved.Posted(Side::Debit, kInputTaxCode),
+                     -std::int64_t{moved.Posted(Side::Credit, kInputTaxCode)}});
+      }
+      return value;
+    }
+    case BalanceRowKind::OutputTax: {
+      std::int32_t value = Sum({moved.TaxPart(Side::Credit, OutputTaxCode),
+                                -std::int64_t{moved.TaxPart(Side::Debit, OutputTaxCode)}});
+      if (period.directTaxPostings) {
+        value = Sum({value, moved.Posted(Side::Credit, kOutputTaxCode),
+                     -std::int64_t{moved.Posted(Side::Debit, kOutputTaxCode)}});
+      }
+      return value;
+    }
+    case BalanceRowKind::PreDeductionIncome:
+      break;
+  }
+  return 0;  // the income row is copied, not computed
+}
+
+}  // namespace
+
+CellTexts BalanceSheetCells(App& app, Book book, const Grid& sheet, const BalanceSheetSide& left,
+                            const BalanceSheetSide& right, std::string_view income,
+                            const BalanceSheetPeriod& period) {
+  // The rate comes first: a rate file it cannot use stops the press before
+  // anything else is read.
+  const double taxRate = PartsOf(book).keepsTax ? ReadTaxRate(app) : 0.0;
+  const JournalView journal(ScreensOf(book).journal(app), PartsOf(book).journal);
+  const Movements moved(journal, taxRate, period.upTo);
+  const Grid& opening = ScreensOf(book).openingBalances(app);
+  const OpeningBalanceLayout& openingLayout = PartsOf(book).openingBalances;
+
+  CellTexts cells;
+  for (const BalanceSide side : {BalanceSide::Assets, BalanceSide::LiabilitiesAndCapital}) {
+    const bool assets = side == BalanceSide::Assets;
+    const BalanceSheetSide& columns = assets ? left : right;
+    const int openingCol = assets ? openingLayout.left.amount : openingLayout.right.amount;
+    RunningYenSum total;
+    for (int row = 1; row <= kLastAccountRow; ++row) {
+      const BalanceRowKind kind = BalanceRowKindOf(book, side, row);
+      if (kind == BalanceRowKind::PreDeductionIncome) {
+        // The profit and loss's own text, separators and all.
+        total.AddWhole(ToInt32(income));
+        cells.push_back({row, columns.amount, std::string(income)});
+        continue;
+      }
+      const std::int32_t balance =
+          RowBalance(kind, side, sheet.TextMatrix(row, columns.code),
+                     opening.TextMatrix(row, openingCol), moved, period);
+      total.AddWhole(balance);
+      cells.push_back({row, columns.amount, AmountFormat(balance)});
+    }
+    cells.push_back({kTotalsRow, columns.amount, AmountFormat(total.Value())});
+  }
+  return cells;
+}
+
+}  // namespace ledgerdesk
