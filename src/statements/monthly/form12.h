@@ -3,6 +3,7 @@
 #include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "statements/monthly/month_slot.h"
 
 namespace ledgerdesk {
 
@@ -65,6 +66,15 @@ class Form12 : public Screen {
   void Command13_Click();
   void Command14_Click();
   void Command15_Click();
+
+  // Each month's income as the monthly profit and loss handed it over, or
+  // "not computed"; mirrored on Label2 ... Label13.
+  MonthSlots& MonthProfitSlots() { return monthProfitSlots_; }
+  const MonthSlots& MonthProfitSlots() const { return monthProfitSlots_; }
+
+ private:
+  MonthSlots monthProfitSlots_{{&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
+                                &Label9, &Label10, &Label11, &Label12, &Label13}};
 };
 
 }  // namespace ledgerdesk
