@@ -29,6 +29,8 @@
 #include "shell/form48.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
+#include "statements/monthly/form12.h"
+#include "statements/monthly/form30.h"
 
 namespace ledgerdesk {
 namespace {
@@ -47,6 +49,8 @@ std::optional<Book> BookOf(const App& app, const Form& form) {
               Form37, Form38, Form39, Form40, Form41>(app, form)) {
     return Book::Plain;
   }
+  if (IsOneOf<Form12>(app, form)) return Book::Plain;  // monthly balance sheet
+  if (IsOneOf<Form30>(app, form)) return Book::Taxed;
   if (IsOneOf<Form19, Form22, Form23, Form18, Form20, Form21, Form24, Form48, Form25, Form32,
               Form26>(app, form)) {
     return Book::Taxed;

@@ -1,18 +1,10 @@
 #include "statements/monthly/form30.h"
 
-#include "platform/grid_columns.h"
 #include "statements/balance_sheet_layout.h"
 
 namespace ledgerdesk {
-namespace {
 
-constexpr GridColumn kColumns[] = {{"ｺｰﾄﾞ", 700}, {"勘定科目", 2000}, {"消費税", 0},
-                                   {"残高", 1500}, {"ｺｰﾄﾞ", 600},      {"勘定科目", 3000},
-                                   {"消費税", 0},  {"残高", 1500}};
-
-}  // namespace
-
-Form30::Form30(App& app) : Screen(app, "Form30") {
+Form30::Form30(App& app) : MonthlyBalanceSheetScreen(app, "Form30", Book::Taxed) {
   for (Label* slot : {&Label15, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
                       &Label10, &Label11, &Label12, &Label13}) {
     slot->setVisible(false);
@@ -44,22 +36,24 @@ Form30::Form30(App& app) : Screen(app, "Form30") {
   Command15.onClick([this] { Command15_Click(); });
 }
 
-void Form30::Form_Load() { LayOutBalanceSheetStatement(MSFlexGrid1, kColumns); }
+void Form30::Form_Load() { LayOutBalanceSheetStatement(MSFlexGrid1, Layout().columns); }
 
-void Form30::Command1_Click() {}   // "メニュー": back to the book's menu
-void Form30::Command2_Click() {}   // "１月": the balance sheet at the end of January
-void Form30::Command3_Click() {}   // "２月": at the end of February
-void Form30::Command4_Click() {}   // "３月": at the end of March
-void Form30::Command5_Click() {}   // "４月": at the end of April
-void Form30::Command6_Click() {}   // "５月": at the end of May
-void Form30::Command7_Click() {}   // "６月": at the end of June
-void Form30::Command8_Click() {}   // "７月": at the end of July
-void Form30::Command9_Click() {}   // "８月": at the end of August
-void Form30::Command10_Click() {}  // "９月": at the end of September
-void Form30::Command11_Click() {}  // "１０月": at the end of October
-void Form30::Command12_Click() {}  // "１１月": at the end of November
-void Form30::Command13_Click() {}  // "１２月": at the end of the year
-void Form30::Command14_Click() {}  // "印　刷": prints the balance sheet
-void Form30::Command15_Click() {}  // "前頁に戻る": back to the monthly profit-and-loss
+// "メニュー"; the month buttons "1月" … "１２月" (button N is month N - 1);
+// "印　刷"; "前頁に戻る".
+void Form30::Command1_Click() { BackToMenu(); }
+void Form30::Command2_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 1); }
+void Form30::Command3_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 2); }
+void Form30::Command4_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 3); }
+void Form30::Command5_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 4); }
+void Form30::Command6_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 5); }
+void Form30::Command7_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 6); }
+void Form30::Command8_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 7); }
+void Form30::Command9_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 8); }
+void Form30::Command10_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 9); }
+void Form30::Command11_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 10); }
+void Form30::Command12_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 11); }
+void Form30::Command13_Click() { ComputeMonth(MSFlexGrid1, MonthProfitSlots(), 12); }
+void Form30::Command14_Click() { PrintSheet(MSFlexGrid1); }
+void Form30::Command15_Click() { BackToProfitAndLoss(); }
 
 }  // namespace ledgerdesk

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "statements/monthly/month_slot.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 
 namespace ledgerdesk {
 
 // The taxed book's monthly balance sheet: the balance sheet at the end of the
 // month whose button is pressed.
-class Form30 : public Screen {
+class Form30 : public MonthlyBalanceSheetScreen {
  public:
   explicit Form30(App& app);
 

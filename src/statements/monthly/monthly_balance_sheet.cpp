@@ -1,0 +1,55 @@
+#include "statements/monthly/monthly_balance_sheet.h"
+
+#include "common/month_day.h"
+#include "statements/balance_sheet_figures.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr int kDecember = 12;
+
+}  // namespace
+
+const MonthlyBalanceSheetLayout& MonthlyBalanceSheetLayoutOf(Book book) {
+  // Codes right-aligned in five characters, balances in eleven (a longer
+  // balance prints whole); the plain book cuts names after 9 characters, the
+  // taxed after 15, and never prints the tax classes.
+  static const MonthlyBalanceSheetLayout plain{
+      Book::Plain,
+      {{"ｺｰﾄﾞ", 700}, {"勘定科目", 2000}, {"残高", 1500},
+       {"ｺｰﾄﾞ", 700}, {"勘定科目", 3000}, {"残高", 1500}},
+      {0, 1, -1, 2},
+      {3, 4, -1, 5},
+      {"月次貸借対照表",
+       2200,
+       {{0, 900, FieldKind::RightCut, 5},
+        {1, 1900, FieldKind::Cut, 9},
+        {2, 3600, FieldKind::RightCut, 11},
+        {3, 5100, FieldKind::RightCut, 5},
+        {4, 6100, FieldKind::Cut, 9},
+        {5, 7800, FieldKind::RightCut, 11}}}};
+  static const MonthlyBalanceSheetLayout taxed{
+      Book::Taxed,
+      {{"ｺｰﾄﾞ", 700}, {"勘定科目", 2000}, {"消費税", 0}, {"残高", 1500},
+       {"ｺｰﾄﾞ", 600}, {"勘定科目", 3000}, {"消費税", 0}, {"残高", 1500}},
+      {0, 1, 2, 3},
+      {4, 5, 6, 7},
+      {"月次貸借対照表",
+       4900,
+       {{0, 500, FieldKind::RightCut, 5},
+        {1, 1500, FieldKind::Cut, 15},
+        {3, 3500, FieldKind::RightCut, 11},
+        {4, 4500, FieldKind::RightCut, 5},
+        {5, 5500, FieldKind::Cut, 15},
+        {7, 8500, FieldKind::RightCut, 11}}}};
+  return book == Book::Plain ? plain : taxed;
+}
+
+CellTexts MonthlyBalanceSheetCells(App& app, const MonthlyBalanceSheetLayout& layout, int month,
+                                   const Grid& sheet, std::string_view income) {
+  const BalanceSheetPeriod period{MonthEndCutoff(month), month == kDecember,
+                                  OpeningRounding::OnceWithMovements};
+  return BalanceSheetCells(app, layout.book, sheet, layout.left, layout.right, income, period);
+}
+
+}  // namespace ledgerdesk
