@@ -1,0 +1,99 @@
+#pragma once
+
+// The monthly balance sheets of both books over a small landlord's books:
+// the saved account tables, opening balances as the account screen holds
+// them, journal lines typed straight into the journal grid with their dates,
+// the statements menu's monthly button pressed and a month's income handed
+// over as the monthly profit and loss hands it.
+
+#include <string>
+#include <vector>
+
+#include "statements/annual_statement_fixture.h"
+#include "statements/monthly/form12.h"
+#include "statements/monthly/form30.h"
+#include "statements/monthly/month_slot.h"
+
+namespace ledgerdesk::testing {
+
+// One dated journal line.
+struct DatedLine {
+  std::string date;
+  std::string debit;
+  std::string credit;
+  std::string amount;
+  std::string debitClass = "不課税";
+  std::string creditClass = "不課税";
+};
+
+class MonthlyBalanceSheetTest : public AnnualStatementTest {
+ protected:
+  void PostOn(Book book, int row, const DatedLine& line) {
+    Post(book, row, {line.debit, line.credit, line.amount, line.debitClass, line.creditClass});
+    Journal(book).setTextMatrix(row, PartsOf(book).journal.entryDate, line.date);
+  }
+  void PostAllOn(Book book, const std::vector<DatedLine>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) PostOn(book, static_cast<int>(i) + 1, lines[i]);
+  }
+
+  Form& MonthlySheetScreen(Book book) {
+    return book == Book::Plain ? static_cast<Form&>(app.screen<Form12>())
+                               : static_cast<Form&>(app.screen<Form30>());
+  }
+  Grid& MonthlySheet(Book book) {
+    return book == Book::Plain ? app.screen<Form12>().MSFlexGrid1 : app.screen<Form30>().MSFlexGrid1;
+  }
+  MonthSlots& Slots(Book book) {
+    return book == Book::Plain ? app.screen<Form12>().MonthProfitSlots()
+                               : app.screen<Form30>().MonthProfitSlots();
+  }
+
+  // The statements menu's monthly button.
+  void PrepareMonthly(Book book) {
+    if (book == Book::Plain) {
+      app.screen<Form9>().Command2.Click();
+    } else {
+      app.screen<Form26>().Command2.Click();
+    }
+  }
+
+  // The month's income as the monthly profit and loss hands it over.
+  void HandOver(Book book, int month, const std::string& income) {
+    Slots(book).Month(month).HandOver(income);
+  }
+
+  // The month button of the balance sheet (button N is month N - 1).
+  void PressMonth(Book book, int month) {
+    MonthButton(book, month).Click();
+  }
+  CommandButton& MonthButton(Book book, int month) {
+    if (book == Book::Plain) {
+      Form12& f = app.screen<Form12>();
+      CommandButton* buttons[] = {&f.Command2,  &f.Command3,  &f.Command4, &f.Command5,
+                                  &f.Command6,  &f.Command7,  &f.Command8, &f.Command9,
+                                  &f.Command10, &f.Command11, &f.Command12, &f.Command13};
+      return *buttons[month - 1];
+    }
+    Form30& f = app.screen<Form30>();
+    CommandButton* buttons[] = {&f.Command2,  &f.Command3,  &f.Command4, &f.Command5,
+                                &f.Command6,  &f.Command7,  &f.Command8, &f.Command9,
+                                &f.Command10, &f.Command11, &f.Command12, &f.Command13};
+    return *buttons[month - 1];
+  }
+
+  // A balance column of rows 1-25 of the monthly sheet.
+  std::vector<std::string> MonthlyBalances(Book book, bool left) {
+    std::vector<std::string> amounts;
+    const int col = left ? LeftAmount(book) : RightAmount(book);
+    for (int r = 1; r <= 25; ++r) amounts.push_back(MonthlySheet(book).TextMatrix(r, col));
+    return amounts;
+  }
+  std::string LeftCell(Book book, int row) {
+    return MonthlySheet(book).TextMatrix(row, LeftAmount(book));
+  }
+  std::string RightCell(Book book, int row) {
+    return MonthlySheet(book).TextMatrix(row, RightAmount(book));
+  }
+};
+
+}  // namespace ledgerdesk::testing
