@@ -30,7 +30,9 @@
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "statements/monthly/form12.h"
+#include "statements/monthly/form29.h"
 #include "statements/monthly/form30.h"
+#include "statements/monthly/form5.h"
 
 namespace ledgerdesk {
 namespace {
@@ -45,14 +47,12 @@ bool IsOneOf(const App& app, const Form& form) {
 std::optional<Book> BookOf(const App& app, const Form& form) {
   // The support corner and its topic pages are reached from the plain book
   // alone.
-  if (IsOneOf<Form13, Form14, Form15, Form4, Form6, Form7, form2, Form16, Form3, Form9, Form47,
-              Form37, Form38, Form39, Form40, Form41>(app, form)) {
+  if (IsOneOf<Form13, Form14, Form15, Form4, Form6, Form7, form2, Form16, Form3, Form9, Form5,
+              Form12, Form47, Form37, Form38, Form39, Form40, Form41>(app, form)) {
     return Book::Plain;
   }
-  if (IsOneOf<Form12>(app, form)) return Book::Plain;  // monthly balance sheet
-  if (IsOneOf<Form30>(app, form)) return Book::Taxed;
   if (IsOneOf<Form19, Form22, Form23, Form18, Form20, Form21, Form24, Form48, Form25, Form32,
-              Form26>(app, form)) {
+              Form26, Form29, Form30>(app, form)) {
     return Book::Taxed;
   }
   return std::nullopt;

@@ -6,7 +6,7 @@
 #include "books/account_tables.h"
 #include "books/book.h"
 #include "platform/grid.h"
-#include "statements/annual/statement_result.h"
+#include "statements/statement_result.h"
 #include "statements/side_sum.h"
 
 namespace ledgerdesk {

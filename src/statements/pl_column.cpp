@@ -1,5 +1,6 @@
 #include "statements/pl_column.h"
 
+#include "common/amount_format.h"
 #include "common/errors.h"
 #include "common/running_yen_sum.h"
 
@@ -12,6 +13,9 @@ SumRule RuleOf(const PLLine& line, PLTaxRate taxRate) {
 }
 
 std::int32_t& At(PLColumn& column, int row) { return column[static_cast<std::size_t>(row - 1)]; }
+std::int32_t At(const PLColumn& column, int row) {
+  return column[static_cast<std::size_t>(row - 1)];
+}
 
 }  // namespace
 
@@ -73,6 +77,14 @@ PLColumn ComputePLColumn(const JournalView& journal, const PLCodes& codes, Cutof
   }
   FillPLTotals(column);
   return column;
+}
+
+CellTexts PLColumnCells(const PLColumn& column, int amountCol) {
+  CellTexts cells;
+  for (int line = 1; line <= kComputedPLLines; ++line) {
+    cells.push_back({line, amountCol, AmountFormat(At(column, line))});
+  }
+  return cells;
 }
 
 }  // namespace ledgerdesk

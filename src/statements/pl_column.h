@@ -10,6 +10,7 @@
 #include "statements/journal_view.h"
 #include "statements/pl_line_table.h"
 #include "statements/side_sum.h"
+#include "statements/statement_result.h"
 
 namespace ledgerdesk {
 
@@ -45,5 +46,9 @@ void FillPLTotals(PLColumn& column);
 // Throws whatever a pass throws; returns only a complete column.
 PLColumn ComputePLColumn(const JournalView& journal, const PLCodes& codes, Cutoff upTo,
                          PLTaxRate taxRate);
+
+// The column as a statement shows it: lines 1 .. 21 of grid column
+// `amountCol`, each an AmountFormat text.
+CellTexts PLColumnCells(const PLColumn& column, int amountCol);
 
 }  // namespace ledgerdesk

@@ -18,6 +18,10 @@
 #include "shell/form48.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
+#include "statements/monthly/form12.h"
+#include "statements/monthly/form29.h"
+#include "statements/monthly/form30.h"
+#include "statements/monthly/form5.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {
@@ -51,6 +55,23 @@ void OpenPlain(App& app) {
 void OpenTaxed(App& app) {
   app.screen<Form17>().Show();
   app.screen<Form17>().Command2.Click();
+}
+
+// Both books open, then one book's monthly statements from its statements
+// menu: the other book's menu stays shown, so only the close box can bring
+// back the screen's own menu.
+void PlainMonthlyBesideTheTaxedMenu(App& app) {
+  OpenPlain(app);
+  OpenTaxed(app);
+  app.screen<Form13>().Command3.Click();
+  app.screen<Form9>().Command2.Click();
+}
+
+void TaxedMonthlyBesideThePlainMenu(App& app) {
+  OpenTaxed(app);
+  OpenPlain(app);
+  app.screen<Form19>().Command4.Click();
+  app.screen<Form26>().Command2.Click();
 }
 
 class CloseBox : public testing::AppTest, public ::testing::WithParamInterface<Closing> {};
@@ -119,6 +140,22 @@ const Closing kClosings[] = {
        a.screen<Form17>().Command4.Click();
      },
      [](App& a) -> Form& { return a.screen<Form34>(); }, false, {"Form17"}},
+    {"PlainMonthlyProfitAndLossShowsThePlainMenu", PlainMonthlyBesideTheTaxedMenu,
+     [](App& a) -> Form& { return a.screen<Form5>(); }, false, {"Form13", "Form19"}},
+    {"PlainMonthlyBalanceSheetShowsThePlainMenu",
+     [](App& a) {
+       PlainMonthlyBesideTheTaxedMenu(a);
+       a.screen<Form5>().Command14.Click();
+     },
+     [](App& a) -> Form& { return a.screen<Form12>(); }, false, {"Form13", "Form19"}},
+    {"TaxedMonthlyProfitAndLossShowsTheTaxedMenu", TaxedMonthlyBesideThePlainMenu,
+     [](App& a) -> Form& { return a.screen<Form29>(); }, false, {"Form19", "Form13"}},
+    {"TaxedMonthlyBalanceSheetShowsTheTaxedMenu",
+     [](App& a) {
+       TaxedMonthlyBesideThePlainMenu(a);
+       a.screen<Form29>().Command14.Click();
+     },
+     [](App& a) -> Form& { return a.screen<Form30>(); }, false, {"Form19", "Form13"}},
     {"NoBookAndNothingLeftShowsTheEditionScreen",
      [](App& a) { a.screen<Form36>().Show(); },
      [](App& a) -> Form& { return a.screen<Form36>(); }, false, {"Form17"}},

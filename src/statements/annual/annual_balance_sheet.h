@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "platform/grid.h"
 #include "statements/annual/annual_grids.h"
-#include "statements/annual/statement_result.h"
+#include "statements/statement_result.h"
 
 namespace ledgerdesk {
 

@@ -1,6 +1,5 @@
 #include "statements/annual/annual_pl.h"
 
-#include "common/amount_format.h"
 #include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "statements/journal_view.h"
@@ -16,12 +15,7 @@ CellTexts AnnualPLCells(App& app, const AnnualPLLayout& layout, const Grid& stat
   if (layout.book == Book::Taxed) taxRate = ReadTaxRate(app);
   const JournalView journal(ScreensOf(layout.book).journal(app), PartsOf(layout.book).journal);
   const PLColumn column = ComputePLColumn(journal, ReadPLCodes(statement), kWholeYear, taxRate);
-  CellTexts cells;
-  for (int line = 1; line <= kComputedPLLines; ++line) {
-    cells.push_back(
-        {line, layout.amount, AmountFormat(column[static_cast<std::size_t>(line - 1)])});
-  }
-  return cells;
+  return PLColumnCells(column, layout.amount);
 }
 
 }  // namespace ledgerdesk

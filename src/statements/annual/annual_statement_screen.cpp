@@ -14,13 +14,6 @@ constexpr int kTaxableLine = 23;    // 所得金額
 
 }  // namespace
 
-void AnnualStatementScreen::ComputeThenCommit(Grid& grid,
-                                              const std::function<CellTexts()>& compute) {
-  CellTexts cells;
-  if (!Guarded([&] { cells = compute(); })) return;
-  WriteCells(grid, cells);
-}
-
 void AnnualStatementScreen::ApplySpecialDeduction(Grid& grid, int amountCol, const ListBox& list) {
   const std::string income = grid.TextMatrix(kIncomeLine, amountCol);
   if (!TryToInt32(income)) {
@@ -37,10 +30,6 @@ bool AnnualStatementScreen::RequireComputedIncome(const Grid& pl, int amountCol)
   if (TryToInt32(pl.TextMatrix(kIncomeLine, amountCol))) return true;
   app_.desktop().MsgBox(std::string(kStartWithPLMessage), std::string(kProductTitle));
   return false;
-}
-
-void AnnualStatementScreen::PrintStatement(const Grid& grid, const PrintLayout& layout) {
-  ReportingSystemErrors([&] { PrintGrid(app_.printer(), app_.desktop(), grid, layout); });
 }
 
 }  // namespace ledgerdesk

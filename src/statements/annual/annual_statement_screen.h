@@ -1,13 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
-#include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "platform/print_layout.h"
-#include "statements/annual/statement_result.h"
+#include "statements/statement_screen.h"
 
 namespace ledgerdesk {
 
@@ -20,16 +17,11 @@ inline constexpr std::string_view kStartWithPLMessage = "必ず、年次損益�
 
 // What the annual profit-and-loss and balance-sheet screens of both books do
 // alike, each on its own grid.
-class AnnualStatementScreen : public Screen {
+class AnnualStatementScreen : public StatementScreen {
  public:
-  using Screen::Screen;
+  using StatementScreen::StatementScreen;
 
  protected:
-  // A compute button: the whole result is worked out first; only then are
-  // its cells written. Any failure shows the input error box and leaves every
-  // cell as it was.
-  void ComputeThenCommit(Grid& grid, const std::function<CellTexts()>& compute);
-
   // The blue-form special deduction chosen in `list`: lines 22 and 23 of the
   // amount column from line 21. Refused with its own message, changing
   // nothing, while line 21 holds no figure.
@@ -38,9 +30,6 @@ class AnnualStatementScreen : public Screen {
   // Whether line 21 of the profit-and-loss grid holds a figure, as the
   // balance sheet needs; if not, the refusal is shown.
   bool RequireComputedIncome(const Grid& pl, int amountCol);
-
-  // Prints the grid under its title; a failing printer is reported.
-  void PrintStatement(const Grid& grid, const PrintLayout& layout);
 };
 
 }  // namespace ledgerdesk

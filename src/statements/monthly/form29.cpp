@@ -4,16 +4,11 @@
 #include <utility>
 
 #include "platform/grid_columns.h"
+#include "statements/monthly/form30.h"
 
 namespace ledgerdesk {
-namespace {
 
-constexpr GridColumn kColumns[] = {
-    {"コード", 700}, {"科目", 3000}, {"消費税", 0}, {"金額", 1500}};
-
-}  // namespace
-
-Form29::Form29(App& app) : Screen(app, "Form29") {
+Form29::Form29(App& app) : MonthlyPLScreen(app, "Form29", TaxedMonthlyPL()) {
   Label3.setForeColor(0x800000);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFC0FF}, {&Label2, 0xFFC080}, {&Text1, 0xFFFFC0}, {&Command13, 0x80FF80},
@@ -46,21 +41,26 @@ Form29::Form29(App& app) : Screen(app, "Form29") {
   Command14.onClick([this] { Command14_Click(); });
 }
 
-void Form29::Form_Load() { LayOutColumns(MSFlexGrid1, kColumns); }
+void Form29::Form_Load() { LayOutColumns(MSFlexGrid1, layout_.columns); }
 
-void Form29::Command1_Click() {}   // "１月": January year to date
-void Form29::Command2_Click() {}   // "２月": February year to date
-void Form29::Command3_Click() {}   // "３月": March year to date
-void Form29::Command4_Click() {}   // "４月": April year to date
-void Form29::Command5_Click() {}   // "５月": May year to date
-void Form29::Command6_Click() {}   // "６月": June year to date
-void Form29::Command7_Click() {}   // "７月": July year to date
-void Form29::Command8_Click() {}   // "８月": August year to date
-void Form29::Command9_Click() {}   // "９月": September year to date
-void Form29::Command10_Click() {}  // "１０月": October year to date
-void Form29::Command11_Click() {}  // "１１月": November year to date
-void Form29::Command12_Click() {}  // "１２月": the whole year
-void Form29::Command13_Click() {}  // "印　刷": prints the statement
-void Form29::Command14_Click() {}  // "次　頁": on to the monthly balance sheet
+// Button m: the statement year to date up to the end of month m.
+void Form29::Command1_Click() { ComputeMonth(1, MSFlexGrid1, Label3); }
+void Form29::Command2_Click() { ComputeMonth(2, MSFlexGrid1, Label3); }
+void Form29::Command3_Click() { ComputeMonth(3, MSFlexGrid1, Label3); }
+void Form29::Command4_Click() { ComputeMonth(4, MSFlexGrid1, Label3); }
+void Form29::Command5_Click() { ComputeMonth(5, MSFlexGrid1, Label3); }
+void Form29::Command6_Click() { ComputeMonth(6, MSFlexGrid1, Label3); }
+void Form29::Command7_Click() { ComputeMonth(7, MSFlexGrid1, Label3); }
+void Form29::Command8_Click() { ComputeMonth(8, MSFlexGrid1, Label3); }
+void Form29::Command9_Click() { ComputeMonth(9, MSFlexGrid1, Label3); }
+void Form29::Command10_Click() { ComputeMonth(10, MSFlexGrid1, Label3); }
+void Form29::Command11_Click() { ComputeMonth(11, MSFlexGrid1, Label3); }
+void Form29::Command12_Click() { ComputeMonth(12, MSFlexGrid1, Label3); }
+
+// "印　刷": prints the statement
+void Form29::Command13_Click() { PrintStatement(MSFlexGrid1, layout_.print); }
+
+// "次　頁": on to the monthly balance sheet
+void Form29::Command14_Click() { GoTo<Form30>(); }
 
 }  // namespace ledgerdesk

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "statements/monthly/monthly_pl_screen.h"
 
 namespace ledgerdesk {
 
 // The taxed book's monthly profit-and-loss: the statement year to date up to
 // the end of the month whose button is pressed, taxable sides net of tax.
-class Form29 : public Screen {
+class Form29 : public MonthlyPLScreen {
  public:
   explicit Form29(App& app);
 

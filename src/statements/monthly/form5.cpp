@@ -1,15 +1,11 @@
 #include "statements/monthly/form5.h"
 
 #include "platform/grid_columns.h"
+#include "statements/monthly/form12.h"
 
 namespace ledgerdesk {
-namespace {
 
-constexpr GridColumn kColumns[] = {{"コード", 700}, {"科目", 3000}, {"金額", 1500}};
-
-}  // namespace
-
-Form5::Form5(App& app) : Screen(app, "Form5") {
+Form5::Form5(App& app) : MonthlyPLScreen(app, "Form5", PlainMonthlyPL()) {
   Label4.setForeColor(kRed);
   Label4.setBackColor(0xFFFFC0);
   AddRow({&Label1});
@@ -35,21 +31,25 @@ Form5::Form5(App& app) : Screen(app, "Form5") {
   Command15.onClick([this] { Command15_Click(); });
 }
 
-void Form5::Form_Load() { LayOutColumns(MSFlexGrid1, kColumns); }
+void Form5::Form_Load() { LayOutColumns(MSFlexGrid1, layout_.columns); }
 
-void Form5::Command1_Click() {}   // "1月": January year to date
-void Form5::Command2_Click() {}   // "2月": February year to date
-void Form5::Command3_Click() {}   // "3月": March year to date
-void Form5::Command4_Click() {}   // "4月": April year to date
-void Form5::Command5_Click() {}   // "5月": May year to date
-void Form5::Command6_Click() {}   // "6月": June year to date
-void Form5::Command7_Click() {}   // "7月": July year to date
-void Form5::Command8_Click() {}   // "8月": August year to date
-void Form5::Command9_Click() {}   // "9月": September year to date
-void Form5::Command10_Click() {}  // "10月": October year to date
-void Form5::Command11_Click() {}  // "11月": November year to date
-void Form5::Command12_Click() {}  // "12月": the whole year
-void Form5::Command14_Click() {}  // "次頁": on to the monthly balance sheet
-void Form5::Command15_Click() {}  // "印刷": prints the statement
+// Button m: the statement year to date up to the end of month m.
+void Form5::Command1_Click() { ComputeMonth(1, MSFlexGrid1, Label4); }
+void Form5::Command2_Click() { ComputeMonth(2, MSFlexGrid1, Label4); }
+void Form5::Command3_Click() { ComputeMonth(3, MSFlexGrid1, Label4); }
+void Form5::Command4_Click() { ComputeMonth(4, MSFlexGrid1, Label4); }
+void Form5::Command5_Click() { ComputeMonth(5, MSFlexGrid1, Label4); }
+void Form5::Command6_Click() { ComputeMonth(6, MSFlexGrid1, Label4); }
+void Form5::Command7_Click() { ComputeMonth(7, MSFlexGrid1, Label4); }
+void Form5::Command8_Click() { ComputeMonth(8, MSFlexGrid1, Label4); }
+void Form5::Command9_Click() { ComputeMonth(9, MSFlexGrid1, Label4); }
+void Form5::Command10_Click() { ComputeMonth(10, MSFlexGrid1, Label4); }
+void Form5::Command11_Click() { ComputeMonth(11, MSFlexGrid1, Label4); }
+void Form5::Command12_Click() { ComputeMonth(12, MSFlexGrid1, Label4); }
+
+// "次頁": on to the monthly balance sheet
+void Form5::Command14_Click() { GoTo<Form12>(); }
+// "印刷": prints the statement
+void Form5::Command15_Click() { PrintStatement(MSFlexGrid1, layout_.print); }
 
 }  // namespace ledgerdesk

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "statements/monthly/monthly_pl_screen.h"
 
 namespace ledgerdesk {
 
 // The plain book's monthly profit-and-loss: the statement year to date up to
 // the end of the month whose button is pressed.
-class Form5 : public Screen {
+class Form5 : public MonthlyPLScreen {
  public:
   explicit Form5(App& app);
 

@@ -9,7 +9,7 @@
 #include "platform/grid.h"
 #include "platform/grid_columns.h"
 #include "platform/print_layout.h"
-#include "statements/annual/statement_result.h"
+#include "statements/statement_result.h"
 
 namespace ledgerdesk {
 

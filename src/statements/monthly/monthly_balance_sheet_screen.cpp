@@ -1,7 +1,6 @@
 #include "statements/monthly/monthly_balance_sheet_screen.h"
 
 #include "app/book_screens.h"
-#include "platform/print_layout.h"
 #include "statements/monthly/monthly_preparation.h"
 
 namespace ledgerdesk {
@@ -12,13 +11,9 @@ void MonthlyBalanceSheetScreen::ComputeMonth(Grid& grid, const MonthSlots& slots
     app_.desktop().MsgBox(std::string(kPressTheComputedMonthMessage), std::string(kProductTitle));
     return;
   }
-  CellTexts cells;
-  if (!Guarded([&] {
-        cells = MonthlyBalanceSheetCells(app_, Layout(), month, grid, *slot.IncomeText());
-      })) {
-    return;
-  }
-  WriteCells(grid, cells);
+  ComputeThenCommit(grid, [&] {
+    return MonthlyBalanceSheetCells(app_, Layout(), month, grid, *slot.IncomeText());
+  });
 }
 
 void MonthlyBalanceSheetScreen::BackToProfitAndLoss() {
@@ -33,7 +28,7 @@ void MonthlyBalanceSheetScreen::BackToMenu() {
 }
 
 void MonthlyBalanceSheetScreen::PrintSheet(const Grid& grid) {
-  ReportingSystemErrors([&] { PrintGrid(app_.printer(), app_.desktop(), grid, Layout().print); });
+  PrintStatement(grid, Layout().print);
 }
 
 }  // namespace ledgerdesk

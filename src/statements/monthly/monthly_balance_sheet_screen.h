@@ -2,20 +2,20 @@
 
 #include <string>
 
-#include "app/screen.h"
 #include "books/book.h"
 #include "platform/grid.h"
 #include "statements/monthly/month_slot.h"
 #include "statements/monthly/monthly_balance_sheet.h"
+#include "statements/statement_screen.h"
 
 namespace ledgerdesk {
 
 // What the monthly balance-sheet screens of both books do alike, each on its
 // own grid and month slots.
-class MonthlyBalanceSheetScreen : public Screen {
+class MonthlyBalanceSheetScreen : public StatementScreen {
  protected:
   MonthlyBalanceSheetScreen(App& app, std::string name, Book book)
-      : Screen(app, std::move(name)), book_(book) {}
+      : StatementScreen(app, std::move(name)), book_(book) {}
 
   const MonthlyBalanceSheetLayout& Layout() const { return MonthlyBalanceSheetLayoutOf(book_); }
 

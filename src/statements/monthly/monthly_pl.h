@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "books/book.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/grid_columns.h"
+#include "platform/print_layout.h"
+#include "statements/monthly/month_slot.h"
+#include "statements/statement_result.h"
+
+namespace ledgerdesk {
+
+// A book's monthly profit and loss: its grid (25 rows: header, lines 1-24 of
+// the profit-and-loss table; code, name, (taxed: the hidden tax class) and
+// the amount), its print, and where its month buttons hand the month over.
+struct MonthlyPLLayout {
+  Book book;
+  std::vector<GridColumn> columns;
+  int amount;
+  PrintLayout print;
+  // The hint each month button leaves on the book's monthly balance sheet,
+  // January first.
+  std::array<std::string_view, kMonthsInYear> hints;
+  // The book's monthly balance sheet: its month slots and its hint label.
+  MonthSlots& (*balanceSheetSlots)(App&);
+  Label& (*balanceSheetHint)(App&);
+};
+
+const MonthlyPLLayout& PlainMonthlyPL();
+const MonthlyPLLayout& TaxedMonthlyPL();
+
+// The label beside the next-page button after month m: the balance sheet to
+// open next ("１月の貸借対照表へ", "2月の貸借対照表へ" ...); the same in both
+// books.
+std::string BalanceSheetMonthText(int month);
+
+// Everything one month button writes, worked out before anything is written.
+struct MonthlyPL {
+  int month = 0;
+  CellTexts cells;         // lines 1-21 of the amount column
+  std::string monthLabel;  // BalanceSheetMonthText(month)
+  std::string income;      // line 21's text as shown: what the month's slot receives
+  std::string hint;
+};
+
+// The statement of the layout's book year to date up to MonthEndCutoff(m):
+// every journal line dated on or before it, matched by the codes in the
+// statement's code column. The taxed book reads its rate file anew first and
+// counts the taxable sides of its split lines net of tax. Throws, having
+// changed nothing, on a rate it cannot use, a counted date or amount that is
+// not a number, or a figure beyond 32 bits.
+MonthlyPL ComputeMonthlyPL(App& app, const MonthlyPLLayout& layout, int month,
+                           const Grid& statement);
+
+// Writes a computed month: the amount cells, the month label, the month's
+// slot and the hint on the balance sheet. Nothing here can fail.
+void HandOverMonthlyPL(App& app, const MonthlyPLLayout& layout, const MonthlyPL& pl,
+                       Grid& statement, Label& monthLabel);
+
+}  // namespace ledgerdesk
