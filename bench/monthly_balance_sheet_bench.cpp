@@ -1,0 +1,132 @@
+// The month-end balance sheet of a full book (5,999 journal lines over every
+// balance-sheet row and the income and expense codes), one month button as
+// the user presses it, in both books: June, and December, whose taxed sheet
+// also takes the lines posted straight to the two tax accounts.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <string>
+
+#include "app/app.h"
+#include "app/book_screens.h"
+#include "books/account_tables.h"
+#include "books/book_parts.h"
+#include "books/grid_file.h"
+#include "common/amount_format.h"
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "quiet_desktop.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form9.h"
+#include "statements/monthly/form12.h"
+#include "statements/monthly/form30.h"
+
+namespace ledgerdesk {
+namespace {
+
+using bench::QuietDesktop;
+
+// A year of a landlord's lines that reaches every row of the sheet: rent and
+// key money into the bank, expenses, purchases of buildings, fittings and
+// the user's own assets, loans taken and repaid, deposits, the owner's
+// money in and out, and a few lines posted straight to the tax accounts; in
+// the taxed book every fourth side is not taxable.
+void FillYear(Grid& grid, const JournalLayout& layout) {
+  struct Pair {
+    const char* debit;
+    const char* credit;
+  };
+  static constexpr std::array<Pair, 24> kPairs = {{
+      {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"}, {"740", "110"},
+      {"760", "100"}, {"790", "110"}, {"200", "110"}, {"210", "110"}, {"240", "100"},
+      {"270", "110"}, {"300", "110"}, {"110", "400"}, {"400", "110"}, {"410", "110"},
+      {"110", "420"}, {"330", "110"}, {"110", "610"}, {"120", "110"}, {"150", "700"},
+      {"280", "110"}, {"110", "430"}, {"110", "500"}, {"180", "100"},
+  }};
+  for (int r = 1; r <= kLastVoucherNo; ++r) {
+    const Pair& pair = kPairs[static_cast<std::size_t>(r) % kPairs.size()];
+    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
+    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
+    grid.setTextMatrix(r, layout.debitCode, pair.debit);
+    grid.setTextMatrix(r, layout.debitName, "科目");
+    grid.setTextMatrix(r, layout.creditCode, pair.credit);
+    grid.setTextMatrix(r, layout.creditName, "科目");
+    if (layout.debitTaxClass >= 0) {
+      const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
+      grid.setTextMatrix(r, layout.debitTaxClass, taxClass);
+      grid.setTextMatrix(r, layout.creditTaxClass, taxClass);
+    }
+    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
+    grid.setTextMatrix(r, layout.description, "第" + std::to_string(r) + "号室");
+  }
+}
+
+// A book opened with opening balances, its journal full, the statements
+// menu's monthly button pressed and every month's income handed over.
+class FullBook {
+ public:
+  explicit FullBook(Book book) : book_(book) {
+    const BookParts& parts = PartsOf(book);
+    Grid accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+    LayOutPLAccounts(accounts, parts.plAccounts);
+    SaveGridFile(accounts, app_.Path(parts.files.plAccounts));
+    Grid& opening = ScreensOf(book).openingBalances(app_);
+    for (int row = 1; row <= 23; ++row) {
+      opening.setTextMatrix(row, parts.openingBalances.left.amount, "1,000,000");
+      opening.setTextMatrix(row, parts.openingBalances.right.amount, "500,000");
+    }
+    SaveGridFile(opening, app_.Path(parts.files.openingBalances));
+    WriteOneLineFile(app_.Path("c:\\hinoki\\data03zei.txt"), "10");
+    FillYear(ScreensOf(book).journal(app_), parts.journal);
+    if (book == Book::Plain) {
+      app_.screen<Form9>().Command2_Click();
+      for (int m = 1; m <= 12; ++m) app_.screen<Form12>().MonthProfitSlots().Month(m).HandOver("1,234,567");
+    } else {
+      app_.screen<Form26>().Command2_Click();
+      for (int m = 1; m <= 12; ++m) app_.screen<Form30>().MonthProfitSlots().Month(m).HandOver("1,234,567");
+    }
+  }
+
+  void PressJune() {
+    if (book_ == Book::Plain) {
+      app_.screen<Form12>().Command7_Click();
+    } else {
+      app_.screen<Form30>().Command7_Click();
+    }
+  }
+  void PressDecember() {
+    if (book_ == Book::Plain) {
+      app_.screen<Form12>().Command13_Click();
+    } else {
+      app_.screen<Form30>().Command13_Click();
+    }
+  }
+  bool Failed() const { return desktop_.messages != 0; }
+
+ private:
+  Book book_;
+  QuietDesktop desktop_;
+  App app_{desktop_};
+};
+
+template <void (FullBook::*Press)()>
+void BM_MonthlyBalanceSheet(benchmark::State& state) {
+  FullBook book(state.range(0) == 0 ? Book::Plain : Book::Taxed);
+  for (auto _ : state) (book.*Press)();
+  if (book.Failed()) state.SkipWithError("the press was refused");
+  state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");
+}
+
+BENCHMARK(BM_MonthlyBalanceSheet<&FullBook::PressJune>)
+    ->Name("BM_MonthlyBalanceSheetJune")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MonthlyBalanceSheet<&FullBook::PressDecember>)
+    ->Name("BM_MonthlyBalanceSheetDecember")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ledgerdesk
