@@ -1,5 +1,7 @@
 #include "app/screen.h"
 
+#include "common/errors.h"
+
 namespace ledgerdesk {
 
 bool Screen::Guarded(const std::function<void()>& body, std::string_view message,
@@ -7,6 +9,8 @@ bool Screen::Guarded(const std::function<void()>& body, std::string_view message
   try {
     body();
     return true;
+  } catch (const ProgrammingError&) {
+    throw;
   } catch (const std::exception&) {
     app_.desktop().MsgBox(std::string(message), std::string(title));
     return false;
@@ -17,6 +21,8 @@ bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
   try {
     body();
     return true;
+  } catch (const ProgrammingError&) {
+    throw;
   } catch (const std::exception& error) {
     app_.desktop().MsgBox(error.what(), std::string(kProgramTitle));
     return false;

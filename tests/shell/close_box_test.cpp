@@ -106,7 +106,7 @@ const Closing kClosings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseBox, ::testing::ValuesIn(kClosings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ledgerdesk

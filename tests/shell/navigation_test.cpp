@@ -148,7 +148,7 @@ const Move kMoves[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, Navigation, ::testing::ValuesIn(kMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // "終　　了" ends at once: nothing is hidden, nothing is written.
 struct Ending {
@@ -173,7 +173,7 @@ TEST_P(EndButton, EndsTheProgramAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Menus, EndButton,
                          ::testing::Values(Ending{"Plain", On<Form13>(), Press(&Form13::Command7)},
                                            Ending{"Taxed", On<Form19>(), Press(&Form19::Command5)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ScreenTitles, EveryTitleBarShowsTheScreensOwnName) {
   testing::DataFolder data;

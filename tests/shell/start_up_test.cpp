@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VoucherNoCase{"LeadingBlankKept", " 12\r\n", " 12"},
                       VoucherNoCase{"FirstLineOnly", "25\r\n26\r\n", "25"},
                       VoucherNoCase{"NoLineEnd", "7", "7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartUp, WritesNoFile) {
   data.Write("data03p.txt", CrLfLines({"700\t賃貸料"}));
