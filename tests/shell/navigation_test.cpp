@@ -29,6 +29,7 @@
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "support/data_folder.h"
+#include "support/widget_queries.h"
 
 namespace ledgerdesk {
 namespace {
@@ -66,13 +67,7 @@ struct Move {
 
 void PrintTo(const Move& move, std::ostream* out) { *out << move.name; }
 
-std::vector<std::string> Shown(const App& app) {
-  std::vector<std::string> names;
-  for (const Form* screen : app.Screens()) {
-    if (screen->Visible()) names.push_back(screen->Name());
-  }
-  return names;
-}
+using testing::Shown;
 
 class Navigation : public testing::AppTest, public ::testing::WithParamInterface<Move> {};
 
