@@ -42,7 +42,7 @@ class JournalScreens : public BothJournalsTest {
   Cells Row(int row) const { return RowCells(screen.grid, row); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Books, JournalScreens, ::testing::Values(Book::Plain, Book::Taxed),
+INSTANTIATE_TEST_SUITE_P(Books, JournalScreens, testing::kBothBooks,
                          testing::BookName);
 
 TEST_P(JournalScreens, ValidationStopsAtTheFirstFieldThatFailsAndWritesNothing) {

@@ -20,6 +20,7 @@
 #include "setup/grid_file.h"
 #include "platform/code_page.h"
 #include "platform/grid.h"
+#include "support/both_books.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk::testing {
@@ -150,10 +151,6 @@ struct JournalScreen {
             "エラーが発生しました。入力をやり直してください。"};
   }
 };
-
-inline const char* BookName(const ::testing::TestParamInfo<Book>& info) {
-  return info.param == Book::Plain ? "Plain" : "Taxed";
-}
 
 // A journal screen of one book, opened as start-up and the menu leave it.
 class JournalTest : public AppTest {
