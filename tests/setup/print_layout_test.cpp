@@ -95,6 +95,16 @@ TEST_F(PrintGridTest, AFailingPrinterLeavesNothingPending) {
   EXPECT_FALSE(printer.HasPendingDocument());
 }
 
+// A layout that names a column the grid does not have is the program's
+// fault: it fails loudly and leaves no half-built document behind.
+TEST_F(PrintGridTest, ALayoutColumnOutsideTheGridFailsLoudlyAndPrintsNothing) {
+  desktop.AnswerPrinterDialog(true);
+  const PrintLayout wrong{"開始貸借対照表", 2200, {{6, 900, FieldKind::RightCut, 5}}};
+  EXPECT_THROW(PrintGrid(printer, desktop, grid, wrong), ProgrammingError);
+  EXPECT_FALSE(printer.HasPendingDocument());
+  EXPECT_TRUE(desktop.Documents().empty());
+}
+
 TEST_F(PrintGridTest, ALongGridGoesOnOnNewPages) {
   Grid tall("t", 100, 1);
   for (int r = 0; r < 100; ++r) tall.setTextMatrix(r, 0, std::to_string(r));
