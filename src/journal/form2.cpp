@@ -119,6 +119,8 @@ void form2::Command2_Click() {
     Label12.setCaption(NumberText(line.row));
     FillEntryBoxes(Boxes(), line);
     recalledRow_ = line.row;
+  } catch (const ProgrammingError&) {
+    throw;
   } catch (const std::exception&) {
     // Nothing was changed yet.
   }

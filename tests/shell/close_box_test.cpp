@@ -19,17 +19,12 @@
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "support/data_folder.h"
+#include "support/widget_queries.h"
 
 namespace ledgerdesk {
 namespace {
 
-std::vector<std::string> Shown(const App& app) {
-  std::vector<std::string> names;
-  for (const Form* screen : app.Screens()) {
-    if (screen->Visible()) names.push_back(screen->Name());
-  }
-  return names;
-}
+using testing::Shown;
 
 // The user's way to a state (through the screens' own buttons), the window
 // closed, and what is shown afterwards.
@@ -125,7 +120,7 @@ const Closing kClosings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseBox, ::testing::ValuesIn(kClosings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ledgerdesk
