@@ -96,6 +96,11 @@ void form2::Command1_Click() {
     const JournalLine line = ReadJournalLine(boxes);
     const bool newEntry = Label12.Caption() == Label13.Caption();
     const int row = newEntry ? EntryRow(Label12.Caption()) : PendingCorrectionRow();
+    if (const std::optional<int> free = newEntry ? journal_.RefuseTakenNumber(row) : std::nullopt) {
+      Label12.setCaption(NumberText(*free));
+      Label13.setCaption(NumberText(*free));
+      return;
+    }
     const std::string next = NumberText(newEntry ? row + 1 : ToInt32(Label13.Caption()));
     const AccountChart chart = AccountChart::Of(app_, Book::Plain);
     journal_.Store(row, journal_.RowCells(row, line, chart), next);

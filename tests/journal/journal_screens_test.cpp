@@ -241,5 +241,29 @@ TEST_P(JournalScreens, RecallRoundsHalvesToEvenAndASecondRecallReplacesTheFirst)
   EXPECT_EQ(screen.number.Caption(), "8");
 }
 
+// A number file lost while the journal holds entries reads as 1 at start-up:
+// the registration keeps entry 1, says so, and moves on to the number after
+// the last entry, where the same line is then registered.
+TEST_P(JournalScreens, ARegistrationNeverReplacesAStoredEntry) {
+  Open("1", SevenEntries());
+  const BookSnapshot before = Snapshot();
+  Type("120", "100", "700", "5,000", "家賃");
+  screen.registerOk.Click();
+  EXPECT_EQ(Snapshot(), before);
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_NE(desktop.Messages()[0].text.find("仕訳番号 1 には既に仕訳が登録されている"),
+            std::string::npos);
+  EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
+  EXPECT_EQ(screen.number.Caption(), "8");
+  EXPECT_EQ(Inputs(), (Cells{"120", "100", "700", "5,000", "家賃"}));
+
+  screen.registerOk.Click();
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+  EXPECT_EQ(Row(8)[layout().entryDate], "120");
+  EXPECT_EQ(Row(1), before.rows.at(1));  // entry 1 as it was
+  EXPECT_EQ(screen.number.Caption(), "9");
+  EXPECT_EQ(data.Read(NumberFile()), "9\r\n");
+}
+
 }  // namespace
 }  // namespace ledgerdesk
