@@ -32,7 +32,9 @@ class TrendGui : public GuiTest {
   }
 
   void PressTheFourQuarters(const Form& trend) {
-    for (const char* quarter : {"Command1", "Command4", "Command2", "Command5"}) Click(trend, quarter);
+    for (const char* quarter : {"Command1", "Command4", "Command2", "Command5"}) {
+      Click(trend, quarter);
+    }
   }
 };
 

@@ -64,7 +64,8 @@ TEST_P(TrendCrossCheck, EachMonthIsTheYearToDateMovementAndTheMonthsMakeUpTheYea
   const JournalView journal(ScreensOf(book).journal(app), PartsOf(book).journal);
   PLColumn before{};
   for (int month = 1; month <= 12; ++month) {
-    const PLColumn toDate = ComputePLColumn(journal, StandardPLCodes(), MonthEndCutoff(month), rate);
+    const PLColumn toDate =
+        ComputePLColumn(journal, StandardPLCodes(), MonthEndCutoff(month), rate);
     for (int row = 1; row <= 21; ++row) {
       const auto line = static_cast<std::size_t>(row - 1);
       const std::int32_t expected = toDate[line] - before[line];

@@ -97,7 +97,9 @@ TEST_P(TrendEarlierMonths, OnlyTheJournalLinesEarlierMonthsAreNeeded) {
   Post(book, kLines);
   Open(book);
   PressQuarter(book, 1);
-  for (const int total : {4, 18, 19, 21}) Table(book).setTextMatrix(total, TrendMonthColumn(book, 2), "");
+  for (const int total : {4, 18, 19, 21}) {
+    Table(book).setTextMatrix(total, TrendMonthColumn(book, 2), "");
+  }
 
   PressQuarter(book, 2);
 
