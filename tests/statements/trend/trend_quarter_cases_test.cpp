@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {7, 8, "1,000"},
                      {18, 7, "10,986"},
                      {19, 7, "-986"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace ledgerdesk

@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values(OrderCase{"AprilFirst", 2, 0},
                                          OrderCase{"JulyWithoutApril", 3, 1},
                                          OrderCase{"OctoberWithoutJuly", 4, 2})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param) == Book::Plain ? "Plain" : "Taxed") +
-             std::get<1>(info.param).name;
+    [](const auto& caseInfo) {
+      return std::string(std::get<0>(caseInfo.param) == Book::Plain ? "Plain" : "Taxed") +
+             std::get<1>(caseInfo.param).name;
     });
 
 class TrendEarlierMonths : public testing::TrendBookTest {};
@@ -186,9 +186,9 @@ INSTANTIATE_TEST_SUITE_P(
             FailureCase{"RateFileMissing", {}, std::nullopt, true},
             FailureCase{"RateNotANumber", {}, "8%", true},
             FailureCase{"RateLeavesNothingToDivideBy", {}, "-100", true})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param) == Book::Plain ? "Plain" : "Taxed") +
-             std::get<1>(info.param).name;
+    [](const auto& caseInfo) {
+      return std::string(std::get<0>(caseInfo.param) == Book::Plain ? "Plain" : "Taxed") +
+             std::get<1>(caseInfo.param).name;
     });
 
 class TrendUnreadCells : public testing::TrendBookTest {};
