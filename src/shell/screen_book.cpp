@@ -27,7 +27,11 @@
 #include "shell/form41.h"
 #include "shell/form47.h"
 #include "shell/form48.h"
+#include "statements/annual/form10.h"
+#include "statements/annual/form11.h"
 #include "statements/annual/form26.h"
+#include "statements/annual/form27.h"
+#include "statements/annual/form28.h"
 #include "statements/annual/form9.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
@@ -46,11 +50,11 @@ std::optional<Book> BookOf(const App& app, const Form& form) {
   // The support corner and its topic pages are reached from the plain book
   // alone.
   if (IsOneOf<Form13, Form14, Form15, Form4, Form6, Form7, form2, Form16, Form3, Form9, Form47,
-              Form37, Form38, Form39, Form40, Form41, Form8>(app, form)) {
+              Form37, Form38, Form39, Form40, Form41, Form10, Form11, Form8>(app, form)) {
     return Book::Plain;
   }
   if (IsOneOf<Form19, Form22, Form23, Form18, Form20, Form21, Form24, Form48, Form25, Form32,
-              Form26, Form31>(app, form)) {
+              Form26, Form27, Form28, Form31>(app, form)) {
     return Book::Taxed;
   }
   return std::nullopt;

@@ -16,7 +16,10 @@
 #include "shell/form34.h"
 #include "shell/form36.h"
 #include "shell/form48.h"
+#include "statements/annual/form10.h"
+#include "statements/annual/form11.h"
 #include "statements/annual/form26.h"
+#include "statements/annual/form27.h"
 #include "statements/annual/form9.h"
 #include "support/data_folder.h"
 #include "support/widget_queries.h"
@@ -92,6 +95,25 @@ const Closing kClosings[] = {
        a.screen<Form19>().Hide();
      },
      [](App& a) -> Form& { return a.screen<Form9>(); }, false, {"Form13"}},
+    {"AnAnnualStatementShowsItsOwnBooksMenu",
+     [](App& a) {
+       OpenPlain(a);
+       OpenTaxed(a);
+       a.screen<Form13>().Command3.Click();  // the statements menu
+       a.screen<Form9>().Command1.Click();   // the annual statements
+       a.screen<Form10>().Command2.Click();  // on to the balance sheet
+       a.screen<Form19>().Hide();
+     },
+     [](App& a) -> Form& { return a.screen<Form11>(); }, false, {"Form13"}},
+    {"ATaxedAnnualStatementShowsItsOwnBooksMenu",
+     [](App& a) {
+       OpenTaxed(a);
+       OpenPlain(a);
+       a.screen<Form19>().Command4.Click();  // the statements menu
+       a.screen<Form26>().Command1.Click();  // the annual statements
+       a.screen<Form13>().Hide();
+     },
+     [](App& a) -> Form& { return a.screen<Form27>(); }, false, {"Form19"}},
     {"TheBooksMenuWhateverElseIsOpen",
      [](App& a) {
        OpenTaxed(a);
