@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "  「\uFF112月」   をクリックしてください"},
                      {"Label15", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                       "Label9", "Label10", "Label11", "Label12", "Label13"}}),
-    [](const auto& info) { return std::string(info.param.book == Book::Plain ? "Plain" : "Taxed"); });
+    [](const auto& test) { return std::string(test.param.book == Book::Plain ? "Plain" : "Taxed"); });
 
 }  // namespace
 }  // namespace ledgerdesk

@@ -102,8 +102,8 @@ TEST_P(MonthlyPLScreens, AFailingPrinterIsReportedAndLeavesNoDocument) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyPLScreens, ::testing::Values(Book::Plain, Book::Taxed),
-                         [](const auto& info) {
-                           return std::string(info.param == Book::Plain ? "Form5" : "Form29");
+                         [](const auto& test) {
+                           return std::string(test.param == Book::Plain ? "Form5" : "Form29");
                          });
 
 }  // namespace

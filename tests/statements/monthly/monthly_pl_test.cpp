@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "monthly_pl_fixture.h"
+#include "support/both_books.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form27.h"
 
@@ -258,8 +259,8 @@ const Failure kRateFailures[] = {
 };
 
 std::string FailureName(const ::testing::TestParamInfo<std::tuple<Book, Failure>>& info) {
-  return std::string(std::get<0>(info.param) == Book::Plain ? "Plain" : "Taxed") +
-         std::get<1>(info.param).name;
+  return std::string(std::get<0>(test.param) == Book::Plain ? "Plain" : "Taxed") +
+         std::get<1>(test.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyPLFailure,
@@ -287,10 +288,7 @@ TEST_F(PlainMonthlyPL, ReadsNoRate) {
   EXPECT_EQ(Compute(Book::Plain, 1, {{"115", "100", "700", "1,080"}})[0], "1,080");
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, MonthlyPL, ::testing::Values(Book::Plain, Book::Taxed),
-                         [](const auto& info) {
-                           return std::string(info.param == Book::Plain ? "Plain" : "Taxed");
-                         });
+INSTANTIATE_TEST_SUITE_P(Books, MonthlyPL, testing::kBothBooks, testing::BookName);
 
 }  // namespace
 }  // namespace ledgerdesk
