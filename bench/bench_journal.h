@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "books/journal_layout.h"
@@ -23,6 +24,38 @@ inline void FillJournal(Grid& grid, const JournalLayout& layout, int entries) {
     }
     grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + r * 37));
     grid.setTextMatrix(r, layout.description, "給湯器交換工事　第" + std::to_string(r) + "号室");
+  }
+}
+
+// Rent, key money, expenses, purchases of fittings, loan repayments and
+// owner's drawings against the bank and cash accounts, all year round; in the
+// taxed book every fourth side is not taxable.
+inline void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
+  struct Pair {
+    const char* debit;
+    const char* credit;
+  };
+  static constexpr std::array<Pair, 16> kPairs = {{
+      {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"},
+      {"740", "110"}, {"750", "110"}, {"760", "100"}, {"770", "200"},
+      {"780", "110"}, {"790", "110"}, {"810", "100"}, {"860", "110"},
+      {"210", "110"}, {"400", "110"}, {"330", "110"}, {"110", "610"},
+  }};
+  for (int r = 1; r <= kLastVoucherNo; ++r) {
+    const Pair& pair = kPairs[static_cast<std::size_t>(r) % kPairs.size()];
+    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
+    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
+    grid.setTextMatrix(r, layout.debitCode, pair.debit);
+    grid.setTextMatrix(r, layout.debitName, "科目");
+    grid.setTextMatrix(r, layout.creditCode, pair.credit);
+    grid.setTextMatrix(r, layout.creditName, "科目");
+    if (layout.debitTaxClass >= 0) {
+      const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
+      grid.setTextMatrix(r, layout.debitTaxClass, taxClass);
+      grid.setTextMatrix(r, layout.creditTaxClass, taxClass);
+    }
+    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
+    grid.setTextMatrix(r, layout.description, "第" + std::to_string(r) + "号室");
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/screen.h"
 
+#include "common/errors.h"
 #include "platform/code_page.h"
 
 namespace ledgerdesk {
@@ -9,6 +10,8 @@ bool Screen::Guarded(const std::function<void()>& body, std::string_view message
   try {
     body();
     return true;
+  } catch (const ProgrammingError&) {
+    throw;
   } catch (const std::exception&) {
     app_.desktop().MsgBox(std::string(message), std::string(title));
     return false;
@@ -19,6 +22,8 @@ bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
   try {
     body();
     return true;
+  } catch (const ProgrammingError&) {
+    throw;
   } catch (const std::exception& error) {
     app_.desktop().MsgBox(error.what(), std::string(kProgramTitle));
     return false;

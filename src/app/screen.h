@@ -41,13 +41,15 @@ class Screen : public Form {
   }
 
   // Runs a handler's body under one error trap: any error ends it with one
-  // message box (OK alone). Returns whether the body ran to its end.
+  // message box (OK alone), except a ProgrammingError, which goes on up.
+  // Returns whether the body ran to its end.
   bool Guarded(const std::function<void()>& body,
                std::string_view message = kInputErrorMessage,
                std::string_view title = kProductTitle);
 
   // Runs a body whose failures are reported with the system's description of
-  // the error under the program's default title. Returns whether it succeeded.
+  // the error under the program's default title (a ProgrammingError goes on
+  // up). Returns whether it succeeded.
   bool ReportingSystemErrors(const std::function<void()>& body);
 
   // Asked before typed text is stored: when code page 932 cannot hold some

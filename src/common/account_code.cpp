@@ -21,7 +21,7 @@ const TableRange& RangeOf(AccountTable table) {
   for (const auto& range : kRanges) {
     if (range.table == table) return range;
   }
-  throw OutOfRangeError("unknown account table");
+  throw ProgrammingError("unknown account table");
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ std::optional<AccountRow> RowOfAccountCode(std::string_view codeText) {
 std::string AccountCodeOfRow(AccountTable table, int row) {
   const auto& range = RangeOf(table);
   if (row < 1 || row > range.rows) {
-    throw OutOfRangeError("account row out of range: " + std::to_string(row));
+    throw ProgrammingError("account row out of range: " + std::to_string(row));
   }
   return std::to_string(range.base + 10 * row);
 }

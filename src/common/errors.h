@@ -7,7 +7,8 @@ namespace ledgerdesk {
 
 // The one family of failures. A handler that "catches any error" catches
 // LedgerError (and std::exception as a last resort) at its top and shows its
-// message box; nothing below it shows anything.
+// message box; nothing below it shows anything. A ProgrammingError passes
+// through every such trap.
 class LedgerError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -19,8 +20,8 @@ class NotANumberError : public LedgerError {
   using LedgerError::LedgerError;
 };
 
-// A number outside the range of its target (16 or 32 bits), or a grid cell,
-// list item or row outside the control.
+// A number outside the range of its target (16 or 32 bits), or a number the
+// user typed that names no journal row, month or account line.
 class OutOfRangeError : public LedgerError {
  public:
   using LedgerError::LedgerError;
@@ -44,6 +45,16 @@ class FileError : public LedgerError {
 class PrinterError : public LedgerError {
  public:
   using LedgerError::LedgerError;
+};
+
+// A fault in the program, never in the user's input: a grid cell, row or
+// column outside the grid, a list item outside the list, a grid shape or sort
+// order a control does not have. It is not a LedgerError, so no handler's
+// error trap reports it as a typing mistake: it goes on up and the test that
+// drove the faulty code fails.
+class ProgrammingError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
 };
 
 }  // namespace ledgerdesk

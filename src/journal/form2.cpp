@@ -96,6 +96,11 @@ void form2::Command1_Click() {
     const JournalLine line = ReadJournalLine(boxes);
     const bool newEntry = Label12.Caption() == Label13.Caption();
     const int row = newEntry ? EntryRow(Label12.Caption()) : PendingCorrectionRow();
+    if (const std::optional<int> free = newEntry ? journal_.RefuseTakenNumber(row) : std::nullopt) {
+      Label12.setCaption(NumberText(*free));
+      Label13.setCaption(NumberText(*free));
+      return;
+    }
     const std::string next = NumberText(newEntry ? row + 1 : ToInt32(Label13.Caption()));
     const AccountChart chart = AccountChart::Of(app_, Book::Plain);
     journal_.Store(row, journal_.RowCells(row, line, chart), next);
@@ -119,6 +124,8 @@ void form2::Command2_Click() {
     Label12.setCaption(NumberText(line.row));
     FillEntryBoxes(Boxes(), line);
     recalledRow_ = line.row;
+  } catch (const ProgrammingError&) {
+    throw;
   } catch (const std::exception&) {
     // Nothing was changed yet.
   }

@@ -99,6 +99,10 @@ void Form24::Command2_Click() {
       [&] {
         const JournalLine line = ReadJournalLine(boxes);
         const int row = EntryRow(Label15.Caption());
+        if (const std::optional<int> free = journal_.RefuseTakenNumber(row)) {
+          Label15.setCaption(NumberText(*free));
+          return;
+        }
         const std::string next = NumberText(row + 1);
         const AccountChart chart = AccountChart::Of(app_, Book::Taxed);
         const SideClass debit = ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, List1);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "app/screen.h"
 #include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "common/errors.h"
@@ -108,6 +109,24 @@ bool JournalBook::HoldsEntry(int row) const {
     if (!grid_.TextMatrix(row, col).empty()) return true;
   }
   return false;
+}
+
+int JournalBook::NumberAfterLastEntry() const {
+  for (int row = kLastVoucherNo; row >= 1; --row) {
+    if (HoldsEntry(row)) return row + 1;
+  }
+  return 1;
+}
+
+std::optional<int> JournalBook::RefuseTakenNumber(int row) const {
+  if (!HoldsEntry(row)) return std::nullopt;
+  const int next = NumberAfterLastEntry();
+  app_.desktop().MsgBox("仕訳番号 " + std::to_string(row) +
+                            " には既に仕訳が登録されているため、登録しませんでした。\n"
+                            "次の番号を " + std::to_string(next) +
+                            " にしました。もう一度登録してください。",
+                        std::string(kProductTitle));
+  return next;
 }
 
 RecalledLine JournalBook::Recall(std::string_view numberText) const {

@@ -52,6 +52,16 @@ class JournalBook {
   // Whether the row holds an entry (any cell not empty).
   bool HoldsEntry(int row) const;
 
+  // The number after the journal's last entry: where a new entry goes
+  // without replacing one.
+  int NumberAfterLastEntry() const;
+
+  // A new entry never replaces a stored one. When the row of the number
+  // already holds an entry (a number file lost or put back), this says so
+  // in a message box and answers the number after the last entry, which the
+  // screen shows instead; nothing is written. Otherwise it answers nothing.
+  std::optional<int> RefuseTakenNumber(int row) const;
+
   // Reads back the entry of the number (codes from the code cells, classes
   // from the class cells). Throws NotANumberError or OutOfRangeError for a
   // number that is not 1 .. 5999 or whose row holds no entry.

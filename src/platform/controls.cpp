@@ -38,7 +38,7 @@ void TextBox::setText(std::string text) {
 }
 
 void TextBox::setSelStart(int position) {
-  if (position < 0) throw OutOfRangeError(Name() + ": caret position out of range");
+  if (position < 0) throw ProgrammingError(Name() + ": caret position out of range");
   if (selStart_ == position) return;
   selStart_ = position;
   Changed();
@@ -63,14 +63,14 @@ void ListBox::Clear() {
 
 const std::string& ListBox::List(int index) const {
   if (index < 0 || index >= ListCount()) {
-    throw OutOfRangeError(Name() + ": no list item " + std::to_string(index));
+    throw ProgrammingError(Name() + ": no list item " + std::to_string(index));
   }
   return items_[static_cast<std::size_t>(index)];
 }
 
 void ListBox::setListIndex(int index) {
   if (index < -1 || index >= ListCount()) {
-    throw OutOfRangeError(Name() + ": no list item " + std::to_string(index));
+    throw ProgrammingError(Name() + ": no list item " + std::to_string(index));
   }
   if (listIndex_ == index) return;
   listIndex_ = index;

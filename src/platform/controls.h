@@ -61,11 +61,11 @@ class ListBox : public Widget {
   void AddItem(std::string item);
   void Clear();
   int ListCount() const { return static_cast<int>(items_.size()); }
-  // OutOfRangeError outside 0 .. ListCount() - 1.
+  // ProgrammingError outside 0 .. ListCount() - 1.
   const std::string& List(int index) const;
 
   int ListIndex() const { return listIndex_; }
-  // -1 or a valid index; OutOfRangeError otherwise.
+  // -1 or a valid index; ProgrammingError otherwise.
   void setListIndex(int index);
 
   // The selected item's text, empty when none is selected.

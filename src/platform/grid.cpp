@@ -41,19 +41,19 @@ Grid::Grid(std::string name, int rows, int cols, int fixedRows, int fixedCols)
       colSel_(col_) {
   if (rows < 1 || cols < 1 || fixedRows < 0 || fixedCols < 0 || fixedRows > rows ||
       fixedCols > cols) {
-    throw OutOfRangeError("grid shape out of range");
+    throw ProgrammingError("grid shape out of range");
   }
 }
 
 void Grid::CheckRow(int row) const {
   if (row < 0 || row >= rows_) {
-    throw OutOfRangeError(Name() + ": no row " + std::to_string(row));
+    throw ProgrammingError(Name() + ": no row " + std::to_string(row));
   }
 }
 
 void Grid::CheckCol(int col) const {
   if (col < 0 || col >= cols_) {
-    throw OutOfRangeError(Name() + ": no column " + std::to_string(col));
+    throw ProgrammingError(Name() + ": no column " + std::to_string(col));
   }
 }
 
@@ -76,7 +76,7 @@ void Grid::WholeGridChanged() const {
 }
 
 void Grid::setRows(int rows) {
-  if (rows < 1 || rows < fixedRows_) throw OutOfRangeError(Name() + ": row count out of range");
+  if (rows < 1 || rows < fixedRows_) throw ProgrammingError(Name() + ": row count out of range");
   cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
   rows_ = rows;
   row_ = std::min(row_, rows_ - 1);
@@ -85,7 +85,7 @@ void Grid::setRows(int rows) {
 }
 
 void Grid::setCols(int cols) {
-  if (cols < 1 || cols < fixedCols_) throw OutOfRangeError(Name() + ": column count out of range");
+  if (cols < 1 || cols < fixedCols_) throw ProgrammingError(Name() + ": column count out of range");
   std::vector<std::string> cells(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
   const int keep = std::min(cols, cols_);
   for (int r = 0; r < rows_; ++r) {
@@ -183,7 +183,7 @@ void Grid::Clear() {
 
 void Grid::setSort(int order) {
   if (order != kSortGenericAscending) {
-    throw OutOfRangeError(Name() + ": unknown sort order " + std::to_string(order));
+    throw ProgrammingError(Name() + ": unknown sort order " + std::to_string(order));
   }
   const int left = std::min(col_, colSel_);
   const int right = std::max(col_, colSel_);

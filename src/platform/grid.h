@@ -29,7 +29,7 @@ int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b);
 
 // A table of text cells with fixed header rows, a current cell and a selection
 // that runs from (Row, Col) to (RowSel, ColSel). Every cell is text; a cell,
-// row or column outside the grid is an OutOfRangeError.
+// row or column outside the grid is a ProgrammingError.
 class Grid : public Widget {
  public:
   // Told which cell changed; row -1 means "the whole grid".

@@ -222,10 +222,10 @@ TEST_P(UnstorableText, CodePage932sOwnCharactersAreStored) {
 
 INSTANTIATE_TEST_SUITE_P(EveryHandlerThatStoresTypedText, UnstorableText,
                          ::testing::ValuesIn(Handlers()),
-                         [](const ::testing::TestParamInfo<TypedTextHandler>& info) {
+                         [](const ::testing::TestParamInfo<TypedTextHandler>& caseInfo) {
                            // The handler's screen and position: "form2_0", "Form24_2"...
-                           const std::string what = info.param.what;
-                           return what.substr(0, what.find(' ')) + "_" + std::to_string(info.index);
+                           const std::string what = caseInfo.param.what;
+                           return what.substr(0, what.find(' ')) + "_" + std::to_string(caseInfo.index);
                          });
 
 // "保　存" and the other buttons that store an account table refuse a cell

@@ -135,7 +135,7 @@ TEST(AccountCode, RowsOfEachTable) {
   }
   EXPECT_EQ(AccountCodeOfRow(T::BalanceSheetRight, 23), "620");
   EXPECT_EQ(AccountCodeOfRow(T::ProfitAndLoss, 3), "720");
-  EXPECT_THROW(AccountCodeOfRow(T::ProfitAndLoss, 25), OutOfRangeError);
+  EXPECT_THROW(AccountCodeOfRow(T::ProfitAndLoss, 25), ProgrammingError);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_test_support.h"
+#include "support/widget_queries.h"
 #include "ledger/form25.h"
 #include "platform/code_page.h"
 #include "setup/form20.h"
@@ -19,7 +20,6 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::AppTest;
 using testing::BookSnapshot;
 using testing::JournalRows;
 using testing::JournalText;
@@ -32,46 +32,9 @@ constexpr std::string_view kUseCorrectionOk =
     "登録ＯＫではなく、修正ＯＫを押してください。このウィンドウを閉じたあと、再度エラーメッセージが表示されます。";
 
 // The taxed book opened as start-up and the menu leave it.
-class TaxedJournalTest : public AppTest {
+class TaxedJournalTest : public testing::JournalTest {
  protected:
-  void Open(const std::string& number, const JournalRows& rows = {}) {
-    data.Write("data03no2.txt", number + "\r\n");
-    data.Write("data03c2.txt", JournalText(TaxedJournal(), rows));
-    form.Label15.setCaption(number);
-    LoadGridFile(form.MSFlexGrid1, data.Path("data03c2.txt"));
-  }
-
-  EntryBoxes Boxes() { return {form.Text1, form.Text2, form.Text5, form.Text3, form.Text6}; }
-
-  void Type(const std::string& date, const std::string& debit, const std::string& credit,
-            const std::string& amount, const std::string& description = "") {
-    testing::TypeEntry(Boxes(), date, debit, credit, amount, description);
-  }
-
-  Cells Inputs() { return testing::EntryTexts(Boxes()); }
-
-  static void Select(ListBox& list, std::string_view item) {
-    list.setListIndex(-1);
-    for (int i = 0; i < list.ListCount(); ++i) {
-      if (list.List(i) == item) list.setListIndex(i);
-    }
-  }
-
-  BookSnapshot Snapshot() const { return BookSnapshot::Take(form.MSFlexGrid1, data, TaxedJournal()); }
-
-  void Recall(const std::string& number) {
-    form.Text8.setText(number);
-    form.Command4_Click();
-  }
-
-  static JournalRows SevenEntries() {
-    JournalRows rows;
-    for (int n = 1; n <= 7; ++n) {
-      rows[n] = {std::to_string(n), std::to_string(100 + n), "810", "", "課税", "110", "普通預金",
-                 "不課税", std::to_string(n) + ",080", "修繕" + std::to_string(n)};
-    }
-    return rows;
-  }
+  TaxedJournalTest() : JournalTest(Book::Taxed) {}
 
   Grid& balances = app.screen<Form20>().MSFlexGrid1;
   Grid& pl = app.screen<Form21>().MSFlexGrid1;
@@ -105,30 +68,6 @@ TEST_F(TaxedJournalTest, EachEntryFieldStandsUnderItsHeading) {
     EXPECT_EQ(form.CaptionAbove(*field), heading) << field->Name();
   }
   EXPECT_EQ(form.CaptionAbove(form.Label14), nullptr);
-}
-
-TEST_F(TaxedJournalTest, ValidationSpeaksTheTaxedBooksWordsAndWritesNothing) {
-  Open("1");
-  struct Case {
-    Cells typed;
-    const char* message;
-  } cases[] = {
-      {{"abc", "100", "700", "1500"}, "日付を入れましょう"},
-      {{"", "", "", ""}, "日付を入れましょう"},
-      {{"110", "", "700", "1500"}, "借方コードエラーです"},
-      {{"110", "100", "", "1500"}, "貸方コードエラーです"},
-      {{"110", "100", "700", ""}, "金額エラーです"},
-      {{"110", "100", "700", "abc"}, "金額エラーです"},
-  };
-  const BookSnapshot before = Snapshot();
-  for (const auto& c : cases) {
-    Type(c.typed[0], c.typed[1], c.typed[2], c.typed[3]);
-    form.Command2_Click();
-    EXPECT_EQ(form.Label4.Caption(), c.message);
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(form.Label15.Caption(), "1");
-  }
-  EXPECT_TRUE(desktop.Messages().empty());
 }
 
 TEST_F(TaxedJournalTest, RegisteringEntryOneStoresTheClassesAndAdvancesTheNumber) {
@@ -178,8 +117,8 @@ TEST_F(TaxedJournalTest, EachSidesClassComesFromItsAccountOrFromTheUsersChoice) 
   int row = 0;
   for (const auto& c : cases) {
     ++row;
-    Select(form.List1, c.list1);
-    Select(form.List2, c.list2);
+    testing::Select(form.List1, c.list1);
+    testing::Select(form.List2, c.list2);
     Type("110", c.debit, c.credit, "1000");
     form.Command2_Click();
     ASSERT_TRUE(desktop.Messages().empty()) << c.debit;
@@ -195,27 +134,6 @@ TEST_F(TaxedJournalTest, EachSidesClassComesFromItsAccountOrFromTheUsersChoice) 
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 7)[3], "");
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[2], "100");
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[3], "");
-}
-
-TEST_F(TaxedJournalTest, Entry5999IsTheLastAndZeroOrDamagedNumbersAreRefused) {
-  Open("5999");
-  Type("1231", "100", "700", "1");
-  form.Command2_Click();
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5999)[0], "5999");
-  EXPECT_EQ(data.Bytes("data03no2.txt"), "6000\r\n");
-  for (const std::string number : {"6000", "0", "-3", "abc", ""}) {
-    form.Label15.setCaption(number);
-    const BookSnapshot before = Snapshot();
-    const std::size_t messages = desktop.Messages().size();
-    Type("1231", "100", "700", "1");
-    form.Command2_Click();
-    ASSERT_EQ(desktop.Messages().size(), messages + 1) << number;
-    EXPECT_EQ(desktop.Messages().back().text, kRegistrationError);
-    EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(form.Label15.Caption(), number);
-    EXPECT_EQ(Inputs(), (Cells{"1231", "100", "700", "1", ""}));
-  }
 }
 
 TEST_F(TaxedJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
@@ -259,7 +177,7 @@ TEST_F(TaxedJournalTest, TheCorrectionStoresTheClassesTheListsShowAndCodesAndAmo
   Open("8", SevenEntries());
   Recall("2");
   form.List2.setListIndex(-1);
-  Select(form.List1, "免税");
+  testing::Select(form.List1, "免税");
   Type("0115", "0100", "700", "1000", "x");
   form.Command6_Click();
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 2),
@@ -273,8 +191,8 @@ TEST_F(TaxedJournalTest, ARecalledLineWithoutClassesIsStoredAgainWithout) {
   rows[6][4] = "";
   rows[6][7] = "";
   Open("8", rows);
-  Select(form.List1, "課税");
-  Select(form.List2, "免税");
+  testing::Select(form.List1, "課税");
+  testing::Select(form.List2, "免税");
   Recall("6");
   EXPECT_EQ(form.List1.ListIndex(), -1);
   EXPECT_EQ(form.List2.ListIndex(), -1);
@@ -291,19 +209,6 @@ TEST_F(TaxedJournalTest, ARecalledLineWithoutClassesIsStoredAgainWithout) {
   Recall("5");
   EXPECT_EQ(form.List1.Text(), "課税");
   EXPECT_EQ(form.List2.Text(), "不課税");
-}
-
-// A side corrected to a code the chart does not name loses its former name,
-// so the row never shows one account's code beside another's name.
-TEST_F(TaxedJournalTest, ACorrectionToACodeTheChartDoesNotNameEmptiesTheName) {
-  Open("8", SevenEntries());
-  Recall("3");
-  form.Text5.setText("340");
-  form.Command6_Click();
-  const Cells row = RowCells(form.MSFlexGrid1, 3);
-  EXPECT_EQ(row[5], "340");
-  EXPECT_EQ(row[6], "");
-  EXPECT_EQ(row[7], "不課税");  // the list as the recall left it
 }
 
 TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {
@@ -510,27 +415,6 @@ TEST_F(TaxedJournalTest, RecallRoundsHalvesToEvenAndASecondRecallReplacesThePend
   form.Command6_Click();
   EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{4});
   EXPECT_EQ(form.Label15.Caption(), "20");
-}
-
-TEST_F(TaxedJournalTest, AFailedSaveChangesNeitherGridNorFiles) {
-  for (const char* blocked : {"data03c2.txt", "data03no2.txt"}) {
-    Open("8", SevenEntries());
-    std::filesystem::remove(data.Path(blocked));
-    std::filesystem::create_directory(data.Path(blocked));
-    const BookSnapshot before = Snapshot();
-    const std::size_t messages = desktop.Messages().size();
-    Type("120", "100", "700", "1");
-    form.Command2_Click();
-    EXPECT_EQ(desktop.Messages().size(), messages + 1);
-    EXPECT_EQ(Snapshot(), before);
-    EXPECT_EQ(form.Label15.Caption(), "8");
-
-    std::filesystem::remove(data.Path(blocked));
-    form.Command2_Click();
-    EXPECT_EQ(desktop.Messages().size(), messages + 1);
-    EXPECT_EQ(data.Bytes("data03no2.txt"), "9\r\n");
-    EXPECT_EQ(testing::StoredLines(data, TaxedJournal())[7].substr(0, 9), "8\t120\t100");
-  }
 }
 
 TEST_F(TaxedJournalTest, NavigationButtonsSaveNothing) {

@@ -19,7 +19,6 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::AppTest;
 using testing::BookSnapshot;
 using testing::JournalRows;
 using testing::JournalText;
@@ -36,42 +35,15 @@ std::string JoinedByTab(const Cells& cells) {
 
 // The plain book opened as start-up and the menu leave it: the number in both
 // labels, the stored journal loaded into the grid.
-class PlainJournalTest : public AppTest {
+class PlainJournalTest : public testing::JournalTest {
  protected:
-  void Open(const std::string& number, const JournalRows& rows = {}) {
-    data.Write("data03no.txt", number + "\r\n");
-    data.Write("data03c.txt", JournalText(PlainJournal(), rows));
-    form.Label12.setCaption(number);
-    form.Label13.setCaption(number);
-    LoadGridFile(form.MSFlexGrid1, data.Path("data03c.txt"));
-  }
-
-  EntryBoxes Boxes() { return {form.Text1, form.Text2, form.Text3, form.Text4, form.Text5}; }
-
-  void Type(const std::string& date, const std::string& debit, const std::string& credit,
-            const std::string& amount, const std::string& description = "") {
-    testing::TypeEntry(Boxes(), date, debit, credit, amount, description);
-  }
-
-  Cells Inputs() { return testing::EntryTexts(Boxes()); }
-
-  BookSnapshot Snapshot() const { return BookSnapshot::Take(form.MSFlexGrid1, data, PlainJournal()); }
+  PlainJournalTest() : JournalTest(Book::Plain) {}
 
   // Nothing at all changed since `before`: grid, files, labels, no message.
   void ExpectUnchanged(const BookSnapshot& before, const std::string& number) {
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(form.Label12.Caption(), number);
     EXPECT_EQ(form.Label13.Caption(), number);
-  }
-
-  // Rows 1-7 hold entries.
-  static JournalRows SevenEntries() {
-    JournalRows rows;
-    for (int n = 1; n <= 7; ++n) {
-      rows[n] = {std::to_string(n), std::to_string(100 + n), "100", "現金", "700", "賃貸料",
-                 std::to_string(n) + ",000", "家賃" + std::to_string(n)};
-    }
-    return rows;
   }
 
   form2& form = app.screen<form2>();
@@ -103,44 +75,6 @@ TEST_F(PlainJournalTest, EachEntryBoxStandsUnderItsHeading) {
   }
 }
 
-TEST_F(PlainJournalTest, ValidationStopsAtTheFirstFieldThatFailsAndWritesNothing) {
-  Open("1");
-  struct Case {
-    Cells typed;  // date, debit, credit, amount
-    const char* message;
-  } cases[] = {
-      {{"", "100", "700", "1500"}, "日付エラーです"},
-      {{"", "", "", ""}, "日付エラーです"},
-      {{"abc", "100", "700", "1500"}, "日付エラーです"},
-      {{"１１０", "100", "700", "1500"}, "日付エラーです"},
-      {{"2147483648", "100", "700", "1500"}, "日付エラーです"},
-      {{"110", "", "700", "1500"}, "借方コードエラーです"},
-      {{"110", "現金", "", ""}, "借方コードエラーです"},
-      {{"110", "100", "", "1500"}, "貸方コードエラーです"},
-      {{"110", "100", "1e2", "1500"}, "貸方コードエラーです"},
-      {{"110", "100", "700", ""}, "金額エラーです"},
-      {{"110", "100", "700", "1,500円"}, "金額エラーです"},
-      {{"110", "100", "700", "-2147483649"}, "金額エラーです"},
-  };
-  const BookSnapshot before = Snapshot();
-  for (const auto& c : cases) {
-    Type(c.typed[0], c.typed[1], c.typed[2], c.typed[3], "摘要");
-    form.Text7.setText("3");
-    form.Command1_Click();
-    EXPECT_EQ(form.Label10.Caption(), c.message) << c.typed[0] << "/" << c.typed[3];
-    ExpectUnchanged(before, "1");
-    EXPECT_EQ(Inputs(), (Cells{c.typed[0], c.typed[1], c.typed[2], c.typed[3], "摘要"}));
-    EXPECT_EQ(form.Text7.Text(), "3");
-  }
-  EXPECT_TRUE(desktop.Messages().empty());
-
-  // The next line that passes empties the message.
-  Type("110", "100", "700", "1500");
-  form.Command1_Click();
-  EXPECT_EQ(form.Label10.Caption(), "");
-  EXPECT_EQ(form.Label12.Caption(), "2");
-}
-
 TEST_F(PlainJournalTest, RegisteringEntryOneRewritesLineOneAndTheNumber) {
   Open("1");
   Type("0110", "100", "700", "1500");
@@ -163,51 +97,6 @@ TEST_F(PlainJournalTest, RegisteringEntryOneRewritesLineOneAndTheNumber) {
   EXPECT_EQ(form.MSFlexGrid1.Row(), 1);
   EXPECT_EQ(form.MSFlexGrid1.Col(), 0);
   EXPECT_TRUE(desktop.Messages().empty());
-}
-
-TEST_F(PlainJournalTest, RegisteringEntryNChangesOnlyItsLine) {
-  Open("8", SevenEntries());
-  const BookSnapshot before = Snapshot();
-  Type("1231", "810", "110", "-2500", "返金");
-  form.Command1_Click();
-
-  const BookSnapshot after = Snapshot();
-  EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{8});
-  JournalRows expected = SevenEntries();
-  expected[8] = {"8", "1231", "810", "", "110", "普通預金", "-2,500", "返金"};
-  EXPECT_EQ(data.Read("data03c.txt"), JournalText(PlainJournal(), expected));
-  EXPECT_EQ(data.Bytes("data03no.txt"), "9\r\n");
-}
-
-TEST_F(PlainJournalTest, Entry5999IsTheLastAndTheBookThenRefusesEveryLine) {
-  Open("5999");
-  Type("1231", "100", "700", "1");
-  form.Command1_Click();
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5999)[0], "5999");
-  EXPECT_EQ(testing::StoredLines(data, PlainJournal())[5998], "5999\t1231\t100\t現金\t700\t賃貸料\t1\t");
-  EXPECT_EQ(data.Bytes("data03no.txt"), "6000\r\n");
-  EXPECT_EQ(form.Label12.Caption(), "6000");
-
-  const BookSnapshot full = Snapshot();
-  Type("1231", "100", "700", "2");
-  form.Command1_Click();
-  ASSERT_EQ(desktop.Messages().size(), 1u);
-  EXPECT_EQ(desktop.Messages()[0].text, kErrorBox);
-  EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
-  ExpectUnchanged(full, "6000");
-  EXPECT_EQ(Inputs(), (Cells{"1231", "100", "700", "2", ""}));
-}
-
-TEST_F(PlainJournalTest, ANumberThatNamesNoRowIsRefusedBeforeAnythingIsWritten) {
-  for (const std::string number : {"0", "-1", "6001", "40000", "abc", " "}) {
-    Open(number);
-    const BookSnapshot before = Snapshot();
-    const std::size_t messages = desktop.Messages().size();
-    Type("110", "100", "700", "1500");
-    form.Command1_Click();
-    EXPECT_EQ(desktop.Messages().size(), messages + 1) << number;
-    ExpectUnchanged(before, number);
-  }
 }
 
 TEST_F(PlainJournalTest, ACodeBeyondSixteenBitsPassesValidationButWritesNothing) {
@@ -358,21 +247,6 @@ TEST_F(PlainJournalTest, ARecallThatNamesNoEntryChangesNothingAndSaysNothing) {
   EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
 }
 
-TEST_F(PlainJournalTest, RecallRoundsHalvesToEvenAndASecondRecallReplacesTheFirst) {
-  Open("8", SevenEntries());
-  form.Text7.setText("2.5");
-  form.Command2_Click();
-  EXPECT_EQ(form.Label12.Caption(), "2");
-  form.Text7.setText("3.5");
-  form.Command2_Click();
-  EXPECT_EQ(form.Label12.Caption(), "4");
-  EXPECT_EQ(form.Text1.Text(), "104");
-  const BookSnapshot before = Snapshot();
-  form.Command1_Click();
-  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{});  // stored unchanged
-  EXPECT_EQ(form.Label12.Caption(), "8");
-}
-
 // The number file may hold the number in another written form; after a
 // correction the two labels must still agree, or no new line could follow.
 TEST_F(PlainJournalTest, ACorrectionUnderANumberWithABlankLetsTheNextLineRegister) {
@@ -392,64 +266,6 @@ TEST_F(PlainJournalTest, ACorrectionUnderANumberWithABlankLetsTheNextLineRegiste
   EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
   EXPECT_EQ(form.Label12.Caption(), "9");
   EXPECT_EQ(data.Bytes("data03no.txt"), "9\r\n");
-}
-
-TEST_F(PlainJournalTest, ACorrectionWithACodeTheChartDoesNotNameEmptiesTheName) {
-  Open("8", SevenEntries());
-  form.Text7.setText("5");
-  form.Command2_Click();
-  form.Text2.setText("340");
-  form.Command1_Click();
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5)[2], "340");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5)[3], "");
-}
-
-// A file that cannot be replaced: a folder stands in its place.
-void Block(const testing::DataFolder& data, const char* name) {
-  std::filesystem::remove(data.Path(name));
-  std::filesystem::create_directory(data.Path(name));
-}
-void Unblock(const testing::DataFolder& data, const char* name) {
-  std::filesystem::remove(data.Path(name));
-}
-
-TEST_F(PlainJournalTest, AFailedSaveChangesNeitherGridNorFilesAndTheNextLineWritesBoth) {
-  for (const char* blocked : {"data03c.txt", "data03no.txt"}) {
-    Open("8", SevenEntries());
-    Block(data, blocked);
-    const BookSnapshot before = Snapshot();
-    const std::size_t messages = desktop.Messages().size();
-    Type("120", "100", "700", "1");
-    form.Command1_Click();
-    ASSERT_EQ(desktop.Messages().size(), messages + 1) << blocked;
-    EXPECT_EQ(desktop.Messages().back().text, kErrorBox);
-    ExpectUnchanged(before, "8");
-    EXPECT_EQ(Inputs(), (Cells{"120", "100", "700", "1", ""}));
-
-    Unblock(data, blocked);
-    form.Command1_Click();
-    EXPECT_EQ(desktop.Messages().size(), messages + 1);
-    EXPECT_EQ(testing::StoredLines(data, PlainJournal())[7], "8\t120\t100\t現金\t700\t賃貸料\t1\t");
-    EXPECT_EQ(data.Bytes("data03no.txt"), "9\r\n");
-    EXPECT_EQ(form.Label12.Caption(), "9");
-  }
-}
-
-TEST_F(PlainJournalTest, AFailedCorrectionKeepsItPending) {
-  Open("8", SevenEntries());
-  form.Text7.setText("2");
-  form.Command2_Click();
-  form.Text5.setText("訂正");
-  Block(data, "data03c.txt");
-  const BookSnapshot before = Snapshot();
-  form.Command1_Click();
-  EXPECT_EQ(desktop.Messages().size(), 1u);
-  EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(form.Label12.Caption(), "2");
-  Unblock(data, "data03c.txt");
-  form.Command1_Click();
-  EXPECT_EQ(testing::StoredLines(data, PlainJournal())[1], "2\t102\t100\t現金\t700\t賃貸料\t2,000\t訂正");
-  EXPECT_EQ(form.Label12.Caption(), "8");
 }
 
 TEST_F(PlainJournalTest, TheLedgerButtonShowsTheLedgerAndSavesTheJournal) {

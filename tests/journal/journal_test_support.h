@@ -1,8 +1,9 @@
 #pragma once
 
-// A small journal fixture for the journal-screen tests: journal files built
-// from a few rows, and snapshots of a book (grid and both files) to check that
-// a step changed exactly what it should.
+// A small journal fixture for the journal-screen tests of both books: journal
+// files built from a few rows, each book's journal screen seen through the
+// roles its widgets play, and snapshots of a book (grid and both files) to
+// check that a step changed exactly what it should.
 
 #include <filesystem>
 #include <map>
@@ -13,10 +14,14 @@
 #include <gtest/gtest.h>
 
 #include "books/book_parts.h"
+#include "books/grid_file.h"
 #include "books/journal_layout.h"
+#include "journal/form2.h"
+#include "journal/form24.h"
 #include "journal/journal_entry.h"
 #include "platform/code_page.h"
 #include "platform/grid.h"
+#include "support/both_books.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk::testing {
@@ -120,5 +125,94 @@ inline std::vector<std::string> StoredLines(const DataFolder& data, const Journa
   }
   return lines;
 }
+
+// One book's journal screen, seen through the roles its widgets play.
+struct JournalScreen {
+  Form& form;
+  Grid& grid;
+  EntryBoxes boxes;
+  Label& number;                // the number the next "OK" writes under
+  Label& validation;            // the red message of a failed field
+  CommandButton& registerOk;
+  TextBox& recallNumber;
+  CommandButton& recall;
+  CommandButton& correctionOk;  // the plain book corrects through its one OK
+  std::string_view registrationError;  // the box of a refused registration
+
+  static JournalScreen Of(App& app, Book book) {
+    if (book == Book::Plain) {
+      form2& f = app.screen<form2>();
+      return {f,          f.MSFlexGrid1, {f.Text1, f.Text2, f.Text3, f.Text4, f.Text5},
+              f.Label12,  f.Label10,     f.Command1, f.Text7, f.Command2, f.Command1,
+              "エラーが発生しました。入力を間違えている可能性があります"};
+    }
+    Form24& f = app.screen<Form24>();
+    return {f,         f.MSFlexGrid1, {f.Text1, f.Text2, f.Text5, f.Text3, f.Text6},
+            f.Label15, f.Label4,      f.Command2, f.Text8, f.Command4, f.Command6,
+            "エラーが発生しました。入力をやり直してください。"};
+  }
+};
+
+// A journal screen of one book, opened as start-up and the menu leave it.
+class JournalTest : public AppTest {
+ protected:
+  explicit JournalTest(Book book) : book_(book), screen_(JournalScreen::Of(app, book)) {}
+
+  Book book() const { return book_; }
+  bool taxed() const { return book_ == Book::Taxed; }
+  const JournalLayout& layout() const { return PartsOf(book_).journal; }
+  const BookFiles& files() const { return PartsOf(book_).files; }
+
+  // The number in the number file and on the screen, the rows in the
+  // journal file and in the grid.
+  void Open(const std::string& number, const JournalRows& rows = {}) {
+    data.Write(FileName(files().voucherNo), number + "\r\n");
+    data.Write(FileName(files().journal), JournalText(layout(), rows));
+    screen_.number.setCaption(number);
+    if (!taxed()) app.screen<form2>().Label13.setCaption(number);
+    LoadGridFile(screen_.grid, data.Path(FileName(files().journal)));
+  }
+
+  EntryBoxes Boxes() const { return screen_.boxes; }
+
+  void Type(const std::string& date, const std::string& debit, const std::string& credit,
+            const std::string& amount, const std::string& description = "") const {
+    TypeEntry(screen_.boxes, date, debit, credit, amount, description);
+  }
+
+  std::vector<std::string> Inputs() const { return EntryTexts(screen_.boxes); }
+
+  BookSnapshot Snapshot() const { return BookSnapshot::Take(screen_.grid, data, layout()); }
+
+  void Recall(const std::string& number) const {
+    screen_.recallNumber.setText(number);
+    screen_.recall.Click();
+  }
+
+  // Rows 1-7 hold entries.
+  JournalRows SevenEntries() const {
+    JournalRows rows;
+    for (int n = 1; n <= 7; ++n) {
+      if (taxed()) {
+        rows[n] = {std::to_string(n), std::to_string(100 + n), "810", "", "課税", "110", "普通預金",
+                   "不課税", std::to_string(n) + ",080", "修繕" + std::to_string(n)};
+      } else {
+        rows[n] = {std::to_string(n), std::to_string(100 + n), "100", "現金", "700", "賃貸料",
+                   std::to_string(n) + ",000", "家賃" + std::to_string(n)};
+      }
+    }
+    return rows;
+  }
+
+  Book book_;
+  JournalScreen screen_;
+};
+
+// The tests of the rules both journal screens share: each runs on both books.
+class BothJournalsTest : public JournalTest, public ::testing::WithParamInterface<Book> {
+ protected:
+  BothJournalsTest() : JournalTest(GetParam()) {}
+  const JournalScreen& screen = screen_;
+};
 
 }  // namespace ledgerdesk::testing

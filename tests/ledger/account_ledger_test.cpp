@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, "301", "110", "普通預金", "700", "賃貸料", "1,000"}}, "0", "1,000"},
             KindCase{"AboveTheBalanceSheetOpensAtZero", "650", "",
                      {{1, "301", "650", "", "110", "普通預金", "1,000"}}, "0", "-1,000"})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param) == Book::Plain ? "Plain" : "Taxed") +
-             std::get<1>(info.param).name;
+    [](const auto& caseInfo) {
+      return std::string(std::get<0>(caseInfo.param) == Book::Plain ? "Plain" : "Taxed") +
+             std::get<1>(caseInfo.param).name;
     });
 
 // A small year: the bank account, an income and an expense account; the taxed
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kOpening0, {"225", "2", "普通預金", "給湯器修理", "10,000", "0", "10,000"}}},
         YearCase{"TaxedExpenseAt10", Book::Taxed, "10", "760", "修繕費",
                  {kOpening0, {"225", "2", "普通預金", "給湯器修理", "9,818", "0", "9,818"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SmallYear, TheTaxedLedgerShowsEachSidesOwnClass) {
   SetRate("8");
@@ -409,9 +409,9 @@ INSTANTIATE_TEST_SUITE_P(
                         {{1, "301", "110", "普通預金", "700", "賃貸料", "2,000,000,000"},
                          {2, "302", "110", "普通預金", "700", "賃貸料", "2,000,000,000"}},
                         "", "8"})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param) == Book::Plain ? "Plain" : "Taxed") +
-             std::get<1>(info.param).name;
+    [](const auto& caseInfo) {
+      return std::string(std::get<0>(caseInfo.param) == Book::Plain ? "Plain" : "Taxed") +
+             std::get<1>(caseInfo.param).name;
     });
 
 // The taxed OK reads the book's rate; a rate it cannot use is refused.
@@ -423,7 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          FailureCase{"Percent", "110", {}, "", "8%"},
                                          FailureCase{"NoDivisor", "110", {}, "", "-100"},
                                          FailureCase{"BelowNoDivisor", "110", {}, "", "-150"})),
-    [](const auto& info) { return std::string(std::get<1>(info.param).name); });
+    [](const auto& caseInfo) { return std::string(std::get<1>(caseInfo.param).name); });
 
 INSTANTIATE_TEST_SUITE_P(Books, AccountLedger, ::testing::Values(Book::Plain, Book::Taxed),
                          BookName);

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"日付", "ＮＯ", "相手科目", "消費税", "摘要", "借方金額", "貸方金額", "残高"},
                   {700, 700, 1500, 800, 3500, 1500, 1500, 1500},
                   {R, R, L, L, L, R, R, R}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // "クリアー" empties the listing, the code box and the name label, and heads
 // column 1 "伝票NO" from then on; widths and alignments stay.

@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         TaxFailure{"RateNotANumber", {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "8%"},
         TaxFailure{"RateLeavesNoDivisor",
                    {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "-100"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A taxable side whose code does not read as a number cannot be judged.
 TEST_F(TaxLedgerTest, ATaxableSideWithoutANumericCodeIsRefused) {

@@ -25,8 +25,8 @@ TEST(ListBox, SelectionAndText) {
   list.setListIndex(1);
   EXPECT_EQ(list.Text(), "290");
   EXPECT_EQ(list.List(0), "280");
-  EXPECT_THROW(list.setListIndex(2), OutOfRangeError);
-  EXPECT_THROW(list.List(-1), OutOfRangeError);
+  EXPECT_THROW(list.setListIndex(2), ProgrammingError);
+  EXPECT_THROW(list.List(-1), ProgrammingError);
   list.setListIndex(-1);
   EXPECT_EQ(list.Text(), "");
   list.Clear();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <vector>
 
 #include "common/errors.h"
@@ -49,15 +50,20 @@ TEST(Grid, SettingRowOrColumnCollapsesTheSelection) {
   EXPECT_EQ(grid.RowSel(), 1);
 }
 
-TEST(Grid, CellsOutsideTheGridAreErrors) {
+// A wrong address is the program's fault, not the user's: it is no
+// LedgerError, so no handler reports it as a typing mistake.
+TEST(Grid, CellsOutsideTheGridAreProgrammingErrors) {
+  static_assert(!std::is_base_of_v<LedgerError, ProgrammingError>);
   Grid grid("g", 3, 2);
-  EXPECT_THROW(grid.TextMatrix(3, 0), OutOfRangeError);
-  EXPECT_THROW(grid.TextMatrix(0, 2), OutOfRangeError);
-  EXPECT_THROW(grid.setTextMatrix(-1, 0, "x"), OutOfRangeError);
-  EXPECT_THROW(grid.setRow(3), OutOfRangeError);
-  EXPECT_THROW(grid.setColSel(5), OutOfRangeError);
-  EXPECT_THROW(grid.ColWidth(2), OutOfRangeError);
-  EXPECT_THROW(grid.setSort(9), OutOfRangeError);
+  EXPECT_THROW(grid.TextMatrix(3, 0), ProgrammingError);
+  EXPECT_THROW(grid.TextMatrix(0, 2), ProgrammingError);
+  EXPECT_THROW(grid.setTextMatrix(-1, 0, "x"), ProgrammingError);
+  EXPECT_THROW(grid.setRow(3), ProgrammingError);
+  EXPECT_THROW(grid.setColSel(5), ProgrammingError);
+  EXPECT_THROW(grid.ColWidth(2), ProgrammingError);
+  EXPECT_THROW(grid.setSort(9), ProgrammingError);
+  EXPECT_THROW(grid.setRows(0), ProgrammingError);
+  EXPECT_THROW(Grid("h", 2, 2, 3), ProgrammingError);
 }
 
 TEST(Grid, GenericSortPutsEmptyFirstThenNumbersByValueThenText) {
@@ -84,7 +90,7 @@ TEST(Grid, ResizingKeepsCellsAndRedrawBatchesNotifications) {
   EXPECT_EQ(grid.TextMatrix(1, 1), "x");
   grid.setRows(2);
   EXPECT_EQ(grid.Rows(), 2);
-  EXPECT_THROW(grid.TextMatrix(2, 0), OutOfRangeError);
+  EXPECT_THROW(grid.TextMatrix(2, 0), ProgrammingError);
 
   int cellNotices = 0, wholeNotices = 0;
   grid.SubscribeCells([&](int row, int) { (row < 0 ? wholeNotices : cellNotices)++; });

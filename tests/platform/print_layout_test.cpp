@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
+#include "books/account_tables.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {
@@ -10,17 +11,8 @@ namespace {
 
 using testing::RecordingDesktop;
 
-// The opening balance sheet's print, as the plain account screen lays it out.
-PrintLayout OpeningBalanceSheetLayout() {
-  return {"開始貸借対照表",
-          2200,
-          {{0, 900, FieldKind::RightCut, 5},
-           {1, 1900, FieldKind::Cut, 9},
-           {2, 3600, FieldKind::RightCut, 11},
-           {3, 5100, FieldKind::RightCut, 5},
-           {4, 6100, FieldKind::Cut, 9},
-           {5, 7800, FieldKind::RightCut, 11}}};
-}
+// The plain opening balance sheet's print, as its account screen lays it out.
+const PrintLayout& OpeningBalanceSheetLayout() { return PlainOpeningBalances().print; }
 
 TEST(PrintField, CutsInCharactersAndNeverDropsTheCellText) {
   struct Case {
@@ -101,6 +93,16 @@ TEST_F(PrintGridTest, AFailingPrinterLeavesNothingPending) {
   desktop.FailNextPrint();
   EXPECT_THROW(PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout()), PrinterError);
   EXPECT_FALSE(printer.HasPendingDocument());
+}
+
+// A layout that names a column the grid does not have is the program's
+// fault: it fails loudly and leaves no half-built document behind.
+TEST_F(PrintGridTest, ALayoutColumnOutsideTheGridFailsLoudlyAndPrintsNothing) {
+  desktop.AnswerPrinterDialog(true);
+  const PrintLayout wrong{"開始貸借対照表", 2200, {{6, 900, FieldKind::RightCut, 5}}};
+  EXPECT_THROW(PrintGrid(printer, desktop, grid, wrong), ProgrammingError);
+  EXPECT_FALSE(printer.HasPendingDocument());
+  EXPECT_TRUE(desktop.Documents().empty());
 }
 
 TEST_F(PrintGridTest, ALongGridGoesOnOnNewPages) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTableView>
 #include <QTest>
@@ -29,11 +30,14 @@ class ScriptedQtDesktop : public qt::QtDesktop {
   void MsgBox(const std::string& text, const std::string& title) override {
     messages.push_back({text, title});
   }
+  // Opens the real printer dialog and answers it as a person would, once it
+  // is shown: its OK (accept) or the Escape key (cancel).
   bool ShowPrinterDialog() override {
-    if (printerAnswers.empty()) return false;
+    if (printerAnswers.empty()) return false;  // unscripted: nobody would answer
     const bool answer = printerAnswers.front();
     printerAnswers.pop_front();
-    return answer;
+    AnswerPrinterDialogWhenShown(answer, 500);
+    return qt::QtDesktop::ShowPrinterDialog();
   }
   // Keeps each document, then prints it as the program does.
   void Print(const PrintDocument& document) override {
@@ -50,8 +54,26 @@ class ScriptedQtDesktop : public qt::QtDesktop {
 
   std::vector<RecordingDesktop::Message> messages;
   std::deque<bool> printerAnswers;
+  int printerDialogsAnswered = 0;
   std::deque<std::optional<std::filesystem::path>> saveAnswers;
   std::vector<PrintDocument> printed;
+
+ private:
+  void AnswerPrinterDialogWhenShown(bool confirm, int triesLeft) {
+    QTimer::singleShot(10, [this, confirm, triesLeft] {
+      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr || !dialog->isVisible()) {
+        if (triesLeft > 0) AnswerPrinterDialogWhenShown(confirm, triesLeft - 1);
+        return;
+      }
+      ++printerDialogsAnswered;
+      if (confirm) {
+        dialog->accept();
+      } else {
+        QTest::keyClick(dialog, Qt::Key_Escape);
+      }
+    });
+  }
 };
 
 // The program's windows over a temporary data folder.

@@ -26,6 +26,7 @@ TEST_F(PrintGui, PrintsTheOpeningBalanceSheetToAPdfFile) {
   desktop.printerAnswers.push_back(true);
   Click(table, "Command7");
 
+  EXPECT_EQ(desktop.printerDialogsAnswered, 1);
   std::ifstream in(pdf, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
@@ -84,12 +85,18 @@ TEST_F(PrintGui, ACancelledDialogWritesNoDocument) {
   app.screen<Form17>().Show();
   Click(app.screen<Form17>(), "Command1");
   auto& table = app.screen<Form6>();
+  table.Show();
+
   const auto pdf = data.Root() / "cancelled.pdf";
   desktop.printer().setOutputFormat(QPrinter::PdfFormat);
   desktop.printer().setOutputFileName(QString::fromStdString(pdf.string()));
   desktop.printerAnswers.push_back(false);
-  table.Command7_Click();
+  Click(table, "Command7");
+
+  EXPECT_EQ(desktop.printerDialogsAnswered, 1);
   EXPECT_FALSE(std::filesystem::exists(pdf));
+  EXPECT_TRUE(desktop.messages.empty());
+  EXPECT_TRUE(Shown(table));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 
-// Small helpers for the account-table tests: list selection by text and the
-// grid's cells as plain values to compare.
+// Small helpers for the account-table tests: the grid's cells as plain
+// values to compare.
 
 #include <string>
 #include <string_view>
@@ -12,29 +12,9 @@
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "books/grid_file.h"
+#include "support/widget_queries.h"
 
 namespace ledgerdesk::testing {
-
-// Selects the item with this text, or nothing for "". False when no item has it.
-inline bool Select(ListBox& list, std::string_view text) {
-  if (text.empty()) {
-    list.setListIndex(-1);
-    return true;
-  }
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (list.List(i) == text) {
-      list.setListIndex(i);
-      return true;
-    }
-  }
-  return false;
-}
-
-inline std::vector<std::string> Items(const ListBox& list) {
-  std::vector<std::string> items;
-  for (int i = 0; i < list.ListCount(); ++i) items.push_back(list.List(i));
-  return items;
-}
 
 // Every cell, header row included, row by row.
 inline std::vector<std::string> Cells(const Grid& grid) {

@@ -16,6 +16,7 @@
 #include "setup/form7.h"
 #include "shell/form13.h"
 #include "shell/form19.h"
+#include "support/both_books.h"
 #include "support/data_folder.h"
 #include "setup/account_test_support.h"
 
@@ -68,10 +69,6 @@ Form& MenuOf(App& app, Book book) {
   return app.screen<Form19>();
 }
 
-const char* BookName(const ::testing::TestParamInfo<Book>& info) {
-  return info.param == Book::Plain ? "Plain" : "Taxed";
-}
-
 class OpeningBalanceTest : public testing::AppTest, public ::testing::WithParamInterface<Book> {
  protected:
   Book book() const { return GetParam(); }
@@ -90,8 +87,8 @@ class OpeningBalanceTest : public testing::AppTest, public ::testing::WithParamI
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Books, OpeningBalanceTest, ::testing::Values(Book::Plain, Book::Taxed),
-                         BookName);
+INSTANTIATE_TEST_SUITE_P(Books, OpeningBalanceTest, testing::kBothBooks,
+                         testing::BookName);
 
 TEST_P(OpeningBalanceTest, AFreshScreenHoldsTheDefaults) {
   const Grid& g = screen.grid;

@@ -15,6 +15,7 @@
 #include "setup/form7.h"
 #include "shell/form13.h"
 #include "shell/form19.h"
+#include "support/both_books.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {
@@ -53,10 +54,6 @@ Form& MenuOf(App& app, Book book) {
   return app.screen<Form19>();
 }
 
-const char* BookName(const ::testing::TestParamInfo<Book>& info) {
-  return info.param == Book::Plain ? "Plain" : "Taxed";
-}
-
 class PLAccountTest : public testing::AppTest, public ::testing::WithParamInterface<Book> {
  protected:
   Book book() const { return GetParam(); }
@@ -73,8 +70,8 @@ class PLAccountTest : public testing::AppTest, public ::testing::WithParamInterf
   }
 };
 
-INSTANTIATE_TEST_SUITE_P(Books, PLAccountTest, ::testing::Values(Book::Plain, Book::Taxed),
-                         BookName);
+INSTANTIATE_TEST_SUITE_P(Books, PLAccountTest, testing::kBothBooks,
+                         testing::BookName);
 
 TEST_P(PLAccountTest, AFreshScreenHoldsTheDefaults) {
   const Grid& g = screen.grid;

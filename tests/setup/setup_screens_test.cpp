@@ -227,7 +227,7 @@ class FileCreationTest : public AppTest, public ::testing::WithParamInterface<Se
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, FileCreationTest, ::testing::ValuesIn(SetupScreens()),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST_P(FileCreationTest, ACancelWritesNothingAndKeepsTheTitle) {
   form().Show();

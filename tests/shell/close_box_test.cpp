@@ -16,24 +16,22 @@
 #include "shell/form34.h"
 #include "shell/form36.h"
 #include "shell/form48.h"
+#include "statements/annual/form10.h"
+#include "statements/annual/form11.h"
 #include "statements/annual/form26.h"
+#include "statements/annual/form27.h"
 #include "statements/annual/form9.h"
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form30.h"
 #include "statements/monthly/form5.h"
 #include "support/data_folder.h"
+#include "support/widget_queries.h"
 
 namespace ledgerdesk {
 namespace {
 
-std::vector<std::string> Shown(const App& app) {
-  std::vector<std::string> names;
-  for (const Form* screen : app.Screens()) {
-    if (screen->Visible()) names.push_back(screen->Name());
-  }
-  return names;
-}
+using testing::Shown;
 
 // The user's way to a state (through the screens' own buttons), the window
 // closed, and what is shown afterwards.
@@ -118,6 +116,25 @@ const Closing kClosings[] = {
        a.screen<Form19>().Hide();
      },
      [](App& a) -> Form& { return a.screen<Form9>(); }, false, {"Form13"}},
+    {"AnAnnualStatementShowsItsOwnBooksMenu",
+     [](App& a) {
+       OpenPlain(a);
+       OpenTaxed(a);
+       a.screen<Form13>().Command3.Click();  // the statements menu
+       a.screen<Form9>().Command1.Click();   // the annual statements
+       a.screen<Form10>().Command2.Click();  // on to the balance sheet
+       a.screen<Form19>().Hide();
+     },
+     [](App& a) -> Form& { return a.screen<Form11>(); }, false, {"Form13"}},
+    {"ATaxedAnnualStatementShowsItsOwnBooksMenu",
+     [](App& a) {
+       OpenTaxed(a);
+       OpenPlain(a);
+       a.screen<Form19>().Command4.Click();  // the statements menu
+       a.screen<Form26>().Command1.Click();  // the annual statements
+       a.screen<Form13>().Hide();
+     },
+     [](App& a) -> Form& { return a.screen<Form27>(); }, false, {"Form19"}},
     {"TheBooksMenuWhateverElseIsOpen",
      [](App& a) {
        OpenTaxed(a);
@@ -162,7 +179,7 @@ const Closing kClosings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, CloseBox, ::testing::ValuesIn(kClosings),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ledgerdesk

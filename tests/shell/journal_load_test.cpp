@@ -107,7 +107,7 @@ const Loader kLoaders[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Buttons, JournalLoad, ::testing::ValuesIn(kLoaders),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Through the support corner in a run in which the journal screen was never
 // opened: it is created (its grid laid out) and then filled from the file.

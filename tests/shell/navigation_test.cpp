@@ -29,6 +29,7 @@
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "support/data_folder.h"
+#include "support/widget_queries.h"
 
 namespace ledgerdesk {
 namespace {
@@ -66,13 +67,7 @@ struct Move {
 
 void PrintTo(const Move& move, std::ostream* out) { *out << move.name; }
 
-std::vector<std::string> Shown(const App& app) {
-  std::vector<std::string> names;
-  for (const Form* screen : app.Screens()) {
-    if (screen->Visible()) names.push_back(screen->Name());
-  }
-  return names;
-}
+using testing::Shown;
 
 class Navigation : public testing::AppTest, public ::testing::WithParamInterface<Move> {};
 
@@ -148,7 +143,7 @@ const Move kMoves[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, Navigation, ::testing::ValuesIn(kMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // "終　　了" ends at once: nothing is hidden, nothing is written.
 struct Ending {
@@ -173,7 +168,7 @@ TEST_P(EndButton, EndsTheProgramAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Menus, EndButton,
                          ::testing::Values(Ending{"Plain", On<Form13>(), Press(&Form13::Command7)},
                                            Ending{"Taxed", On<Form19>(), Press(&Form19::Command5)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ScreenTitles, EveryTitleBarShowsTheScreensOwnName) {
   testing::DataFolder data;

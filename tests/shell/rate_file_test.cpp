@@ -33,7 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedRate{"Whole", "8", "8\r\n"}, TypedRate{"Empty", "", "\r\n"},
                       TypedRate{"AsTyped", " 8.5 %", " 8.5 %\r\n"},
                       TypedRate{"FullWidth", "１０", "\x82\x50\x82\x4f\r\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 class RateMenu : public testing::AppTest {};
 

@@ -18,6 +18,7 @@
 #include "shell/form34.h"
 #include "shell/form36.h"
 #include "support/data_folder.h"
+#include "support/widget_queries.h"
 
 namespace ledgerdesk {
 namespace {
@@ -32,13 +33,7 @@ std::vector<std::string> Names(const std::vector<Form*>& screens) {
   return names;
 }
 
-std::vector<std::string> Shown(const App& app) {
-  std::vector<std::string> names;
-  for (const Form* screen : app.Screens()) {
-    if (screen->Visible()) names.push_back(screen->Name());
-  }
-  return names;
-}
+using testing::Shown;
 
 // The same book opened on an empty data folder: every table at the
 // defaults its screen's load writes.
@@ -203,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
                       VoucherNoCase{"LeadingBlankKept", " 12\r\n", " 12"},
                       VoucherNoCase{"FirstLineOnly", "25\r\n26\r\n", "25"},
                       VoucherNoCase{"NoLineEnd", "7", "7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartUp, WritesNoFile) {
   data.Write("data03p.txt", CrLfLines({"700\t賃貸料"}));

@@ -161,8 +161,8 @@ TEST_P(AnnualBalanceSheet, AnInputItCannotUseChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, AnnualBalanceSheet, ::testing::Values(Book::Plain, Book::Taxed),
-                         [](const auto& info) {
-                           return std::string(info.param == Book::Plain ? "Plain" : "Taxed");
+                         [](const auto& caseInfo) {
+                           return std::string(caseInfo.param == Book::Plain ? "Plain" : "Taxed");
                          });
 
 // ---------------------------------------------------------------------------

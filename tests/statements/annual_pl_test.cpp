@@ -138,8 +138,8 @@ TEST_P(AnnualPL, ABadAmountOrAnOverflowChangesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, AnnualPL, ::testing::Values(Book::Plain, Book::Taxed),
-                         [](const auto& info) {
-                           return std::string(info.param == Book::Plain ? "Plain" : "Taxed");
+                         [](const auto& caseInfo) {
+                           return std::string(caseInfo.param == Book::Plain ? "Plain" : "Taxed");
                          });
 
 // ---------------------------------------------------------------------------

@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                                [](App& a) -> ListBox& { return a.screen<Form10>().List1; }, 2},
                       PLScreen{"Taxed", [](App& a) -> Grid& { return a.screen<Form27>().MSFlexGrid1; },
                                [](App& a) -> ListBox& { return a.screen<Form27>().List1; }, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // ---------------------------------------------------------------------------
 // Navigation.
@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"  330", "事業主貸", "  1,234,567", "  630", "青色申告特別控除前の所得金額",
                    "-2,147,483,648"},
                   2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 }  // namespace
 }  // namespace ledgerdesk

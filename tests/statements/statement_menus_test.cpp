@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
               {"年次損益計算書", "年次貸借対照表", "O　K"},
               {"月次損益計算書", "月次貸借対照表", "O　K"},
               {"月次推移損益計算書  **********", "O　K"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ledgerdesk

@@ -5,7 +5,7 @@
 
 namespace ledgerdesk {
 
-Form31::Form31(App& app) : Screen(app, "Form31") {
+Form31::Form31(App& app) : TrendScreen(app, "Form31", Book::Taxed) {
   Label3.setForeColor(kRed);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Text1, 0xFFE0C0}, {&Label1, 0xC0C0FF}, {&Label2, 0x80FFFF}, {&Label3, 0xFFFF80},
@@ -23,12 +23,18 @@ Form31::Form31(App& app) : Screen(app, "Form31") {
   Command2.onClick([this] { Command2_Click(); });
   Command5.onClick([this] { Command5_Click(); });
   Command3.onClick([this] { Command3_Click(); });
+  EmptyWhenLeft(MSFlexGrid1);
 }
 
-void Form31::Command1_Click() {}  // "１月～３月": January to March
-void Form31::Command4_Click() {}  // "４月～６月": April to June
-void Form31::Command2_Click() {}  // "７月～９月": July to September
-void Form31::Command5_Click() {}  // "１０月～１２月": October to December
-void Form31::Command3_Click() {}  // "メニュー": empties the table, back to the book's menu
+// "１月～３月": January to March
+void Form31::Command1_Click() { FillQuarter(MSFlexGrid1, 1); }
+// "４月～６月": April to June
+void Form31::Command4_Click() { FillQuarter(MSFlexGrid1, 2); }
+// "７月～９月": July to September
+void Form31::Command2_Click() { FillQuarter(MSFlexGrid1, 3); }
+// "１０月～１２月": October to December
+void Form31::Command5_Click() { FillQuarter(MSFlexGrid1, 4); }
+// "メニュー": empties the table, back to the book's menu
+void Form31::Command3_Click() { BackToMenu(MSFlexGrid1); }
 
 }  // namespace ledgerdesk

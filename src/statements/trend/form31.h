@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "statements/trend/trend_screen.h"
 
 namespace ledgerdesk {
 
 // The taxed book's month-by-month profit-and-loss: each month's own figure
 // for every line, taxable sides net of tax, filled one quarter at a time.
-class Form31 : public Screen {
+class Form31 : public TrendScreen {
  public:
   explicit Form31(App& app);
 

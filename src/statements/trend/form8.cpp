@@ -5,7 +5,7 @@
 
 namespace ledgerdesk {
 
-Form8::Form8(App& app) : Screen(app, "Form8") {
+Form8::Form8(App& app) : TrendScreen(app, "Form8", Book::Plain) {
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFFFC0}, {&Label2, 0xC0FFFF}, {&Label3, 0xFFC0C0}, {&Text1, 0xC0FFC0},
            {&Command1, 0xFFFF80}, {&Command4, 0xFFFF80}, {&Command2, 0xFFFF80},
@@ -24,15 +24,21 @@ Form8::Form8(App& app) : Screen(app, "Form8") {
   Command2.onClick([this] { Command2_Click(); });
   Command5.onClick([this] { Command5_Click(); });
   Command3.onClick([this] { Command3_Click(); });
+  EmptyWhenLeft(MSFlexGrid1);
 }
 
 // The table starts empty: the statements menu writes it.
 void Form8::Form_Load() {}
 
-void Form8::Command1_Click() {}  // "1月～3月": January to March
-void Form8::Command4_Click() {}  // "4月～6月": April to June
-void Form8::Command2_Click() {}  // "7月～9月": July to September
-void Form8::Command5_Click() {}  // "10月～12月": October to December
-void Form8::Command3_Click() {}  // "メニュー": empties the table, back to the book's menu
+// "1月～3月": January to March
+void Form8::Command1_Click() { FillQuarter(MSFlexGrid1, 1); }
+// "4月～6月": April to June
+void Form8::Command4_Click() { FillQuarter(MSFlexGrid1, 2); }
+// "7月～9月": July to September
+void Form8::Command2_Click() { FillQuarter(MSFlexGrid1, 3); }
+// "10月～12月": October to December
+void Form8::Command5_Click() { FillQuarter(MSFlexGrid1, 4); }
+// "メニュー": empties the table, back to the book's menu
+void Form8::Command3_Click() { BackToMenu(MSFlexGrid1); }
 
 }  // namespace ledgerdesk

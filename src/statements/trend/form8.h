@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "statements/trend/trend_screen.h"
 
 namespace ledgerdesk {
 
 // The plain book's month-by-month profit-and-loss: each month's own figure
 // for every line, filled one quarter at a time.
-class Form8 : public Screen {
+class Form8 : public TrendScreen {
  public:
   explicit Form8(App& app);
 

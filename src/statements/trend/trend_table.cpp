@@ -45,6 +45,11 @@ TrendColumns ColumnsOf(Book book) {
 
 }  // namespace
 
+int TrendMonthColumn(Book book, int month) {
+  const int january = book == Book::Taxed ? 3 : 2;
+  return january + month - 1;
+}
+
 void WriteTrendTableFrame(Grid& grid, Book book) {
   const TrendColumns columns = ColumnsOf(book);
   for (int col = 0; col < static_cast<int>(columns.headers.size()); ++col) {

@@ -12,4 +12,8 @@ namespace ledgerdesk {
 // lines are left as they are.
 void WriteTrendTableFrame(Grid& grid, Book book);
 
+// The column of month 1 .. 12 in a book's table: the plain table has its
+// months right after code and name, the taxed one after its class column too.
+int TrendMonthColumn(Book book, int month);
+
 }  // namespace ledgerdesk

@@ -311,7 +311,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3,
                     {3, 7},
                     false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class MonthlyStatementScreens : public testing::AppTest {};
 

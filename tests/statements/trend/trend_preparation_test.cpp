@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](App& a) -> Form& { return a.screen<Form31>(); },
                    [](App& a) -> Grid& { return a.screen<Form31>().MSFlexGrid1; },
                    Headers({"コード番号", "勘定科目", "消費税"}, "コード"), 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 class TrendTableWidths : public testing::AppTest {};
 

@@ -1,0 +1,113 @@
+// The month buttons of both books' monthly profit and loss on a full book
+// (5,999 journal lines over the profit-and-loss and balance-sheet codes):
+// one press of a month, and all twelve months of both books in a row, as a
+// user stepping through the year would press them.
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+#include "app/app.h"
+#include "books/account_tables.h"
+#include "books/book_parts.h"
+#include "books/grid_file.h"
+#include "bench_journal.h"
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "quiet_desktop.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form9.h"
+#include "statements/monthly/form29.h"
+#include "statements/monthly/form5.h"
+
+namespace ledgerdesk {
+namespace {
+
+using bench::FillLandlordJournal;
+using bench::QuietDesktop;
+
+// Both books opened with full journals and their monthly statements prepared
+// from the statements menus.
+class FullBooks {
+ public:
+  FullBooks() {
+    for (Book book : {Book::Plain, Book::Taxed}) {
+      const BookParts& parts = PartsOf(book);
+      Grid accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+      LayOutPLAccounts(accounts, parts.plAccounts);
+      SaveGridFile(accounts, app_.Path(parts.files.plAccounts));
+      Grid balances("MSFlexGrid1", kOpeningBalanceRows, parts.openingBalances.Cols());
+      LayOutOpeningBalances(balances, parts.openingBalances);
+      SaveGridFile(balances, app_.Path(parts.files.openingBalances));
+    }
+    WriteOneLineFile(app_.Path(PartsOf(Book::Taxed).files.taxRate), "10");
+    FillLandlordJournal(app_.screen<form2>().MSFlexGrid1, PlainJournal());
+    FillLandlordJournal(app_.screen<Form24>().MSFlexGrid1, TaxedJournal());
+    app_.screen<Form9>().Command2_Click();
+    app_.screen<Form26>().Command2_Click();
+  }
+
+  void PressMonth(Book book, int month) {
+    using Handler = void (*)(App&);
+    static constexpr std::array<Handler, 12> kPlain = {
+        [](App& a) { a.screen<Form5>().Command1_Click(); },
+        [](App& a) { a.screen<Form5>().Command2_Click(); },
+        [](App& a) { a.screen<Form5>().Command3_Click(); },
+        [](App& a) { a.screen<Form5>().Command4_Click(); },
+        [](App& a) { a.screen<Form5>().Command5_Click(); },
+        [](App& a) { a.screen<Form5>().Command6_Click(); },
+        [](App& a) { a.screen<Form5>().Command7_Click(); },
+        [](App& a) { a.screen<Form5>().Command8_Click(); },
+        [](App& a) { a.screen<Form5>().Command9_Click(); },
+        [](App& a) { a.screen<Form5>().Command10_Click(); },
+        [](App& a) { a.screen<Form5>().Command11_Click(); },
+        [](App& a) { a.screen<Form5>().Command12_Click(); }};
+    static constexpr std::array<Handler, 12> kTaxed = {
+        [](App& a) { a.screen<Form29>().Command1_Click(); },
+        [](App& a) { a.screen<Form29>().Command2_Click(); },
+        [](App& a) { a.screen<Form29>().Command3_Click(); },
+        [](App& a) { a.screen<Form29>().Command4_Click(); },
+        [](App& a) { a.screen<Form29>().Command5_Click(); },
+        [](App& a) { a.screen<Form29>().Command6_Click(); },
+        [](App& a) { a.screen<Form29>().Command7_Click(); },
+        [](App& a) { a.screen<Form29>().Command8_Click(); },
+        [](App& a) { a.screen<Form29>().Command9_Click(); },
+        [](App& a) { a.screen<Form29>().Command10_Click(); },
+        [](App& a) { a.screen<Form29>().Command11_Click(); },
+        [](App& a) { a.screen<Form29>().Command12_Click(); }};
+    const auto& handlers = book == Book::Plain ? kPlain : kTaxed;
+    handlers[static_cast<std::size_t>(month - 1)](app_);
+  }
+  bool Failed() const { return desktop_.messages != 0; }
+
+ private:
+  QuietDesktop desktop_;
+  App app_{desktop_};
+};
+
+// One month button: range(0) the book (0 plain, 1 taxed), range(1) the month.
+void BM_MonthButton(benchmark::State& state) {
+  FullBooks books;
+  const Book book = state.range(0) == 0 ? Book::Plain : Book::Taxed;
+  const int month = static_cast<int>(state.range(1));
+  for (auto _ : state) books.PressMonth(book, month);
+  if (books.Failed()) state.SkipWithError("the press was refused");
+  state.SetLabel(book == Book::Plain ? "plain" : "taxed");
+}
+BENCHMARK(BM_MonthButton)
+    ->ArgsProduct({{0, 1}, {1, 6, 12}})
+    ->Unit(benchmark::kMillisecond);
+
+// Every month of the plain book, then every month of the taxed book.
+void BM_AllMonthsOfBothBooks(benchmark::State& state) {
+  FullBooks books;
+  for (auto _ : state) {
+    for (Book book : {Book::Plain, Book::Taxed}) {
+      for (int month = 1; month <= 12; ++month) books.PressMonth(book, month);
+    }
+  }
+  if (books.Failed()) state.SkipWithError("a press was refused");
+}
+BENCHMARK(BM_AllMonthsOfBothBooks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ledgerdesk

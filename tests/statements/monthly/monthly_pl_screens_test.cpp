@@ -1,0 +1,110 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "monthly_pl_fixture.h"
+#include "platform/printer.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::MonthLine;
+
+class MonthlyPLScreens : public testing::MonthlyPLTest,
+                         public ::testing::WithParamInterface<Book> {
+ protected:
+  Book book() const { return GetParam(); }
+  void SetUp() override { Open(book()); }
+
+  Form& ProfitAndLoss() {
+    return book() == Book::Plain ? static_cast<Form&>(app.screen<Form5>()) : app.screen<Form29>();
+  }
+  Form& BalanceSheet() {
+    return book() == Book::Plain ? static_cast<Form&>(app.screen<Form12>()) : app.screen<Form30>();
+  }
+  void NextPage() {
+    if (book() == Book::Plain) {
+      app.screen<Form5>().Command14.Click();
+    } else {
+      app.screen<Form29>().Command14.Click();
+    }
+  }
+  void Print() {
+    if (book() == Book::Plain) {
+      app.screen<Form5>().Command15.Click();
+    } else {
+      app.screen<Form29>().Command13.Click();
+    }
+  }
+  static int RowY(int row) { return 1500 + row * Printer::kLineHeight; }
+};
+
+TEST_P(MonthlyPLScreens, NextPageShowsTheBalanceSheetAsItStands) {
+  NextPage();
+  EXPECT_TRUE(BalanceSheet().Visible());
+  EXPECT_FALSE(ProfitAndLoss().Visible());
+  EXPECT_EQ(Hint(book()).Caption(), "Label14");
+  EXPECT_FALSE(Slots(book()).Month(1).IsComputed());
+}
+
+TEST_P(MonthlyPLScreens, PrintsTheTitleThenEveryRowAtItsPositions) {
+  PostAll(book(), {{"115", "100", "700", "1,000", "", "非課税"}});
+  PressMonth(book(), 1);
+  // An amount longer than its field prints whole; a long name is cut.
+  Statement(book()).setTextMatrix(24, AmountCol(book()), "-1,234,567,890");
+  desktop.AnswerPrinterDialog(true);
+  Print();
+
+  ASSERT_EQ(desktop.Documents().size(), 1u);
+  const auto texts = desktop.PrintedTexts();
+  ASSERT_EQ(texts.size(), 1u + 25u * 3u);
+  EXPECT_EQ(texts[0].text, "月次損益計算書");
+  EXPECT_EQ(texts[0].x, 4900);
+  EXPECT_EQ(texts[0].y, 1000);
+  EXPECT_EQ(desktop.PrintedLine(0, 0, RowY(0)),
+            (std::vector<std::string>{"  コード", "科目", "     金額"}));
+  EXPECT_EQ(desktop.PrintedLine(0, 0, RowY(1)),
+            (std::vector<std::string>{"  700", "賃貸料", "     1,000"}));
+  EXPECT_EQ(desktop.PrintedLine(0, 0, RowY(21)),
+            (std::vector<std::string>{"  900", "青色申告特別控除前の所得金額", "     1,000"}));
+  EXPECT_EQ(desktop.PrintedLine(0, 0, RowY(22)),
+            (std::vector<std::string>{"  910", "青色申告特別控除額", "     "}));
+  EXPECT_EQ(desktop.PrintedLine(0, 0, RowY(24)),
+            (std::vector<std::string>{"  930", "土地を取得するために要した負債", "-1,234,567,890"}));
+  for (int row : {0, 1, 24}) {
+    std::vector<int> xs;
+    for (const auto& piece : texts) {
+      if (piece.y == RowY(row)) xs.push_back(piece.x);
+    }
+    EXPECT_EQ(xs, (std::vector<int>{900, 1900, 4900})) << "row " << row;
+  }
+}
+
+TEST_P(MonthlyPLScreens, ACancelPrintsNothingAndTheNextPrintStartsClean) {
+  desktop.AnswerPrinterDialog(false);
+  Print();
+  EXPECT_TRUE(desktop.Documents().empty());
+  EXPECT_FALSE(app.printer().HasPendingDocument());
+  desktop.AnswerPrinterDialog(true);
+  Print();
+  ASSERT_EQ(desktop.Documents().size(), 1u);
+  EXPECT_EQ(desktop.PrintedTexts().size(), 1u + 25u * 3u);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_P(MonthlyPLScreens, AFailingPrinterIsReportedAndLeavesNoDocument) {
+  desktop.AnswerPrinterDialog(true);
+  desktop.FailNextPrint();
+  Print();
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_FALSE(app.printer().HasPendingDocument());
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, MonthlyPLScreens, ::testing::Values(Book::Plain, Book::Taxed),
+                         [](const auto& test) {
+                           return std::string(test.param == Book::Plain ? "Form5" : "Form29");
+                         });
+
+}  // namespace
+}  // namespace ledgerdesk

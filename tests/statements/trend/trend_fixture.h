@@ -1,0 +1,126 @@
+#pragma once
+
+// A book's month-by-month table opened from its statements menu over a few
+// journal lines typed straight into the journal grid, and its buttons.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/book_screens.h"
+#include "books/book_parts.h"
+#include "common/number_text.h"
+#include "platform/form.h"
+#include "shell/close_box.h"
+#include "statements/account_files.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form9.h"
+#include "statements/trend/form31.h"
+#include "statements/trend/form8.h"
+#include "statements/trend/trend_table.h"
+#include "support/data_folder.h"
+#include "support/journal_builder.h"
+
+namespace ledgerdesk::testing {
+
+class TrendTest : public AppTest {
+ protected:
+  // Writes the lines into the book's journal grid from row 1 on, as the
+  // journal screens store them.
+  void Post(Book book, const std::vector<JournalLine>& lines) {
+    const JournalLayout& layout = PartsOf(book).journal;
+    Grid& grid = ScreensOf(book).journal(app);
+    int row = 0;
+    for (const JournalLine& line : lines) {
+      row = line.row > 0 ? line.row : row + 1;
+      grid.setTextMatrix(row, layout.voucherNo, std::to_string(row));
+      grid.setTextMatrix(row, layout.entryDate, line.date);
+      grid.setTextMatrix(row, layout.debitCode, line.debit);
+      grid.setTextMatrix(row, layout.creditCode, line.credit);
+      grid.setTextMatrix(row, layout.amount, line.amount);
+      if (book == Book::Taxed) {
+        grid.setTextMatrix(row, layout.debitTaxClass, line.debitClass);
+        grid.setTextMatrix(row, layout.creditTaxClass, line.creditClass);
+      }
+    }
+  }
+
+  void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
+
+  // The saved account file, then the statements menu's month-by-month button.
+  void Open(Book book) {
+    data.Write(PLAccountFileName(book), FileText(PLAccountLines(book)));
+    Reopen(book);
+  }
+  void Reopen(Book book) {
+    if (book == Book::Plain) {
+      app.screen<Form9>().Show();
+      app.screen<Form9>().Command3.Click();
+    } else {
+      app.screen<Form26>().Show();
+      app.screen<Form26>().Command3.Click();
+    }
+  }
+
+  Form& TrendForm(Book book) {
+    return book == Book::Plain ? static_cast<Form&>(app.screen<Form8>()) : app.screen<Form31>();
+  }
+  Grid& Table(Book book) {
+    return book == Book::Plain ? app.screen<Form8>().MSFlexGrid1 : app.screen<Form31>().MSFlexGrid1;
+  }
+
+  // Quarter 1 .. 4, by its own button.
+  void PressQuarter(Book book, int quarter) {
+    if (book == Book::Plain) {
+      Form8& form = app.screen<Form8>();
+      CommandButton* buttons[] = {&form.Command1, &form.Command4, &form.Command2, &form.Command5};
+      buttons[quarter - 1]->Click();
+    } else {
+      Form31& form = app.screen<Form31>();
+      CommandButton* buttons[] = {&form.Command1, &form.Command4, &form.Command2, &form.Command5};
+      buttons[quarter - 1]->Click();
+    }
+  }
+  void PressQuarters(Book book, int upTo) {
+    for (int quarter = 1; quarter <= upTo; ++quarter) PressQuarter(book, quarter);
+  }
+  void PressMenu(Book book) {
+    if (book == Book::Plain) {
+      app.screen<Form8>().Command3.Click();
+    } else {
+      app.screen<Form31>().Command3.Click();
+    }
+  }
+
+  // The text of line `row` in month 1 .. 12, and the same read as a number.
+  const std::string& Month(Book book, int row, int month) {
+    return Table(book).TextMatrix(row, TrendMonthColumn(book, month));
+  }
+  std::int32_t MonthValue(Book book, int row, int month) {
+    return ToInt32(Month(book, row, month));
+  }
+
+  static std::vector<std::string> AllCells(const Grid& grid) {
+    std::vector<std::string> cells;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
+    }
+    return cells;
+  }
+
+  void ExpectOneMessage(const std::string& text) {
+    ASSERT_EQ(desktop.Messages().size(), 1u);
+    EXPECT_EQ(desktop.Messages()[0].text, text);
+    EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
+  }
+};
+
+// Runs a test for each book.
+class TrendBookTest : public TrendTest, public ::testing::WithParamInterface<Book> {};
+
+inline std::string BookName(const ::testing::TestParamInfo<Book>& info) {
+  return info.param == Book::Plain ? "Plain" : "Taxed";
+}
+
+}  // namespace ledgerdesk::testing
