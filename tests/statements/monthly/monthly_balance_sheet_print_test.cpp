@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "課税", "-1,234,567,890"},
                   {"  330", "事業主貸", "     -1,234", "  630", "青色申告特別控除前の所得金額",
                    "-1,234,567,890"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace ledgerdesk

@@ -157,8 +157,8 @@ TEST_P(MonthlyBalanceSheetReturn, AnUnreadableAccountFileKeepsTheBalanceSheetOnS
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyBalanceSheetReturn,
-                         ::testing::Values(Book::Plain, Book::Taxed), [](const auto& info) {
-                           return info.param == Book::Plain ? "Plain" : "Taxed";
+                         ::testing::Values(Book::Plain, Book::Taxed), [](const auto& test) {
+                           return test.param == Book::Plain ? "Plain" : "Taxed";
                          });
 
 }  // namespace

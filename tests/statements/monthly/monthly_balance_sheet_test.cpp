@@ -301,8 +301,8 @@ TEST_P(MonthlyBalanceSheet, MenuShowsTheBookMenuAndKeepsTheSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyBalanceSheet, ::testing::Values(Book::Plain, Book::Taxed),
-                         [](const auto& info) {
-                           return info.param == Book::Plain ? "Plain" : "Taxed";
+                         [](const auto& test) {
+                           return test.param == Book::Plain ? "Plain" : "Taxed";
                          });
 
 }  // namespace

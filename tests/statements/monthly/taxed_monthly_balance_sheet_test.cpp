@@ -138,7 +138,7 @@ const TaxedCase kTaxedCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Worked, TaxedRows, ::testing::ValuesIn(kTaxedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The rate file is read anew at every press, before anything else: one it
 // cannot use is refused and changes nothing.
