@@ -259,8 +259,8 @@ const Failure kRateFailures[] = {
 };
 
 std::string FailureName(const ::testing::TestParamInfo<std::tuple<Book, Failure>>& info) {
-  return std::string(std::get<0>(test.param) == Book::Plain ? "Plain" : "Taxed") +
-         std::get<1>(test.param).name;
+  return std::string(std::get<0>(info.param) == Book::Plain ? "Plain" : "Taxed") +
+         std::get<1>(info.param).name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyPLFailure,
