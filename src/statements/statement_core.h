@@ -20,10 +20,12 @@
 //
 // The monthly statements pass MonthEndCutoff(m) instead of kWholeYear; the
 // trend table takes SumPLLine at each month's cut-off and FillPLTotals per
-// month column; the balance sheets use SumSide (gross, NetOfTaxAt, and
+// month column; the year-end and month-end balance sheets of both books are
+// one routine, BalanceSheetCells, on SumSide (gross, NetOfTaxAt, and
 // SumSideWhere with TaxPartAt for the tax rows). The statements menus prepare
 // their screens with PrepareStatementGrid.
 
+#include "statements/balance_sheet_figures.h" // BalanceSheetCells, BalanceSheetPeriod
 #include "statements/journal_view.h"          // JournalView, JournalEntry, Side
 #include "statements/pl_column.h"             // PLCodes, SumPLLine, ComputePLColumn
 #include "statements/pl_line_table.h"         // kPLLines: the 24 lines and their kinds
