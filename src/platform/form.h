@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ class Form {
 
   const std::vector<Row>& Layout() const { return layout_; }
 
+  // The window's own colour (0xRRGGBB), set once where the screen is made;
+  // none for the desktop's default.
+  std::optional<unsigned> BackColor() const { return backColor_; }
+  void setBackColor(unsigned rgb) { backColor_ = rgb; }
+
   // The label that stands directly above a widget of a row, or nullptr.
   Widget* CaptionAbove(const Widget& widget) const;
 
@@ -65,6 +71,7 @@ class Form {
   std::string name_;
   std::string caption_;
   bool visible_ = false;
+  std::optional<unsigned> backColor_;
   std::vector<Row> layout_;
   std::map<const Widget*, Widget*> captions_;
   std::vector<Widget*> tabOrder_;

@@ -281,6 +281,12 @@ ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox, Showing showing)
     : form_(form), closeBox_(std::move(closeBox)), showing_(std::move(showing)) {
   setObjectName(Q(form.Name()));
   setWindowTitle(Q(form.Caption()));
+  if (form.BackColor()) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(Rgb(*form.BackColor())));
+    setPalette(palette);
+    setAutoFillBackground(true);
+  }
   auto* column = new QVBoxLayout(this);
   bool hasBigWidget = false;
   for (const Form::Row& row : form.Layout()) {

@@ -7,6 +7,8 @@
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form9.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -93,6 +95,27 @@ TEST_F(LabelLayoutGui, WidgetsShowTheSizeAndWeightOfTheirScreen) {
   EXPECT_EQ(Find<QLabel>(ledger, "Label1")->font().pointSizeF(), 18);
   EXPECT_TRUE(Find<QLabel>(ledger, "Label4")->font().bold());
   EXPECT_FALSE(Find<QLabel>(ledger, "Label2")->font().bold());
+}
+
+// The statements menus stand apart by their colour: the plain one light
+// cyan, the taxed one light green.
+TEST_F(LabelLayoutGui, TheStatementsMenusShowTheirBooksColour) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  Click(app.screen<Form13>(), "Command3");
+  Settle();
+  QWidget* plain = WindowOf(app.screen<Form9>());
+  ASSERT_NE(plain, nullptr);
+  EXPECT_TRUE(plain->autoFillBackground());
+  EXPECT_EQ(plain->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xFF));
+
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command2");
+  Click(app.screen<Form19>(), "Command4");
+  Settle();
+  QWidget* taxed = WindowOf(app.screen<Form26>());
+  ASSERT_NE(taxed, nullptr);
+  EXPECT_EQ(taxed->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
 }
 
 }  // namespace

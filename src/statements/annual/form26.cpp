@@ -7,6 +7,7 @@
 namespace ledgerdesk {
 
 Form26::Form26(App& app) : Screen(app, "Form26") {
+  setBackColor(0xC0FFC0);  // light green
   AddRow({&Label1, &Label2});
   AddRow({&Label3, &Label4, &Command1});
   AddRow({&Label5, &Label6, &Command2});

@@ -8,6 +8,7 @@
 namespace ledgerdesk {
 
 Form9::Form9(App& app) : Screen(app, "Form9") {
+  setBackColor(0xC0FFFF);  // light cyan
   AddRow({&Label1, &Label2});
   AddRow({&Label3, &Label4, &Command1});
   AddRow({&Label5, &Label6, &Command2});

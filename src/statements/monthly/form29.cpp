@@ -9,6 +9,7 @@
 namespace ledgerdesk {
 
 Form29::Form29(App& app) : MonthlyPLScreen(app, "Form29", TaxedMonthlyPL()) {
+  setBackColor(0xC0FFFF);  // light cyan
   Label3.setForeColor(0x800000);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFC0FF}, {&Label2, 0xFFC080}, {&Text1, 0xFFFFC0}, {&Command13, 0x80FF80},
