@@ -8,7 +8,8 @@
 //   void Form27::Command1_Click() {
 //     try {
 //       const double rate = ReadTaxRate(app_);                          // taxed book only
-//       const JournalView journal(app_.screen<Form24>().MSFlexGrid1, TaxedJournal());
+//       const JournalView journal(ScreensOf(Book::Taxed).journal(app_),
+//                                 PartsOf(Book::Taxed).journal);
 //       const PLColumn column =
 //           ComputePLColumn(journal, ReadPLCodes(MSFlexGrid1), kWholeYear, rate);
 //       for (int row = 1; row <= kComputedPLLines; ++row)
