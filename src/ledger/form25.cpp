@@ -9,6 +9,7 @@
 namespace ledgerdesk {
 
 Form25::Form25(App& app) : LedgerScreen(app, "Form25", Book::Taxed) {
+  setBackColor(0xC0FFC0);
   Label4.setForeColor(0x0000FF);
   Label1.setFontSize(18);
   Label2.setFontSize(15.75);

@@ -9,6 +9,7 @@
 namespace ledgerdesk {
 
 Form3::Form3(App& app) : LedgerScreen(app, "form3", Book::Plain) {
+  setBackColor(0xC0C0FF);
   Label5.setForeColor(0xC00000);
   Label4.setForeColor(0x0000FF);
   Label6.setFontSize(14.25);

@@ -9,6 +9,9 @@
 #include "shell/form19.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
+#include "statements/monthly/form12.h"
+#include "statements/monthly/form29.h"
+#include "statements/trend/form31.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -95,6 +98,17 @@ TEST_F(LabelLayoutGui, WidgetsShowTheSizeAndWeightOfTheirScreen) {
   EXPECT_EQ(Find<QLabel>(ledger, "Label1")->font().pointSizeF(), 18);
   EXPECT_TRUE(Find<QLabel>(ledger, "Label4")->font().bold());
   EXPECT_FALSE(Find<QLabel>(ledger, "Label2")->font().bold());
+
+  auto& monthly = app.screen<Form29>();
+  EXPECT_EQ(Find<QLabel>(monthly, "Label1")->font().pointSizeF(), 18);
+  EXPECT_TRUE(Find<QLabel>(monthly, "Label3")->font().bold());
+  EXPECT_EQ(Find<QPushButton>(monthly, "Command1")->font().pointSizeF(), 12);
+  auto& sheet = app.screen<Form12>();
+  EXPECT_EQ(Find<QPushButton>(sheet, "Command2")->font().pointSizeF(), 11.25);
+  EXPECT_EQ(Find<QPushButton>(sheet, "Command1")->font().pointSizeF(), 12);
+  auto& trend = app.screen<Form31>();
+  EXPECT_EQ(Find<QLabel>(trend, "Label1")->font().pointSizeF(), 15.75);
+  EXPECT_TRUE(Find<QLabel>(trend, "Label1")->font().bold());
 }
 
 // The statements menus stand apart by their colour: the plain one light

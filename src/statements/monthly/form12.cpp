@@ -8,6 +8,20 @@
 namespace ledgerdesk {
 
 Form12::Form12(App& app) : MonthlyBalanceSheetScreen(app, "Form12", Book::Plain) {
+  setBackColor(0xFFFFC0);  // light yellow
+  Label1.setFontSize(14.25);
+  Text1.setFontSize(11.25);
+  Label14.setFontSize(12);
+  Label14.setFontBold(true);
+  for (Widget* widget : std::initializer_list<Widget*>{&Command2, &Command3, &Command4, &Command5,
+                                                        &Command6, &Command7, &Command8, &Command9,
+                                                        &Command10, &Command11, &Command12,
+                                                        &Command13}) {
+    widget->setFontSize(11.25);
+  }
+  for (Widget* widget : std::initializer_list<Widget*>{&Command1, &Command14, &Command15}) {
+    widget->setFontSize(12);
+  }
   for (Label* slot : {&Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9,
                       &Label10, &Label11, &Label12, &Label13}) {
     slot->setVisible(false);

@@ -6,6 +6,10 @@
 namespace ledgerdesk {
 
 Form31::Form31(App& app) : TrendScreen(app, "Form31", Book::Taxed) {
+  Label1.setFontSize(15.75);
+  Label1.setFontBold(true);
+  Label2.setFontSize(12);
+  Label3.setFontSize(12);
   Label3.setForeColor(kRed);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Text1, 0xFFE0C0}, {&Label1, 0xC0C0FF}, {&Label2, 0x80FFFF}, {&Label3, 0xFFFF80},

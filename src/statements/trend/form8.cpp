@@ -6,6 +6,9 @@
 namespace ledgerdesk {
 
 Form8::Form8(App& app) : TrendScreen(app, "Form8", Book::Plain) {
+  Label1.setFontSize(15.75);
+  Label2.setFontSize(12);
+  Label3.setFontSize(11.25);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFFFC0}, {&Label2, 0xC0FFFF}, {&Label3, 0xFFC0C0}, {&Text1, 0xC0FFC0},
            {&Command1, 0xFFFF80}, {&Command4, 0xFFFF80}, {&Command2, 0xFFFF80},
