@@ -27,22 +27,19 @@ inline void FillJournal(Grid& grid, const JournalLayout& layout, int entries) {
   }
 }
 
-// Rent, key money, expenses, purchases of fittings, loan repayments and
-// owner's drawings against the bank and cash accounts, all year round; in the
-// taxed book every fourth side is not taxable.
-inline void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
-  struct Pair {
-    const char* debit;
-    const char* credit;
-  };
-  static constexpr std::array<Pair, 16> kPairs = {{
-      {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"},
-      {"740", "110"}, {"750", "110"}, {"760", "100"}, {"770", "200"},
-      {"780", "110"}, {"790", "110"}, {"810", "100"}, {"860", "110"},
-      {"210", "110"}, {"400", "110"}, {"330", "110"}, {"110", "610"},
-  }};
+// A debit and a credit code that a filled journal line posts to.
+struct CodePair {
+  const char* debit;
+  const char* credit;
+};
+
+// Fills every entry row, line r posting to pairs[r % pairs.size()], dated
+// all year round; in the taxed book every fourth side is not taxable.
+template <std::size_t N>
+void FillJournalWith(Grid& grid, const JournalLayout& layout,
+                     const std::array<CodePair, N>& pairs) {
   for (int r = 1; r <= kLastVoucherNo; ++r) {
-    const Pair& pair = kPairs[static_cast<std::size_t>(r) % kPairs.size()];
+    const CodePair& pair = pairs[static_cast<std::size_t>(r) % N];
     grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
     grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
     grid.setTextMatrix(r, layout.debitCode, pair.debit);
@@ -57,6 +54,18 @@ inline void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
     grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
     grid.setTextMatrix(r, layout.description, "第" + std::to_string(r) + "号室");
   }
+}
+
+// Rent, key money, expenses, purchases of fittings, loan repayments and
+// owner's drawings against the bank and cash accounts.
+inline void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
+  static constexpr std::array<CodePair, 16> kPairs = {{
+      {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"},
+      {"740", "110"}, {"750", "110"}, {"760", "100"}, {"770", "200"},
+      {"780", "110"}, {"790", "110"}, {"810", "100"}, {"860", "110"},
+      {"210", "110"}, {"400", "110"}, {"330", "110"}, {"110", "610"},
+  }};
+  FillJournalWith(grid, layout, kPairs);
 }
 
 }  // namespace ledgerdesk::bench

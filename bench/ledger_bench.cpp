@@ -2,55 +2,29 @@
 // every one of 5,999 lines, and both tax ledgers of a full taxed book.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "app/app.h"
 #include "bench_journal.h"
+#include "books/grid_file.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "ledger/form25.h"
 #include "ledger/form3.h"
-#include "platform/desktop.h"
+#include "quiet_desktop.h"
 
 namespace ledgerdesk {
 namespace {
 
-// A desktop with no one at it: the drive c:\ is a temporary folder holding
-// the rate file.
-class QuietDesktop : public Desktop {
- public:
-  QuietDesktop() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ledgerdesk-ledger-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    root_ = pattern;
-    std::filesystem::create_directory(root_ / "hinoki");
-    std::ofstream(root_ / "hinoki" / "data03zei.txt", std::ios::binary) << "8\r\n";
-  }
-  ~QuietDesktop() override { std::filesystem::remove_all(root_); }
+using bench::QuietDesktop;
 
-  void MsgBox(const std::string&, const std::string&) override { ++messages; }
-  bool ShowPrinterDialog() override { return false; }
-  void Print(const PrintDocument&) override {}
-  std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
-                                                      const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  void EndProgram() override {}
-  std::filesystem::path DriveRoot() const override { return root_; }
-
-  int messages = 0;
-
- private:
-  std::filesystem::path root_;
-};
+// An App on a quiet desktop whose taxed book keeps the rate 8 %.
+void WriteRate(App& app) { WriteOneLineFile(app.Path("c:\\hinoki\\data03zei.txt"), "8"); }
 
 void BM_PlainLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
+  WriteRate(app);
   bench::FillJournal(app.screen<form2>().MSFlexGrid1, PlainJournal(), kLastVoucherNo);
   Form3& ledger = app.screen<Form3>();
   ledger.Text1.setText("110");
@@ -64,6 +38,7 @@ BENCHMARK(BM_PlainLedgerOfAnAccountOnEveryLine)->Unit(benchmark::kMillisecond);
 void BM_TaxedLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
+  WriteRate(app);
   bench::FillJournal(app.screen<Form24>().MSFlexGrid1, TaxedJournal(), kLastVoucherNo);
   Form25& ledger = app.screen<Form25>();
   ledger.Text1.setText("760");  // every line's "課税" debit: each amount net of tax
@@ -97,6 +72,7 @@ void FillTaxedBook(Grid& journal) {
 void BM_TaxLedger(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
+  WriteRate(app);
   FillTaxedBook(app.screen<Form24>().MSFlexGrid1);
   Form25& ledger = app.screen<Form25>();
   const bool input = state.range(0) == 0;

@@ -15,6 +15,7 @@
 #include "common/amount_format.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
+#include "bench_journal.h"
 #include "quiet_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
@@ -32,33 +33,14 @@ using bench::QuietDesktop;
 // money in and out, and a few lines posted straight to the tax accounts; in
 // the taxed book every fourth side is not taxable.
 void FillYear(Grid& grid, const JournalLayout& layout) {
-  struct Pair {
-    const char* debit;
-    const char* credit;
-  };
-  static constexpr std::array<Pair, 24> kPairs = {{
+  static constexpr std::array<bench::CodePair, 24> kPairs = {{
       {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"}, {"740", "110"},
       {"760", "100"}, {"790", "110"}, {"200", "110"}, {"210", "110"}, {"240", "100"},
       {"270", "110"}, {"300", "110"}, {"110", "400"}, {"400", "110"}, {"410", "110"},
       {"110", "420"}, {"330", "110"}, {"110", "610"}, {"120", "110"}, {"150", "700"},
       {"280", "110"}, {"110", "430"}, {"110", "500"}, {"180", "100"},
   }};
-  for (int r = 1; r <= kLastVoucherNo; ++r) {
-    const Pair& pair = kPairs[static_cast<std::size_t>(r) % kPairs.size()];
-    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
-    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
-    grid.setTextMatrix(r, layout.debitCode, pair.debit);
-    grid.setTextMatrix(r, layout.debitName, "科目");
-    grid.setTextMatrix(r, layout.creditCode, pair.credit);
-    grid.setTextMatrix(r, layout.creditName, "科目");
-    if (layout.debitTaxClass >= 0) {
-      const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
-      grid.setTextMatrix(r, layout.debitTaxClass, taxClass);
-      grid.setTextMatrix(r, layout.creditTaxClass, taxClass);
-    }
-    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
-    grid.setTextMatrix(r, layout.description, "第" + std::to_string(r) + "号室");
-  }
+  bench::FillJournalWith(grid, layout, kPairs);
 }
 
 // A book opened with opening balances, its journal full, the statements
