@@ -68,4 +68,20 @@ inline void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
   FillJournalWith(grid, layout, kPairs);
 }
 
+// A year of a landlord's lines that reaches every row of the sheet: rent and
+// key money into the bank, expenses, purchases of buildings, fittings and
+// the user's own assets, loans taken and repaid, deposits, the owner's
+// money in and out, and a few lines posted straight to the tax accounts; in
+// the taxed book every fourth side is not taxable.
+inline void FillBalanceSheetYear(Grid& grid, const JournalLayout& layout) {
+  static constexpr std::array<CodePair, 24> kPairs = {{
+      {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"}, {"740", "110"},
+      {"760", "100"}, {"790", "110"}, {"200", "110"}, {"210", "110"}, {"240", "100"},
+      {"270", "110"}, {"300", "110"}, {"110", "400"}, {"400", "110"}, {"410", "110"},
+      {"110", "420"}, {"330", "110"}, {"110", "610"}, {"120", "110"}, {"150", "700"},
+      {"280", "110"}, {"110", "430"}, {"110", "500"}, {"180", "100"},
+  }};
+  FillJournalWith(grid, layout, kPairs);
+}
+
 }  // namespace ledgerdesk::bench

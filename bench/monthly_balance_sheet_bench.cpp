@@ -27,22 +27,6 @@ namespace {
 
 using bench::QuietDesktop;
 
-// A year of a landlord's lines that reaches every row of the sheet: rent and
-// key money into the bank, expenses, purchases of buildings, fittings and
-// the user's own assets, loans taken and repaid, deposits, the owner's
-// money in and out, and a few lines posted straight to the tax accounts; in
-// the taxed book every fourth side is not taxable.
-void FillYear(Grid& grid, const JournalLayout& layout) {
-  static constexpr std::array<bench::CodePair, 24> kPairs = {{
-      {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"}, {"740", "110"},
-      {"760", "100"}, {"790", "110"}, {"200", "110"}, {"210", "110"}, {"240", "100"},
-      {"270", "110"}, {"300", "110"}, {"110", "400"}, {"400", "110"}, {"410", "110"},
-      {"110", "420"}, {"330", "110"}, {"110", "610"}, {"120", "110"}, {"150", "700"},
-      {"280", "110"}, {"110", "430"}, {"110", "500"}, {"180", "100"},
-  }};
-  bench::FillJournalWith(grid, layout, kPairs);
-}
-
 // A book opened with opening balances, its journal full, the statements
 // menu's monthly button pressed and every month's income handed over.
 class FullBook {
@@ -59,7 +43,7 @@ class FullBook {
     }
     SaveGridFile(opening, app_.Path(parts.files.openingBalances));
     WriteOneLineFile(app_.Path("c:\\hinoki\\data03zei.txt"), "10");
-    FillYear(ScreensOf(book).journal(app_), parts.journal);
+    bench::FillBalanceSheetYear(ScreensOf(book).journal(app_), parts.journal);
     if (book == Book::Plain) {
       app_.screen<Form9>().Command2_Click();
       for (int m = 1; m <= 12; ++m) app_.screen<Form12>().MonthProfitSlots().Month(m).HandOver("1,234,567");

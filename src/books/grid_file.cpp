@@ -24,14 +24,20 @@ void HomeCell(Grid& grid) {
 }
 
 void AppendStorableCell(std::string& out, const std::string& cell) {
-  for (char c : cell) out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+  const std::size_t from = out.size();
+  out += cell;
+  for (std::size_t i = from; i < out.size(); ++i) {
+    if (out[i] == '\t' || out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+  }
 }
 
 }  // namespace
 
 std::string GridFileText(const Grid& grid) {
   std::string text;
-  text.reserve(static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols() + 2));
+  // Room for a journal line of typical length, so a full book is built
+  // without copying it over again.
+  text.reserve(static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols() + 2) * 8);
   for (int row = 1; row < grid.Rows(); ++row) {
     for (int col = 0; col < grid.Cols(); ++col) {
       if (col > 0) text.push_back('\t');
@@ -49,15 +55,18 @@ void SaveGridFile(Grid& grid, const std::filesystem::path& path) {
 }
 
 void LoadGridFile(Grid& grid, const std::filesystem::path& path) {
-  const std::vector<std::string> lines = ReadTextLines(path);
+  const std::string text = ReadText(path);
   RedrawOff quiet(grid);
   grid.setCol(0);
   const int lastRow = grid.Rows() - 1;
-  for (int k = 1; k <= lastRow && k <= static_cast<int>(lines.size()); ++k) {
+  int k = 1;
+  ForEachLine(text, [&grid, &k, lastRow](std::string_view line) {
+    if (k > lastRow) return;
     grid.setRow(k);
     grid.setColSel(grid.Cols() - 1);
-    grid.setClip(lines[static_cast<std::size_t>(k - 1)]);
-  }
+    grid.setClip(line);
+    ++k;
+  });
   HomeCell(grid);
 }
 

@@ -1,84 +1,277 @@
 #include "platform/code_page.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <iconv.h>
+#include <array>
+#include <cstdint>
+#include <vector>
 
-#include "common/errors.h"
+#include "platform/iconv_converter.h"
 
 namespace ledgerdesk {
 namespace {
 
-// One iconv descriptor per direction and thread, opened on first use.
-// glibc's "CP932" keeps '\' and '~' as ASCII, unlike its "SHIFT_JIS".
-class Converter {
- public:
-  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw FileError(std::string("文字コードを変換できません（") + from + " から " + to +
-                      "）。\n" + std::strerror(errno));
-    }
-  }
-  ~Converter() { iconv_close(cd_); }
-  Converter(const Converter&) = delete;
-  Converter& operator=(const Converter&) = delete;
+// A character of one encoding as the bytes of the other, at most three.
+struct Bytes {
+  std::array<char, 3> data{};
+  std::uint8_t size = 0;  // 0: not convertible through the tables
 
-  // Converts `in`; on a sequence it cannot convert, appends `replacement` and
-  // skips `skip(in, position)` bytes.
-  template <typename Skip>
-  std::string Run(std::string_view in, std::string_view replacement, Skip skip) {
+  void AppendTo(std::string& out) const { out.append(data.data(), size); }
+};
+
+Bytes BytesOf(std::string_view text) {
+  Bytes bytes;
+  bytes.size = static_cast<std::uint8_t>(std::min<std::size_t>(text.size(), 3));
+  std::copy_n(text.begin(), bytes.size, bytes.data.begin());
+  return bytes;
+}
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Whether the text is exactly one well-formed character other than U+FFFD.
+bool IsOneCharacter(std::string_view utf8) {
+  return !utf8.empty() && utf8 != kReplacement && Utf8CharLength(utf8) == utf8.size();
+}
+
+// The code point of a well-formed UTF-8 character of one to three bytes
+// (the Basic Multilingual Plane, no surrogates); -1 for anything else.
+int BmpCodePoint(std::string_view c) {
+  const auto b = [&c](std::size_t i) { return static_cast<unsigned char>(c[i]); };
+  switch (c.size()) {
+    case 1:
+      return b(0) < 0x80 ? b(0) : -1;
+    case 2: {
+      const int cp = ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+      return cp >= 0x80 ? cp : -1;
+    }
+    case 3: {
+      const int cp = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+      return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF) ? cp : -1;
+    }
+    default:
+      return -1;
+  }
+}
+
+// Lookup tables of code page 932, read once from the system's converters so
+// that they convert exactly as those do, at a fraction of the cost: a full
+// journal passes every one of its characters through them at each load and
+// save.
+class Cp932Tables {
+ public:
+  Cp932Tables() : pairs_(256 * 256), fromBmp_(0x10000) {
+    std::vector<int> decoded;
+    for (int b = 0; b < 256; ++b) {
+      const std::string utf8 = Cp932ToUtf8ByIconv(std::string(1, static_cast<char>(b)));
+      if (IsOneCharacter(utf8)) {
+        singles_[static_cast<std::size_t>(b)] = BytesOf(utf8);
+        decoded.push_back(BmpCodePoint(utf8));
+      }
+    }
+    asciiReadsUnchanged_ = true;
+    for (int b = 0; b < 0x80; ++b) {
+      const Bytes& single = singles_[static_cast<std::size_t>(b)];
+      if (single.size != 1 || static_cast<unsigned char>(single.data[0]) != b) asciiReadsUnchanged_ = false;
+    }
+    ReadPairs(decoded);
+    ReadEncodings(decoded);
+  }
+
+  std::string ToUtf8(std::string_view cp932) const {
     std::string out;
-    out.reserve(in.size() * 3 / 2 + 16);
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-    char* inPtr = const_cast<char*>(in.data());
-    std::size_t inLeft = in.size();
-    char buffer[8192];
-    while (inLeft > 0) {
-      char* outPtr = buffer;
-      std::size_t outLeft = sizeof buffer;
-      const std::size_t result = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-      out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-      if (result != static_cast<std::size_t>(-1)) break;
-      if (errno == E2BIG) continue;
-      // EILSEQ or EINVAL (a sequence cut off at the end): replace and go on.
-      out.append(replacement);
-      const std::size_t n = std::min(inLeft, skip(std::string_view(inPtr, inLeft)));
-      inPtr += n;
-      inLeft -= n;
-      iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    out.reserve(cp932.size() * 3 / 2 + 16);
+    const std::size_t n = cp932.size();
+    for (std::size_t i = 0; i < n;) {
+      const auto lead = static_cast<unsigned char>(cp932[i]);
+      if (lead < 0x80 && asciiReadsUnchanged_) {
+        std::size_t end = i + 1;
+        while (end < n && static_cast<unsigned char>(cp932[end]) < 0x80) ++end;
+        out.append(cp932, i, end - i);
+        i = end;
+        continue;
+      }
+      const Bytes& single = singles_[lead];
+      if (single.size != 0) {
+        single.AppendTo(out);
+        ++i;
+        continue;
+      }
+      if (i + 1 < n) {
+        const Bytes& pair = pairs_[PairIndex(lead, static_cast<unsigned char>(cp932[i + 1]))];
+        if (pair.size != 0) {
+          pair.AppendTo(out);
+          i += 2;
+          continue;
+        }
+      }
+      // Not code page 932, or a character cut off at the end.
+      out.append(kReplacement);
+      ++i;
+    }
+    return out;
+  }
+
+  std::string ToCp932(std::string_view utf8) const {
+    std::string out;
+    out.reserve(utf8.size());
+    const std::size_t n = utf8.size();
+    for (std::size_t i = 0; i < n;) {
+      if (asciiUnchanged_ && static_cast<unsigned char>(utf8[i]) < 0x80) {
+        std::size_t end = i + 1;
+        while (end < n && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
+        out.append(utf8, i, end - i);
+        i = end;
+        continue;
+      }
+      const Bytes* known = KnownCharacterAt(utf8, i);
+      if (known != nullptr) {
+        known->AppendTo(out);
+        i += CharacterLength(utf8[i]);
+        continue;
+      }
+      // Outside code page 932, malformed, or a mapping the tables do not hold.
+      const std::string_view character = utf8.substr(i, Utf8CharLength(utf8.substr(i)));
+      out += Utf8ToCp932ByIconv(character);
+      i += character.size();
     }
     return out;
   }
 
  private:
-  iconv_t cd_;
+  static bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+  static std::size_t CharacterLength(char lead) {
+    return static_cast<unsigned char>(lead) >= 0xE0 ? 3 : static_cast<unsigned char>(lead) >= 0xC0 ? 2 : 1;
+  }
+
+  // The table entry of the well-formed character of up to three bytes at
+  // `i`, or nullptr where the tables cannot answer.
+  const Bytes* KnownCharacterAt(std::string_view utf8, std::size_t i) const {
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    int cp = -1;
+    if (b0 < 0x80) {
+      cp = b0;
+    } else if (b0 >= 0xC2 && b0 < 0xE0 && i + 1 < utf8.size() && IsContinuation(utf8[i + 1])) {
+      cp = ((b0 & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
+    } else if (b0 >= 0xE0 && b0 < 0xF0 && i + 2 < utf8.size() && IsContinuation(utf8[i + 1]) &&
+               IsContinuation(utf8[i + 2])) {
+      cp = ((b0 & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
+           (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
+      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = -1;
+    }
+    if (cp < 0) return nullptr;
+    const Bytes& bytes = fromBmp_[static_cast<std::size_t>(cp)];
+    return bytes.size != 0 ? &bytes : nullptr;
+  }
+
+  static std::size_t PairIndex(unsigned char lead, unsigned char trail) {
+    return static_cast<std::size_t>(lead) * 256 + trail;
+  }
+
+  // Every lead byte with every trail byte from 0x20 up, each pair followed by
+  // a line end, in one conversion: a pair it cannot read comes out as
+  // U+FFFD and its trail byte on their own, never as one character. (Control
+  // bytes are never trail bytes of code page 932, and a line end is never
+  // swallowed by the pair before it.)
+  void ReadPairs(std::vector<int>& decoded) {
+    std::vector<std::size_t> indices;
+    std::string input;
+    for (int lead = 0x80; lead < 256; ++lead) {
+      if (singles_[static_cast<std::size_t>(lead)].size != 0) continue;
+      for (int trail = 0x20; trail < 256; ++trail) {
+        indices.push_back(PairIndex(static_cast<unsigned char>(lead), static_cast<unsigned char>(trail)));
+        input.push_back(static_cast<char>(lead));
+        input.push_back(static_cast<char>(trail));
+        input.push_back('\n');
+      }
+    }
+    const std::string output = Cp932ToUtf8ByIconv(input);
+    std::size_t start = 0;
+    for (std::size_t index : indices) {
+      const std::size_t end = output.find('\n', start);
+      if (end == std::string::npos) return;  // the tables stay partial; ToUtf8 stays correct
+      const std::string_view utf8 = std::string_view(output).substr(start, end - start);
+      if (IsOneCharacter(utf8)) {
+        pairs_[index] = BytesOf(utf8);
+        decoded.push_back(BmpCodePoint(utf8));
+      }
+      start = end + 1;
+    }
+  }
+
+  // How the system writes each character code page 932 can read, all in one
+  // conversion, each followed by a line end (never a byte of a code page 932
+  // character).
+  void ReadEncodings(std::vector<int> decoded) {
+    std::sort(decoded.begin(), decoded.end());
+    decoded.erase(std::unique(decoded.begin(), decoded.end()), decoded.end());
+    std::string input;
+    std::vector<int> codePoints;
+    for (int cp : decoded) {
+      if (cp < 0x20) continue;
+      codePoints.push_back(cp);
+      input += Utf8Of(cp);
+      input.push_back('\n');
+    }
+    const std::string output = Utf8ToCp932ByIconv(input);
+    std::size_t start = 0;
+    for (int cp : codePoints) {
+      const std::size_t end = output.find('\n', start);
+      if (end == std::string::npos) return;
+      const std::string_view cp932 = std::string_view(output).substr(start, end - start);
+      if (!cp932.empty() && cp932.size() <= 2 && (cp932 != "?" || cp == '?')) {
+        fromBmp_[static_cast<std::size_t>(cp)] = BytesOf(cp932);
+      }
+      start = end + 1;
+    }
+    asciiUnchanged_ = true;
+    for (int cp = 0x20; cp < 0x80; ++cp) {
+      const Bytes& b = fromBmp_[static_cast<std::size_t>(cp)];
+      if (b.size != 1 || static_cast<unsigned char>(b.data[0]) != cp) asciiUnchanged_ = false;
+    }
+    // Control characters: the system's own answer, one by one.
+    for (int cp = 0; cp < 0x20 && asciiUnchanged_; ++cp) {
+      if (Utf8ToCp932ByIconv(std::string(1, static_cast<char>(cp))) != std::string(1, static_cast<char>(cp))) {
+        asciiUnchanged_ = false;
+      }
+    }
+  }
+
+  static std::string Utf8Of(int cp) {
+    std::string s;
+    if (cp < 0x80) {
+      s.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+      s.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+      s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+      s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+      s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+    return s;
+  }
+
+  std::array<Bytes, 256> singles_{};
+  std::vector<Bytes> pairs_;    // by PairIndex
+  std::vector<Bytes> fromBmp_;  // by code point
+  bool asciiUnchanged_ = false;       // ASCII is written as it is
+  bool asciiReadsUnchanged_ = false;  // and read as it is
 };
 
-// Length of the UTF-8 character at the front, or 1 for a stray byte.
-std::size_t Utf8CharLength(std::string_view s) {
-  const auto lead = static_cast<unsigned char>(s[0]);
-  std::size_t n = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  for (std::size_t i = 1; i < n; ++i) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return i;
-  }
-  return n;
-}
-
-Converter& ToCp932() {
-  thread_local Converter converter("CP932", "UTF-8");
-  return converter;
+const Cp932Tables& Tables() {
+  static const Cp932Tables tables;
+  return tables;
 }
 
 }  // namespace
 
-std::string Utf8ToCp932(std::string_view utf8) {
-  return ToCp932().Run(utf8, "?", Utf8CharLength);
-}
+std::string Utf8ToCp932(std::string_view utf8) { return Tables().ToCp932(utf8); }
+
+std::string Cp932ToUtf8(std::string_view cp932) { return Tables().ToUtf8(cp932); }
 
 std::vector<std::string> CharactersNotInCp932(std::string_view utf8) {
+  thread_local IconvConverter converter("CP932", "UTF-8");
   std::vector<std::string> found;
-  ToCp932().Run(utf8, "", [&found](std::string_view rest) {
+  converter.Run(utf8, "", [&found](std::string_view rest) {
     const std::size_t length = Utf8CharLength(rest);
     std::string character(rest.substr(0, length));
     if (std::find(found.begin(), found.end(), character) == found.end()) {
@@ -87,11 +280,6 @@ std::vector<std::string> CharactersNotInCp932(std::string_view utf8) {
     return length;
   });
   return found;
-}
-
-std::string Cp932ToUtf8(std::string_view cp932) {
-  thread_local Converter converter("UTF-8", "CP932");
-  return converter.Run(cp932, "\xEF\xBF\xBD", [](std::string_view) { return std::size_t{1}; });
 }
 
 }  // namespace ledgerdesk

@@ -165,7 +165,12 @@ void Grid::setClip(std::string_view clip) {
       const std::size_t tab = line.find('\t', cellStart);
       const std::string_view cell = line.substr(
           cellStart, tab == std::string_view::npos ? std::string_view::npos : tab - cellStart);
-      setTextMatrix(r, c, std::string(cell));
+      // Assigned in place: a reload of an unchanged file allocates nothing.
+      auto& stored = cells_[Index(r, c)];
+      if (stored != cell) {
+        stored.assign(cell);
+        CellChanged(r, c);
+      }
       ++c;
       if (tab == std::string_view::npos) break;
       cellStart = tab + 1;

@@ -57,13 +57,15 @@ FileError CannotWrite(const std::filesystem::path& path, std::string_view system
                    std::string(systemDescription));
 }
 
-std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
+std::string ReadText(const std::filesystem::path& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
-    if (errno == ENOENT) return {};
+    if (errno == ENOENT) return std::string();
     throw ReadFailure(path, errno);
   }
   std::string bytes;
+  struct stat status {};
+  if (::fstat(fd, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -78,19 +80,12 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
   }
   ::close(fd);
 
-  const std::string text = Cp932ToUtf8(bytes);
+  return Cp932ToUtf8(bytes);
+}
+
+std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
   std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = text.find_first_of("\r\n", start);
-    if (end == std::string::npos) {
-      lines.emplace_back(text.substr(start));
-      break;
-    }
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
-  }
+  ForEachLine(ReadText(path), [&lines](std::string_view line) { lines.emplace_back(line); });
   return lines;
 }
 

@@ -23,6 +23,24 @@ FileError CannotWrite(const std::filesystem::path& path, std::string_view system
 // exists but cannot be read.
 std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
 
+// The file's whole text in UTF-8, "" for a missing file; FileError as above.
+std::string ReadText(const std::filesystem::path& path);
+
+// Calls `line` with each line of the text as ReadTextLines splits a file.
+template <typename LineHandler>
+void ForEachLine(std::string_view text, LineHandler line) {
+  const std::size_t size = text.size();
+  std::size_t start = 0;
+  while (start < size) {
+    std::size_t end = start;
+    while (end < size && text[end] != '\r' && text[end] != '\n') ++end;
+    line(text.substr(start, end - start));
+    if (end == size) break;
+    start = end + 1;
+    if (text[end] == '\r' && start < size && text[start] == '\n') ++start;
+  }
+}
+
 // Replaces the file's content with `utf8` converted to code page 932, as one
 // step: the bytes are written beside the file, flushed to disk and renamed
 // over it, so a failure at any point leaves the old file whole. FileError

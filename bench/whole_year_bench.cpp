@@ -1,0 +1,127 @@
+// The whole year's statements of a full book in a row, as the user works
+// through them at the year's end: from the statements menu the annual profit
+// and loss, the deduction and the balance sheet; the twelve monthly profit
+// and loss statements, then the twelve month-end balance sheets; the four
+// quarters of the month-by-month table. Each menu button loads the journal
+// and the account files from the data folder as it does for the user.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <type_traits>
+
+#include "app/app.h"
+#include "app/book_screens.h"
+#include "books/account_tables.h"
+#include "books/book_parts.h"
+#include "books/grid_file.h"
+#include "bench_journal.h"
+#include "quiet_desktop.h"
+#include "statements/annual/form10.h"
+#include "statements/annual/form11.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form27.h"
+#include "statements/annual/form28.h"
+#include "statements/annual/form9.h"
+#include "statements/monthly/form12.h"
+#include "statements/monthly/form29.h"
+#include "statements/monthly/form30.h"
+#include "statements/monthly/form5.h"
+#include "statements/trend/form31.h"
+#include "statements/trend/form8.h"
+
+namespace ledgerdesk {
+namespace {
+
+using bench::QuietDesktop;
+
+// The statement screens of a book.
+struct PlainStatements {
+  using Menu = Form9;
+  using ProfitAndLoss = Form10;
+  using BalanceSheet = Form11;
+  using MonthlyProfitAndLoss = Form5;
+  using MonthlyBalanceSheet = Form12;
+  using Trend = Form8;
+};
+struct TaxedStatements {
+  using Menu = Form26;
+  using ProfitAndLoss = Form27;
+  using BalanceSheet = Form28;
+  using MonthlyProfitAndLoss = Form29;
+  using MonthlyBalanceSheet = Form30;
+  using Trend = Form31;
+};
+
+// Every statement of the year, each by the button the user presses.
+template <typename S>
+void YearOfStatements(App& app) {
+  using Menu = typename S::Menu;
+  using Monthly = typename S::MonthlyProfitAndLoss;
+  using MonthEnd = typename S::MonthlyBalanceSheet;
+  using Trend = typename S::Trend;
+  Menu& menu = app.screen<Menu>();
+
+  menu.Command1.Click();
+  auto& pl = app.screen<typename S::ProfitAndLoss>();
+  pl.Command1.Click();
+  pl.List1.setListIndex(0);
+  pl.List1_Click();
+  app.screen<typename S::BalanceSheet>().Command1.Click();
+
+  menu.Command2.Click();
+  Monthly& monthly = app.screen<Monthly>();
+  static constexpr std::array<CommandButton Monthly::*, 12> kMonths = {
+      &Monthly::Command1, &Monthly::Command2,  &Monthly::Command3,  &Monthly::Command4,
+      &Monthly::Command5, &Monthly::Command6,  &Monthly::Command7,  &Monthly::Command8,
+      &Monthly::Command9, &Monthly::Command10, &Monthly::Command11, &Monthly::Command12};
+  for (auto button : kMonths) (monthly.*button).Click();
+  monthly.Command14.Click();
+  MonthEnd& monthEnd = app.screen<MonthEnd>();
+  static constexpr std::array<CommandButton MonthEnd::*, 12> kMonthEnds = {
+      &MonthEnd::Command2,  &MonthEnd::Command3,  &MonthEnd::Command4,  &MonthEnd::Command5,
+      &MonthEnd::Command6,  &MonthEnd::Command7,  &MonthEnd::Command8,  &MonthEnd::Command9,
+      &MonthEnd::Command10, &MonthEnd::Command11, &MonthEnd::Command12, &MonthEnd::Command13};
+  for (auto button : kMonthEnds) (monthEnd.*button).Click();
+
+  menu.Command3.Click();
+  Trend& trend = app.screen<Trend>();
+  for (auto button : {&Trend::Command1, &Trend::Command4, &Trend::Command2, &Trend::Command5}) {
+    (trend.*button).Click();
+  }
+}
+
+// A book with its account tables and opening balances saved and a full
+// journal of 5,999 lines stored in the data folder.
+template <typename S>
+void BM_WholeYearOfStatements(benchmark::State& state) {
+  const Book book = std::is_same_v<S, PlainStatements> ? Book::Plain : Book::Taxed;
+  QuietDesktop desktop;
+  App app(desktop);
+  const BookParts& parts = PartsOf(book);
+  Grid accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+  LayOutPLAccounts(accounts, parts.plAccounts);
+  SaveGridFile(accounts, app.Path(parts.files.plAccounts));
+  Grid& opening = ScreensOf(book).openingBalances(app);
+  for (int row = 1; row <= 23; ++row) {
+    opening.setTextMatrix(row, parts.openingBalances.left.amount, "1,000,000");
+    opening.setTextMatrix(row, parts.openingBalances.right.amount, "500,000");
+  }
+  SaveGridFile(opening, app.Path(parts.files.openingBalances));
+  WriteOneLineFile(app.Path(parts.files.taxRate), "10");
+  Grid& journal = ScreensOf(book).journal(app);
+  bench::FillBalanceSheetYear(journal, parts.journal);
+  SaveGridFile(journal, app.Path(parts.files.journal));
+
+  for (auto _ : state) YearOfStatements<S>(app);
+  if (desktop.messages != 0) state.SkipWithError("a press was refused");
+  state.SetLabel(book == Book::Plain ? "plain" : "taxed");
+}
+BENCHMARK(BM_WholeYearOfStatements<PlainStatements>)
+    ->Name("BM_WholeYearOfStatements/plain")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeYearOfStatements<TaxedStatements>)
+    ->Name("BM_WholeYearOfStatements/taxed")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace ledgerdesk
