@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <deque>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
@@ -90,9 +92,17 @@ class GuiTest : public ::testing::Test {
   }
 
   QWidget* WindowOf(const Form& form) const {
-    QWidget* window = frontEnd.WindowOf(form);
+    QWidget* window = AnyWindowOf(form);
     EXPECT_NE(window, nullptr) << form.Name() << " has no window";
     return window;
+  }
+
+  // The program started again on the same data folder, as a user starts it
+  // after "終　　了": a new App with windows of its own, which the helpers
+  // here find as they find the first run's.
+  App& StartAgain() {
+    laterRuns_.push_back(std::make_unique<Run>(desktop));
+    return laterRuns_.back()->app;
   }
 
   template <typename View = QWidget>
@@ -124,12 +134,13 @@ class GuiTest : public ::testing::Test {
     if (!view) return;
     const auto found = view->findItems(item, Qt::MatchExactly);
     ASSERT_FALSE(found.isEmpty()) << "no item " << item.toStdString();
+    view->scrollToItem(found.front());  // a long list shows the item first
     const QRect rect = view->visualItemRect(found.front());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
   }
 
   bool Shown(const Form& form) const {
-    QWidget* window = frontEnd.WindowOf(form);
+    QWidget* window = AnyWindowOf(form);
     return window && window->isVisible();
   }
 
@@ -159,6 +170,25 @@ class GuiTest : public ::testing::Test {
   ScriptedQtDesktop desktop{data.Root()};
   App app{desktop};
   qt::FrontEnd frontEnd;
+
+ private:
+  struct Run {
+    explicit Run(Desktop& on)
+        : app(on), frontEnd(app, [this](Form& form) { CloseBoxPressed(app, form); }) {}
+    App app;
+    qt::FrontEnd frontEnd;
+  };
+
+  QWidget* AnyWindowOf(const Form& form) const {
+    QWidget* window = frontEnd.WindowOf(form);
+    for (const auto& run : laterRuns_) {
+      if (window == nullptr) window = run->frontEnd.WindowOf(form);
+    }
+    return window;
+  }
+
+  // Declared last, so that the later runs' windows go before the first's.
+  std::vector<std::unique_ptr<Run>> laterRuns_;
 };
 
 }  // namespace ledgerdesk::testing
