@@ -506,6 +506,7 @@ class LandlordYearGui : public GuiTest, public ::testing::WithParamInterface<Boo
     Form& monthly = StatementsMenuButton(on, "Command2", w.monthlyPL(on));
     Click(monthly, "Command6");  // June
     year.junePL = ColumnOf(monthly, w.plAmount, 1, 24);
+    if (print) PrintToPdf(monthly, w.monthlyPLPrint, "june-pl");
     Click(monthly, "Command12");  // December
     year.decemberPL = ColumnOf(monthly, w.plAmount, 1, 24);
     if (print) PrintToPdf(monthly, w.monthlyPLPrint, "december-pl");
@@ -514,6 +515,7 @@ class LandlordYearGui : public GuiTest, public ::testing::WithParamInterface<Boo
     Click(monthlySheet, "Command7");  // June
     year.juneLeft = ColumnOf(monthlySheet, w.leftAmount, 1, kTotalsRow);
     year.juneRight = ColumnOf(monthlySheet, w.rightAmount, 1, kTotalsRow);
+    if (print) PrintToPdf(monthlySheet, "Command14", "june-balance-sheet");
     Click(monthlySheet, "Command13");  // December
     year.decemberLeft = ColumnOf(monthlySheet, w.leftAmount, 1, kTotalsRow);
     year.decemberRight = ColumnOf(monthlySheet, w.rightAmount, 1, kTotalsRow);
@@ -592,7 +594,7 @@ TEST_P(LandlordYearGui, KeepsTheYearAndEveryStatementAgreesAlsoAfterARestart) {
   const YearStatements year = ReadStatements(app, true);
   if (HasFatalFailure()) return;
   ExpectTheyAgree(year);
-  EXPECT_EQ(desktop.printerDialogsAnswered, 5);
+  EXPECT_EQ(desktop.printerDialogsAnswered, 7);
   EXPECT_TRUE(desktop.messages.empty());
 
   // "終　　了", and the program started again on the same data folder.
