@@ -25,7 +25,10 @@ class QuietDesktop : public Desktop {
   }
   ~QuietDesktop() override { std::filesystem::remove_all(root_); }
 
-  void MsgBox(const std::string&, const std::string&) override { ++messages; }
+  void MsgBox(const std::string& prompt, const std::string&) override {
+    ++messages;
+    lastMessage = prompt;
+  }
   bool ShowPrinterDialog() override { return false; }
   void Print(const PrintDocument&) override {}
   std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
@@ -36,6 +39,7 @@ class QuietDesktop : public Desktop {
   std::filesystem::path DriveRoot() const override { return root_; }
 
   int messages = 0;
+  std::string lastMessage;  // the prompt of the last message box
 
  private:
   std::filesystem::path root_;

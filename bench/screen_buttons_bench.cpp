@@ -19,6 +19,7 @@
 #include "setup/form6.h"
 #include "setup/form7.h"
 #include "shell/form13.h"
+#include "shell/form17.h"
 #include "shell/form19.h"
 
 namespace ledgerdesk {
@@ -38,10 +39,18 @@ class StoredBook {
     bench::FillLandlordJournal(journal, parts.journal);
     SaveGridFile(journal, app_.Path(parts.files.journal));
     WriteOneLineFile(app_.Path(parts.files.voucherNo), std::to_string(kLastVoucherNo + 1));
+    // Opened from the edition screen, as every run begins: it fills the
+    // entry number from the number file.
+    if (book == Book::Plain) {
+      app_.screen<Form17>().Command1.Click();
+    } else {
+      app_.screen<Form17>().Command2.Click();
+    }
   }
 
   App& app() { return app_; }
   bool Failed() const { return desktop_.messages != 0; }
+  const std::string& LastMessage() const { return desktop_.lastMessage; }
 
   void OpenJournal() {
     if (book_ == Book::Plain) {
@@ -78,7 +87,7 @@ class StoredBook {
 void BM_MenuOpensFullJournal(benchmark::State& state) {
   StoredBook book(BookOf(state));
   for (auto _ : state) book.OpenJournal();
-  if (book.Failed()) state.SkipWithError("the journal did not open");
+  if (book.Failed()) state.SkipWithError(("the journal did not open: " + book.LastMessage()).c_str());
   state.SetLabel(NameOf(BookOf(state)));
 }
 BENCHMARK(BM_MenuOpensFullJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -87,7 +96,7 @@ void BM_RecallEntry(benchmark::State& state) {
   StoredBook book(BookOf(state));
   book.OpenJournal();
   for (auto _ : state) book.Recall("3000");
-  if (book.Failed()) state.SkipWithError("the recall was refused");
+  if (book.Failed()) state.SkipWithError(("the recall was refused: " + book.LastMessage()).c_str());
   state.SetLabel(NameOf(BookOf(state)));
 }
 BENCHMARK(BM_RecallEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -102,7 +111,7 @@ void BM_StoreCorrection(benchmark::State& state) {
     state.ResumeTiming();
     book.StoreCorrection();
   }
-  if (book.Failed()) state.SkipWithError("the correction was refused");
+  if (book.Failed()) state.SkipWithError(("the correction was refused: " + book.LastMessage()).c_str());
   state.SetLabel(NameOf(BookOf(state)));
 }
 BENCHMARK(BM_StoreCorrection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -117,7 +126,7 @@ void BM_SaveOpeningBalances(benchmark::State& state) {
       app.screen<Form20>().Command7.Click();
     }
   }
-  if (book.Failed()) state.SkipWithError("the save was refused");
+  if (book.Failed()) state.SkipWithError(("the save was refused: " + book.LastMessage()).c_str());
   state.SetLabel(NameOf(BookOf(state)));
 }
 BENCHMARK(BM_SaveOpeningBalances)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -132,7 +141,7 @@ void BM_SavePLAccounts(benchmark::State& state) {
       app.screen<Form21>().Command5.Click();
     }
   }
-  if (book.Failed()) state.SkipWithError("the save was refused");
+  if (book.Failed()) state.SkipWithError(("the save was refused: " + book.LastMessage()).c_str());
   state.SetLabel(NameOf(BookOf(state)));
 }
 BENCHMARK(BM_SavePLAccounts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

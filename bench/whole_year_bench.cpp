@@ -13,6 +13,7 @@
 #include "app/book_screens.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "books/data_files.h"
 #include "books/grid_file.h"
 #include "bench_journal.h"
 #include "quiet_desktop.h"
@@ -107,7 +108,7 @@ void BM_WholeYearOfStatements(benchmark::State& state) {
     opening.setTextMatrix(row, parts.openingBalances.right.amount, "500,000");
   }
   SaveGridFile(opening, app.Path(parts.files.openingBalances));
-  WriteOneLineFile(app.Path(parts.files.taxRate), "10");
+  WriteOneLineFile(app.Path(data_files::kTaxRate), "10");
   Grid& journal = ScreensOf(book).journal(app);
   bench::FillBalanceSheetYear(journal, parts.journal);
   SaveGridFile(journal, app.Path(parts.files.journal));
