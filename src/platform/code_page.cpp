@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/iconv_converter.h"
@@ -77,37 +79,37 @@ class Cp932Tables {
   }
 
   std::string ToUtf8(std::string_view cp932) const {
-    std::string out;
-    out.reserve(cp932.size() * 3 / 2 + 16);
+    // Every byte becomes at most three: written straight into a buffer of
+    // that size, with no check for room on each character.
     const std::size_t n = cp932.size();
+    const auto buffer = std::make_unique_for_overwrite<char[]>(n * 3 + 3);
+    char* out = buffer.get();
     for (std::size_t i = 0; i < n;) {
       const auto lead = static_cast<unsigned char>(cp932[i]);
       if (lead < 0x80 && asciiReadsUnchanged_) {
         std::size_t end = i + 1;
         while (end < n && static_cast<unsigned char>(cp932[end]) < 0x80) ++end;
-        out.append(cp932, i, end - i);
+        out = std::copy(cp932.begin() + static_cast<std::ptrdiff_t>(i),
+                        cp932.begin() + static_cast<std::ptrdiff_t>(end), out);
         i = end;
         continue;
       }
-      const Bytes& single = singles_[lead];
-      if (single.size != 0) {
-        single.AppendTo(out);
-        ++i;
-        continue;
+      const Bytes* found = &singles_[lead];
+      std::size_t length = 1;
+      if (found->size == 0 && i + 1 < n) {
+        found = &pairs_[PairIndex(lead, static_cast<unsigned char>(cp932[i + 1]))];
+        length = 2;
       }
-      if (i + 1 < n) {
-        const Bytes& pair = pairs_[PairIndex(lead, static_cast<unsigned char>(cp932[i + 1]))];
-        if (pair.size != 0) {
-          pair.AppendTo(out);
-          i += 2;
-          continue;
-        }
+      if (found->size == 0) {
+        // Not code page 932, or a character cut off at the end.
+        found = &replacement_;
+        length = 1;
       }
-      // Not code page 932, or a character cut off at the end.
-      out.append(kReplacement);
-      ++i;
+      std::memcpy(out, found->data.data(), 3);
+      out += found->size;
+      i += length;
     }
-    return out;
+    return std::string(buffer.get(), static_cast<std::size_t>(out - buffer.get()));
   }
 
   std::string ToCp932(std::string_view utf8) const {
@@ -250,6 +252,7 @@ class Cp932Tables {
     return s;
   }
 
+  const Bytes replacement_ = BytesOf(kReplacement);
   std::array<Bytes, 256> singles_{};
   std::vector<Bytes> pairs_;    // by PairIndex
   std::vector<Bytes> fromBmp_;  // by code point
