@@ -16,8 +16,6 @@ namespace {
 struct Bytes {
   std::array<char, 3> data{};
   std::uint8_t size = 0;  // 0: not convertible through the tables
-
-  void AppendTo(std::string& out) const { out.append(data.data(), size); }
 };
 
 Bytes BytesOf(std::string_view text) {
@@ -113,30 +111,39 @@ class Cp932Tables {
   }
 
   std::string ToCp932(std::string_view utf8) const {
-    std::string out;
-    out.reserve(utf8.size());
+    // Code page 932 never takes more bytes than UTF-8 for what the tables
+    // hold, so the text is written into room for the whole input at once.
     const std::size_t n = utf8.size();
+    std::string out(n, '\0');
+    std::size_t written = 0;
     for (std::size_t i = 0; i < n;) {
       if (asciiUnchanged_ && static_cast<unsigned char>(utf8[i]) < 0x80) {
         std::size_t end = i + 1;
         while (end < n && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
-        out.append(utf8, i, end - i);
+        utf8.copy(out.data() + written, end - i, i);
+        written += end - i;
         i = end;
         continue;
       }
-      const Bytes* known = KnownCharacterAt(utf8, i);
-      if (known != nullptr) {
-        known->AppendTo(out);
-        i += CharacterLength(utf8[i]);
+      if (const Bytes* known = KnownCharacterAt(utf8, i)) {
+        const std::size_t length = CharacterLength(utf8[i]);
+        std::memcpy(out.data() + written, known->data.data(), known->size);
+        written += known->size;
+        i += length;
         continue;
       }
       // Outside code page 932, malformed, or a mapping the tables do not hold.
       const std::string_view character = utf8.substr(i, Utf8CharLength(utf8.substr(i)));
-      out += Utf8ToCp932ByIconv(character);
+      const std::string converted = Utf8ToCp932ByIconv(character);
       i += character.size();
+      if (written + converted.size() > out.size()) out.resize(written + converted.size() + (n - i));
+      converted.copy(out.data() + written, converted.size());
+      written += converted.size();
     }
+    out.resize(written);
     return out;
   }
+
 
  private:
   static bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
