@@ -2,6 +2,7 @@
 // date, codes, amount, description, tax class, the recall number and the
 // data folder under a registration.
 
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
@@ -21,7 +22,6 @@ namespace {
 
 using testing::BadInput;
 using testing::Box;
-using testing::InData;
 
 // A journal screen as the menu opens it: entries 1 and 2 stored, the next
 // number 3.
@@ -273,6 +273,33 @@ std::vector<Input> Inputs(Book book) {
              EXPECT_EQ(w.screen.number.Caption(), "");
            },
        .onlyIn = Book::Taxed},
+      // The taxed correction stores the line, then reports a number file gone.
+      {.name = "CorrectionWithTheNumberFileGone",
+       .arrange =
+           [](JournalWorld& w) {
+             w.Recall("1");
+             w.screen.boxes.amount.setText("2,160");
+             std::filesystem::remove(w.data.Path(w.NumberFile()));
+           },
+       .press = [](JournalWorld& w) { w.screen.correctionOk.Click(); },
+       .boxes = {{::testing::AllOf(::testing::HasSubstr("data03no2.txt」が無いか、空です。"),
+                                   ::testing::HasSubstr("次の番号は「3」のまま")),
+                  "ソラミ会計"}},
+       .refused = false,
+       .written = {kJournal},
+       .check =
+           [](JournalWorld& w) {
+             EXPECT_EQ(w.screen.grid.TextMatrix(1, w.Layout().amount), "2,160");
+             EXPECT_EQ(w.screen.number.Caption(), "3");
+           },
+       .onlyIn = Book::Taxed},
+      // The plain journal is stored again on the way to the ledger.
+      {.name = "LedgerButtonOverAMissingDataFolder",
+       .arrange = [](JournalWorld& w) { w.data.RemoveFolder(); },
+       .press = [](JournalWorld& w) { w.app.screen<form2>().Command5.Click(); },
+       .boxes = {testing::WriteRefused("data03c.txt")},
+       .changes = {"form2.(shown)", "form3.(shown)"},
+       .onlyIn = Book::Plain},
       {.name = "CorrectionWithoutRecall",
        .arrange = [](JournalWorld& w) { w.TypeGoodLine(); },
        .press = [](JournalWorld& w) { w.app.screen<Form24>().Command6.Click(); },

@@ -19,7 +19,6 @@ namespace ledgerdesk {
 namespace {
 
 using testing::BadInput;
-using testing::Box;
 
 // Cash (100) with an opening balance of 1000 and two lines, listed.
 struct LedgerWorld {

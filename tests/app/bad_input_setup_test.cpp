@@ -285,6 +285,12 @@ std::vector<Input> Inputs(Book book) {
        .boxes = {testing::Unstorable("「😀」")},
        .changes = {"Form20.(shown)"},
        .onlyIn = Book::Taxed},
+      {.name = "NameOnTheWayToTheAccountsOverAMissingDataFolder",
+       .arrange = missingFolder,
+       .press = [](SetupWorld& w) { w.app.screen<Form18>().Command3.Click(); },
+       .boxes = {testing::WriteRefused("data03aa.txt")},
+       .changes = {"Form20.(shown)"},
+       .onlyIn = Book::Taxed},
       NameFileRefused("NameDataFolderMissing", missingFolder),
       NameFileRefused("NameFileUnwritable", [](SetupWorld& w) {
         testing::PutFolderInPlaceOf(w.Path(kUserName));

@@ -291,6 +291,8 @@ std::vector<Input> Inputs(Book book) {
         {"RateMissing", noRate},        {"RateEmpty", rate("")},
         {"RateLetters", rate("abc")},   {"RateFullWidthDigits", rate("８")},
         {"RatePercent", rate("8%")},    {"RateLeavingNothingToDivideBy", rate("-100")},
+        {"RateBelowNothingToDivideBy", rate("-100.5")},
+        {"RateBeyondEveryNumber", rate("1" + std::string(400, '0'))},
     };
     for (const auto& [name, spoil] : rates) {
       inputs.push_back(Refused(std::string("AnnualPL") + name, annual, spoil, annualPL));

@@ -106,6 +106,11 @@ void PrintTo(const BadInput<World>& input, std::ostream* out) {
 template <typename World>
 using BookInput = std::pair<Book, BadInput<World>>;
 
+template <typename World>
+void PrintTo(const BookInput<World>& run, std::ostream* out) {
+  *out << (run.first == Book::Plain ? "Plain " : "Taxed ") << run.second.name;
+}
+
 // The table's inputs of each book, but those that belong to the other book.
 template <typename World>
 std::vector<BookInput<World>> InBooks(std::vector<BadInput<World>> (*table)(Book)) {
