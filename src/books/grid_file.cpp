@@ -1,5 +1,6 @@
 #include "books/grid_file.h"
 
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 
 namespace ledgerdesk {
@@ -31,6 +32,13 @@ void AppendStorableCell(std::string& out, const std::string& cell) {
   }
 }
 
+bool HasLineOrCellBreak(const std::string& cell) {
+  for (char c : cell) {
+    if (c == '\t' || c == '\r' || c == '\n') return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string GridFileText(const Grid& grid) {
@@ -50,7 +58,26 @@ std::string GridFileText(const Grid& grid) {
 
 void SaveGridFile(Grid& grid, const std::filesystem::path& path) {
   RedrawOff quiet(grid);
-  ReplaceTextFile(path, GridFileText(grid));
+  // Converted cell by cell straight into the file's bytes: a full journal
+  // is never held twice over in UTF-8 first.
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols() + 2) * 8);
+  std::string storable;
+  for (int row = 1; row < grid.Rows(); ++row) {
+    for (int col = 0; col < grid.Cols(); ++col) {
+      if (col > 0) bytes.push_back('\t');
+      const std::string& cell = grid.TextMatrix(row, col);
+      if (HasLineOrCellBreak(cell)) {
+        storable.clear();
+        AppendStorableCell(storable, cell);
+        AppendCp932(bytes, storable);
+      } else {
+        AppendCp932(bytes, cell);
+      }
+    }
+    bytes += "\r\n";
+  }
+  ReplaceFileBytes(path, bytes);
   HomeCell(grid);
 }
 

@@ -110,12 +110,12 @@ class Cp932Tables {
     return std::string(buffer.get(), static_cast<std::size_t>(out - buffer.get()));
   }
 
-  std::string ToCp932(std::string_view utf8) const {
+  void AppendCp932(std::string& out, std::string_view utf8) const {
     // Code page 932 never takes more bytes than UTF-8 for what the tables
-    // hold, so the text is written into room for the whole input at once.
+    // hold, so the text is written into room for all of it at once.
     const std::size_t n = utf8.size();
-    std::string out(n, '\0');
-    std::size_t written = 0;
+    std::size_t written = out.size();
+    out.resize(written + n);
     for (std::size_t i = 0; i < n;) {
       if (asciiUnchanged_ && static_cast<unsigned char>(utf8[i]) < 0x80) {
         std::size_t end = i + 1;
@@ -141,8 +141,8 @@ class Cp932Tables {
       written += converted.size();
     }
     out.resize(written);
-    return out;
   }
+
 
 
  private:
@@ -274,7 +274,13 @@ const Cp932Tables& Tables() {
 
 }  // namespace
 
-std::string Utf8ToCp932(std::string_view utf8) { return Tables().ToCp932(utf8); }
+std::string Utf8ToCp932(std::string_view utf8) {
+  std::string cp932;
+  Tables().AppendCp932(cp932, utf8);
+  return cp932;
+}
+
+void AppendCp932(std::string& out, std::string_view utf8) { Tables().AppendCp932(out, utf8); }
 
 std::string Cp932ToUtf8(std::string_view cp932) { return Tables().ToUtf8(cp932); }
 
