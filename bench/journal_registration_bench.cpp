@@ -15,6 +15,10 @@ namespace {
 
 using bench::QuietDesktop;
 
+void ClearRow(Grid& grid, int row) {
+  for (int col = 0; col < grid.Cols(); ++col) grid.setTextMatrix(row, col, "");
+}
+
 void BM_RegisterEntry5999(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
@@ -22,6 +26,7 @@ void BM_RegisterEntry5999(benchmark::State& state) {
   bench::FillJournal(form.MSFlexGrid1, PlainJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
+    ClearRow(form.MSFlexGrid1, 5999);  // the last press's line, so the number is free again
     form.Label12.setCaption("5999");
     form.Label13.setCaption("5999");
     form.Text1.setText("1231");
@@ -33,7 +38,7 @@ void BM_RegisterEntry5999(benchmark::State& state) {
     form.Command1_Click();
   }
   if (desktop.messages != 0 || form.Label12.Caption() != "6000") {
-    state.SkipWithError("the registration failed");
+    state.SkipWithError(("the registration failed: " + desktop.lastMessage).c_str());
   }
 }
 BENCHMARK(BM_RegisterEntry5999)->Unit(benchmark::kMillisecond);
@@ -45,6 +50,7 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   bench::FillJournal(form.MSFlexGrid1, TaxedJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
+    ClearRow(form.MSFlexGrid1, 5999);
     form.Label15.setCaption("5999");
     form.Text1.setText("1231");
     form.Text2.setText("760");
@@ -55,7 +61,7 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
     form.Command2_Click();
   }
   if (desktop.messages != 0 || form.Label15.Caption() != "6000") {
-    state.SkipWithError("the registration failed");
+    state.SkipWithError(("the registration failed: " + desktop.lastMessage).c_str());
   }
 }
 BENCHMARK(BM_RegisterTaxedEntry5999)->Unit(benchmark::kMillisecond);
