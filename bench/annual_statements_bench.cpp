@@ -13,6 +13,7 @@
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "bench_journal.h"
+#include "bench_books.h"
 #include "quiet_desktop.h"
 #include "books/account_tables.h"
 #include "books/grid_file.h"
@@ -34,16 +35,7 @@ using bench::QuietDesktop;
 class FullBook {
  public:
   explicit FullBook(Book book) : book_(book) {
-    const BookParts& parts = PartsOf(book);
-    const PLAccountLayout& pl = parts.plAccounts;
-    Grid accounts("MSFlexGrid1", kPLAccountRows, pl.Cols());
-    LayOutPLAccounts(accounts, pl);
-    SaveGridFile(accounts, app_.Path(parts.files.plAccounts));
-    const OpeningBalanceLayout& opening = parts.openingBalances;
-    Grid balances("MSFlexGrid1", kOpeningBalanceRows, opening.Cols());
-    LayOutOpeningBalances(balances, opening);
-    SaveGridFile(balances, app_.Path(parts.files.openingBalances));
-    WriteOneLineFile(app_.Path("c:\\hinoki\\data03zei.txt"), "10");
+    bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
     if (book == Book::Plain) {
       FillLandlordJournal(app_.screen<form2>().MSFlexGrid1, PlainJournal());
       app_.screen<Form9>().Command1_Click();

@@ -11,6 +11,7 @@
 #include "journal/form24.h"
 #include "ledger/form25.h"
 #include "ledger/form3.h"
+#include "bench_books.h"
 #include "quiet_desktop.h"
 
 namespace ledgerdesk {
@@ -18,13 +19,16 @@ namespace {
 
 using bench::QuietDesktop;
 
-// An App on a quiet desktop whose taxed book keeps the rate 8 %.
-void WriteRate(App& app) { WriteOneLineFile(app.Path("c:\\hinoki\\data03zei.txt"), "8"); }
+// The book's account tables with opening balances, the taxed book keeping
+// the rate 8 %.
+void StoreAccounts(App& app, Book book) {
+  bench::StoreAccountTables(app, book, bench::OpeningBalances::Filled, "8");
+}
 
 void BM_PlainLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
-  WriteRate(app);
+  StoreAccounts(app, Book::Plain);
   bench::FillJournal(app.screen<form2>().MSFlexGrid1, PlainJournal(), kLastVoucherNo);
   Form3& ledger = app.screen<Form3>();
   ledger.Text1.setText("110");
@@ -38,7 +42,7 @@ BENCHMARK(BM_PlainLedgerOfAnAccountOnEveryLine)->Unit(benchmark::kMillisecond);
 void BM_TaxedLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
-  WriteRate(app);
+  StoreAccounts(app, Book::Taxed);
   bench::FillJournal(app.screen<Form24>().MSFlexGrid1, TaxedJournal(), kLastVoucherNo);
   Form25& ledger = app.screen<Form25>();
   ledger.Text1.setText("760");  // every line's "課税" debit: each amount net of tax
@@ -72,7 +76,7 @@ void FillTaxedBook(Grid& journal) {
 void BM_TaxLedger(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
-  WriteRate(app);
+  StoreAccounts(app, Book::Taxed);
   FillTaxedBook(app.screen<Form24>().MSFlexGrid1);
   Form25& ledger = app.screen<Form25>();
   const bool input = state.range(0) == 0;

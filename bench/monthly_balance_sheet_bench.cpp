@@ -16,6 +16,7 @@
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "bench_journal.h"
+#include "bench_books.h"
 #include "quiet_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
@@ -32,18 +33,8 @@ using bench::QuietDesktop;
 class FullBook {
  public:
   explicit FullBook(Book book) : book_(book) {
-    const BookParts& parts = PartsOf(book);
-    Grid accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-    LayOutPLAccounts(accounts, parts.plAccounts);
-    SaveGridFile(accounts, app_.Path(parts.files.plAccounts));
-    Grid& opening = ScreensOf(book).openingBalances(app_);
-    for (int row = 1; row <= 23; ++row) {
-      opening.setTextMatrix(row, parts.openingBalances.left.amount, "1,000,000");
-      opening.setTextMatrix(row, parts.openingBalances.right.amount, "500,000");
-    }
-    SaveGridFile(opening, app_.Path(parts.files.openingBalances));
-    WriteOneLineFile(app_.Path("c:\\hinoki\\data03zei.txt"), "10");
-    bench::FillBalanceSheetYear(ScreensOf(book).journal(app_), parts.journal);
+    bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
+    bench::FillBalanceSheetYear(ScreensOf(book).journal(app_), PartsOf(book).journal);
     if (book == Book::Plain) {
       app_.screen<Form9>().Command2_Click();
       for (int m = 1; m <= 12; ++m) app_.screen<Form12>().MonthProfitSlots().Month(m).HandOver("1,234,567");

@@ -13,6 +13,7 @@
 #include "bench_journal.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
+#include "bench_books.h"
 #include "quiet_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
@@ -31,15 +32,8 @@ class FullBooks {
  public:
   FullBooks() {
     for (Book book : {Book::Plain, Book::Taxed}) {
-      const BookParts& parts = PartsOf(book);
-      Grid accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-      LayOutPLAccounts(accounts, parts.plAccounts);
-      SaveGridFile(accounts, app_.Path(parts.files.plAccounts));
-      Grid balances("MSFlexGrid1", kOpeningBalanceRows, parts.openingBalances.Cols());
-      LayOutOpeningBalances(balances, parts.openingBalances);
-      SaveGridFile(balances, app_.Path(parts.files.openingBalances));
+      bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
     }
-    WriteOneLineFile(app_.Path(PartsOf(Book::Taxed).files.taxRate), "10");
     FillLandlordJournal(app_.screen<form2>().MSFlexGrid1, PlainJournal());
     FillLandlordJournal(app_.screen<Form24>().MSFlexGrid1, TaxedJournal());
     app_.screen<Form9>().Command2_Click();

@@ -12,6 +12,7 @@
 #include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "common/amount_format.h"
+#include "bench_books.h"
 #include "quiet_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
@@ -52,12 +53,8 @@ void FillProfitAndLossJournal(Grid& grid, const JournalLayout& layout) {
 class TrendBook {
  public:
   explicit TrendBook(Book book) : book_(book) {
-    const BookParts& parts = PartsOf(book);
-    Grid accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-    LayOutPLAccounts(accounts, parts.plAccounts);
-    SaveGridFile(accounts, app_.Path(parts.files.plAccounts));
-    WriteOneLineFile(app_.Path("c:\\hinoki\\data03zei.txt"), "10");
-    FillProfitAndLossJournal(ScreensOf(book).journal(app_), parts.journal);
+    bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
+    FillProfitAndLossJournal(ScreensOf(book).journal(app_), PartsOf(book).journal);
     if (book == Book::Plain) {
       app_.screen<Form9>().Command3_Click();
     } else {

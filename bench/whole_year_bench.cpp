@@ -16,6 +16,7 @@
 #include "books/data_files.h"
 #include "books/grid_file.h"
 #include "bench_journal.h"
+#include "bench_books.h"
 #include "quiet_desktop.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
@@ -99,16 +100,7 @@ void BM_WholeYearOfStatements(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
   const BookParts& parts = PartsOf(book);
-  Grid accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-  LayOutPLAccounts(accounts, parts.plAccounts);
-  SaveGridFile(accounts, app.Path(parts.files.plAccounts));
-  Grid& opening = ScreensOf(book).openingBalances(app);
-  for (int row = 1; row <= 23; ++row) {
-    opening.setTextMatrix(row, parts.openingBalances.left.amount, "1,000,000");
-    opening.setTextMatrix(row, parts.openingBalances.right.amount, "500,000");
-  }
-  SaveGridFile(opening, app.Path(parts.files.openingBalances));
-  WriteOneLineFile(app.Path(data_files::kTaxRate), "10");
+  bench::StoreAccountTables(app, book, bench::OpeningBalances::Filled);
   Grid& journal = ScreensOf(book).journal(app);
   bench::FillBalanceSheetYear(journal, parts.journal);
   SaveGridFile(journal, app.Path(parts.files.journal));

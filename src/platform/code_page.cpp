@@ -217,7 +217,7 @@ class Cp932Tables {
     for (int cp : decoded) {
       if (cp < 0x20) continue;
       codePoints.push_back(cp);
-      input += Utf8Of(cp);
+      input += Utf8Of(static_cast<char32_t>(cp));
       input.push_back('\n');
     }
     const std::string output = Utf8ToCp932ByIconv(input);
@@ -244,20 +244,7 @@ class Cp932Tables {
     }
   }
 
-  static std::string Utf8Of(int cp) {
-    std::string s;
-    if (cp < 0x80) {
-      s.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      s.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      s.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      s.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      s.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-    return s;
-  }
+
 
   const Bytes replacement_ = BytesOf(kReplacement);
   std::array<Bytes, 256> singles_{};
