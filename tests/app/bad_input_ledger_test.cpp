@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/journal_builder.h"
 #include "app/book_screens.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
@@ -50,17 +51,8 @@ struct LedgerWorld {
   void Post(int row, const std::string& date, const std::string& debit, const std::string& credit,
             const std::string& amount, const std::string& debitClass = "",
             const std::string& creditClass = "") {
-    const JournalLayout& l = PartsOf(book).journal;
-    Grid& journal = ScreensOf(book).journal(app);
-    journal.setTextMatrix(row, l.voucherNo, std::to_string(row));
-    journal.setTextMatrix(row, l.entryDate, date);
-    journal.setTextMatrix(row, l.debitCode, debit);
-    journal.setTextMatrix(row, l.creditCode, credit);
-    journal.setTextMatrix(row, l.amount, amount);
-    if (!Plain()) {
-      journal.setTextMatrix(row, l.debitTaxClass, debitClass);
-      journal.setTextMatrix(row, l.creditTaxClass, creditClass);
-    }
+    testing::PostLine(ScreensOf(book).journal(app), book, row,
+                      {date, debit, credit, amount, debitClass, creditClass});
   }
 
   void SetOpening(const std::string& code, const std::string& amount) {

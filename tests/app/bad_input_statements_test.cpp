@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/journal_builder.h"
+#include "support/month_buttons.h"
 #include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "statements/account_files.h"
@@ -53,17 +55,8 @@ struct StatementWorld {
   void Post(int row, const std::string& date, const std::string& debit, const std::string& credit,
             const std::string& amount, const std::string& debitClass = "",
             const std::string& creditClass = "") {
-    const JournalLayout& l = PartsOf(book).journal;
-    Grid& journal = ScreensOf(book).journal(app);
-    journal.setTextMatrix(row, l.voucherNo, std::to_string(row));
-    journal.setTextMatrix(row, l.entryDate, date);
-    journal.setTextMatrix(row, l.debitCode, debit);
-    journal.setTextMatrix(row, l.creditCode, credit);
-    journal.setTextMatrix(row, l.amount, amount);
-    if (!Plain()) {
-      journal.setTextMatrix(row, l.debitTaxClass, debitClass);
-      journal.setTextMatrix(row, l.creditTaxClass, creditClass);
-    }
+    testing::PostLine(ScreensOf(book).journal(app), book, row,
+                      {date, debit, credit, amount, debitClass, creditClass});
   }
   void Rate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
 
@@ -81,42 +74,13 @@ struct StatementWorld {
 
   // Monthly statements.
   void OpenMonthly() { Click(app.screen<Form9>().Command2, app.screen<Form26>().Command2); }
-  void PressMonthPL(int month) {
-    if (Plain()) {
-      Form5& f = app.screen<Form5>();
-      const std::array<CommandButton*, 12> buttons = {
-          &f.Command1, &f.Command2, &f.Command3, &f.Command4,  &f.Command5,  &f.Command6,
-          &f.Command7, &f.Command8, &f.Command9, &f.Command10, &f.Command11, &f.Command12};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-    } else {
-      Form29& f = app.screen<Form29>();
-      const std::array<CommandButton*, 12> buttons = {
-          &f.Command1, &f.Command2, &f.Command3, &f.Command4,  &f.Command5,  &f.Command6,
-          &f.Command7, &f.Command8, &f.Command9, &f.Command10, &f.Command11, &f.Command12};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-    }
-  }
+  void PressMonthPL(int month) { testing::MonthlyPLButton(app, book, month).Click(); }
   std::string MonthlyLine(int r) {
     return Plain() ? app.screen<Form5>().MSFlexGrid1.TextMatrix(r, 2)
                    : app.screen<Form29>().MSFlexGrid1.TextMatrix(r, 3);
   }
   void ToMonthlySheet() { Click(app.screen<Form5>().Command14, app.screen<Form29>().Command14); }
-  void PressMonthSheet(int month) {
-    // Both screens number their month buttons from Command2 (January).
-    if (Plain()) {
-      Form12& f = app.screen<Form12>();
-      const std::array<CommandButton*, 12> buttons = {
-          &f.Command2, &f.Command3, &f.Command4,  &f.Command5,  &f.Command6,  &f.Command7,
-          &f.Command8, &f.Command9, &f.Command10, &f.Command11, &f.Command12, &f.Command13};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-    } else {
-      Form30& f = app.screen<Form30>();
-      const std::array<CommandButton*, 12> buttons = {
-          &f.Command2, &f.Command3, &f.Command4,  &f.Command5,  &f.Command6,  &f.Command7,
-          &f.Command8, &f.Command9, &f.Command10, &f.Command11, &f.Command12, &f.Command13};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-    }
-  }
+  void PressMonthSheet(int month) { testing::MonthlySheetButton(app, book, month).Click(); }
 
   // Month-by-month table.
   void OpenTrend() { Click(app.screen<Form9>().Command3, app.screen<Form26>().Command3); }

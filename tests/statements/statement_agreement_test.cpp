@@ -28,6 +28,7 @@
 #include "statements/trend/form8.h"
 #include "statements/trend/trend_table.h"
 #include "support/both_books.h"
+#include "support/month_buttons.h"
 
 namespace ledgerdesk {
 namespace {
@@ -151,24 +152,8 @@ class StatementAgreement : public testing::AnnualStatementTest,
 
   // The monthly profit and loss of a month.
   Figures MonthlyPL(int month) {
-    Grid* grid = nullptr;
-    if (plain()) {
-      Form5& f = app.screen<Form5>();
-      std::array<CommandButton*, 12> buttons = {&f.Command1, &f.Command2,  &f.Command3,
-                                                &f.Command4, &f.Command5,  &f.Command6,
-                                                &f.Command7, &f.Command8,  &f.Command9,
-                                                &f.Command10, &f.Command11, &f.Command12};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-      grid = &f.MSFlexGrid1;
-    } else {
-      Form29& f = app.screen<Form29>();
-      std::array<CommandButton*, 12> buttons = {&f.Command1, &f.Command2,  &f.Command3,
-                                                &f.Command4, &f.Command5,  &f.Command6,
-                                                &f.Command7, &f.Command8,  &f.Command9,
-                                                &f.Command10, &f.Command11, &f.Command12};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-      grid = &f.MSFlexGrid1;
-    }
+    testing::MonthlyPLButton(app, book(), month).Click();
+    const Grid* grid = plain() ? &app.screen<Form5>().MSFlexGrid1 : &app.screen<Form29>().MSFlexGrid1;
     Figures lines;
     for (int r = 1; r <= 24; ++r) lines.push_back(grid->TextMatrix(r, PLAmount(book())));
     return lines;
@@ -192,24 +177,8 @@ class StatementAgreement : public testing::AnnualStatementTest,
 
   // The monthly balance sheet of a month whose income was handed over.
   std::array<Figures, 2> MonthlySheet(int month) {
-    Grid* grid = nullptr;
-    if (plain()) {
-      Form12& f = app.screen<Form12>();
-      std::array<CommandButton*, 12> buttons = {&f.Command2,  &f.Command3,  &f.Command4,
-                                                &f.Command5,  &f.Command6,  &f.Command7,
-                                                &f.Command8,  &f.Command9,  &f.Command10,
-                                                &f.Command11, &f.Command12, &f.Command13};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-      grid = &f.MSFlexGrid1;
-    } else {
-      Form30& f = app.screen<Form30>();
-      std::array<CommandButton*, 12> buttons = {&f.Command2,  &f.Command3,  &f.Command4,
-                                                &f.Command5,  &f.Command6,  &f.Command7,
-                                                &f.Command8,  &f.Command9,  &f.Command10,
-                                                &f.Command11, &f.Command12, &f.Command13};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-      grid = &f.MSFlexGrid1;
-    }
+    testing::MonthlySheetButton(app, book(), month).Click();
+    const Grid* grid = plain() ? &app.screen<Form12>().MSFlexGrid1 : &app.screen<Form30>().MSFlexGrid1;
     return {Side(*grid, true), Side(*grid, false)};
   }
 

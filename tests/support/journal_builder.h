@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "books/book.h"
 #include "books/journal_layout.h"
 #include "platform/grid.h"
 
@@ -20,6 +21,11 @@ struct JournalLine {
   std::string creditClass{};
   int row = 0;  // its grid row; 0 puts it in the row after the line before
 };
+
+// Writes the line's entry number, date, codes, amount and (in the taxed
+// book) classes into row `row` of a journal grid of the book; names and
+// description are left as they stand.
+void PostLine(Grid& journal, Book book, int row, const JournalLine& line);
 
 // A full-size journal grid (6000 rows) of the book, laid out as the journal
 // screen lays it out, holding the lines (entry number and names filled in

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/month_buttons.h"
 #include "statements/annual_statement_fixture.h"
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form30.h"
@@ -67,18 +68,7 @@ class MonthlyBalanceSheetTest : public AnnualStatementTest {
     MonthButton(book, month).Click();
   }
   CommandButton& MonthButton(Book book, int month) {
-    if (book == Book::Plain) {
-      Form12& f = app.screen<Form12>();
-      CommandButton* buttons[] = {&f.Command2,  &f.Command3,  &f.Command4, &f.Command5,
-                                  &f.Command6,  &f.Command7,  &f.Command8, &f.Command9,
-                                  &f.Command10, &f.Command11, &f.Command12, &f.Command13};
-      return *buttons[month - 1];
-    }
-    Form30& f = app.screen<Form30>();
-    CommandButton* buttons[] = {&f.Command2,  &f.Command3,  &f.Command4, &f.Command5,
-                                &f.Command6,  &f.Command7,  &f.Command8, &f.Command9,
-                                &f.Command10, &f.Command11, &f.Command12, &f.Command13};
-    return *buttons[month - 1];
+    return testing::MonthlySheetButton(app, book, month);
   }
 
   // A balance column of rows 1-25 of the monthly sheet.

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/month_buttons.h"
 #include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "statements/account_files.h"
@@ -82,21 +83,7 @@ class MonthlyPLTest : public AppTest {
     for (std::size_t i = 0; i < lines.size(); ++i) Post(book, static_cast<int>(i) + 1, lines[i]);
   }
 
-  void PressMonth(Book book, int month) {
-    if (book == Book::Plain) {
-      Form5& f = app.screen<Form5>();
-      const std::array<CommandButton*, 12> buttons = {
-          &f.Command1, &f.Command2, &f.Command3, &f.Command4,  &f.Command5,  &f.Command6,
-          &f.Command7, &f.Command8, &f.Command9, &f.Command10, &f.Command11, &f.Command12};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-    } else {
-      Form29& f = app.screen<Form29>();
-      const std::array<CommandButton*, 12> buttons = {
-          &f.Command1, &f.Command2, &f.Command3, &f.Command4,  &f.Command5,  &f.Command6,
-          &f.Command7, &f.Command8, &f.Command9, &f.Command10, &f.Command11, &f.Command12};
-      buttons[static_cast<std::size_t>(month - 1)]->Click();
-    }
-  }
+  void PressMonth(Book book, int month) { testing::MonthlyPLButton(app, book, month).Click(); }
 
   Grid& Statement(Book book) {
     return book == Book::Plain ? app.screen<Form5>().MSFlexGrid1 : app.screen<Form29>().MSFlexGrid1;
