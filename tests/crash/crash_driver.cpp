@@ -1,0 +1,105 @@
+// ledgerdesk_crash_driver <drive folder> plain|taxed <last entry>
+//
+// Opens the book on the data folder <drive folder>/hinoki as the program
+// does at start-up and says "ready <the entry number its journal screen
+// offers>" on its standard output. Then registers the workload's entries one
+// by one through the journal screen, storing the account tables every few
+// entries, until the entry number passes <last entry> (exit 0) or it is
+// killed. Any message box is a failure: the text
+// goes to standard error and the driver stops with exit status 2; an entry
+// number that does not advance as it should, status 3; bad arguments, 64.
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "crash/crash_workload.h"
+#include "platform/desktop.h"
+#include "platform/print_document.h"
+
+namespace {
+
+using ledgerdesk::Book;
+
+// Nobody at the desktop: dialogs are cancelled, message boxes kept so the
+// driver can fail on them.
+class DriverDesktop : public ledgerdesk::Desktop {
+ public:
+  explicit DriverDesktop(std::filesystem::path root) : root_(std::move(root)) {}
+
+  void MsgBox(const std::string& text, const std::string& title) override {
+    messages.push_back(title + ": " + text);
+  }
+  bool ShowPrinterDialog() override { return false; }
+  void Print(const ledgerdesk::PrintDocument&) override {}
+  std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
+                                                      const std::filesystem::path&) override {
+    return std::nullopt;
+  }
+  void EndProgram() override {}
+  std::filesystem::path DriveRoot() const override { return root_; }
+
+  std::vector<std::string> messages;
+
+ private:
+  std::filesystem::path root_;
+};
+
+bool Quiet(const DriverDesktop& desktop, const char* step) {
+  if (desktop.messages.empty()) return true;
+  std::fprintf(stderr, "crash driver: a message box during %s:\n", step);
+  for (const std::string& message : desktop.messages)
+    std::fprintf(stderr, "  %s\n", message.c_str());
+  return false;
+}
+
+std::optional<int> NumberOf(const std::string& text) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+      text.size() > 4) {
+    return std::nullopt;
+  }
+  return std::stoi(text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string bookName = argc == 4 ? argv[2] : "";
+  const std::optional<int> last = argc == 4 ? NumberOf(argv[3]) : std::nullopt;
+  if ((bookName != "plain" && bookName != "taxed") || !last) {
+    std::fprintf(stderr, "usage: %s <drive folder> plain|taxed <last entry>\n", argv[0]);
+    return 64;
+  }
+  const Book book = bookName == "plain" ? Book::Plain : Book::Taxed;
+
+  DriverDesktop desktop(argv[1]);
+  ledgerdesk::App app(desktop);
+  ledgerdesk::crash::OpenBook(app, book);
+  if (!Quiet(desktop, "start-up")) return 2;
+  std::printf("ready %s\n", ledgerdesk::crash::NextNumberShown(app, book).c_str());
+  std::fflush(stdout);
+
+  for (;;) {
+    const std::string shown = ledgerdesk::crash::NextNumberShown(app, book);
+    const std::optional<int> number = NumberOf(shown);
+    if (!number) {
+      std::fprintf(stderr, "crash driver: the screen shows entry number \"%s\"\n", shown.c_str());
+      return 3;
+    }
+    if (*number > *last) return 0;
+    ledgerdesk::crash::RegisterEntry(app, book, *number);
+    if (!Quiet(desktop, "a registration")) return 2;
+    if (ledgerdesk::crash::NextNumberShown(app, book) != std::to_string(*number + 1)) {
+      std::fprintf(stderr, "crash driver: entry %d did not advance the number\n", *number);
+      return 3;
+    }
+    if (*number % ledgerdesk::crash::kTablesEvery == 0) {
+      ledgerdesk::crash::StoreTables(app, book, ledgerdesk::crash::TableVariantAfter(*number));
+      if (!Quiet(desktop, "storing the account tables")) return 2;
+    }
+  }
+}
