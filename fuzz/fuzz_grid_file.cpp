@@ -1,8 +1,8 @@
 // Loading a stored grid file from arbitrary bytes. The first byte picks the
-// grid: bit 1 set, a journal grid of the plain (bit 0 clear) or the taxed
-// book laid out as its screen lays it out, else a grid of 1 + bits 2-4 rows and
-// 1 + bits 5-7 columns; the second byte's bit 0 fills every cell with text
-// beforehand. The rest is the file.
+// grid: bits 0-1 both set, a journal grid of the plain (bit 2 clear) or the
+// taxed book, laid out as its screen lays it out; else a grid of 1 + bits 2-4
+// rows and 1 + bits 5-7 columns. The second byte's bit 0 fills every cell
+// with text beforehand. The rest is the file.
 //
 // Checked: the cells are exactly what the file's lines and TAB-separated
 // cells say, everything else keeps its text and the current cell ends at
@@ -35,8 +35,8 @@ const std::filesystem::path& Folder() {
 
 std::unique_ptr<Grid> MakeGrid(std::uint8_t shape, bool filled) {
   std::unique_ptr<Grid> grid;
-  if ((shape & 2) != 0) {
-    const JournalLayout& layout = (shape & 1) != 0 ? TaxedJournal() : PlainJournal();
+  if ((shape & 3) == 3) {
+    const JournalLayout& layout = (shape & 4) != 0 ? TaxedJournal() : PlainJournal();
     grid = std::make_unique<Grid>("MSFlexGrid1", kJournalRows, layout.Cols());
     LayOutJournalGrid(*grid, layout);
   } else {
@@ -78,31 +78,55 @@ std::vector<std::string> Cells(const std::string& line) {
   }
 }
 
-// The grid as the file should leave it.
-std::vector<std::string> Expected(const Grid& before, std::string_view bytes) {
-  std::vector<std::string> cells = Snapshot(before);
-  const std::vector<std::string> lines = Lines(Cp932ToUtf8(bytes));
-  for (int row = 1; row < before.Rows() && row <= static_cast<int>(lines.size()); ++row) {
-    const std::vector<std::string> lineCells = Cells(lines[static_cast<std::size_t>(row - 1)]);
-    for (int col = 0; col < before.Cols() && col < static_cast<int>(lineCells.size()); ++col) {
-      cells[1 + static_cast<std::size_t>(row * before.Cols() + col)] =
-          lineCells[static_cast<std::size_t>(col)];
-    }
-  }
-  return cells;
+// The cells of the header row, which no load touches.
+std::vector<std::string> HeaderRow(const Grid& grid) {
+  std::vector<std::string> header;
+  for (int col = 0; col < grid.Cols(); ++col) header.push_back(grid.TextMatrix(0, col));
+  return header;
 }
 
-// What a cell reads as after a save and a load: U+FFFD, which the code page
-// cannot hold, is stored as '?'.
-std::vector<std::string> AsSaved(std::vector<std::string> cells) {
-  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-  for (std::string& cell : cells) {
-    for (std::size_t at = cell.find(kReplacement); at != std::string::npos;
-         at = cell.find(kReplacement, at + 1)) {
-      cell.replace(at, kReplacement.size(), "?");
+// Whether the grid holds what the file should leave in it: line k's cells
+// over row k, every other cell as `prior` (or the header) had it. Compared
+// cell by cell in place: the journal grid has 60,000 cells.
+bool HoldsFile(const Grid& grid, const std::vector<std::string>& header, std::string_view prior,
+               std::string_view bytes) {
+  if (HeaderRow(grid) != header) return false;
+  const std::vector<std::string> lines = Lines(Cp932ToUtf8(bytes));
+  for (int row = 1; row < grid.Rows(); ++row) {
+    std::vector<std::string> lineCells;
+    if (row <= static_cast<int>(lines.size())) {
+      lineCells = Cells(lines[static_cast<std::size_t>(row - 1)]);
+    }
+    for (int col = 0; col < grid.Cols(); ++col) {
+      const std::string_view expected = col < static_cast<int>(lineCells.size())
+                                            ? std::string_view(lineCells[static_cast<std::size_t>(col)])
+                                            : prior;
+      if (grid.TextMatrix(row, col) != expected) return false;
     }
   }
-  return cells;
+  return true;
+}
+
+// Whether `reloaded` holds the cells of `saved` as a save and a load leave
+// them: U+FFFD, which the code page cannot hold, is stored as '?'.
+bool HoldsAsSaved(const Grid& reloaded, const Grid& saved) {
+  static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  for (int row = 0; row < saved.Rows(); ++row) {
+    for (int col = 0; col < saved.Cols(); ++col) {
+      const std::string& cell = saved.TextMatrix(row, col);
+      if (cell.find(kReplacement) == std::string::npos) {
+        if (reloaded.TextMatrix(row, col) != cell) return false;
+        continue;
+      }
+      std::string stored = cell;
+      for (std::size_t at = stored.find(kReplacement); at != std::string::npos;
+           at = stored.find(kReplacement, at + 1)) {
+        stored.replace(at, kReplacement.size(), "?");
+      }
+      if (reloaded.TextMatrix(row, col) != stored) return false;
+    }
+  }
+  return true;
 }
 
 std::string ReadFileBytes(const std::filesystem::path& path) {
@@ -124,9 +148,11 @@ void Run(std::uint8_t shape, bool filled, std::string_view bytes) {
 
   const std::unique_ptr<Grid> loaded = MakeGrid(shape, filled);
   Grid& grid = *loaded;
-  const std::vector<std::string> expected = Expected(grid, bytes);
+  const std::vector<std::string> header = HeaderRow(grid);
   LoadGridFile(grid, file);
-  if (Snapshot(grid) != expected) Fail("the loaded cells differ from the file's");
+  if (!HoldsFile(grid, header, filled ? "old" : "", bytes)) {
+    Fail("the loaded cells differ from the file's");
+  }
   CheckHome(grid, "the load");
 
   SaveGridFile(grid, saved);
@@ -134,7 +160,7 @@ void Run(std::uint8_t shape, bool filled, std::string_view bytes) {
   const std::unique_ptr<Grid> reloaded = MakeGrid(shape, filled);
   Grid& again = *reloaded;
   LoadGridFile(again, saved);
-  if (Snapshot(again) != AsSaved(Snapshot(grid))) Fail("a saved grid loads with other cells");
+  if (!HoldsAsSaved(again, grid)) Fail("a saved grid loads with other cells");
 
   const std::string firstSave = ReadFileBytes(saved);
   SaveGridFile(again, saved);
