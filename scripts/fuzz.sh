@@ -19,7 +19,10 @@ parallel="${LEDGERDESK_FUZZ_PARALLEL:-$(nproc)}"
 source "$here/scripts/install_packages.sh"
 install_missing_packages cmake ninja-build g++ clang libclang-rt-14-dev
 
-if ! configure_log="$(cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# -O1 with line tables: quick to build, quick enough to run, and every report
+# names its lines; the library's own range checks stay on.
+if ! configure_log="$(cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" -DCMAKE_CXX_FLAGS="-D_GLIBCXX_ASSERTIONS" \
     -DCMAKE_CXX_COMPILER=clang++ -DLEDGERDESK_FUZZ=ON -DLEDGERDESK_WITH_QT=OFF \
     -DBUILD_TESTING=OFF -DLEDGERDESK_BENCHMARKS=OFF "$@" 2>&1)"; then
   printf '%s\n' "$configure_log" >&2
