@@ -8,33 +8,10 @@ set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${LEDGERDESK_BUILD_DIR:-$here/build}"
 
-packages=(cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-          qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
-    missing+=("$package")
-done
-if ((${#missing[@]})); then
-  echo "Installing: ${missing[*]}"
-  # Root installs directly (a bare machine has no sudo); anyone else needs
-  # sudo without a password prompt, so that the script never hangs.
-  as_root=()
-  if [[ $(id -u) -ne 0 ]]; then
-    if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
-      echo "setup.sh: installing packages needs root. Run it as root, or as a user who may" >&2
-      echo "use sudo without a password, or install them first:" >&2
-      echo "  apt-get install ${missing[*]}" >&2
-      exit 1
-    fi
-    as_root=(sudo -n)
-  fi
-  # Waits for another apt or dpkg run (unattended upgrades) rather than failing.
-  apt=(apt-get -o DPkg::Lock::Timeout=600)
-  "${as_root[@]}" "${apt[@]}" update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    "${apt[@]}" install -y --no-install-recommends "${missing[@]}"
-fi
+# shellcheck source=install_packages.sh
+source "$here/scripts/install_packages.sh"
+install_missing_packages cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev \
+  libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth
 
 mkdir -p "$HOME/hinoki"
 
