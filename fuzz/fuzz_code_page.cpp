@@ -8,7 +8,9 @@
 // exactly when Utf8ToCp932(y) adds no '?', and no more pieces than it adds;
 // what Utf8ToCp932(y) writes reads back without U+FFFD and is written again
 // byte for byte. (Reading back does not always give y itself: code page 932
-// holds one code for several characters, such as U+FF5E and U+301C.)
+// holds one code for several characters, such as U+FF5E and U+301C.) Both
+// directions also give exactly what the system's converters give, from which
+// the code page's lookup tables were read.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/iconv_converter.h"
 #include "support/fuzz_book.h"
 
 namespace ledgerdesk::fuzz {
@@ -74,6 +77,7 @@ std::size_t QuestionMarks(std::string_view text) {
 
 void CheckFileBytes(std::string_view bytes) {
   const std::string text = Cp932ToUtf8(bytes);
+  if (text != Cp932ToUtf8ByIconv(bytes)) Fail("the tables read otherwise than the system's converter");
   if (!IsWellFormedUtf8(text)) Fail("Cp932ToUtf8 gave ill-formed UTF-8");
   for (const std::string& missing : CharactersNotInCp932(text)) {
     if (missing != kReplacement) Fail("a character read from code page 932 cannot be stored");
@@ -85,6 +89,7 @@ void CheckFileBytes(std::string_view bytes) {
 
 void CheckTypedText(std::string_view typed) {
   const std::string stored = Utf8ToCp932(typed);
+  if (stored != Utf8ToCp932ByIconv(typed)) Fail("the tables write otherwise than the system's converter");
   const std::vector<std::string> missing = CharactersNotInCp932(typed);
   for (std::size_t i = 0; i < missing.size(); ++i) {
     if (missing[i].empty() || typed.find(missing[i]) == std::string_view::npos) {
