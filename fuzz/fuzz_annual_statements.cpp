@@ -9,23 +9,20 @@
 #include "statements/annual/annual_statement_screen.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
-#include "statements/annual/form26.h"
 #include "statements/annual/form27.h"
 #include "statements/annual/form28.h"
-#include "statements/annual/form9.h"
 #include "support/fuzz_book.h"
 
 namespace ledgerdesk::fuzz {
 namespace {
 
-template <typename Menu, typename ProfitAndLoss, typename BalanceSheet>
+template <typename ProfitAndLoss, typename BalanceSheet>
 void Run(const BookInput& input) {
   FuzzDesktop desktop;
   desktop.confirmPrinter = (input.choice & 2) != 0;
   App app(desktop);
   OpenBook(app, desktop, input);
-  app.screen<Menu>().Command1.Click();
-  if (!desktop.shown.empty()) Fail("preparing the annual statements showed a message");
+  OpenStatement(app, desktop, input.book(), 1);
 
   ProfitAndLoss& pl = app.screen<ProfitAndLoss>();
   BalanceSheet& sheet = app.screen<BalanceSheet>();
@@ -62,9 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto input = SplitBookInput(data, size);
   if (!input) return 0;
   if (input->book() == Book::Plain) {
-    Run<Form9, Form10, Form11>(*input);
+    Run<Form10, Form11>(*input);
   } else {
-    Run<Form26, Form27, Form28>(*input);
+    Run<Form27, Form28>(*input);
   }
   return 0;
 }

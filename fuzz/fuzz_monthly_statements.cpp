@@ -8,8 +8,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "statements/annual/form26.h"
-#include "statements/annual/form9.h"
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form30.h"
@@ -65,12 +63,7 @@ void Run(const BookInput& input) {
   App app(desktop);
   OpenBook(app, desktop, input);
   const bool plain = input.book() == Book::Plain;
-  if (plain) {
-    app.screen<Form9>().Command2.Click();
-  } else {
-    app.screen<Form26>().Command2.Click();
-  }
-  if (!desktop.shown.empty()) Fail("preparing the monthly statements showed a message");
+  OpenStatement(app, desktop, input.book(), 2);
 
   const MonthlyScreens screens = plain ? PlainScreens(app) : TaxedScreens(app);
   const std::size_t plMonth = (input.detail & 0x0F) % 12;

@@ -6,8 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "statements/annual/form26.h"
-#include "statements/annual/form9.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
 #include "statements/trend/trend_quarter.h"
@@ -23,12 +21,7 @@ void Run(const BookInput& input) {
   App app(desktop);
   OpenBook(app, desktop, input);
   const bool plain = input.book() == Book::Plain;
-  if (plain) {
-    app.screen<Form9>().Command3.Click();
-  } else {
-    app.screen<Form26>().Command3.Click();
-  }
-  if (!desktop.shown.empty()) Fail("preparing the month-by-month table showed a message");
+  OpenStatement(app, desktop, input.book(), 3);
 
   Grid& table = plain ? app.screen<Form8>().MSFlexGrid1 : app.screen<Form31>().MSFlexGrid1;
   QuarterButtons quarters;

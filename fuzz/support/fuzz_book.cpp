@@ -1,6 +1,7 @@
 #include "support/fuzz_book.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,8 @@
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form9.h"
 
 namespace ledgerdesk::fuzz {
 namespace {
@@ -39,6 +42,13 @@ std::string Describe(const std::vector<FuzzDesktop::Message>& messages) {
   std::string text;
   for (const auto& message : messages) text += "\n  [" + message.title + "] " + message.text;
   return text;
+}
+
+// The statements menu's buttons 1-3.
+template <typename Menu>
+CommandButton& MenuButton(Menu& menu, int n) {
+  const std::array<CommandButton*, 3> buttons = {&menu.Command1, &menu.Command2, &menu.Command3};
+  return *buttons.at(static_cast<std::size_t>(n - 1));
 }
 
 }  // namespace
@@ -78,6 +88,16 @@ void OpenBook(App& app, FuzzDesktop& desktop, const BookInput& input) {
     app.screen<Form19>().Command4.Click();
   }
   if (!desktop.shown.empty()) Fail("opening the book showed a message:" + Describe(desktop.shown));
+}
+
+void OpenStatement(App& app, FuzzDesktop& desktop, Book book, int menuButton) {
+  CommandButton& button = book == Book::Plain ? MenuButton(app.screen<Form9>(), menuButton)
+                                              : MenuButton(app.screen<Form26>(), menuButton);
+  button.Click();
+  if (!desktop.shown.empty()) {
+    Fail("preparing the statements of menu button " + std::to_string(menuButton) +
+         " showed a message:" + Describe(desktop.shown));
+  }
 }
 
 std::vector<std::string> Snapshot(const Grid& grid) {

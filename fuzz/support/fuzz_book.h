@@ -61,6 +61,11 @@ class FuzzDesktop : public bench::QuietDesktop {
 // any of it shows a message: none of it may fail on the files' content.
 void OpenBook(App& app, FuzzDesktop& desktop, const BookInput& input);
 
+// The statements menu's button of the annual statements (1), the monthly
+// ones (2) or the month-by-month table (3), which prepares them from the
+// files. Aborts if it shows a message.
+void OpenStatement(App& app, FuzzDesktop& desktop, Book book, int menuButton);
+
 // Every cell of a grid with its shape, to see whether a press changed it.
 std::vector<std::string> Snapshot(const Grid& grid);
 
