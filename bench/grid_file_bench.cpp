@@ -10,6 +10,7 @@
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
 #include "common/amount_format.h"
+#include "platform/code_page.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
 
@@ -34,6 +35,17 @@ void BM_SaveFullJournal(benchmark::State& state) {
   state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");
 }
 BENCHMARK(BM_SaveFullJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What a save does before the disk: the file's text and its code page 932
+// bytes. The rest of BM_SaveFullJournal is writing, flushing and renaming.
+void BM_FullJournalFileBytes(benchmark::State& state) {
+  const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
+  Grid grid = MakeJournalGrid(layout);
+  bench::FillJournal(grid, layout, kLastVoucherNo);
+  for (auto _ : state) benchmark::DoNotOptimize(Utf8ToCp932(GridFileText(grid)));
+  state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");
+}
+BENCHMARK(BM_FullJournalFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullJournal(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();

@@ -1,6 +1,8 @@
 #include "books/grid_file.h"
 
-#include "platform/code_page.h"
+#include <cstdint>
+#include <cstring>
+
 #include "platform/text_file.h"
 
 namespace ledgerdesk {
@@ -24,32 +26,52 @@ void HomeCell(Grid& grid) {
   if (grid.Rows() > 1) grid.setRow(1);
 }
 
-void AppendStorableCell(std::string& out, const std::string& cell) {
-  const std::size_t from = out.size();
-  out += cell;
-  for (std::size_t i = from; i < out.size(); ++i) {
-    if (out[i] == '\t' || out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+// Whether a cell holds a TAB, CR or LF, which would break the file's columns
+// or lines. All three are control characters, below 0x20, which a cell
+// almost never holds; eight bytes at a time are tested for one first.
+bool HasCellOrLineBreak(std::string_view cell) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= cell.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, cell.data() + i, 8);
+    // Some byte is below 0x20: look at these eight one by one.
+    if (((word - kOnes * 0x20) & ~word & kHighBits) != 0) break;
   }
-}
-
-bool HasLineOrCellBreak(const std::string& cell) {
-  for (char c : cell) {
+  for (; i < cell.size(); ++i) {
+    const char c = cell[i];
     if (c == '\t' || c == '\r' || c == '\n') return true;
   }
   return false;
 }
 
+void AppendStorableCell(std::string& out, const std::string& cell) {
+  const std::size_t from = out.size();
+  out += cell;
+  if (!HasCellOrLineBreak(cell)) return;
+  for (std::size_t i = from; i < out.size(); ++i) {
+    if (out[i] == '\t' || out[i] == '\r' || out[i] == '\n') out[i] = ' ';
+  }
+}
+
 }  // namespace
 
 std::string GridFileText(const Grid& grid) {
-  std::string text;
-  // Room for a journal line of typical length, so a full book is built
-  // without copying it over again.
-  text.reserve(static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols() + 2) * 8);
+  // Sized first, so a full book is built without copying it over again.
+  std::size_t size = 0;
   for (int row = 1; row < grid.Rows(); ++row) {
-    for (int col = 0; col < grid.Cols(); ++col) {
-      if (col > 0) text.push_back('\t');
-      AppendStorableCell(text, grid.TextMatrix(row, col));
+    for (const std::string& cell : grid.RowCells(row)) size += cell.size() + 1;
+    size += 1;
+  }
+  std::string text;
+  text.reserve(size);
+  for (int row = 1; row < grid.Rows(); ++row) {
+    bool first = true;
+    for (const std::string& cell : grid.RowCells(row)) {
+      if (!first) text.push_back('\t');
+      first = false;
+      AppendStorableCell(text, cell);
     }
     text += "\r\n";
   }
@@ -58,26 +80,7 @@ std::string GridFileText(const Grid& grid) {
 
 void SaveGridFile(Grid& grid, const std::filesystem::path& path) {
   RedrawOff quiet(grid);
-  // Converted cell by cell straight into the file's bytes: a full journal
-  // is never held twice over in UTF-8 first.
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols() + 2) * 8);
-  std::string storable;
-  for (int row = 1; row < grid.Rows(); ++row) {
-    for (int col = 0; col < grid.Cols(); ++col) {
-      if (col > 0) bytes.push_back('\t');
-      const std::string& cell = grid.TextMatrix(row, col);
-      if (HasLineOrCellBreak(cell)) {
-        storable.clear();
-        AppendStorableCell(storable, cell);
-        AppendCp932(bytes, storable);
-      } else {
-        AppendCp932(bytes, cell);
-      }
-    }
-    bytes += "\r\n";
-  }
-  ReplaceFileBytes(path, bytes);
+  ReplaceTextFile(path, GridFileText(grid));
   HomeCell(grid);
 }
 

@@ -112,64 +112,69 @@ class Cp932Tables {
 
   void AppendCp932(std::string& out, std::string_view utf8) const {
     // Code page 932 never takes more bytes than UTF-8 for what the tables
-    // hold, so the text is written into room for all of it at once.
-    const std::size_t n = utf8.size();
-    std::size_t written = out.size();
-    out.resize(written + n);
-    for (std::size_t i = 0; i < n;) {
-      if (asciiUnchanged_ && static_cast<unsigned char>(utf8[i]) < 0x80) {
-        std::size_t end = i + 1;
-        while (end < n && static_cast<unsigned char>(utf8[end]) < 0x80) ++end;
-        utf8.copy(out.data() + written, end - i, i);
-        written += end - i;
-        i = end;
+    // hold, so the text is written into room for all of it at once, with one
+    // spare byte: a character from the tables is copied two bytes at a time.
+    const std::size_t start = out.size();
+    out.resize(start + utf8.size() + 1);
+    char* dst = out.data() + start;
+    const auto* const begin = reinterpret_cast<const unsigned char*>(utf8.data());
+    const auto* const end = begin + utf8.size();
+    for (const unsigned char* src = begin; src < end;) {
+      if (*src < 0x80 && asciiUnchanged_) {
+        *dst++ = static_cast<char>(*src++);
         continue;
       }
-      if (const Bytes* known = KnownCharacterAt(utf8, i)) {
-        const std::size_t length = CharacterLength(utf8[i]);
-        std::memcpy(out.data() + written, known->data.data(), known->size);
-        written += known->size;
-        i += length;
+      std::size_t length = 0;
+      if (const Bytes* known = KnownCharacterAt(src, end, length)) {
+        dst[0] = known->data[0];
+        dst[1] = known->data[1];
+        dst += known->size;
+        src += length;
         continue;
       }
       // Outside code page 932, malformed, or a mapping the tables do not hold.
-      const std::string_view character = utf8.substr(i, Utf8CharLength(utf8.substr(i)));
+      const auto at = static_cast<std::size_t>(src - begin);
+      const std::string_view character = utf8.substr(at, Utf8CharLength(utf8.substr(at)));
       const std::string converted = Utf8ToCp932ByIconv(character);
-      i += character.size();
-      if (written + converted.size() > out.size()) out.resize(written + converted.size() + (n - i));
-      converted.copy(out.data() + written, converted.size());
-      written += converted.size();
+      src += character.size();
+      const auto written = static_cast<std::size_t>(dst - out.data());
+      const auto room = written + converted.size() + static_cast<std::size_t>(end - src) + 1;
+      if (room > out.size()) out.resize(room);
+      dst = std::copy(converted.begin(), converted.end(), out.data() + written);
     }
-    out.resize(written);
+    out.resize(static_cast<std::size_t>(dst - out.data()));
   }
+
 
 
 
  private:
-  static bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-  static std::size_t CharacterLength(char lead) {
-    return static_cast<unsigned char>(lead) >= 0xE0 ? 3 : static_cast<unsigned char>(lead) >= 0xC0 ? 2 : 1;
-  }
+  static bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
   // The table entry of the well-formed character of up to three bytes at
-  // `i`, or nullptr where the tables cannot answer.
-  const Bytes* KnownCharacterAt(std::string_view utf8, std::size_t i) const {
-    const auto b0 = static_cast<unsigned char>(utf8[i]);
+  // `src`, and its length; nullptr where the tables cannot answer.
+  const Bytes* KnownCharacterAt(const unsigned char* src, const unsigned char* end,
+                                std::size_t& length) const {
+    const unsigned char b0 = src[0];
     int cp = -1;
-    if (b0 < 0x80) {
+    if (b0 >= 0xE0 && b0 < 0xF0) {  // kana and kanji first: most of a journal
+      if (end - src >= 3 && IsContinuation(src[1]) && IsContinuation(src[2])) {
+        cp = ((b0 & 0x0F) << 12) | ((src[1] & 0x3F) << 6) | (src[2] & 0x3F);
+        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = -1;
+        length = 3;
+      }
+    } else if (b0 < 0x80) {
       cp = b0;
-    } else if (b0 >= 0xC2 && b0 < 0xE0 && i + 1 < utf8.size() && IsContinuation(utf8[i + 1])) {
-      cp = ((b0 & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-    } else if (b0 >= 0xE0 && b0 < 0xF0 && i + 2 < utf8.size() && IsContinuation(utf8[i + 1]) &&
-               IsContinuation(utf8[i + 2])) {
-      cp = ((b0 & 0x0F) << 12) | ((static_cast<unsigned char>(utf8[i + 1]) & 0x3F) << 6) |
-           (static_cast<unsigned char>(utf8[i + 2]) & 0x3F);
-      if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = -1;
+      length = 1;
+    } else if (b0 >= 0xC2 && b0 < 0xE0 && end - src >= 2 && IsContinuation(src[1])) {
+      cp = ((b0 & 0x1F) << 6) | (src[1] & 0x3F);
+      length = 2;
     }
     if (cp < 0) return nullptr;
     const Bytes& bytes = fromBmp_[static_cast<std::size_t>(cp)];
     return bytes.size != 0 ? &bytes : nullptr;
   }
+
 
   static std::size_t PairIndex(unsigned char lead, unsigned char trail) {
     return static_cast<std::size_t>(lead) * 256 + trail;
@@ -266,8 +271,6 @@ std::string Utf8ToCp932(std::string_view utf8) {
   Tables().AppendCp932(cp932, utf8);
   return cp932;
 }
-
-void AppendCp932(std::string& out, std::string_view utf8) { Tables().AppendCp932(out, utf8); }
 
 std::string Cp932ToUtf8(std::string_view cp932) { return Tables().ToUtf8(cp932); }
 

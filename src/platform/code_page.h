@@ -13,9 +13,6 @@ namespace ledgerdesk {
 std::string Utf8ToCp932(std::string_view utf8);
 std::string Cp932ToUtf8(std::string_view cp932);
 
-// Utf8ToCp932(utf8) appended to `out`, for a file built piece by piece.
-void AppendCp932(std::string& out, std::string_view utf8);
-
 // The characters of `utf8` that code page 932 cannot hold, each once, in the
 // order they first appear; empty when the whole text can be stored as it is.
 // A handler asks before it stores typed text, so that nothing the user typed

@@ -104,6 +104,12 @@ void Grid::setCols(int cols) {
 
 const std::string& Grid::TextMatrix(int row, int col) const { return cells_[Index(row, col)]; }
 
+std::span<const std::string> Grid::RowCells(int row) const {
+  CheckRow(row);
+  return std::span<const std::string>(cells_).subspan(static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_),
+                                                      static_cast<std::size_t>(cols_));
+}
+
 void Grid::setTextMatrix(int row, int col, std::string text) {
   auto& cell = cells_[Index(row, col)];
   if (cell == text) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,8 @@ class Grid : public Widget {
   int FixedCols() const { return fixedCols_; }
 
   const std::string& TextMatrix(int row, int col) const;
+  // The Cols() cells of a row, column 0 first, for code that stores rows whole.
+  std::span<const std::string> RowCells(int row) const;
   void setTextMatrix(int row, int col, std::string text);
 
   // Setting Row (Col) also makes it the selection's end row (column).

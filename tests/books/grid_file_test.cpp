@@ -109,6 +109,28 @@ TEST_F(GridFileTest, TabsAndLineBreaksInACellAreStoredAsBlanks) {
   EXPECT_EQ(grid.TextMatrix(1, 2), "A\tB\r\nC");  // the grid itself is untouched
 }
 
+// Long cells are searched eight bytes at a time: a break at any place, after
+// other control characters or kanji, is still found; other control
+// characters are stored as they are.
+TEST_F(GridFileTest, ABreakAnywhereInALongCellIsStoredAsABlank) {
+  struct Case {
+    std::string cell;
+    std::string stored;
+  };
+  const std::string kanji = "給湯器交換工事";  // 21 bytes
+  for (const Case& c : {Case{"abcdefg\t", "abcdefg "}, Case{"abcdefgh\n", "abcdefgh "},
+                        Case{"0123456789abcde\r", "0123456789abcde "},
+                        Case{"\x01" "bcdefghijklmno\tq", "\x01" "bcdefghijklmno q"},
+                        Case{kanji + "\t" + kanji, kanji + " " + kanji},
+                        Case{"\x1f" "bcdefghijklmnop", "\x1f" "bcdefghijklmnop"},
+                        Case{kanji + kanji, kanji + kanji}}) {
+    Grid grid("g", 2, 1);
+    grid.setTextMatrix(1, 0, c.cell);
+    SaveGridFile(grid, data.Path("t.txt"));
+    EXPECT_EQ(data.Read("t.txt"), c.stored + "\r\n") << c.cell;
+  }
+}
+
 TEST_F(GridFileTest, AFailedSaveKeepsTheOldFile) {
   Grid grid("g", 3, 2);
   grid.setTextMatrix(1, 0, "old");
