@@ -32,24 +32,37 @@ bool IsOneCharacter(std::string_view utf8) {
   return !utf8.empty() && utf8 != kReplacement && Utf8CharLength(utf8) == utf8.size();
 }
 
-// The code point of a well-formed UTF-8 character of one to three bytes
-// (the Basic Multilingual Plane, no surrogates); -1 for anything else.
-int BmpCodePoint(std::string_view c) {
-  const auto b = [&c](std::size_t i) { return static_cast<unsigned char>(c[i]); };
-  switch (c.size()) {
-    case 1:
-      return b(0) < 0x80 ? b(0) : -1;
-    case 2: {
-      const int cp = ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-      return cp >= 0x80 ? cp : -1;
-    }
-    case 3: {
-      const int cp = ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-      return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF) ? cp : -1;
-    }
-    default:
-      return -1;
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The code point of the well-formed UTF-8 character of one to three bytes
+// (the Basic Multilingual Plane, no surrogates) at `src`, and its length;
+// -1 for anything else.
+int BmpCodePointAt(const unsigned char* src, const unsigned char* end, std::size_t& length) {
+  const unsigned char b0 = src[0];
+  if (b0 >= 0xE0 && b0 < 0xF0) {  // kana and kanji first: most of a journal
+    if (end - src < 3 || !IsContinuation(src[1]) || !IsContinuation(src[2])) return -1;
+    const int cp = ((b0 & 0x0F) << 12) | ((src[1] & 0x3F) << 6) | (src[2] & 0x3F);
+    length = 3;
+    return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF) ? cp : -1;
   }
+  if (b0 < 0x80) {
+    length = 1;
+    return b0;
+  }
+  if (b0 >= 0xC2 && b0 < 0xE0 && end - src >= 2 && IsContinuation(src[1])) {
+    length = 2;
+    return ((b0 & 0x1F) << 6) | (src[1] & 0x3F);
+  }
+  return -1;
+}
+
+// The code point of a text that is exactly one such character; -1 else.
+int BmpCodePoint(std::string_view c) {
+  if (c.empty()) return -1;
+  const auto* src = reinterpret_cast<const unsigned char*>(c.data());
+  std::size_t length = 0;
+  const int cp = BmpCodePointAt(src, src + c.size(), length);
+  return length == c.size() ? cp : -1;
 }
 
 // Lookup tables of code page 932, read once from the system's converters so
@@ -149,31 +162,17 @@ class Cp932Tables {
 
 
  private:
-  static bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
   // The table entry of the well-formed character of up to three bytes at
   // `src`, and its length; nullptr where the tables cannot answer.
   const Bytes* KnownCharacterAt(const unsigned char* src, const unsigned char* end,
                                 std::size_t& length) const {
-    const unsigned char b0 = src[0];
-    int cp = -1;
-    if (b0 >= 0xE0 && b0 < 0xF0) {  // kana and kanji first: most of a journal
-      if (end - src >= 3 && IsContinuation(src[1]) && IsContinuation(src[2])) {
-        cp = ((b0 & 0x0F) << 12) | ((src[1] & 0x3F) << 6) | (src[2] & 0x3F);
-        if (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF)) cp = -1;
-        length = 3;
-      }
-    } else if (b0 < 0x80) {
-      cp = b0;
-      length = 1;
-    } else if (b0 >= 0xC2 && b0 < 0xE0 && end - src >= 2 && IsContinuation(src[1])) {
-      cp = ((b0 & 0x1F) << 6) | (src[1] & 0x3F);
-      length = 2;
-    }
+    const int cp = BmpCodePointAt(src, end, length);
     if (cp < 0) return nullptr;
     const Bytes& bytes = fromBmp_[static_cast<std::size_t>(cp)];
     return bytes.size != 0 ? &bytes : nullptr;
   }
+
 
 
   static std::size_t PairIndex(unsigned char lead, unsigned char trail) {
