@@ -8,6 +8,7 @@
 
 #include "common/errors.h"
 #include "platform/code_page.h"
+#include "platform/file_probe.h"
 
 namespace ledgerdesk {
 namespace {
@@ -58,6 +59,9 @@ FileError CannotWrite(const std::filesystem::path& path, std::string_view system
 }
 
 std::string ReadText(const std::filesystem::path& path) {
+  if (FileProbe* probe = CurrentFileProbe()) {
+    if (const int fault = probe->ReadFault(path)) throw ReadFailure(path, fault);
+  }
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     if (errno == ENOENT) return std::string();
@@ -90,6 +94,9 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
 }
 
 void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view bytes) {
+  if (FileProbe* probe = CurrentFileProbe()) {
+    if (const int fault = probe->WriteFault(requested)) throw WriteFailure(requested, fault);
+  }
   // A link is followed, so the file it names is replaced and the link stays.
   std::error_code ignored;
   const std::filesystem::path path = std::filesystem::is_symlink(requested, ignored)

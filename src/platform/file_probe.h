@@ -1,0 +1,40 @@
+#pragma once
+
+#include <filesystem>
+
+namespace ledgerdesk {
+
+// Lets a test stand between the file layer and the system, for the faults no
+// real file shows on demand: a read or a write of a chosen file that fails,
+// and the order in which data reach the disk, since a power cut cannot be
+// made here. The program itself never installs one.
+class FileProbe {
+ public:
+  virtual ~FileProbe() = default;
+
+  // An errno value to fail the read (or the replacing write) of the file
+  // with, or 0 to go on as the system answers.
+  virtual int ReadFault(const std::filesystem::path& /*file*/) { return 0; }
+  virtual int WriteFault(const std::filesystem::path& /*file*/) { return 0; }
+
+  // Told after a file's bytes, or a folder's entries, were flushed to disk.
+  enum class Synced { FileBytes, FolderEntries };
+  virtual void Flushed(const std::filesystem::path& /*fileOrFolder*/, Synced /*what*/) {}
+};
+
+// The probe in place, or nullptr.
+FileProbe* CurrentFileProbe();
+
+// Puts a probe in place for as long as it lives, then the one before it.
+class ScopedFileProbe {
+ public:
+  explicit ScopedFileProbe(FileProbe& probe);
+  ~ScopedFileProbe();
+  ScopedFileProbe(const ScopedFileProbe&) = delete;
+  ScopedFileProbe& operator=(const ScopedFileProbe&) = delete;
+
+ private:
+  FileProbe* previous_;
+};
+
+}  // namespace ledgerdesk
