@@ -1,10 +1,5 @@
 #include "journal/journal_book.h"
 
-#include <cerrno>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
 #include "app/screen.h"
 #include "books/grid_file.h"
 #include "common/amount_format.h"
@@ -16,16 +11,7 @@ namespace {
 
 // A small file's bytes exactly, or none when it does not exist.
 std::optional<std::string> FileBytes(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::exists(path, error)) {
-    if (error) throw CannotRead(path, error.message());
-    return std::nullopt;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw CannotRead(path, std::generic_category().message(errno));
-  std::string bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
-  if (in.bad()) throw CannotRead(path, std::generic_category().message(EIO));
-  return bytes;
+  return ReadFileBytes(path);
 }
 
 // Puts a file back as it was before a write that has to be undone.

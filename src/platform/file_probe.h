@@ -20,6 +20,11 @@ class FileProbe {
   // Told after a file's bytes, or a folder's entries, were flushed to disk.
   enum class Synced { FileBytes, FolderEntries };
   virtual void Flushed(const std::filesystem::path& /*fileOrFolder*/, Synced /*what*/) {}
+
+  // An errno value to fail that flush with instead, or 0 to flush.
+  virtual int SyncFault(const std::filesystem::path& /*fileOrFolder*/, Synced /*what*/) {
+    return 0;
+  }
 };
 
 // The probe in place, or nullptr.

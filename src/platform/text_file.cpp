@@ -1,7 +1,8 @@
 #include "platform/text_file.h"
 
 #include <cerrno>
-#include <cstring>
+#include <cstdint>
+#include <system_error>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,16 +10,132 @@
 #include "common/errors.h"
 #include "platform/code_page.h"
 #include "platform/file_probe.h"
+#include "platform/system_error_text.h"
 
 namespace ledgerdesk {
 namespace {
 
+// Far larger than any file the books write (a full taxed journal is about
+// 0.4 MB): a bigger one is none of theirs, and reading it whole would only
+// eat memory.
+constexpr std::size_t kLargestFileRead = 16 * 1024 * 1024;
+
 FileError ReadFailure(const std::filesystem::path& path, int error) {
-  return CannotRead(path, std::strerror(error));
+  return CannotRead(path, SystemErrorText(error));
 }
 
 FileError WriteFailure(const std::filesystem::path& path, int error) {
-  return CannotWrite(path, std::strerror(error));
+  return CannotWrite(path, SystemErrorText(error));
+}
+
+// Why a file of this type cannot be read or replaced as one of the books'
+// files, or 0 for a regular file.
+int NotAFileError(const struct stat& status) {
+  if (S_ISDIR(status.st_mode)) return EISDIR;
+  if (!S_ISREG(status.st_mode)) return kNotARegularFile;
+  return 0;
+}
+
+// Closes a descriptor when it goes out of scope.
+class OpenFile {
+ public:
+  explicit OpenFile(int fd) : fd_(fd) {}
+  ~OpenFile() { ::close(fd_); }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+// The whole of an open file, refused unless it is a regular file of a size
+// the books could have written.
+std::string ReadToEnd(int fd, const std::filesystem::path& path) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throw ReadFailure(path, errno);
+  if (const int error = NotAFileError(status)) throw ReadFailure(path, error);
+  if (static_cast<std::uintmax_t>(status.st_size) > kLargestFileRead) {
+    throw ReadFailure(path, EFBIG);
+  }
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(status.st_size));
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw ReadFailure(path, errno);
+    }
+    if (n == 0) return bytes;
+    bytes.append(buffer, static_cast<std::size_t>(n));
+    // A file that grows while it is read is held to the same bound.
+    if (bytes.size() > kLargestFileRead) throw ReadFailure(path, EFBIG);
+  }
+}
+
+// The file a save replaces: the one asked for, or the file a link names, so
+// that the link stays. A link that cannot be followed (a loop) is refused
+// before anything is made anywhere.
+std::filesystem::path SaveTarget(const std::filesystem::path& requested) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(requested, error)) return requested;
+  std::filesystem::path target = std::filesystem::weakly_canonical(requested, error);
+  if (error || target.empty()) throw WriteFailure(requested, error ? error.value() : ELOOP);
+  return target;
+}
+
+// The permissions of the new file: the old file's, or those an ordinary new
+// file would get. A target that is not a regular file (a folder, a device, a
+// pipe), or that the user may not write, stays as it is, though its folder
+// would allow a new file in its place.
+mode_t ReplacementMode(const std::filesystem::path& target, const std::filesystem::path& requested) {
+  struct stat existing {};
+  if (::stat(target.c_str(), &existing) != 0) {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+  }
+  if (const int error = NotAFileError(existing)) throw WriteFailure(requested, error);
+  if (::access(target.c_str(), W_OK) != 0) throw WriteFailure(requested, errno);
+  return existing.st_mode & 07777;
+}
+
+void WriteAll(int fd, std::string_view bytes, const std::filesystem::path& requested) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw WriteFailure(requested, errno);
+    }
+    written += static_cast<std::size_t>(n);
+  }
+}
+
+// Flushes what the descriptor holds to disk and tells the probe; the errno
+// value of a failure, or 0.
+int Flush(int fd, const std::filesystem::path& fileOrFolder, FileProbe::Synced what) {
+  FileProbe* probe = CurrentFileProbe();
+  if (probe) {
+    if (const int fault = probe->SyncFault(fileOrFolder, what)) return fault;
+  }
+  if (::fsync(fd) != 0) return errno;
+  if (probe) probe->Flushed(fileOrFolder, what);
+  return 0;
+}
+
+// A rename is on disk only once its folder is: until then a power cut can
+// bring back the previous file, or keep a later save's rename and lose this
+// one (the entry number is saved before the journal for that order).
+void FlushFolder(const std::filesystem::path& folder, const std::filesystem::path& requested) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) throw WriteFailure(requested, errno);
+  const OpenFile openFolder(fd);
+  if (const int error = Flush(fd, folder, FileProbe::Synced::FolderEntries)) {
+    throw WriteFailure(requested, error);
+  }
 }
 
 // Closes the descriptor and removes the temporary file unless released.
@@ -58,33 +175,22 @@ FileError CannotWrite(const std::filesystem::path& path, std::string_view system
                    std::string(systemDescription));
 }
 
-std::string ReadText(const std::filesystem::path& path) {
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
   if (FileProbe* probe = CurrentFileProbe()) {
     if (const int fault = probe->ReadFault(path)) throw ReadFailure(path, fault);
   }
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without waiting: a pipe in the file's place would wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
-    if (errno == ENOENT) return std::string();
+    if (errno == ENOENT) return std::nullopt;
     throw ReadFailure(path, errno);
   }
-  std::string bytes;
-  struct stat status {};
-  if (::fstat(fd, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      ::close(fd);
-      throw ReadFailure(path, error);
-    }
-    if (n == 0) break;
-    bytes.append(buffer, static_cast<std::size_t>(n));
-  }
-  ::close(fd);
+  const OpenFile file(fd);
+  return ReadToEnd(fd, path);
+}
 
-  return Cp932ToUtf8(bytes);
+std::string ReadText(const std::filesystem::path& path) {
+  return Cp932ToUtf8(ReadFileBytes(path).value_or(std::string()));
 }
 
 std::vector<std::string> ReadTextLines(const std::filesystem::path& path) {
@@ -97,47 +203,24 @@ void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view b
   if (FileProbe* probe = CurrentFileProbe()) {
     if (const int fault = probe->WriteFault(requested)) throw WriteFailure(requested, fault);
   }
-  // A link is followed, so the file it names is replaced and the link stays.
-  std::error_code ignored;
-  const std::filesystem::path path = std::filesystem::is_symlink(requested, ignored)
-                                         ? std::filesystem::weakly_canonical(requested, ignored)
-                                         : requested;
-  // A file the user may not write stays as it is, though its folder would
-  // allow a new file in its place.
-  struct stat existing {};
-  const bool exists = ::stat(path.c_str(), &existing) == 0;
-  if (exists && ::access(path.c_str(), W_OK) != 0) throw WriteFailure(path, errno);
+  const std::filesystem::path target = SaveTarget(requested);
+  const mode_t mode = ReplacementMode(target, requested);
 
-  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
-  std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(pattern.data());
-  if (fd < 0) throw WriteFailure(path, errno);
+  if (fd < 0) throw WriteFailure(requested, errno);
   PendingFile pending(fd, pattern);
-
-  // Keep the old file's permissions, or those an ordinary new file would get.
-  mode_t mode = 0;
-  if (exists) {
-    mode = existing.st_mode & 07777;
-  } else {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    mode = 0666 & ~mask;
-  }
   ::fchmod(fd, mode);
 
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      throw WriteFailure(path, errno);
-    }
-    written += static_cast<std::size_t>(n);
+  WriteAll(fd, bytes, requested);
+  if (const int error = Flush(fd, target, FileProbe::Synced::FileBytes)) {
+    throw WriteFailure(requested, error);
   }
-  if (::fsync(fd) != 0) throw WriteFailure(path, errno);
-  if (pending.Close() != 0) throw WriteFailure(path, errno);
-  if (::rename(pattern.c_str(), path.c_str()) != 0) throw WriteFailure(path, errno);
+  if (pending.Close() != 0) throw WriteFailure(requested, errno);
+  if (::rename(pattern.c_str(), target.c_str()) != 0) throw WriteFailure(requested, errno);
   pending.Release();
+  FlushFolder(folder, requested);
 }
 
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view utf8) {

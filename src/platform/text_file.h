@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,11 @@ std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
 // The file's whole text in UTF-8, "" for a missing file; FileError as above.
 std::string ReadText(const std::filesystem::path& path);
 
+// The file's bytes exactly as on disk, none for a missing file. Only a
+// regular file no larger than any the books write is read: anything else (a
+// folder, a device, a pipe) is a FileError at once, never a wait or a flood.
+std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
+
 // Calls `line` with each line of the text as ReadTextLines splits a file.
 template <typename LineHandler>
 void ForEachLine(std::string_view text, LineHandler line) {
@@ -43,8 +49,11 @@ void ForEachLine(std::string_view text, LineHandler line) {
 
 // Replaces the file's content with `utf8` converted to code page 932, as one
 // step: the bytes are written beside the file, flushed to disk and renamed
-// over it, so a failure at any point leaves the old file whole. FileError
-// (with the system's description) on failure.
+// over it, and the rename is flushed with the folder, so a failure at any
+// point, or a power cut, leaves the old file whole or the new one, and saves
+// reach the disk in the order they were made. A link is followed: the file
+// it names is replaced and the link stays. Only a regular file is replaced.
+// FileError (with the system's description) on failure.
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view utf8);
 
 // The same with the bytes given exactly as they go to disk.

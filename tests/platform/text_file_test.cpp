@@ -74,6 +74,15 @@ TEST(TextFile, ReadsLinesWhateverTheirEnds) {
   EXPECT_EQ(ReadTextLines(data.Path("c.txt")), (std::vector<std::string>{""}));
 }
 
+TEST(TextFile, ReadsAFilesBytesExactly) {
+  DataFolder data;
+  data.WriteBytes("data03no.txt", "\x8C\xBB\r\n\n\r");
+  EXPECT_EQ(ReadFileBytes(data.Path("data03no.txt")), "\x8C\xBB\r\n\n\r");
+  data.WriteBytes("empty.txt", "");
+  EXPECT_EQ(ReadFileBytes(data.Path("empty.txt")), "");
+  EXPECT_EQ(ReadFileBytes(data.Path("missing.txt")), std::nullopt);
+}
+
 TEST(TextFile, ReplacingKeepsTheOldFileWhenTheWriteFails) {
   DataFolder data;
   ReplaceTextFile(data.Path("x.txt"), "現金\r\n");
@@ -89,12 +98,12 @@ TEST(TextFile, ReplacingKeepsTheOldFileWhenTheWriteFails) {
     ReplaceTextFile(data.Path("x.txt"), "new\r\n");
     FAIL() << "a save into a missing folder reported success";
   } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find("No such file or directory"), std::string::npos);
+    EXPECT_NE(std::string(error.what()).find("ファイルまたはフォルダーがありません。"), std::string::npos);
   }
 }
 
 // A failure says in Japanese what could not be done, and to which file,
-// before the system's own description.
+// then what the system found, in Japanese too.
 TEST(TextFile, AFailureSaysWhichFileCouldNotBeReadOrWritten) {
   DataFolder data;
   std::filesystem::create_directory(data.Path("folder.txt"));
@@ -103,15 +112,17 @@ TEST(TextFile, AFailureSaysWhichFileCouldNotBeReadOrWritten) {
     std::function<void()> step;
     std::filesystem::path file;
     const char* action;
+    const char* description;
   };
   const std::vector<Case> cases = {
       {"read a folder", [&] { ReadTextLines(data.Path("folder.txt")); }, data.Path("folder.txt"),
-       "」を読み込めませんでした。\n"},
+       "」を読み込めませんでした。\n", "フォルダーです。"},
       {"write over a folder", [&] { ReplaceTextFile(data.Path("folder.txt"), "x"); },
-       data.Path("folder.txt"), "」に書き込めませんでした。\n"},
+       data.Path("folder.txt"), "」に書き込めませんでした。\n", "フォルダーです。"},
       {"write into a missing folder",
        [&] { ReplaceTextFile(data.Root() / "none" / "data03aa.txt", "x"); },
-       data.Root() / "none" / "data03aa.txt", "」に書き込めませんでした。\n"},
+       data.Root() / "none" / "data03aa.txt", "」に書き込めませんでした。\n",
+       "ファイルまたはフォルダーがありません。"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -119,10 +130,8 @@ TEST(TextFile, AFailureSaysWhichFileCouldNotBeReadOrWritten) {
       c.step();
       ADD_FAILURE() << "no failure reported";
     } catch (const FileError& error) {
-      const std::string said = error.what();
-      const std::string head = "ファイル「" + c.file.string() + c.action;
-      EXPECT_EQ(said.substr(0, head.size()), head);
-      EXPECT_GT(said.size(), head.size());  // the system's description follows
+      EXPECT_EQ(std::string(error.what()),
+                "ファイル「" + c.file.string() + c.action + c.description);
     }
   }
 }

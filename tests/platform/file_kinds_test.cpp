@@ -1,0 +1,165 @@
+// What the file layer does with things that are not regular files in the
+// place of a book's file: a pipe, a device, a folder, a link loop, or a file
+// far larger than any the books write. Each is refused at once with a
+// message naming the file, and nothing is replaced.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "common/errors.h"
+#include "platform/text_file.h"
+#include "support/data_folder.h"
+#include "support/named_pipe.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::DataFolder;
+namespace fs = std::filesystem;
+
+// The message of the FileError the step throws, or a note that none came.
+std::string FailureOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const FileError& error) {
+    return error.what();
+  }
+  return "(no failure)";
+}
+
+std::string CannotReadMessage(const fs::path& file, const std::string& description) {
+  return "ファイル「" + file.string() + "」を読み込めませんでした。\n" + description;
+}
+
+std::string CannotWriteMessage(const fs::path& file, const std::string& description) {
+  return "ファイル「" + file.string() + "」に書き込めませんでした。\n" + description;
+}
+
+std::vector<std::string> EntriesOf(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Keeps the process in another folder for as long as it lives.
+class InFolder {
+ public:
+  explicit InFolder(const fs::path& folder) : previous_(fs::current_path()) {
+    fs::current_path(folder);
+  }
+  ~InFolder() { fs::current_path(previous_); }
+  InFolder(const InFolder&) = delete;
+  InFolder& operator=(const InFolder&) = delete;
+
+ private:
+  fs::path previous_;
+};
+
+TEST(FileKinds, OnlyARegularFileOfABooksSizeIsRead) {
+  DataFolder data;
+  const fs::path file = data.Path("data03c.txt");
+  struct Case {
+    const char* what;
+    std::function<void()> place;
+    const char* description;
+  };
+  const std::vector<Case> cases = {
+      {"a pipe", [&] { testing::MakeNamedPipe(file); }, "通常のファイルではありません。"},
+      {"a link to an endless device", [&] { fs::create_symlink("/dev/zero", file); },
+       "通常のファイルではありません。"},
+      {"a folder", [&] { fs::create_directory(file); }, "フォルダーです。"},
+      {"a file of 17 MiB", [&] { data.WriteBytes("data03c.txt", ""); fs::resize_file(file, 17u << 20); },
+       "ファイルが大きすぎます。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(file);
+    c.place();
+    for (const auto& read : std::vector<std::function<void()>>{
+             [&] { ReadText(file); }, [&] { ReadFileBytes(file); }}) {
+      std::string said;
+      testing::RunWithoutWaitingOn(file, [&] { said = FailureOf(read); });
+      EXPECT_EQ(said, CannotReadMessage(file, c.description));
+    }
+  }
+}
+
+TEST(FileKinds, ALinkToARegularFileIsReadAndReplacedThroughIt) {
+  DataFolder data;
+  data.WriteBytes("real.txt", "\x8C\xBB\x8B\xE0\r\n");
+  fs::create_symlink(data.Path("real.txt"), data.Root() / "link.txt");
+  EXPECT_EQ(ReadFileBytes(data.Root() / "link.txt"), "\x8C\xBB\x8B\xE0\r\n");
+  EXPECT_EQ(ReadText(data.Root() / "link.txt"), "現金\r\n");
+  ReplaceTextFile(data.Root() / "link.txt", "新\r\n");
+  EXPECT_TRUE(fs::is_symlink(data.Root() / "link.txt"));
+  EXPECT_EQ(data.Read("real.txt"), "新\r\n");
+  EXPECT_EQ(EntriesOf(data.Folder()), std::vector<std::string>{"real.txt"});
+}
+
+// A save never puts a regular file where a device, a pipe or a folder stood,
+// not even through a link.
+TEST(FileKinds, OnlyARegularFileIsReplaced) {
+  DataFolder data;
+  const fs::path file = data.Path("data03aa.txt");
+  struct Case {
+    const char* what;
+    std::function<void()> place;
+    std::function<bool()> stillThere;
+    const char* description;
+  };
+  const std::vector<Case> cases = {
+      {"a link to the null device", [&] { fs::create_symlink("/dev/null", file); },
+       [&] {
+         return fs::is_symlink(file) && fs::read_symlink(file) == "/dev/null" &&
+                fs::is_character_file(fs::symlink_status("/dev/null"));
+       },
+       "通常のファイルではありません。"},
+      {"a pipe", [&] { testing::MakeNamedPipe(file); },
+       [&] { return fs::is_fifo(fs::symlink_status(file)); }, "通常のファイルではありません。"},
+      {"a folder", [&] { fs::create_directory(file); },
+       [&] { return fs::is_directory(fs::symlink_status(file)); }, "フォルダーです。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(file);
+    c.place();
+    EXPECT_EQ(FailureOf([&] { ReplaceTextFile(file, "山田\r\n"); }),
+              CannotWriteMessage(file, c.description));
+    EXPECT_TRUE(c.stillThere());
+    EXPECT_EQ(EntriesOf(data.Folder()), std::vector<std::string>{"data03aa.txt"});
+  }
+}
+
+// A link that leads round in a circle is reported under the name the program
+// used, and no temporary file is made, neither beside it nor in the current
+// folder.
+TEST(FileKinds, ALinkLoopIsReportedUnderTheFilesOwnName) {
+  DataFolder data;
+  fs::create_symlink("data03n.txt", data.Path("data03c.txt"));
+  fs::create_symlink("data03c.txt", data.Path("data03n.txt"));
+  const fs::path elsewhere = data.Root() / "current";
+  fs::create_directory(elsewhere);
+  const InFolder current(elsewhere);
+
+  const fs::path file = data.Path("data03c.txt");
+  EXPECT_EQ(FailureOf([&] { ReplaceTextFile(file, "x\r\n"); }),
+            CannotWriteMessage(file, "リンクが循環しています。"));
+  EXPECT_EQ(FailureOf([&] { ReadText(file); }),
+            CannotReadMessage(file, "リンクが循環しています。"));
+  EXPECT_EQ(EntriesOf(data.Folder()), (std::vector<std::string>{"data03c.txt", "data03n.txt"}));
+  EXPECT_TRUE(fs::is_symlink(file));
+  EXPECT_EQ(EntriesOf(elsewhere), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace ledgerdesk

@@ -1,0 +1,75 @@
+// A save reaches the disk whole and in order: the new bytes are flushed
+// before the rename, and the rename is flushed with the folder before the
+// save returns, so that a power cut after it can bring back neither the old
+// file nor a later save without this one.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/errors.h"
+#include "platform/text_file.h"
+#include "support/data_folder.h"
+#include "support/recording_file_probe.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::DataFolder;
+using testing::RecordingFileProbe;
+using Events = std::vector<std::string>;
+using Synced = FileProbe::Synced;
+
+TEST(SaveDurability, FlushesTheBytesThenTheFolderEntry) {
+  DataFolder data;
+  RecordingFileProbe probe;
+  ReplaceTextFile(data.Path("data03aa.txt"), "山田\r\n");
+  const std::string file = data.Path("data03aa.txt").string();
+  EXPECT_EQ(probe.events,
+            (Events{"write " + file, "bytes " + file, "entries " + data.Folder().string()}));
+}
+
+// Through a link the folder flushed is that of the file replaced.
+TEST(SaveDurability, FlushesTheFolderOfTheFileALinkNames) {
+  DataFolder data;
+  data.WriteBytes("data03aa.txt", "old\r\n");
+  std::filesystem::create_symlink(data.Path("data03aa.txt"), data.Root() / "name.txt");
+  RecordingFileProbe probe;
+  ReplaceTextFile(data.Root() / "name.txt", "new\r\n");
+  EXPECT_EQ(probe.events,
+            (Events{"write " + (data.Root() / "name.txt").string(),
+                    "bytes " + data.Path("data03aa.txt").string(),
+                    "entries " + data.Folder().string()}));
+  EXPECT_EQ(data.Bytes("data03aa.txt"), "new\r\n");
+}
+
+// A flush that fails is a failed write, whether of the bytes (the old file
+// stays) or of the folder (the rename may not last), and leaves no temporary
+// file.
+TEST(SaveDurability, AFailedFlushIsAFailedWrite) {
+  for (const Synced failing : {Synced::FileBytes, Synced::FolderEntries}) {
+    SCOPED_TRACE(RecordingFileProbe::Name(failing));
+    DataFolder data;
+    data.WriteBytes("data03no.txt", "8\r\n");
+    RecordingFileProbe probe;
+    probe.failing = failing;
+    try {
+      ReplaceTextFile(data.Path("data03no.txt"), "9\r\n");
+      ADD_FAILURE() << "the save reported success";
+    } catch (const FileError& error) {
+      EXPECT_EQ(std::string(error.what()), "ファイル「" + data.Path("data03no.txt").string() +
+                                               "」に書き込めませんでした。\n入出力エラーが発生しました。");
+    }
+    if (failing == Synced::FileBytes) {
+      EXPECT_EQ(data.Bytes("data03no.txt"), "8\r\n");
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(data.Folder())) ++files;
+    EXPECT_EQ(files, 1);
+  }
+}
+
+}  // namespace
+}  // namespace ledgerdesk
