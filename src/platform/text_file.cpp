@@ -44,8 +44,6 @@ class OpenFile {
   OpenFile(const OpenFile&) = delete;
   OpenFile& operator=(const OpenFile&) = delete;
 
-  int fd() const { return fd_; }
-
  private:
   int fd_;
 };
@@ -82,7 +80,7 @@ std::filesystem::path SaveTarget(const std::filesystem::path& requested) {
   std::error_code error;
   if (!std::filesystem::is_symlink(requested, error)) return requested;
   std::filesystem::path target = std::filesystem::weakly_canonical(requested, error);
-  if (error || target.empty()) throw WriteFailure(requested, error ? error.value() : ELOOP);
+  if (error) throw WriteFailure(requested, error.value());
   return target;
 }
 
