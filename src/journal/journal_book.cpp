@@ -76,8 +76,8 @@ void JournalBook::Load() {
 void JournalBook::RefuseUnlessLoaded() const {
   if (loaded_) return;
   throw FileError("仕訳帳のファイル「" + app_.Path(files_.journal).string() +
-                  "」が読み込まれていないため、保存しませんでした。\n"
-                  "保存すると、登録済みの仕訳が消えてしまいます。"
+                  "」を読み込めていないため、保存しませんでした。\n"
+                  "今保存すると、登録済みの仕訳が消えてしまいます。"
                   "メニューから仕訳帳を開き直してください。");
 }
 

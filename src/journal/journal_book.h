@@ -35,7 +35,6 @@ class JournalBook {
   // succeeded lets the journal be written again: until the next one, a grid
   // that may not hold the stored lines is never saved over them.
   void Load();
-  bool Loaded() const { return loaded_; }
 
   // Stores the whole grid as the journal file; refused (FileError naming the
   // file) unless the journal was loaded.
