@@ -23,6 +23,7 @@ void BM_RegisterEntry5999(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
   form2& form = app.screen<form2>();
+  form.Journal().Load();  // as the menu does: no journal file yet
   bench::FillJournal(form.MSFlexGrid1, PlainJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
@@ -47,6 +48,7 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
   Form24& form = app.screen<Form24>();
+  form.Journal().Load();  // as the menu does: no journal file yet
   bench::FillJournal(form.MSFlexGrid1, TaxedJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();

@@ -17,6 +17,7 @@ const BookScreens& ScreensOf(Book book) {
   static const BookScreens plain{
       .menu = [](App& app) -> Form& { return app.screen<Form13>(); },
       .journal = [](App& app) -> Grid& { return app.screen<form2>().MSFlexGrid1; },
+      .journalBook = [](App& app) -> JournalBook& { return app.screen<form2>().Journal(); },
       .openingBalances = [](App& app) -> Grid& { return app.screen<Form6>().MSFlexGrid1; },
       .plAccounts = [](App& app) -> Grid& { return app.screen<Form7>().MSFlexGrid1; },
       .userName = [](App& app) -> TextBox& { return app.screen<Form4>().Text1; },
@@ -31,6 +32,7 @@ const BookScreens& ScreensOf(Book book) {
   static const BookScreens taxed{
       .menu = [](App& app) -> Form& { return app.screen<Form19>(); },
       .journal = [](App& app) -> Grid& { return app.screen<Form24>().MSFlexGrid1; },
+      .journalBook = [](App& app) -> JournalBook& { return app.screen<Form24>().Journal(); },
       .openingBalances = [](App& app) -> Grid& { return app.screen<Form20>().MSFlexGrid1; },
       .plAccounts = [](App& app) -> Grid& { return app.screen<Form21>().MSFlexGrid1; },
       .userName = [](App& app) -> TextBox& { return app.screen<Form18>().Text1; },

@@ -10,6 +10,8 @@
 
 namespace ledgerdesk {
 
+class JournalBook;
+
 // The screens of a book, as code that serves both books reaches them. Each
 // accessor touches its screen, creating it (and running its Form_Load) on
 // first use as every screen is created; so a caller creates screens in the
@@ -17,6 +19,7 @@ namespace ledgerdesk {
 struct BookScreens {
   Form& (*menu)(App&);              // the book's main menu: Form13, Form19
   Grid& (*journal)(App&);           // the journal screen's grid: form2, Form24
+  JournalBook& (*journalBook)(App&);  // the journal screen's journal, for loading
   Grid& (*openingBalances)(App&);   // the opening balance sheet: Form6, Form20
   Grid& (*plAccounts)(App&);        // the profit-and-loss account list: Form7, Form21
   TextBox& (*userName)(App&);       // the set-up screen's name box: Form4, Form18

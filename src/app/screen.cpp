@@ -12,6 +12,9 @@ bool Screen::Guarded(const std::function<void()>& body, std::string_view message
     return true;
   } catch (const ProgrammingError&) {
     throw;
+  } catch (const FileError& error) {
+    app_.desktop().MsgBox(error.what(), std::string(title));
+    return false;
   } catch (const std::exception&) {
     app_.desktop().MsgBox(std::string(message), std::string(title));
     return false;
@@ -25,7 +28,7 @@ bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
   } catch (const ProgrammingError&) {
     throw;
   } catch (const std::exception& error) {
-    app_.desktop().MsgBox(error.what(), std::string(kProgramTitle));
+    app_.desktop().MsgBox(error.what(), std::string(kProductTitle));
     return false;
   }
 }

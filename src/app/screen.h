@@ -11,11 +11,8 @@
 
 namespace ledgerdesk {
 
-// The product name: the title of the handlers' error boxes.
+// The product name: the title of every message box.
 inline constexpr std::string_view kProductTitle = "ソラミ会計";
-// The program's own default message-box title (boxes that carry the
-// system's description of an error).
-inline constexpr std::string_view kProgramTitle = "ledgerdesk";
 // What a handler that catches any error says about input it could not use.
 inline constexpr std::string_view kInputErrorMessage =
     "エラーが発生しました。入力を間違えている可能性があります";
@@ -40,16 +37,33 @@ class Screen : public Form {
     return target;
   }
 
+  // Pages opened on top of this screen go with it: whenever it is hidden,
+  // by a button or by its close box, so are they, and none is left over the
+  // screen that takes its place. Called once, where the screen is made.
+  template <typename... Pages>
+  void TakeAlongWhenHidden() {
+    Subscribe([this](Event event) {
+      if (event != Event::Hidden) return;
+      (
+          [this] {
+            if (Pages* page = app_.existing<Pages>()) page->Hide();
+          }(),
+          ...);
+    });
+  }
+
   // Runs a handler's body under one error trap: any error ends it with one
-  // message box (OK alone), except a ProgrammingError, which goes on up.
+  // message box (OK alone), except a ProgrammingError, which goes on up. A
+  // file that could not be read or written is told as such (its own text
+  // names the file); only other errors get the message about the input.
   // Returns whether the body ran to its end.
   bool Guarded(const std::function<void()>& body,
                std::string_view message = kInputErrorMessage,
                std::string_view title = kProductTitle);
 
-  // Runs a body whose failures are reported with the system's description of
-  // the error under the program's default title (a ProgrammingError goes on
-  // up). Returns whether it succeeded.
+  // Runs a body whose failures are reported with the error's own text (for a
+  // file: which file, read or write, and the system's description); a
+  // ProgrammingError goes on up. Returns whether it succeeded.
   bool ReportingSystemErrors(const std::function<void()>& body);
 
   // Asked before typed text is stored: when code page 932 cannot hold some

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "books/grid_file.h"
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "journal/account_chart.h"
@@ -66,6 +65,15 @@ form2::form2(App& app) : Screen(app, "form2") {
   Command6.onClick([this] { Command6_Click(); });
   Command7.onClick([this] { Command7_Click(); });
   Command8.onClick([this] { Command8_Click(); });
+  TakeAlongWhenHidden<Form16>();
+  // Leaving the screen abandons a recall not stored yet: back on the screen,
+  // the next "ＯＫ" registers a new line instead of replacing the recalled
+  // one under a number nobody looked at again.
+  Subscribe([this](Event event) {
+    if (event != Event::Hidden) return;
+    Label12.setCaption(Label13.Caption());
+    recalledRow_.reset();
+  });
 }
 
 void form2::Form_Load() { LayOutJournalGrid(MSFlexGrid1, PartsOf(Book::Plain).journal); }
@@ -134,11 +142,11 @@ void form2::Command2_Click() {
 void form2::Command3_Click() { app_.screen<Form16>().Show(); }
 
 // Every registration has stored the journal already; it is stored again on
-// the way to the ledger, and a failure said in the system's words.
+// the way to the ledger (never a journal that could not be loaded), and a
+// failure is told in a box that names the file.
 void form2::Command5_Click() {
   GoTo<Form3>();
-  ReportingSystemErrors(
-      [this] { SaveGridFile(MSFlexGrid1, app_.Path(PartsOf(Book::Plain).files.journal)); });
+  ReportingSystemErrors([this] { journal_.Save(); });
 }
 
 void form2::Command6_Click() { GoTo<Form13>(); }

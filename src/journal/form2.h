@@ -52,6 +52,9 @@ class form2 : public Screen {
   CommandButton Command8{"Command8", "有料サポート窓口"};
 
   void Form_Load();
+  // The book's journal as this screen holds it; the menus load it through
+  // this.
+  JournalBook& Journal() { return journal_; }
   // The check before a registration: 0, or the first of date, debit code,
   // credit code and amount (1-4) that is not a 32-bit number.
   std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }

@@ -57,6 +57,7 @@ Form24::Form24(App& app) : Screen(app, "Form24") {
   Command1.onClick([this] { Command1_Click(); });
   Command3.onClick([this] { Command3_Click(); });
   Command5.onClick([this] { Command5_Click(); });
+  TakeAlongWhenHidden<Form48>();
 }
 
 void Form24::Form_Load() {

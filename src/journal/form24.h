@@ -57,6 +57,9 @@ class Form24 : public Screen {
   Grid MSFlexGrid1 = MakeJournalGrid(PartsOf(Book::Taxed).journal);
 
   void Form_Load();
+  // The book's journal as this screen holds it; the menus load it through
+  // this.
+  JournalBook& Journal() { return journal_; }
   // The check before a registration: 0, or the first of date, debit code,
   // credit code and amount (1-4) that is not a 32-bit number.
   std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }

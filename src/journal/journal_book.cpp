@@ -53,11 +53,31 @@ std::vector<std::string> JournalBook::RowCells(int row, const JournalLine& line,
   return cells;
 }
 
+void JournalBook::Load() {
+  loaded_ = false;
+  LoadGridFile(grid_, app_.Path(files_.journal));
+  loaded_ = true;
+}
+
+void JournalBook::RefuseUnlessLoaded() const {
+  if (loaded_) return;
+  throw FileError("仕訳帳のファイル「" + app_.Path(files_.journal).string() +
+                  "」を読み込めていないため、保存しませんでした。\n"
+                  "今保存すると、登録済みの仕訳が消えてしまいます。"
+                  "メニューから仕訳帳を開き直してください。");
+}
+
+void JournalBook::Save() {
+  RefuseUnlessLoaded();
+  SaveGridFile(grid_, app_.Path(files_.journal));
+}
+
 void JournalBook::Store(int row, const std::vector<std::string>& cells,
                         const std::optional<std::string>& nextVoucherNo) {
   if (row < 1 || row > kLastVoucherNo || static_cast<int>(cells.size()) != layout_.Cols()) {
     throw OutOfRangeError("no journal row " + std::to_string(row));
   }
+  RefuseUnlessLoaded();
   const auto numberFile = app_.Path(files_.voucherNo);
   const std::optional<std::string> numberBefore =
       nextVoucherNo ? FileBytes(numberFile) : std::nullopt;

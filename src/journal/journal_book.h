@@ -31,6 +31,15 @@ class JournalBook {
 
   const JournalLayout& Layout() const { return layout_; }
 
+  // Pastes the stored journal over the grid (LoadGridFile). Only a load that
+  // succeeded lets the journal be written again: until the next one, a grid
+  // that may not hold the stored lines is never saved over them.
+  void Load();
+
+  // Stores the whole grid as the journal file; refused (FileError naming the
+  // file) unless the journal was loaded.
+  void Save();
+
   // The cells of a row for the line: number, date and codes as decimal
   // digits, each side's name from the chart ("" for a code it does not
   // name), the classes (taxed book), the amount as AmountFormat of the whole
@@ -45,7 +54,8 @@ class JournalBook {
   // number stays one ahead, an unused number, never a stored line that the
   // number does not count. Each file is replaced whole or not at all. On any
   // failure the row gets its old cells back and the error is thrown on, so
-  // the next registration writes both files again.
+  // the next registration writes both files again. Refused before anything
+  // changes unless the journal was loaded.
   void Store(int row, const std::vector<std::string>& cells,
              const std::optional<std::string>& nextVoucherNo);
 
@@ -68,10 +78,13 @@ class JournalBook {
   RecalledLine Recall(std::string_view numberText) const;
 
  private:
+  void RefuseUnlessLoaded() const;
+
   App& app_;
   Grid& grid_;
   const JournalLayout& layout_;
   const BookFiles& files_;
+  bool loaded_ = false;
 };
 
 // Puts a recalled line into the boxes.

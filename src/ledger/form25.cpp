@@ -44,6 +44,7 @@ Form25::Form25(App& app) : LedgerScreen(app, "Form25", Book::Taxed) {
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command7.onClick([this] { Command7_Click(); });
+  TakeAlongWhenHidden<Form32>();
 }
 
 void Form25::Form_Load() { LayOutLedgerGrid(MSFlexGrid1, Layout()); }

@@ -27,6 +27,8 @@ QtDesktop::QtDesktop(std::filesystem::path driveRoot, std::filesystem::path data
 void QtDesktop::MsgBox(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok,
                   QApplication::activeWindow());
+  // Messages name files and quote typed text: never read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

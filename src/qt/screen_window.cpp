@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 
+#include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "qt/grid_model.h"
@@ -71,6 +72,7 @@ void FollowCommon(QWidget* view, Widget& model) {
 class SteadyLabel : public QLabel {
  public:
   SteadyLabel(const Label& model) : model_(model), firstText_(Q(model.Caption())) {
+    setTextFormat(Qt::PlainText);
     if (firstText_.isEmpty() && !model.Width()) {
       setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
@@ -96,6 +98,7 @@ QWidget* MirrorLabel(Label& label) {
   if (label.Caption().size() > 60) {
     // A page's long fixed text: wrapped within the window.
     auto* view = new QLabel(Q(label.Caption()));
+    view->setTextFormat(Qt::PlainText);
     view->setWordWrap(true);
     return view;
   }
@@ -267,20 +270,30 @@ QWidget* MirrorImage(Image&) {
   return view;
 }
 
+// The title as written: Qt takes "[*]" (which a chosen file's name may hold)
+// for its mark of unsaved changes, and shows "[*][*]" as "[*]".
+QString TitleOf(const Form& form) {
+  return Q(form.Caption()).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 }  // namespace
 
 void RunHandler(QWidget* window, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::exception& error) {
-    QMessageBox::critical(window, QStringLiteral("ledgerdesk"), Q(error.what()));
+    // The error's text may carry a file name or typed text: shown as written.
+    QMessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)), Q(error.what()),
+                    QMessageBox::Ok, window);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
   }
 }
 
 ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox, Showing showing)
     : form_(form), closeBox_(std::move(closeBox)), showing_(std::move(showing)) {
   setObjectName(Q(form.Name()));
-  setWindowTitle(Q(form.Caption()));
+  setWindowTitle(TitleOf(form));
   if (form.BackColor()) {
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, QColor(Rgb(*form.BackColor())));
@@ -356,7 +369,7 @@ QWidget* ScreenWindow::Mirror(Widget& widget) {
 void ScreenWindow::FollowForm(Form::Event event) {
   switch (event) {
     case Form::Event::CaptionChanged:
-      setWindowTitle(Q(form_.Caption()));
+      setWindowTitle(TitleOf(form_));
       break;
     case Form::Event::Shown:
       if (showing_) showing_(*this);

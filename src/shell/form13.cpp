@@ -29,18 +29,15 @@ Form13::Form13(App& app) : Screen(app, "Form13") {
 void Form13::Command4_Click() { GoTo<Form14>(); }
 void Form13::Command5_Click() { GoTo<Form4>(); }
 
-// The journal screen is entered with the journal as last saved.
+// The journal screen is entered with the journal as last saved; a journal
+// that cannot be read is reported and the menu stays.
 void Form13::Command2_Click() {
-  app_.screen<form2>().Show();
-  ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); });
-  Hide();
+  if (ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); })) GoTo<form2>();
 }
 
 // Every statement reads the journal from the (hidden) journal screen's grid.
 void Form13::Command3_Click() {
-  app_.screen<Form9>().Show();
-  ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); });
-  Hide();
+  if (ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); })) GoTo<Form9>();
 }
 
 void Form13::Command6_Click() { GoTo<Form47>(); }

@@ -24,6 +24,7 @@ Form17::Form17(App& app) : Screen(app, "Form17") {
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });
   Command4.onClick([this] { Command4_Click(); });
+  TakeAlongWhenHidden<Form34, Form36>();
 }
 
 void Form17::Command1_Click() { Open(Book::Plain); }

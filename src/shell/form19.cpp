@@ -41,16 +41,15 @@ void Form19::Command6_Click() {
 void Form19::Command1_Click() { GoTo<Form22>(); }
 void Form19::Command2_Click() { GoTo<Form18>(); }
 
-// The journal screen is entered with the journal as last saved.
+// The journal screen is entered with the journal as last saved; a journal
+// that cannot be read is reported and the menu stays.
 void Form19::Command3_Click() {
-  GoTo<Form24>();
-  ReportingSystemErrors([this] { LoadJournal(app_, Book::Taxed); });
+  if (ReportingSystemErrors([this] { LoadJournal(app_, Book::Taxed); })) GoTo<Form24>();
 }
 
 // Every statement reads the journal from the (hidden) journal screen's grid.
 void Form19::Command4_Click() {
-  GoTo<Form26>();
-  ReportingSystemErrors([this] { LoadJournal(app_, Book::Taxed); });
+  if (ReportingSystemErrors([this] { LoadJournal(app_, Book::Taxed); })) GoTo<Form26>();
 }
 
 void Form19::Command5_Click() { app_.desktop().EndProgram(); }

@@ -31,11 +31,10 @@ void Form37::Command3_Click() { GoTo<Form40>(); }
 void Form37::Command4_Click() { GoTo<Form41>(); }
 
 // The journal screen is always entered with its journal, also when this
-// corner was reached from the menu before the journal was ever opened.
+// corner was reached from the menu before the journal was ever opened; a
+// journal that cannot be read is reported and this corner stays.
 void Form37::Command5_Click() {
-  app_.screen<form2>().Show();
-  ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); });
-  Hide();
+  if (ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); })) GoTo<form2>();
 }
 
 void Form37::Command6_Click() { GoTo<Form13>(); }

@@ -19,7 +19,7 @@ bool MakeDataFolder(App& app) {
   if (!error) return true;
   app.desktop().MsgBox("データを保存するフォルダー「" + folder.string() +
                            "」を作成できませんでした。\n" + error.message(),
-                       std::string(kProgramTitle));
+                       std::string(kProductTitle));
   return false;
 }
 

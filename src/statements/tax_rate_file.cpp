@@ -16,8 +16,10 @@ double ReadTaxRate(const App& app) { return ReadTaxRate(app.Path(PartsOf(Book::T
 
 double ReadTaxRate(const std::filesystem::path& rateFile) {
   std::error_code error;
+  // No file is a rate never set on the menu, as an empty one is: the rate
+  // the user has still to give, not a file the system failed to read.
   if (!std::filesystem::exists(rateFile, error)) {
-    throw FileError("the rate file is missing: " + rateFile.string());
+    throw NotANumberError("the rate file is missing: " + rateFile.string());
   }
   const std::vector<std::string> lines = ReadTextLines(rateFile);
   if (lines.empty() || lines.front().empty()) {

@@ -39,7 +39,7 @@ struct JournalWorld {
     data.Write(NumberFile(), "3\r\n");
     screen.number.setCaption("3");
     if (!Taxed()) app.screen<form2>().Label13.setCaption("3");
-    LoadGridFile(screen.grid, data.Path(JournalFile()));
+    testing::JournalOf(app, book).Load();
   }
 
   bool Taxed() const { return book == Book::Taxed; }
@@ -125,6 +125,15 @@ Input Unregistrable(Book book, const char* name, std::function<void(JournalWorld
           .press = [](JournalWorld& w) { w.Register(); },
           .boxes = {RegistrationError(book)},
           .needsReadOnlyFile = needsReadOnlyFile};
+}
+
+// A line that cannot be stored because a file cannot be written: the box
+// names that file, never the input.
+Input Unwritable(Book book, const char* name, std::function<void(JournalWorld&)> spoil,
+                 std::string file, bool needsReadOnlyFile = false) {
+  Input input = Unregistrable(book, name, std::move(spoil), needsReadOnlyFile);
+  input.boxes = {testing::WriteRefused(file)};
+  return input;
 }
 
 // Entry 3 stored whole, in the grid and as line 3 of the journal file, and
@@ -313,6 +322,8 @@ std::vector<Input> Inputs(Book book) {
     return [file](JournalWorld& w) { testing::MakeReadOnly(w.data.Path(file(w))); };
   };
   const auto journal = [](JournalWorld& w) { return w.JournalFile(); };
+  const std::string journalName = testing::FileName(PartsOf(book).files.journal);
+  const std::string numberName = testing::FileName(PartsOf(book).files.voucherNo);
   const auto numberFile = [](JournalWorld& w) { return w.NumberFile(); };
   const Box correctionError =
       book == Book::Plain ? RegistrationError(book) : testing::InputError();
@@ -342,13 +353,16 @@ std::vector<Input> Inputs(Book book) {
                     [](JournalWorld& w) { w.screen.boxes.debitCode.setText("40000"); }),
       Unregistrable(book, "CreditBelow16Bits",
                     [](JournalWorld& w) { w.screen.boxes.creditCode.setText("-40000"); }),
-      Unregistrable(book, "DataFolderMissing", [](JournalWorld& w) { w.data.RemoveFolder(); }),
-      Unregistrable(book, "JournalFileUnwritable", unwritable(journal)),
+      // The number file is written first, then the journal.
+      Unwritable(book, "DataFolderMissing", [](JournalWorld& w) { w.data.RemoveFolder(); },
+                 numberName),
+      Unwritable(book, "JournalFileUnwritable", unwritable(journal), journalName),
       Unregistrable(book, "NumberFileUnwritable", unwritable(numberFile)),
-      Unregistrable(book, "JournalFileReadOnly", readOnly(journal), true),
-      Unregistrable(book, "NumberFileReadOnly", readOnly(numberFile), true),
-      Unregistrable(book, "DataFolderReadOnly",
-                    [](JournalWorld& w) { testing::MakeReadOnly(w.data.Folder()); }, true),
+      Unwritable(book, "JournalFileReadOnly", readOnly(journal), journalName, true),
+      Unwritable(book, "NumberFileReadOnly", readOnly(numberFile), numberName, true),
+      Unwritable(book, "DataFolderReadOnly",
+                 [](JournalWorld& w) { testing::MakeReadOnly(w.data.Folder()); }, numberName,
+                 true),
       NoSuchEntry(book, "RecallLetters", "abc"),
       NoSuchEntry(book, "RecallEmpty", ""),
       NoSuchEntry(book, "RecallFullWidthDigits", "１"),
@@ -360,8 +374,9 @@ std::vector<Input> Inputs(Book book) {
       Correction("CorrectionCodeBeyond16Bits",
                  [](JournalWorld& w) { w.screen.boxes.debitCode.setText("32768"); },
                  correctionError),
+      // The plain correction writes the number file again first.
       Correction("CorrectionDataFolderMissing", [](JournalWorld& w) { w.data.RemoveFolder(); },
-                 correctionError),
+                 testing::WriteRefused(book == Book::Plain ? numberName : journalName)),
       Correction("CorrectionDescriptionUnstorable",
                  [](JournalWorld& w) { w.screen.boxes.description.setText("😀"); },
                  testing::Unstorable("「😀」")),

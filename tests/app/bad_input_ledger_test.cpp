@@ -175,9 +175,14 @@ std::vector<Input> Inputs(Book) {
       TaxLedgerRate("TaxLedgerRateFullWidthDigits", rate("８")),
       TaxLedgerRate("TaxLedgerRateWithPercentSign", rate("8%")),
       TaxLedgerRate("TaxLedgerRateLeavingNothingToDivideBy", rate("-100")),
-      TaxLedgerRate("TaxLedgerRateFileUnreadable", [](LedgerWorld& w) {
-        testing::PutFolderInPlaceOf(w.data.Path("data03zei.txt"));
-      }),
+      [] {
+        // A rate file the system cannot read is told as such.
+        Input unreadable = TaxLedgerRate("TaxLedgerRateFileUnreadable", [](LedgerWorld& w) {
+          testing::PutFolderInPlaceOf(w.data.Path("data03zei.txt"));
+        });
+        unreadable.boxes = {testing::ReadRefused("data03zei.txt")};
+        return unreadable;
+      }(),
   };
 }
 

@@ -82,9 +82,11 @@ std::set<std::string> Navigation() {
 }
 
 // A menu button that loads the journal, over a book opened and then spoilt:
-// the next screen is shown whatever the load does, and nothing else changes.
+// the next screen is shown if the load succeeds; a journal that cannot be
+// read is reported and the menu stays, nothing else changes.
 Input JournalLoad(std::string name, std::function<void(StartWorld&)> spoil,
                   void (StartWorld::*button)(), std::vector<testing::Box> boxes) {
+  const bool loads = boxes.empty();
   return {.name = std::move(name),
           .arrange =
               [spoil](StartWorld& w) {
@@ -93,7 +95,8 @@ Input JournalLoad(std::string name, std::function<void(StartWorld&)> spoil,
               },
           .press = [button](StartWorld& w) { (w.*button)(); },
           .boxes = std::move(boxes),
-          .changes = Navigation()};
+          .changes = loads ? Navigation() : std::set<std::string>{},
+          .check = [loads](StartWorld& w) { EXPECT_NE(w.Menu().Visible(), loads); }};
 }
 
 std::vector<Input> Inputs(Book book) {

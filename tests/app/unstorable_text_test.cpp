@@ -27,6 +27,7 @@
 #include "setup/form7.h"
 #include "books/grid_file.h"
 #include "shell/form19.h"
+#include "shell/journal_load.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {
@@ -58,7 +59,7 @@ struct TypedTextHandler {
 };
 
 // A journal of one entry, loaded as the menu loads it, and the number after it.
-void OpenJournal(testing::DataFolder& data, Book book, Grid& grid) {
+void OpenJournal(App& app, testing::DataFolder& data, Book book) {
   const BookParts& parts = PartsOf(book);
   const JournalLayout& layout = parts.journal;
   testing::JournalRows rows;
@@ -68,12 +69,12 @@ void OpenJournal(testing::DataFolder& data, Book book, Grid& grid) {
                                            "課税", "1,000", "家賃"};
   data.Write(testing::FileName(parts.files.journal), testing::JournalText(layout, rows));
   data.Write(testing::FileName(parts.files.voucherNo), "2\r\n");
-  LoadGridFile(grid, data.Path(testing::FileName(parts.files.journal)));
+  LoadJournal(app, book);
 }
 
 void PlainLine(App& app, testing::DataFolder& data) {
   form2& f = app.screen<form2>();
-  OpenJournal(data, Book::Plain, f.MSFlexGrid1);
+  OpenJournal(app, data, Book::Plain);
   f.Label12.setCaption("2");
   f.Label13.setCaption("2");
   testing::TypeEntry({f.Text1, f.Text2, f.Text3, f.Text4, f.Text5}, "120", "100", "700", "5", "");
@@ -81,7 +82,7 @@ void PlainLine(App& app, testing::DataFolder& data) {
 
 void TaxedLine(App& app, testing::DataFolder& data) {
   Form24& f = app.screen<Form24>();
-  OpenJournal(data, Book::Taxed, f.MSFlexGrid1);
+  OpenJournal(app, data, Book::Taxed);
   f.Label15.setCaption("2");
   testing::TypeEntry({f.Text1, f.Text2, f.Text5, f.Text3, f.Text6}, "120", "100", "700", "5", "");
 }

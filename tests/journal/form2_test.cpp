@@ -1,6 +1,7 @@
 #include "journal/form2.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "setup/form6.h"
 #include "setup/form7.h"
 #include "books/grid_file.h"
+#include "shell/close_box.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
 #include "shell/form37.h"
@@ -178,9 +180,9 @@ TEST_F(PlainJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
   EXPECT_EQ(Inputs(), (Cells{"103", "100", "700", "3,000", "家賃3"}));
   EXPECT_EQ(form.Text7.Text(), "3");
 
-  // The pending correction survives leaving the screen.
-  form.Command6_Click();
-  app.screen<form2>().Show();
+  // The help page opened on top leaves the recall pending.
+  form.Show();
+  form.Command3_Click();
   form.Text4.setText("3,300");
   form.Command1_Click();
 
@@ -200,6 +202,52 @@ TEST_F(PlainJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
   EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
   EXPECT_EQ(form.Label12.Caption(), "9");
 }
+
+// Every way off the screen: its buttons that lead elsewhere, and its close box.
+struct Leaving {
+  const char* name;
+  std::function<void(App&)> leave;
+};
+
+class LeavingWithARecallPending : public PlainJournalTest,
+                                  public ::testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingWithARecallPending, AbandonsItSoTheNextLineIsNew) {
+  Open("8", SevenEntries());
+  app.screen<Form13>().Show();
+  app.screen<Form13>().Command2.Click();
+  ASSERT_TRUE(form.Visible());
+  form.Text7.setText("3");
+  form.Command2_Click();
+  ASSERT_EQ(form.Label12.Caption(), "3");
+
+  GetParam().leave(app);
+  ASSERT_FALSE(form.Visible());
+  EXPECT_EQ(form.Label12.Caption(), "8");
+
+  // Back through the menu, a new line goes to entry 8; entry 3 stays.
+  for (Form* screen : app.Screens()) screen->Hide();
+  app.screen<Form13>().Show();
+  app.screen<Form13>().Command2.Click();
+  const BookSnapshot before = Snapshot();
+  Type("120", "100", "700", "1", "新しい行");
+  form.Command1_Click();
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
+  EXPECT_EQ(testing::StoredLines(data, PlainJournal())[2],
+            JoinedByTab(RowCells(form.MSFlexGrid1, 3)));
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3)[7], "家賃3");
+  EXPECT_EQ(form.Label12.Caption(), "9");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingWithARecallPending,
+    ::testing::Values(Leaving{"Menu", [](App& a) { a.screen<form2>().Command6.Click(); }},
+                      Leaving{"Ledger", [](App& a) { a.screen<form2>().Command5.Click(); }},
+                      Leaving{"PaidSupport", [](App& a) { a.screen<form2>().Command7.Click(); }},
+                      Leaving{"PaidSupportBelow", [](App& a) { a.screen<form2>().Command8.Click(); }},
+                      Leaving{"CloseBox", [](App& a) { CloseBoxPressed(a, a.screen<form2>()); }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlainJournalTest, RecallTakesTheStoredCodesNotTheNames) {
   // 290 was named like a fixed account, 300 and 310 share a name, 320 had no
@@ -290,7 +338,7 @@ TEST_F(PlainJournalTest, AFailedSaveBehindTheLedgerButtonIsReportedAndTheLedgerS
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_NE(desktop.Messages()[0].text, kErrorBox);
   EXPECT_FALSE(desktop.Messages()[0].text.empty());
-  EXPECT_EQ(desktop.Messages()[0].title, std::string(kProgramTitle));
+  EXPECT_EQ(desktop.Messages()[0].title, std::string(kProductTitle));
 }
 
 TEST_F(PlainJournalTest, NavigationButtons) {

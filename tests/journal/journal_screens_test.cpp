@@ -1,6 +1,7 @@
 // The rules the two journal screens (plain form2, taxed Form24) share: each
 // test runs on both books.
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_test_support.h"
+#include "platform/file_probe.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 
@@ -194,7 +196,12 @@ TEST_P(JournalScreens, AFailedSaveChangesNeitherGridNorFilesAndTheNextLineWrites
     Type("120", "100", "700", "1");
     screen.registerOk.Click();
     ASSERT_EQ(desktop.Messages().size(), messages + 1) << blocked;
-    EXPECT_EQ(desktop.Messages().back().text, screen.registrationError);
+    EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");
+    // The journal that cannot be replaced is named; nothing was wrong with
+    // the line.
+    if (blocked == JournalFile()) {
+      EXPECT_NE(desktop.Messages().back().text.find(blocked), std::string::npos);
+    }
     EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(screen.number.Caption(), "8");
     EXPECT_EQ(Inputs(), (Cells{"120", "100", "700", "1", ""}));
@@ -207,6 +214,48 @@ TEST_P(JournalScreens, AFailedSaveChangesNeitherGridNorFilesAndTheNextLineWrites
     EXPECT_EQ(data.Bytes(NumberFile()), "9\r\n");
     EXPECT_EQ(screen.number.Caption(), "9");
   }
+}
+
+// Fails each replacing write of one file, as a full disk does.
+class FailingWrite : public FileProbe {
+ public:
+  explicit FailingWrite(std::string name) : name_(std::move(name)) {}
+  int WriteFault(const std::filesystem::path& file) override {
+    return file.filename() == name_ ? ENOSPC : 0;
+  }
+
+ private:
+  std::string name_;
+};
+
+TEST_P(JournalScreens, AFileThatCannotBeWrittenIsToldAsSuchNeverAsAMistypedLine) {
+  Open("8", SevenEntries());
+  auto expectWriteRefused = [this](const std::string& file, std::size_t messages) {
+    ASSERT_EQ(desktop.Messages().size(), messages + 1) << file;
+    const testing::RecordingDesktop::Message& box = desktop.Messages().back();
+    EXPECT_EQ(box.title, "ソラミ会計");
+    EXPECT_NE(box.text.find(file + "」に書き込めませんでした。\n"), std::string::npos) << box.text;
+    EXPECT_EQ(box.text.find("入力"), std::string::npos) << box.text;
+  };
+  for (const std::string& file : {JournalFile(), NumberFile()}) {
+    FailingWrite probe(file);
+    ScopedFileProbe inPlace(probe);
+    const BookSnapshot before = Snapshot();
+    const std::size_t messages = desktop.Messages().size();
+    Type("120", "100", "700", "1");
+    screen.registerOk.Click();
+    expectWriteRefused(file, messages);
+    EXPECT_EQ(Snapshot(), before);
+  }
+
+  // A recalled line stored again: the journal cannot be written.
+  FailingWrite probe(JournalFile());
+  ScopedFileProbe inPlace(probe);
+  Recall("2");
+  screen.boxes.description.setText("訂正");
+  const std::size_t messages = desktop.Messages().size();
+  screen.correctionOk.Click();
+  expectWriteRefused(JournalFile(), messages);
 }
 
 TEST_P(JournalScreens, AFailedCorrectionSaveKeepsItPending) {

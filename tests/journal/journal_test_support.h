@@ -126,6 +126,12 @@ inline std::vector<std::string> StoredLines(const DataFolder& data, const Journa
   return lines;
 }
 
+// The journal a book's journal screen holds, loaded as the menus load it.
+inline JournalBook& JournalOf(App& app, Book book) {
+  if (book == Book::Plain) return app.screen<form2>().Journal();
+  return app.screen<Form24>().Journal();
+}
+
 // One book's journal screen, seen through the roles its widgets play.
 struct JournalScreen {
   Form& form;
@@ -170,7 +176,7 @@ class JournalTest : public AppTest {
     data.Write(FileName(files().journal), JournalText(layout(), rows));
     screen_.number.setCaption(number);
     if (!taxed()) app.screen<form2>().Label13.setCaption(number);
-    LoadGridFile(screen_.grid, data.Path(FileName(files().journal)));
+    JournalOf(app, book_).Load();
   }
 
   EntryBoxes Boxes() const { return screen_.boxes; }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "journal/form24.h"
+#include "ledger/form25.h"
 #include "qt/japanese_font.h"
 #include "setup/form18.h"
 #include "setup/form20.h"
@@ -14,6 +15,7 @@
 #include "shell/form15.h"
 #include "shell/form17.h"
 #include "shell/form19.h"
+#include "shell/form32.h"
 #include "qt/gui_fixture.h"
 
 namespace ledgerdesk::testing {
@@ -66,6 +68,21 @@ TEST_F(NavigationGui, ClosingAScreenByItsCloseBoxReturnsToTheMenu) {
   EXPECT_FALSE(desktop.EndRequested());
   WindowOf(menu)->close();
   EXPECT_TRUE(desktop.EndRequested());
+}
+
+TEST_F(NavigationGui, TheLedgersCloseBoxTakesItsHelpPageAlong) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command2");
+  Click(app.screen<Form19>(), "Command3");
+  Click(app.screen<Form24>(), "Command1");
+  auto& ledger = app.screen<Form25>();
+  Click(ledger, "Command7");
+  auto& help = app.screen<Form32>();
+  ASSERT_TRUE(Shown(help));
+  WindowOf(ledger)->close();
+  EXPECT_FALSE(Shown(ledger));
+  EXPECT_FALSE(Shown(help));
+  EXPECT_TRUE(Shown(app.screen<Form19>()));
 }
 
 TEST_F(NavigationGui, TheJournalsCloseBoxShowsItsMenuOverTheSetUpScreenLeftOpen) {

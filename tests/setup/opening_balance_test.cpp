@@ -509,7 +509,7 @@ TEST_P(OpeningBalanceTest, ReloadPastesTheFileOverTheRowsItReaches) {
   if (taxed()) {
     ASSERT_EQ(desktop.Messages().size(), 1u);
     EXPECT_NE(desktop.Messages()[0].text.find("data03b2.txt"), std::string::npos);
-    EXPECT_EQ(desktop.Messages()[0].title, kProgramTitle);
+    EXPECT_EQ(desktop.Messages()[0].title, kProductTitle);
   } else {
     EXPECT_TRUE(desktop.Messages().empty());
   }
@@ -521,7 +521,7 @@ TEST_P(OpeningBalanceTest, ReloadPastesTheFileOverTheRowsItReaches) {
   screen.reload.Click();
   EXPECT_EQ(testing::Cells(screen.grid), before);
   ASSERT_EQ(desktop.Messages().size(), seen + 1);
-  EXPECT_EQ(desktop.Messages().back().title, kProgramTitle);
+  EXPECT_EQ(desktop.Messages().back().title, kProductTitle);
 }
 
 TEST_P(OpeningBalanceTest, AFileLongerThanTheTableFillsItsRowsAndIgnoresTheRest) {
@@ -557,7 +557,7 @@ TEST_P(OpeningBalanceTest, ASaveThatCannotWriteReportsItAndChangesNothing) {
     ASSERT_EQ(desktop.Messages().size(), seen + 1);
     EXPECT_FALSE(desktop.Messages().back().text.empty());
     EXPECT_NE(desktop.Messages().back().text, kInputErrorMessage);
-    EXPECT_EQ(desktop.Messages().back().title, kProgramTitle);
+    EXPECT_EQ(desktop.Messages().back().title, kProductTitle);
     EXPECT_EQ(testing::Cells(screen.grid), before);
     EXPECT_EQ(screen.warning.Caption(), "貸借があいません");
     EXPECT_TRUE(screen.form.Visible());
@@ -626,7 +626,7 @@ TEST_P(OpeningBalanceTest, AFailingPrinterIsReported) {
   desktop.FailNextPrint();
   screen.print.Click();
   ASSERT_EQ(desktop.Messages().size(), 1u);
-  EXPECT_EQ(desktop.Messages()[0].title, kProgramTitle);
+  EXPECT_EQ(desktop.Messages()[0].title, kProductTitle);
   EXPECT_FALSE(app.printer().HasPendingDocument());
 }
 

@@ -239,7 +239,7 @@ TEST_P(PLAccountTest, ReloadRestoresTheSavedNamesOverTheRowsItReaches) {
   screen.reload.Click();
   EXPECT_EQ(testing::Cells(screen.grid), before);
   ASSERT_EQ(desktop.Messages().size(), 1u);
-  EXPECT_EQ(desktop.Messages()[0].title, kProgramTitle);
+  EXPECT_EQ(desktop.Messages()[0].title, kProductTitle);
 }
 
 TEST_P(PLAccountTest, MenuSavesThenShowsTheMenu) {
@@ -264,7 +264,7 @@ TEST_P(PLAccountTest, ASaveThatCannotWriteReportsItAndStaysOnTheScreen) {
     button->Click();
     ASSERT_EQ(desktop.Messages().size(), seen + 1);
     EXPECT_FALSE(desktop.Messages().back().text.empty());
-    EXPECT_EQ(desktop.Messages().back().title, kProgramTitle);
+    EXPECT_EQ(desktop.Messages().back().title, kProductTitle);
     EXPECT_EQ(testing::Cells(screen.grid), before);
     EXPECT_TRUE(screen.form.Visible());
     EXPECT_FALSE(app.existing<Form13>() != nullptr && app.existing<Form13>()->Visible());

@@ -123,7 +123,7 @@ TEST_F(SetupScreenTest, ANameThatCannotBeWrittenIsReportedAndTheScreenStays) {
         "ファイル「" + app.Path(data_files::kUserName).string() + "」に書き込めませんでした。\n";
     EXPECT_EQ(text.substr(0, what.size()), what);
     EXPECT_GT(text.size(), what.size());
-    EXPECT_EQ(desktop.Messages().back().title, kProgramTitle);
+    EXPECT_EQ(desktop.Messages().back().title, kProductTitle);
     EXPECT_EQ(b.name(app).Text(), "山田");
   }
 }
@@ -291,7 +291,7 @@ TEST_P(FileCreationTest, AnUnwritablePathIsReportedAndStillNamedInTheTitle) {
   Create("abc");
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_FALSE(desktop.Messages()[0].text.empty());
-  EXPECT_EQ(desktop.Messages()[0].title, kProgramTitle);
+  EXPECT_EQ(desktop.Messages()[0].title, kProductTitle);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(form().Caption(), TitleFor(path));
   EXPECT_TRUE(form().Visible());

@@ -6,6 +6,7 @@
 
 #include "journal/form2.h"
 #include "journal/form24.h"
+#include "ledger/form25.h"
 #include "setup/form18.h"
 #include "setup/form20.h"
 #include "shell/close_box.h"
@@ -151,6 +152,28 @@ const Closing kClosings[] = {
        a.screen<Form24>().Command5.Click();
      },
      [](App& a) -> Form& { return a.screen<Form48>(); }, false, {"Form24"}},
+    {"AScreenTakesItsPageOnTopAlong",
+     [](App& a) {
+       OpenPlain(a);
+       a.screen<Form13>().Command2.Click();
+       a.screen<form2>().Command3.Click();
+     },
+     [](App& a) -> Form& { return a.screen<form2>(); }, false, {"Form13"}},
+    {"TheTaxedJournalTakesItsHelpPageAlong",
+     [](App& a) {
+       OpenTaxed(a);
+       a.screen<Form19>().Command3.Click();
+       a.screen<Form24>().Command5.Click();
+     },
+     [](App& a) -> Form& { return a.screen<Form24>(); }, false, {"Form19"}},
+    {"TheTaxedLedgerTakesItsHelpPageAlong",
+     [](App& a) {
+       OpenTaxed(a);
+       a.screen<Form19>().Command3.Click();
+       a.screen<Form24>().Command1.Click();
+       a.screen<Form25>().Command7.Click();
+     },
+     [](App& a) -> Form& { return a.screen<Form25>(); }, false, {"Form19"}},
     {"InformationPageBeforeAnyBook",
      [](App& a) {
        a.screen<Form17>().Show();

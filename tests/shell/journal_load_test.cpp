@@ -1,7 +1,11 @@
 #include <filesystem>
+#include <cerrno>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,12 +15,18 @@
 #include "shell/form19.h"
 #include "shell/form37.h"
 #include "shell/form47.h"
+#include "app/book_screens.h"
+#include "journal/journal_test_support.h"
+#include "platform/file_probe.h"
+#include "shell/form17.h"
 #include "support/data_folder.h"
+#include "support/widget_queries.h"
 
 namespace ledgerdesk {
 namespace {
 
 using testing::CrLfLines;
+using testing::Shown;
 
 Grid& JournalGrid(App& app, Book book) {
   return book == Book::Plain ? app.screen<form2>().MSFlexGrid1 : app.screen<Form24>().MSFlexGrid1;
@@ -83,14 +93,15 @@ TEST_P(JournalLoad, AMissingJournalFileLeavesTheGridAsItIs) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
-TEST_P(JournalLoad, AJournalFileThatCannotBeReadIsReportedAndTheWayOnStillLeads) {
+TEST_P(JournalLoad, AJournalFileThatCannotBeReadIsReportedAndTheButtonStaysOnItsScreen) {
   const Loader& loader = GetParam();
   std::filesystem::create_directory(data.Path(File()));
   loader.from(app).Show();
   loader.press(app);
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_NE(desktop.Messages()[0].text.find(File()), std::string::npos);
-  EXPECT_FALSE(loader.from(app).Visible());
+  EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
+  EXPECT_EQ(Shown(app), std::vector<std::string>{loader.from(app).Name()});
 }
 
 const Loader kLoaders[] = {
@@ -109,7 +120,138 @@ const Loader kLoaders[] = {
 INSTANTIATE_TEST_SUITE_P(Buttons, JournalLoad, ::testing::ValuesIn(kLoaders),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// A journal file that is there but cannot be read: its permissions (write
+// only), or a read that fails inside the file layer.
+enum class Unreadable { WriteOnly, FailingRead };
+
+// Fails every read of one file while `failing` is set.
+class FailingJournalRead : public FileProbe {
+ public:
+  explicit FailingJournalRead(std::filesystem::path file) : file_(std::move(file)) {}
+  int ReadFault(const std::filesystem::path& file) override {
+    return failing && file.filename() == file_.filename() ? EIO : 0;
+  }
+  bool failing = false;
+
+ private:
+  std::filesystem::path file_;
+};
+
+// A book of eight stored entries, opened; then its journal cannot be read.
+class UnreadableJournal : public testing::AppTest,
+                          public ::testing::WithParamInterface<std::tuple<Book, Unreadable>> {
+ protected:
+  Book book() const { return std::get<0>(GetParam()); }
+  std::string File() const { return testing::FileName(PartsOf(book()).files.journal); }
+  std::string NumberFile() const { return testing::FileName(PartsOf(book()).files.voucherNo); }
+
+  void SetUp() override {
+    if (std::get<1>(GetParam()) == Unreadable::WriteOnly && ::geteuid() == 0) {
+      GTEST_SKIP() << "root reads a write-only file";
+    }
+    testing::JournalRows rows;
+    for (int n = 1; n <= 8; ++n) rows[n] = {std::to_string(n), "110", "100", "現金"};
+    data.Write(File(), testing::JournalText(PartsOf(book()).journal, rows));
+    data.Write(NumberFile(), "9\r\n");
+    journalBytes_ = data.Bytes(File());
+    numberBytes_ = data.Bytes(NumberFile());
+    app.screen<Form17>().Show();
+    (book() == Book::Plain ? app.screen<Form17>().Command1 : app.screen<Form17>().Command2).Click();
+  }
+
+  void MakeUnreadable(bool unreadable) {
+    if (std::get<1>(GetParam()) == Unreadable::FailingRead) {
+      probe_.failing = unreadable;
+    } else {
+      std::filesystem::permissions(data.Path(File()),
+                                   unreadable ? std::filesystem::perms::owner_write
+                                              : std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::owner_write);
+    }
+  }
+
+  // Types a good line into the journal screen and presses its registration.
+  void Register() {
+    const testing::JournalScreen screen = testing::JournalScreen::Of(app, book());
+    testing::TypeEntry(screen.boxes, "415", "760", "100", "5,400", "修繕");
+    screen.registerOk.Click();
+  }
+
+  void ExpectBookUntouched() {
+    EXPECT_EQ(data.Bytes(File()), journalBytes_);
+    EXPECT_EQ(data.Bytes(NumberFile()), numberBytes_);
+  }
+
+  // Each message since `first` names the journal file, under the product name.
+  void ExpectEachNamesTheJournal(std::size_t first) {
+    ASSERT_GT(desktop.Messages().size(), first);
+    for (std::size_t i = first; i < desktop.Messages().size(); ++i) {
+      EXPECT_NE(desktop.Messages()[i].text.find(File()), std::string::npos)
+          << desktop.Messages()[i].text;
+      EXPECT_EQ(desktop.Messages()[i].title, "ソラミ会計");
+    }
+  }
+
+  FailingJournalRead probe_{data.Path(File())};
+  ScopedFileProbe probeInPlace_{probe_};
+  std::string journalBytes_;
+  std::string numberBytes_;
+};
+
+TEST_P(UnreadableJournal, IsNeverWrittenOverUntilALoadSucceeds) {
+  Form& menu = ScreensOf(book()).menu(app);
+  MakeUnreadable(true);
+
+  // Every button that loads this book's journal reports it and stays.
+  for (const Loader& loader : kLoaders) {
+    if (loader.book != book()) continue;
+    const std::size_t before = desktop.Messages().size();
+    for (Form* screen : app.Screens()) screen->Hide();
+    loader.from(app).Show();
+    loader.press(app);
+    EXPECT_EQ(desktop.Messages().size(), before + 1) << loader.name;
+    ExpectEachNamesTheJournal(before);
+    EXPECT_EQ(Shown(app), std::vector<std::string>{loader.from(app).Name()}) << loader.name;
+  }
+
+  // Nothing stores the journal screen's grid, which holds none of the entries.
+  for (Form* screen : app.Screens()) screen->Hide();
+  menu.Show();
+  std::size_t before = desktop.Messages().size();
+  Register();
+  if (book() == Book::Plain) app.screen<form2>().Command5.Click();  // "画面元帳" saves too
+  ExpectEachNamesTheJournal(before);
+  MakeUnreadable(false);
+  ExpectBookUntouched();
+
+  // A load that succeeds brings the entries back, and registration with them.
+  before = desktop.Messages().size();
+  for (Form* screen : app.Screens()) screen->Hide();
+  menu.Show();
+  kLoaders[book() == Book::Plain ? 0 : 3].press(app);
+  EXPECT_TRUE(JournalScreen(app, book()).Visible());
+  EXPECT_FALSE(menu.Visible());
+  EXPECT_EQ(JournalGrid(app, book()).TextMatrix(8, 0), "8");
+  Register();
+  EXPECT_EQ(desktop.Messages().size(), before);
+  const std::vector<std::string> lines = testing::StoredLines(data, PartsOf(book()).journal);
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[7].substr(0, 2), "8\t");
+  EXPECT_EQ(lines[8].substr(0, 2), "9\t");
+  EXPECT_EQ(data.Bytes(NumberFile()), "10\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, UnreadableJournal,
+    ::testing::Combine(::testing::Values(Book::Plain, Book::Taxed),
+                       ::testing::Values(Unreadable::WriteOnly, Unreadable::FailingRead)),
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param) == Book::Plain ? "Plain" : "Taxed") +
+             (std::get<1>(test.param) == Unreadable::WriteOnly ? "WriteOnlyFile" : "FailingRead");
+    });
+
 // Through the support corner in a run in which the journal screen was never
+
 // opened: it is created (its grid laid out) and then filled from the file.
 class SupportCornerRoute : public testing::AppTest {};
 

@@ -44,7 +44,7 @@ TEST_F(MakeDataFolderTest, AFolderThatCannotBeMadeIsReportedInJapaneseFirst) {
       "データを保存するフォルダー「" + data.Folder().string() + "」を作成できませんでした。\n";
   EXPECT_EQ(text.substr(0, what.size()), what);
   EXPECT_GT(text.size(), what.size());
-  EXPECT_EQ(desktop.Messages()[0].title, kProgramTitle);
+  EXPECT_EQ(desktop.Messages()[0].title, kProductTitle);
 }
 
 }  // namespace

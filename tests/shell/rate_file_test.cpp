@@ -45,7 +45,7 @@ TEST_F(RateMenu, ARateFileThatCannotBeWrittenIsReportedAndTheBoxKeepsItsText) {
   menu.Command6.Click();
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_NE(desktop.Messages()[0].text.find("data03zei.txt"), std::string::npos);
-  EXPECT_EQ(desktop.Messages()[0].title, "ledgerdesk");
+  EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
   EXPECT_EQ(menu.Text1.Text(), "10");
   EXPECT_TRUE(menu.Visible());
   EXPECT_FALSE(data.Exists("data03zei.txt"));

@@ -286,7 +286,7 @@ TEST_F(StartUp, ABookWhoseFileCannotBeReadIsReportedAndNotOpened) {
   edition().Command1.Click();
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_NE(desktop.Messages()[0].text.find("data03b.txt"), std::string::npos);
-  EXPECT_EQ(desktop.Messages()[0].title, "ledgerdesk");
+  EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
   EXPECT_EQ(Shown(app), (std::vector<std::string>{"Form17"}));
   EXPECT_EQ(app.existing<Form17>()->OpenBook(), std::nullopt);
 

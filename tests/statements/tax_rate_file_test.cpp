@@ -53,10 +53,12 @@ INSTANTIATE_TEST_SUITE_P(
                       RateCase{"BelowMinusHundred", CrLfLines({"-150"}), std::nullopt}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// No file is a rate never set, refused as the input it lacks, not as a file
+// the system could not read.
 TEST_F(ReadTaxRateTest, RefusesAMissingFile) {
-  EXPECT_THROW(ReadTaxRate(app), FileError);
+  EXPECT_THROW(ReadTaxRate(app), NotANumberError);
   data.RemoveFolder();
-  EXPECT_THROW(ReadTaxRate(app), FileError);
+  EXPECT_THROW(ReadTaxRate(app), NotANumberError);
 }
 
 TEST_F(ReadTaxRateTest, RefusesEachFailureWithItsOwnKind) {

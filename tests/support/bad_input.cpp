@@ -110,7 +110,7 @@ Box SystemSays(std::string_view file, const std::string& action) {
   const std::string said = "/" + std::string(file) + "」" + action + "\n";
   return {::testing::AllOf(::testing::StartsWith("ファイル「"), ::testing::HasSubstr(said),
                            ::testing::Not(::testing::EndsWith(said))),
-          "ledgerdesk"};
+          "ソラミ会計"};
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ Box InputError();
 Box Unstorable(std::string_view named);
 // A file the system refused, named in the box (by the end of its path:
 // "data03aa.txt", "none/memo.txt") with the system's description, under the
-// program's default title.
+// product name.
 Box WriteRefused(std::string_view file);
 Box ReadRefused(std::string_view file);
 
