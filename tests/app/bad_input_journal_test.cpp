@@ -136,6 +136,15 @@ Input Unwritable(Book book, const char* name, std::function<void(JournalWorld&)>
   return input;
 }
 
+// The same when the file must be read first (the number file's old bytes,
+// kept to put back should the journal fail).
+Input Unreadable(Book book, const char* name, std::function<void(JournalWorld&)> spoil,
+                 std::string file) {
+  Input input = Unregistrable(book, name, std::move(spoil));
+  input.boxes = {testing::ReadRefused(file)};
+  return input;
+}
+
 // Entry 3 stored whole, in the grid and as line 3 of the journal file, and
 // the number advanced.
 void ExpectEntry3Stored(JournalWorld& w) {
@@ -357,7 +366,7 @@ std::vector<Input> Inputs(Book book) {
       Unwritable(book, "DataFolderMissing", [](JournalWorld& w) { w.data.RemoveFolder(); },
                  numberName),
       Unwritable(book, "JournalFileUnwritable", unwritable(journal), journalName),
-      Unregistrable(book, "NumberFileUnwritable", unwritable(numberFile)),
+      Unreadable(book, "NumberFileUnwritable", unwritable(numberFile), numberName),
       Unwritable(book, "JournalFileReadOnly", readOnly(journal), journalName, true),
       Unwritable(book, "NumberFileReadOnly", readOnly(numberFile), numberName, true),
       Unwritable(book, "DataFolderReadOnly",

@@ -59,7 +59,9 @@ TEST_P(JournalFiles, APipeInPlaceOfTheNumberFileIsRefusedWithoutWaiting) {
   testing::RunWithoutWaitingOn(NumberFile(), [&] { screen.registerOk.Click(); });
 
   ASSERT_EQ(desktop.Messages().size(), 1u);
-  EXPECT_EQ(desktop.Messages().back().text, screen.registrationError);
+  EXPECT_EQ(desktop.Messages().back().text,
+            "ファイル「" + NumberFile().string() + "」を読み込めませんでした。\n"
+            "通常のファイルではありません。");
   EXPECT_TRUE(std::filesystem::is_fifo(NumberFile()));
   EXPECT_EQ(data.Bytes(FileName(files().journal)), journalBefore);
   EXPECT_EQ(testing::RowCells(screen.grid, 8)[layout().entryDate], "");
