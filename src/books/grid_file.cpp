@@ -85,7 +85,10 @@ void SaveGridFile(Grid& grid, const std::filesystem::path& path) {
 }
 
 void LoadGridFile(Grid& grid, const std::filesystem::path& path) {
-  const std::string text = ReadText(path);
+  PasteGridFileText(grid, ReadText(path));
+}
+
+void PasteGridFileText(Grid& grid, std::string_view text) {
   RedrawOff quiet(grid);
   grid.setCol(0);
   const int lastRow = grid.Rows() - 1;

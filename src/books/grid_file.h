@@ -25,6 +25,10 @@ void SaveGridFile(Grid& grid, const std::filesystem::path& path);
 // (1, 0).
 void LoadGridFile(Grid& grid, const std::filesystem::path& path);
 
+// LoadGridFile's paste alone, of a file's text already read (ReadText): a
+// caller that fills several grids reads every file before it changes any.
+void PasteGridFileText(Grid& grid, std::string_view text);
+
 // The text of the grid's rows 1 .. Rows - 1 exactly as SaveGridFile stores it
 // (UTF-8, before the code page conversion).
 std::string GridFileText(const Grid& grid);

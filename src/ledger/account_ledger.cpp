@@ -1,6 +1,7 @@
 #include "ledger/account_ledger.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/number_text.h"
@@ -23,8 +24,24 @@ BalanceSide BalanceSideOf(double code) {
                                                              : BalanceSide::Credit;
 }
 
+// The book's rate, read at the first listed side that needs it: an account
+// without a "課税" side lists without a rate file, as in a fresh book before
+// its rate is set.
+class RateWhenNeeded {
+ public:
+  explicit RateWhenNeeded(const std::function<double()>& read) : read_(read) {}
+  double operator()() {
+    if (!rate_) rate_ = read_();
+    return *rate_;
+  }
+
+ private:
+  const std::function<double()>& read_;
+  std::optional<double> rate_;
+};
+
 // The listed row of one journal side on the account.
-LedgerRow LineRow(const AccountLedgerSources& s, int r, JournalSide side, double taxRate) {
+LedgerRow LineRow(const AccountLedgerSources& s, int r, JournalSide side, RateWhenNeeded& taxRate) {
   const JournalLayout& j = s.journalLayout;
   const LedgerLayout& l = s.ledger;
   const bool debit = side == JournalSide::Debit;
@@ -40,7 +57,7 @@ LedgerRow LineRow(const AccountLedgerSources& s, int r, JournalSide side, double
   if (l.taxClass >= 0) {
     const std::string& taxClass = cell(debit ? j.debitTaxClass : j.creditTaxClass);
     row[at(l.taxClass)] = taxClass;
-    if (IsTaxable(taxClass)) amount = ShownYen(NetOfTaxOf(amount, taxRate));
+    if (IsTaxable(taxClass)) amount = ShownYen(NetOfTaxOf(amount, taxRate()));
   }
   row[at(debit ? l.debit : l.credit)] = std::move(amount);
   row[at(debit ? l.credit : l.debit)] = std::string(kNoAmount);
@@ -84,7 +101,7 @@ LedgerListing BuildAccountLedger(const AccountLedgerSources& s, std::string_view
     return listing;
   }
   const double code = ToDouble(codeText);
-  const double taxRate = s.ledger.taxClass >= 0 ? readTaxRate() : 0.0;
+  RateWhenNeeded taxRate(readTaxRate);
 
   const JournalLayout& j = s.journalLayout;
   for (int r = 1; r < s.journal.Rows(); ++r) {

@@ -31,8 +31,9 @@ inline constexpr std::string_view kLedgerCodeError = "科目コードエラー";
 // journal side whose code equals the box's text exactly, in date order under
 // the opening row, with the running balance by the account's kind. A line with
 // the code on both sides is listed twice, once per side. The taxed book shows
-// a "課税" side's amount net of tax at the rate `readTaxRate` gives (asked only
-// when there is an account to list). An empty box lists nothing and names the
+// a "課税" side's amount net of tax at the rate `readTaxRate` gives, asked
+// once and only when a listed side is "課税"; an account without one lists
+// without a rate. An empty box lists nothing and names the
 // error in the label. Throws on any input it cannot use, having changed
 // nothing.
 LedgerListing BuildAccountLedger(const AccountLedgerSources& sources, std::string_view codeText,

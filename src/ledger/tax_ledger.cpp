@@ -24,18 +24,8 @@ struct TaxLedgerRules {
   std::string_view account;
   BalanceSide balanceSide;
   std::array<Test, 4> tests;  // in the order the rows are gathered
-  bool (*collectsTaxOf)(const std::string& code);
+  TaxPartAccount collects;    // whose "課税" sides give a tax part
 };
-
-// Input tax is paid on everything but the income lines 640..730.
-bool InputTaxAccount(const std::string& code) {
-  const double value = ToDouble(code);
-  return value < 640 || value > 730;
-}
-
-bool OutputTaxAccount(const std::string& code) {
-  return code == "700" || code == "710" || code == "720";
-}
 
 const TaxLedgerRules& RulesOf(TaxLedger ledger) {
   static const TaxLedgerRules input{"仮払消費税",
@@ -45,7 +35,7 @@ const TaxLedgerRules& RulesOf(TaxLedger ledger) {
                                       {JournalSide::Debit, Entry::TaxPart},
                                       {JournalSide::Credit, Entry::Direct},
                                       {JournalSide::Credit, Entry::TaxPart}}},
-                                    InputTaxAccount};
+                                    TaxPartAccount::InputTax};
   static const TaxLedgerRules output{"仮受消費税",
                                      "430",
                                      BalanceSide::Credit,
@@ -53,7 +43,7 @@ const TaxLedgerRules& RulesOf(TaxLedger ledger) {
                                        {JournalSide::Credit, Entry::TaxPart},
                                        {JournalSide::Debit, Entry::Direct},
                                        {JournalSide::Debit, Entry::TaxPart}}},
-                                     OutputTaxAccount};
+                                     TaxPartAccount::OutputTax};
   return ledger == TaxLedger::InputTax ? input : output;
 }
 
@@ -76,7 +66,8 @@ LedgerListing BuildTaxLedger(TaxLedger ledger, const Grid& journal, const Journa
       const std::string& code = journal.TextMatrix(r, codeCol);
       const bool direct = test.entry == Entry::Direct;
       if (direct ? code != rules.account
-                 : !(IsTaxable(journal.TextMatrix(r, classCol)) && rules.collectsTaxOf(code))) {
+                 : !(IsTaxable(journal.TextMatrix(r, classCol)) &&
+                     TaxPartAccountOf(code) == rules.collects)) {
         continue;
       }
       const std::string& amount = journal.TextMatrix(r, j.amount);

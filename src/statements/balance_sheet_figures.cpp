@@ -9,6 +9,7 @@
 #include "common/amount_format.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
+#include "common/tax.h"
 #include "statements/balance_sheet_rows.h"
 #include "statements/journal_view.h"
 #include "statements/tax_rate_file.h"
@@ -21,17 +22,6 @@ std::int32_t Sum(std::initializer_list<std::int64_t> terms) {
   RunningYenSum sum;
   for (const std::int64_t term : terms) sum.AddWhole(term);
   return sum.Value();
-}
-
-// The input-tax row takes the tax part of taxable sides on every code but
-// the income codes; the output-tax row that of the income codes 700-720.
-bool InputTaxCode(std::string_view code) {
-  const std::int32_t c = ToInt32(code);
-  return c < 640 || c > 730;
-}
-bool OutputTaxCode(std::string_view code) {
-  const std::int32_t c = ToInt32(code);
-  return c >= 700 && c <= 720;
 }
 
 // The passes of one sheet: one book's journal up to the period's cut-off,
@@ -47,8 +37,12 @@ class Movements {
   SideTotal NetOfTax(Side side, std::string_view code) const {
     return Of(side, code, NetOfTaxAt(taxRate_));
   }
-  std::int32_t TaxPart(Side side, bool (*codeTest)(std::string_view)) const {
-    return SumSideWhere(journal_, side, codeTest, upTo_, TaxPartAt(taxRate_)).taxable;
+  // The tax parts of the taxable sides whose code gives its tax to `account`.
+  std::int32_t TaxPart(Side side, TaxPartAccount account) const {
+    const auto collected = [account](std::string_view code) {
+      return TaxPartAccountOf(code) == account;
+    };
+    return SumSideWhere(journal_, side, collected, upTo_, TaxPartAt(taxRate_)).taxable;
   }
   // Every line posted straight to a tax account, whatever its date.
   std::int32_t Posted(Side side, std::string_view code) const {
@@ -100,8 +94,9 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSide side, std::string_view 
                          period.opening);
     }
     case BalanceRowKind::InputTax: {
-      std::int32_t value = Sum({moved.TaxPart(Side::Debit, InputTaxCode),
-                                -std::int64_t{moved.TaxPart(Side::Credit, InputTaxCode)}});
+      constexpr TaxPartAccount kInput = TaxPartAccount::InputTax;
+      std::int32_t value = Sum({moved.TaxPart(Side::Debit, kInput),
+                                -std::int64_t{moved.TaxPart(Side::Credit, kInput)}});
       if (period.directTaxPostings) {
         value = Sum({value, moved.Posted(Side::Debit, kInputTaxCode),
                      -std::int64_t{moved.Posted(Side::Credit, kInputTaxCode)}});
@@ -109,8 +104,9 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSide side, std::string_view 
       return value;
     }
     case BalanceRowKind::OutputTax: {
-      std::int32_t value = Sum({moved.TaxPart(Side::Credit, OutputTaxCode),
-                                -std::int64_t{moved.TaxPart(Side::Debit, OutputTaxCode)}});
+      constexpr TaxPartAccount kOutput = TaxPartAccount::OutputTax;
+      std::int32_t value = Sum({moved.TaxPart(Side::Credit, kOutput),
+                                -std::int64_t{moved.TaxPart(Side::Debit, kOutput)}});
       if (period.directTaxPostings) {
         value = Sum({value, moved.Posted(Side::Credit, kOutputTaxCode),
                      -std::int64_t{moved.Posted(Side::Debit, kOutputTaxCode)}});

@@ -1,14 +1,24 @@
 #include "statements/statement_preparation.h"
 
 #include "books/grid_file.h"
+#include "platform/text_file.h"
 
 namespace ledgerdesk {
 
 void PrepareStatementGrid(Grid& statement, const std::filesystem::path& accountFile,
-                          std::initializer_list<int> amountColumns) {
+                          const std::vector<int>& amountColumns) {
+  PrepareStatementGridFromText(statement, ReadAccountFileText(accountFile), amountColumns);
+}
+
+std::string ReadAccountFileText(const std::filesystem::path& accountFile) {
+  return ReadText(accountFile);
+}
+
+void PrepareStatementGridFromText(Grid& statement, std::string_view accountFileText,
+                                  const std::vector<int>& amountColumns) {
   // A wrong column is the caller's mistake; the grid reports it before any cell changes.
   for (int col : amountColumns) static_cast<void>(statement.TextMatrix(0, col));
-  LoadGridFile(statement, accountFile);
+  PasteGridFileText(statement, accountFileText);
   for (int col : amountColumns) {
     for (int row = 1; row < statement.Rows(); ++row) statement.setTextMatrix(row, col, "");
   }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/grid.h"
 
@@ -22,6 +24,13 @@ namespace ledgerdesk {
 // The columns are checked before anything changes, and a file that cannot
 // be read (FileError) changes nothing either.
 void PrepareStatementGrid(Grid& statement, const std::filesystem::path& accountFile,
-                          std::initializer_list<int> amountColumns);
+                          const std::vector<int>& amountColumns);
+
+// The same in two steps, for a preparation that fills two grids: it reads
+// both account files first (FileError; "" for a missing file), so that a
+// file it cannot read leaves both grids as they were, and only then pastes.
+std::string ReadAccountFileText(const std::filesystem::path& accountFile);
+void PrepareStatementGridFromText(Grid& statement, std::string_view accountFileText,
+                                  const std::vector<int>& amountColumns);
 
 }  // namespace ledgerdesk

@@ -159,13 +159,17 @@ std::vector<Input> Inputs(Book) {
              ASSERT_EQ(w.Listing().Rows(), 5);
              EXPECT_EQ(w.Listing().TextMatrix(4, 0), "40000");
            }},
-      // The plain ledger reads no file; the taxed one asks for the book's rate.
+      // The plain ledger reads no file; the taxed one asks for the book's rate
+      // only for a listed "課税" side, which cash has none of.
       {.name = "DataFolderMissing",
        .arrange = [](LedgerWorld& w) { w.data.RemoveFolder(); },
-       .press = [](LedgerWorld& w) { w.Ok(); },
-       .onlyIn = Book::Plain},
-      {.name = "DataFolderMissing",
-       .arrange = [](LedgerWorld& w) { w.data.RemoveFolder(); },
+       .press = [](LedgerWorld& w) { w.Ok(); }},
+      {.name = "DataFolderMissingForATaxableSide",
+       .arrange =
+           [](LedgerWorld& w) {
+             w.data.RemoveFolder();
+             w.Code().setText("700");
+           },
        .press = [](LedgerWorld& w) { w.Ok(); },
        .boxes = {testing::InputError()},
        .onlyIn = Book::Taxed},

@@ -414,16 +414,39 @@ INSTANTIATE_TEST_SUITE_P(
              std::get<1>(caseInfo.param).name;
     });
 
-// The taxed OK reads the book's rate; a rate it cannot use is refused.
+// The taxed OK reads the book's rate for a listed "課税" side; a rate it
+// cannot use is refused.
+const std::vector<Line> kTaxableDeposit = {
+    {1, "301", "110", "普通預金", "700", "賃貸料", "1,080", "", "課税", "課税"}};
+
 INSTANTIATE_TEST_SUITE_P(
     TaxedRate, AccountLedgerFailure,
-    ::testing::Combine(::testing::Values(Book::Taxed),
-                       ::testing::Values(FailureCase{"Missing", "110", {}, "", "<none>"},
-                                         FailureCase{"Empty", "110", {}, "", ""},
-                                         FailureCase{"Percent", "110", {}, "", "8%"},
-                                         FailureCase{"NoDivisor", "110", {}, "", "-100"},
-                                         FailureCase{"BelowNoDivisor", "110", {}, "", "-150"})),
+    ::testing::Combine(
+        ::testing::Values(Book::Taxed),
+        ::testing::Values(FailureCase{"Missing", "110", kTaxableDeposit, "", "<none>"},
+                          FailureCase{"Empty", "110", kTaxableDeposit, "", ""},
+                          FailureCase{"Percent", "110", kTaxableDeposit, "", "8%"},
+                          FailureCase{"NoDivisor", "110", kTaxableDeposit, "", "-100"},
+                          FailureCase{"BelowNoDivisor", "110", kTaxableDeposit, "", "-150"})),
     [](const auto& caseInfo) { return std::string(std::get<1>(caseInfo.param).name); });
+
+// A fresh taxed book before its rate is set: an account whose listed sides
+// are none of them "課税" lists without the rate, though the line's other
+// side is; the other account of that line needs the rate and is refused.
+TEST_F(LedgerBookTest, TheTaxedLedgerNeedsTheRateOnlyForATaxableListedSide) {
+  ASSERT_FALSE(data.Exists("data03zei.txt"));
+  Post(Book::Taxed, {1, "301", "100", "現金", "700", "賃貸料", "108,000", "家賃", "", "課税"});
+
+  ListAccount(Book::Taxed, "100");
+  EXPECT_TRUE(desktop.Messages().empty());
+  ASSERT_EQ(LedgerGrid(Book::Taxed).Rows(), 3);
+  EXPECT_EQ(Listed(Book::Taxed, 2), (Cells{"301", "1", "賃貸料", "家賃", "108,000", "0", "108,000"}));
+  const std::vector<Cells> cash = AllRows(Book::Taxed);
+
+  ListAccount(Book::Taxed, "700");
+  EXPECT_TRUE(ShowedInputError());
+  EXPECT_EQ(AllRows(Book::Taxed), cash);
+}
 
 INSTANTIATE_TEST_SUITE_P(Books, AccountLedger, ::testing::Values(Book::Plain, Book::Taxed),
                          BookName);

@@ -172,12 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "-100"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-// A taxable side whose code does not read as a number cannot be judged.
+// A taxable side whose code does not read as a number cannot be judged, by
+// either ledger, as the balance sheet's tax rows cannot judge it.
 TEST_F(TaxLedgerTest, ATaxableSideWithoutANumericCodeIsRefused) {
   SetRate("8");
   Post(kTaxed, {1, "301", "七六〇", "修繕費", "110", "普通預金", "1,080", "", "課税", ""});
   InputTax();
   EXPECT_TRUE(ShowedInputError());
+  EXPECT_EQ(LedgerGrid(kTaxed).Rows(), 2);
+  EXPECT_EQ(NameLabel(kTaxed).Caption(), "");
+  OutputTax();
+  EXPECT_EQ(desktop.Messages().size(), 2u);
   EXPECT_EQ(LedgerGrid(kTaxed).Rows(), 2);
   EXPECT_EQ(NameLabel(kTaxed).Caption(), "");
 }

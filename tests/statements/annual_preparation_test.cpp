@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "annual_statement_fixture.h"
+#include "books/book_parts.h"
 #include "books/data_files.h"
+#include "support/failing_read.h"
 
 namespace ledgerdesk {
 namespace {
@@ -158,6 +160,32 @@ TEST_F(AnnualPreparation, AnUnreadableFileIsReportedAndTheMenuStays) {
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_TRUE(menu.Visible());
   EXPECT_FALSE(app.screen<Form10>().Visible());
+}
+
+// Both files are read before either grid is written: when the second read
+// fails, the profit and loss keeps its figures too.
+TEST_F(AnnualPreparation, ASecondFileThatCannotBeReadChangesNeitherGrid) {
+  for (const Book book : {Book::Plain, Book::Taxed}) {
+    SCOPED_TRACE(book == Book::Plain ? "plain" : "taxed");
+    WriteRate("8");
+    SaveAccountFiles(book);
+    PrepareAnnual(book);
+    Post(book, 1, {"100", "700", "2,000,000"});
+    ComputePL(book);
+    ASSERT_EQ(PL(book).TextMatrix(1, PLAmount(book)), "2,000,000");
+    const auto pl = AllCells(PL(book));
+    const auto sheet = AllCells(Sheet(book));
+    const std::size_t messages = desktop.Messages().size();
+
+    {
+      const testing::FailingRead failing(app.Path(PartsOf(book).files.openingBalances));
+      PrepareAnnual(book);
+    }
+
+    EXPECT_EQ(desktop.Messages().size(), messages + 1);
+    EXPECT_EQ(AllCells(PL(book)), pl);
+    EXPECT_EQ(AllCells(Sheet(book)), sheet);
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "statements/annual/annual_preparation.h"
 
+#include <string>
+
 #include "books/book_parts.h"
 #include "statements/annual/annual_grids.h"
 #include "statements/annual/form10.h"
@@ -11,14 +13,17 @@
 namespace ledgerdesk {
 namespace {
 
+// Both files are read before either grid is written or anything is shown or
+// hidden, so an account file that cannot be read changes nothing.
 template <typename ProfitAndLoss, typename BalanceSheet>
 void Prepare(App& app, Form& from, Book book, const AnnualBalanceSheetLayout& sheet) {
   const BookFiles& files = PartsOf(book).files;
+  const std::string plText = ReadAccountFileText(app.Path(files.plAccounts));
+  const std::string balanceText = ReadAccountFileText(app.Path(files.openingBalances));
   ProfitAndLoss& pl = app.screen<ProfitAndLoss>();
-  PrepareStatementGrid(pl.MSFlexGrid1, app.Path(files.plAccounts),
-                       {AnnualPLLayoutOf(book).amount});
-  PrepareStatementGrid(app.screen<BalanceSheet>().MSFlexGrid1, app.Path(files.openingBalances),
-                       {sheet.left.amount, sheet.right.amount});
+  PrepareStatementGridFromText(pl.MSFlexGrid1, plText, {AnnualPLLayoutOf(book).amount});
+  PrepareStatementGridFromText(app.screen<BalanceSheet>().MSFlexGrid1, balanceText,
+                               {sheet.left.amount, sheet.right.amount});
   pl.Show();
   from.Hide();
 }

@@ -1,8 +1,10 @@
 #include "statements/monthly/monthly_preparation.h"
 
 #include <filesystem>
-#include <initializer_list>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "books/book_parts.h"
 #include "statements/monthly/form12.h"
@@ -14,22 +16,27 @@
 namespace ledgerdesk {
 namespace {
 
-void PrepareGrid(Grid& grid, const std::filesystem::path& file,
-                 std::initializer_list<int> amounts, MonthlyPreparer by) {
-  if (by == MonthlyPreparer::BalanceSheetReturn && !std::filesystem::exists(file)) return;
-  PrepareStatementGrid(grid, file, amounts);
+// The account file's text, or nothing where the way back leaves the grid of
+// a missing file exactly as it is.
+std::optional<std::string> ReadFor(const std::filesystem::path& file, MonthlyPreparer by) {
+  if (by == MonthlyPreparer::BalanceSheetReturn && !std::filesystem::exists(file)) return {};
+  return ReadAccountFileText(file);
 }
 
-// Both grids are filled before anything is shown or hidden, so an account
-// file that cannot be read leaves `from` on screen.
+// Both files are read before either grid is written or anything is shown or
+// hidden, so an account file that cannot be read changes nothing.
 template <typename ProfitAndLoss, typename BalanceSheet>
 void Prepare(App& app, Form& from, MonthlyPreparer by, Label ProfitAndLoss::*monthLabel,
-             std::string_view plFile, std::initializer_list<int> plAmounts,
-             std::string_view balanceFile, std::initializer_list<int> balanceAmounts) {
+             std::string_view plFile, const std::vector<int>& plAmounts,
+             std::string_view balanceFile, const std::vector<int>& balanceAmounts) {
+  const std::optional<std::string> plText = ReadFor(app.Path(plFile), by);
+  const std::optional<std::string> balanceText = ReadFor(app.Path(balanceFile), by);
   ProfitAndLoss& pl = app.screen<ProfitAndLoss>();
-  PrepareGrid(pl.MSFlexGrid1, app.Path(plFile), plAmounts, by);
+  if (plText) PrepareStatementGridFromText(pl.MSFlexGrid1, *plText, plAmounts);
   BalanceSheet& balanceSheet = app.screen<BalanceSheet>();
-  PrepareGrid(balanceSheet.MSFlexGrid1, app.Path(balanceFile), balanceAmounts, by);
+  if (balanceText) {
+    PrepareStatementGridFromText(balanceSheet.MSFlexGrid1, *balanceText, balanceAmounts);
+  }
   (pl.*monthLabel).setCaption("");
   pl.Show();
   from.Hide();

@@ -16,8 +16,9 @@ namespace {
 template <typename Table>
 void Prepare(App& app, Form& from, Book book, std::string_view plFile) {
   Table& table = app.screen<Table>();
-  // The month columns are the quarter buttons' own.
-  PrepareStatementGrid(table.MSFlexGrid1, app.Path(plFile), {});
+  // No month of an earlier preparation may stay: a later quarter takes the
+  // months before it as the table shows them.
+  PrepareStatementGrid(table.MSFlexGrid1, app.Path(plFile), TrendMonthColumns(book));
   WriteTrendTableFrame(table.MSFlexGrid1, book);
   table.Show();
   from.Hide();

@@ -50,6 +50,14 @@ int TrendMonthColumn(Book book, int month) {
   return january + month - 1;
 }
 
+std::vector<int> TrendMonthColumns(Book book) {
+  std::vector<int> columns;
+  for (int month = 1; month <= static_cast<int>(kMonthHeaders.size()); ++month) {
+    columns.push_back(TrendMonthColumn(book, month));
+  }
+  return columns;
+}
+
 void WriteTrendTableFrame(Grid& grid, Book book) {
   const TrendColumns columns = ColumnsOf(book);
   for (int col = 0; col < static_cast<int>(columns.headers.size()); ++col) {

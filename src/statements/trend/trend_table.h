@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "books/journal_layout.h"
 #include "platform/grid.h"
 
@@ -15,5 +17,8 @@ void WriteTrendTableFrame(Grid& grid, Book book);
 // The column of month 1 .. 12 in a book's table: the plain table has its
 // months right after code and name, the taxed one after its class column too.
 int TrendMonthColumn(Book book, int month);
+
+// The twelve month columns of a book's table, January first.
+std::vector<int> TrendMonthColumns(Book book);
 
 }  // namespace ledgerdesk

@@ -8,6 +8,7 @@
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form5.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
+#include "support/failing_read.h"
 
 namespace ledgerdesk {
 namespace {
@@ -154,6 +155,29 @@ TEST_P(MonthlyBalanceSheetReturn, AnUnreadableAccountFileKeepsTheBalanceSheetOnS
   EXPECT_TRUE(MonthlySheetScreen(book()).Visible());
   EXPECT_FALSE(PLScreen().Visible());
   EXPECT_EQ(AllCells(MonthlySheet(book())), sheet);
+}
+
+// Both account files are read before either grid is written: when the second
+// read fails, the hidden profit and loss keeps its month too.
+TEST_P(MonthlyBalanceSheetReturn, ASecondFileThatCannotBeReadChangesNeitherGrid) {
+  data.Write(PLAccountFileName(book()), FileText(PLAccountLines(book(), "'")));
+  data.Write(OpeningBalanceFileName(book()), FileText(OpeningBalanceLines(book(), "'")));
+  const auto pl = AllCells(PLGrid());
+  const auto sheet = AllCells(MonthlySheet(book()));
+  const std::string monthLabel = MonthLabel().Caption();
+  ASSERT_EQ(PLGrid().TextMatrix(1, PLAmountCol()), "300,000");
+
+  {
+    const testing::FailingRead failing(data.Path(OpeningBalanceFileName(book())));
+    GoBack();
+  }
+
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(AllCells(PLGrid()), pl);
+  EXPECT_EQ(AllCells(MonthlySheet(book())), sheet);
+  EXPECT_EQ(MonthLabel().Caption(), monthLabel);
+  EXPECT_TRUE(MonthlySheetScreen(book()).Visible());
+  EXPECT_FALSE(PLScreen().Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyBalanceSheetReturn,
