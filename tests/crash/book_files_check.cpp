@@ -10,6 +10,7 @@
 #include "books/journal_layout.h"
 #include "crash/crash_workload.h"
 #include "platform/code_page.h"
+#include "platform/folder_lock.h"
 
 namespace ledgerdesk::crash {
 namespace {
@@ -162,6 +163,7 @@ std::string CheckStrayFiles(const std::filesystem::path& folder,
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (std::find(own.begin(), own.end(), name) != own.end()) continue;
+    if (name == FolderLock::kFileName) continue;
     const bool beside = std::any_of(own.begin(), own.end(), [&name](const std::string& file) {
       return name.size() == file.size() + 8 && name.starts_with("." + file + ".");
     });

@@ -42,8 +42,9 @@ std::string CheckTables(const std::filesystem::path& folder, Book book,
 // unchanged.
 std::string CheckProgress(const BookState& before, const BookState& after, bool ran);
 
-// Files in the data folder other than the books' own: only a write that was
-// cut short may leave one, hidden beside the file it was to replace.
+// Files in the data folder other than the books' own and the folder's lock
+// file: only a write that was cut short may leave one, hidden beside the
+// file it was to replace.
 // Answers their names in `unfinishedWrites`.
 std::string CheckStrayFiles(const std::filesystem::path& folder,
                             std::vector<std::string>& unfinishedWrites);
