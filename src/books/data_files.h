@@ -24,7 +24,7 @@ inline constexpr std::string_view kTaxRate = "c:\\hinoki\\data03zei.txt";
 
 // Every data file of both books.
 inline constexpr std::array<std::string_view, 10> kEveryFile = {
-    kPlainJournal,         kTaxedJournal,    kPlainVoucherNo, kTaxedVoucherNo,
+    kPlainJournal,         kTaxedJournal,         kPlainVoucherNo,  kTaxedVoucherNo,
     kPlainOpeningBalances, kTaxedOpeningBalances, kPlainPLAccounts, kTaxedPLAccounts,
     kUserName,             kTaxRate};
 

@@ -11,6 +11,7 @@
 #include "crash/crash_workload.h"
 #include "platform/code_page.h"
 #include "platform/folder_lock.h"
+#include "platform/temporary_file_name.h"
 
 namespace ledgerdesk::crash {
 namespace {
@@ -165,7 +166,7 @@ std::string CheckStrayFiles(const std::filesystem::path& folder,
     if (std::find(own.begin(), own.end(), name) != own.end()) continue;
     if (name == FolderLock::kFileName) continue;
     const bool beside = std::any_of(own.begin(), own.end(), [&name](const std::string& file) {
-      return name.size() == file.size() + 8 && name.starts_with("." + file + ".");
+      return IsTemporaryFileOf(name, file);
     });
     if (!beside) return "a stray file in the data folder: " + name;
     unfinishedWrites.push_back(name);
