@@ -174,6 +174,16 @@ std::string CheckStrayFiles(const std::filesystem::path& folder,
   return "";
 }
 
+std::string CheckStartRemovedUnfinished(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after) {
+  for (const std::string& name : before) {
+    if (std::find(after.begin(), after.end(), name) != after.end()) {
+      return name + " was left after the next start";
+    }
+  }
+  return "";
+}
+
 std::string TargetOf(const std::string& unfinishedWrite) {
   return unfinishedWrite.substr(1, unfinishedWrite.size() - 8);
 }

@@ -49,6 +49,12 @@ std::string CheckProgress(const BookState& before, const BookState& after, bool 
 std::string CheckStrayFiles(const std::filesystem::path& folder,
                             std::vector<std::string>& unfinishedWrites);
 
+// The unfinished writes found before a driver's start that got through are
+// gone after its run: start-up removes them. The run's own cut-short write
+// may be left, under a name of its own.
+std::string CheckStartRemovedUnfinished(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after);
+
 // The data file that an unfinished write was to replace
 // (".data03c.txt.Ab12Cd" -> "data03c.txt").
 std::string TargetOf(const std::string& unfinishedWrite);

@@ -170,13 +170,9 @@ TEST_F(CrashSafetyTest, KillsAtRandomMomentsLeaveEveryFileWholeAndTheNumberAhead
     const std::vector<std::string> unfinishedBefore = unfinishedNow_;
     CheckFolder(book);
     if (HasFatalFailure()) return;
+    // A kill within start-up may come before the leftovers are removed.
     if (!inStartUp) {
-      // A start that got through removed the writes that earlier kills cut
-      // short; the run's own may be left again, under new names.
-      for (const std::string& name : unfinishedBefore) {
-        EXPECT_EQ(std::count(unfinishedNow_.begin(), unfinishedNow_.end(), name), 0)
-            << name << " is left after the next start";
-      }
+      EXPECT_EQ(CheckStartRemovedUnfinished(unfinishedBefore, unfinishedNow_), "");
     }
 
     if (!inStartUp) {
