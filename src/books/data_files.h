@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 namespace ledgerdesk {
@@ -20,6 +21,12 @@ inline constexpr std::string_view kPlainPLAccounts = "c:\\hinoki\\data03p.txt";
 inline constexpr std::string_view kTaxedPLAccounts = "c:\\hinoki\\data03p2.txt";
 inline constexpr std::string_view kUserName = "c:\\hinoki\\data03aa.txt";
 inline constexpr std::string_view kTaxRate = "c:\\hinoki\\data03zei.txt";
+
+// Every data file of both books.
+inline constexpr std::array<std::string_view, 10> kEveryFile = {
+    kPlainJournal,         kTaxedJournal,         kPlainVoucherNo,  kTaxedVoucherNo,
+    kPlainOpeningBalances, kTaxedOpeningBalances, kPlainPLAccounts, kTaxedPLAccounts,
+    kUserName,             kTaxRate};
 
 }  // namespace data_files
 }  // namespace ledgerdesk

@@ -10,8 +10,8 @@
 #include "qt/qt_desktop.h"
 #include "books/data_files.h"
 #include "shell/close_box.h"
+#include "shell/data_folder_start.h"
 #include "shell/form17.h"
-#include "shell/make_data_folder.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -25,7 +25,9 @@ int main(int argc, char** argv) {
   ledgerdesk::App app(desktop);
   ledgerdesk::qt::FrontEnd frontEnd(
       app, [&app](ledgerdesk::Form& form) { ledgerdesk::CloseBoxPressed(app, form); });
-  ledgerdesk::MakeDataFolder(app);
+  // Held until the program ends, so no other copy works on the data folder.
+  const std::optional<ledgerdesk::FolderLock> folderLock = ledgerdesk::StartOnDataFolder(app);
+  if (!folderLock) return 1;
   app.screen<ledgerdesk::Form17>().Show();
   return application.exec();
 }

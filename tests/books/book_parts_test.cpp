@@ -1,7 +1,9 @@
 #include "books/book_parts.h"
+#include "books/data_files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 #include <vector>
 
@@ -32,6 +34,20 @@ TEST(BookParts, EachBookHasItsOwnFilesAndLayoutsOfItsOwnKind) {
   }
   // Only the user's name is kept once for both.
   EXPECT_EQ(plain.files.userName, taxed.files.userName);
+}
+
+// Start-up removes the leftovers of cut-short saves of the files in this
+// list only: a book's file missing from it would keep its leftovers.
+TEST(BookParts, EveryFileOfEitherBookIsADataFile) {
+  const auto& every = data_files::kEveryFile;
+  for (Book book : {Book::Plain, Book::Taxed}) {
+    const BookFiles& f = PartsOf(book).files;
+    for (std::string_view file :
+         {f.journal, f.voucherNo, f.openingBalances, f.plAccounts, f.taxRate, f.userName}) {
+      if (file.empty()) continue;
+      EXPECT_NE(std::find(every.begin(), every.end(), file), every.end()) << file;
+    }
+  }
 }
 
 }  // namespace

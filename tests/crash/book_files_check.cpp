@@ -10,6 +10,8 @@
 #include "books/journal_layout.h"
 #include "crash/crash_workload.h"
 #include "platform/code_page.h"
+#include "platform/folder_lock.h"
+#include "platform/temporary_file_name.h"
 
 namespace ledgerdesk::crash {
 namespace {
@@ -162,11 +164,22 @@ std::string CheckStrayFiles(const std::filesystem::path& folder,
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     if (std::find(own.begin(), own.end(), name) != own.end()) continue;
+    if (name == FolderLock::kFileName) continue;
     const bool beside = std::any_of(own.begin(), own.end(), [&name](const std::string& file) {
-      return name.size() == file.size() + 8 && name.starts_with("." + file + ".");
+      return IsTemporaryFileOf(name, file);
     });
     if (!beside) return "a stray file in the data folder: " + name;
     unfinishedWrites.push_back(name);
+  }
+  return "";
+}
+
+std::string CheckStartRemovedUnfinished(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after) {
+  for (const std::string& name : before) {
+    if (std::find(after.begin(), after.end(), name) != after.end()) {
+      return name + " was left after the next start";
+    }
   }
   return "";
 }

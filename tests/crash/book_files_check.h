@@ -42,11 +42,18 @@ std::string CheckTables(const std::filesystem::path& folder, Book book,
 // unchanged.
 std::string CheckProgress(const BookState& before, const BookState& after, bool ran);
 
-// Files in the data folder other than the books' own: only a write that was
-// cut short may leave one, hidden beside the file it was to replace.
+// Files in the data folder other than the books' own and the folder's lock
+// file: only a write that was cut short may leave one, hidden beside the
+// file it was to replace.
 // Answers their names in `unfinishedWrites`.
 std::string CheckStrayFiles(const std::filesystem::path& folder,
                             std::vector<std::string>& unfinishedWrites);
+
+// The unfinished writes found before a driver's start that got through are
+// gone after its run: start-up removes them. The run's own cut-short write
+// may be left, under a name of its own.
+std::string CheckStartRemovedUnfinished(const std::vector<std::string>& before,
+                                        const std::vector<std::string>& after);
 
 // The data file that an unfinished write was to replace
 // (".data03c.txt.Ab12Cd" -> "data03c.txt").

@@ -1,13 +1,15 @@
-// ledgerdesk_crash_driver <drive folder> plain|taxed <last entry>
+// ledgerdesk_crash_driver <drive folder> plain|taxed <last entry>|hold
 //
-// Opens the book on the data folder <drive folder>/hinoki as the program
-// does at start-up and says "ready <the entry number its journal screen
-// offers>" on its standard output. Then registers the workload's entries one
-// by one through the journal screen, storing the account tables every few
+// Starts on the data folder <drive folder>/hinoki as the program does (its
+// lock taken, the leftovers of cut-short saves removed), opens the book as
+// a user does and says "ready <the entry number its journal screen offers>"
+// on its standard output. Then registers the workload's entries one by one
+// through the journal screen, storing the account tables every few
 // entries, until the entry number passes <last entry> (exit 0) or it is
-// killed. Any message box is a failure: the text
-// goes to standard error and the driver stops with exit status 2; an entry
-// number that does not advance as it should, status 3; bad arguments, 64.
+// killed; with "hold" it writes nothing and waits to be killed, keeping the
+// folder's lock. Any message box is a failure: the text goes to standard
+// error and the driver stops with exit status 2; an entry number that does
+// not advance as it should, status 3; bad arguments, 64.
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,10 +18,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/app.h"
 #include "crash/crash_workload.h"
 #include "platform/desktop.h"
 #include "platform/print_document.h"
+#include "shell/data_folder_start.h"
 
 namespace {
 
@@ -69,19 +74,22 @@ std::optional<int> NumberOf(const std::string& text) {
 
 int main(int argc, char** argv) {
   const std::string bookName = argc == 4 ? argv[2] : "";
-  const std::optional<int> last = argc == 4 ? NumberOf(argv[3]) : std::nullopt;
-  if ((bookName != "plain" && bookName != "taxed") || !last) {
-    std::fprintf(stderr, "usage: %s <drive folder> plain|taxed <last entry>\n", argv[0]);
+  const bool hold = argc == 4 && std::string(argv[3]) == "hold";
+  const std::optional<int> last = argc == 4 && !hold ? NumberOf(argv[3]) : std::nullopt;
+  if ((bookName != "plain" && bookName != "taxed") || (!last && !hold)) {
+    std::fprintf(stderr, "usage: %s <drive folder> plain|taxed <last entry>|hold\n", argv[0]);
     return 64;
   }
   const Book book = bookName == "plain" ? Book::Plain : Book::Taxed;
 
   DriverDesktop desktop(argv[1]);
   ledgerdesk::App app(desktop);
-  ledgerdesk::crash::OpenBook(app, book);
-  if (!Quiet(desktop, "start-up")) return 2;
+  const std::optional<ledgerdesk::FolderLock> folderLock = ledgerdesk::StartOnDataFolder(app);
+  if (folderLock) ledgerdesk::crash::OpenBook(app, book);
+  if (!Quiet(desktop, "start-up") || !folderLock) return 2;
   std::printf("ready %s\n", ledgerdesk::crash::NextNumberShown(app, book).c_str());
   std::fflush(stdout);
+  while (hold) ::pause();
 
   for (;;) {
     const std::string shown = ledgerdesk::crash::NextNumberShown(app, book);

@@ -83,6 +83,7 @@ class CrashSafetyTest : public ::testing::Test {
   void Restart() {
     data_ = std::make_unique<DataFolder>();
     states_.clear();
+    unfinishedNow_.clear();
     for (Book book : {Book::Plain, Book::Taxed}) states_[book].filled.assign(kJournalRows, false);
   }
 
@@ -95,7 +96,7 @@ class CrashSafetyTest : public ::testing::Test {
   // Checks every file of both books after `ran`'s driver ended, and moves
   // the books' states on.
   void CheckFolder(Book ran) {
-    std::vector<std::string> unfinished;
+    std::vector<std::string>& unfinished = unfinishedNow_;
     ASSERT_EQ(CheckStrayFiles(data_->Folder(), unfinished), "");
     for (const std::string& name : unfinished) {
       if (seenUnfinished_.insert(data_->Folder() / name).second)
@@ -120,6 +121,8 @@ class CrashSafetyTest : public ::testing::Test {
   // Writes cut short, by the file they were to replace.
   std::map<std::string, int> unfinishedWrites_;
   std::set<std::filesystem::path> seenUnfinished_;
+  // Those the last CheckFolder found.
+  std::vector<std::string> unfinishedNow_;
   int stored_ = 0;
 };
 
@@ -164,8 +167,13 @@ TEST_F(CrashSafetyTest, KillsAtRandomMomentsLeaveEveryFileWholeAndTheNumberAhead
       const std::string ended = driver.Kill();
       ASSERT_EQ(ended, "killed") << driver.Errors();
     }
+    const std::vector<std::string> unfinishedBefore = unfinishedNow_;
     CheckFolder(book);
     if (HasFatalFailure()) return;
+    // A kill within start-up may come before the leftovers are removed.
+    if (!inStartUp) {
+      EXPECT_EQ(CheckStartRemovedUnfinished(unfinishedBefore, unfinishedNow_), "");
+    }
 
     if (!inStartUp) {
       const int handedOut = states_.at(book).next - nextBefore;
@@ -192,6 +200,8 @@ TEST_F(CrashSafetyTest, KillsAtRandomMomentsLeaveEveryFileWholeAndTheNumberAhead
     const int gaps = states_.at(book).Gaps();
     CheckFolder(book);
     if (HasFatalFailure()) return;
+    // Its start removed what the kills left, and its own writes all finished.
+    EXPECT_EQ(unfinishedNow_, std::vector<std::string>{});
     EXPECT_EQ(states_.at(book).next, last + 1);
     EXPECT_EQ(states_.at(book).Gaps(), gaps);
   }

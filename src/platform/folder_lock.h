@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace ledgerdesk {
+
+// An advisory lock on a folder, held for as long as this object lives: one
+// copy of the program at a time works on a data folder, so two copies never
+// hand out the same entry number or overwrite each other's saves. The lock
+// (flock) sits on a lock file inside the folder; the system drops it when
+// the process ends however it ends, so a crash never leaves the folder
+// locked, and the file itself is never removed.
+class FolderLock {
+ public:
+  // The lock file's name inside the folder: hidden, and the name of no data
+  // file.
+  static constexpr std::string_view kFileName = ".ledgerdesk.lock";
+
+  // Takes the folder's lock without waiting. Answers none when another
+  // process (or another lock in this one) holds it. A folder this user
+  // cannot write to, and whose lock file is missing, gives a lock that
+  // holds nothing: no save can be made there, so no save can overwrite
+  // another's, and the books can still be read. FileError, naming the lock
+  // file, when the lock file cannot be opened or made, is not a regular
+  // file (a link is not followed), or cannot be locked.
+  static std::optional<FolderLock> TryLock(const std::filesystem::path& folder);
+
+  // A lock that holds nothing.
+  FolderLock() = default;
+  ~FolderLock();
+  FolderLock(FolderLock&& other) noexcept;
+  FolderLock& operator=(FolderLock&& other) noexcept;
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+  // Whether this object holds the folder's lock.
+  bool Held() const { return fd_ >= 0; }
+
+  // Lets the lock go now, as the end of this object would.
+  void Release();
+
+ private:
+  explicit FolderLock(int fd) : fd_(fd) {}
+
+  int fd_ = -1;
+};
+
+}  // namespace ledgerdesk

@@ -1,0 +1,117 @@
+// One lock per data folder: a second holder is refused until the first lets
+// go, and a lock file that is not a plain file is reported, never followed.
+
+#include "platform/folder_lock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "common/errors.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::DataFolder;
+
+std::filesystem::path LockFile(const DataFolder& data) {
+  return data.Path(FolderLock::kFileName);
+}
+
+TEST(FolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+  DataFolder data;
+  std::optional<FolderLock> first = FolderLock::TryLock(data.Folder());
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->Held());
+  EXPECT_FALSE(FolderLock::TryLock(data.Folder()).has_value());
+
+  // Moved, the lock is still held once.
+  FolderLock moved = std::move(*first);
+  first.reset();
+  EXPECT_TRUE(moved.Held());
+  EXPECT_FALSE(FolderLock::TryLock(data.Folder()).has_value());
+
+  moved.Release();
+  std::optional<FolderLock> third = FolderLock::TryLock(data.Folder());
+  ASSERT_TRUE(third);
+  EXPECT_TRUE(third->Held());
+  EXPECT_TRUE(std::filesystem::is_regular_file(LockFile(data)));
+}
+
+TEST(FolderLock, OneFolderLockedLeavesAnotherFree) {
+  DataFolder one;
+  DataFolder other;
+  const std::optional<FolderLock> first = FolderLock::TryLock(one.Folder());
+  const std::optional<FolderLock> second = FolderLock::TryLock(other.Folder());
+  ASSERT_TRUE(first && second);
+  EXPECT_TRUE(first->Held() && second->Held());
+}
+
+TEST(FolderLock, ALockFileThatIsNoPlainFileIsReportedByNameAndNotFollowed) {
+  struct Case {
+    const char* name;
+    std::function<void(const DataFolder&)> arrange;
+  };
+  const Case cases[] = {
+      {"link to a file", [](const DataFolder& data) {
+         std::ofstream(data.Root() / "elsewhere.txt") << "keep";
+         std::filesystem::create_symlink(data.Root() / "elsewhere.txt", LockFile(data));
+       }},
+      {"link to nothing", [](const DataFolder& data) {
+         std::filesystem::create_symlink(data.Root() / "elsewhere.txt", LockFile(data));
+       }},
+      {"folder", [](const DataFolder& data) { std::filesystem::create_directory(LockFile(data)); }},
+      // Opened without waiting for a writer.
+      {"FIFO", [](const DataFolder& data) { ASSERT_EQ(::mkfifo(LockFile(data).c_str(), 0600), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DataFolder data;
+    c.arrange(data);
+    try {
+      FolderLock::TryLock(data.Folder());
+      ADD_FAILURE() << "locked through a lock file that is no plain file";
+    } catch (const FileError& error) {
+      EXPECT_NE(std::string(error.what()).find("「" + LockFile(data).string() + "」"),
+                std::string::npos)
+          << error.what();
+    }
+    // The link's target is neither made nor changed.
+    std::ifstream target(data.Root() / "elsewhere.txt");
+    std::string text;
+    std::getline(target, text);
+    EXPECT_TRUE(text == "keep" || !std::filesystem::exists(data.Root() / "elsewhere.txt"));
+  }
+}
+
+// Books kept where this user may only read still open: nothing can be saved
+// there, so nothing can be overwritten.
+TEST(FolderLock, AFolderThatCannotBeWrittenNeedsNoLockButAnExistingLockFileServes) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  DataFolder data;
+  ::chmod(data.Folder().c_str(), 0500);
+  std::optional<FolderLock> unwritable = FolderLock::TryLock(data.Folder());
+  ASSERT_TRUE(unwritable);
+  EXPECT_FALSE(unwritable->Held());
+  EXPECT_FALSE(std::filesystem::exists(LockFile(data)));
+
+  ::chmod(data.Folder().c_str(), 0700);
+  { const std::optional<FolderLock> made = FolderLock::TryLock(data.Folder()); }
+  ::chmod(LockFile(data).c_str(), 0400);
+  ::chmod(data.Folder().c_str(), 0500);
+  const std::optional<FolderLock> first = FolderLock::TryLock(data.Folder());
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(first->Held());
+  EXPECT_FALSE(FolderLock::TryLock(data.Folder()).has_value());
+}
+
+}  // namespace
+}  // namespace ledgerdesk

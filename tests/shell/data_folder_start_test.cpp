@@ -1,0 +1,171 @@
+// The start of a run on the data folder: one copy of the program at a time,
+// and the leftovers of saves cut short removed by the copy that holds it.
+
+#include "shell/data_folder_start.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/screen.h"
+#include "shell/form17.h"
+#include "support/bad_input.h"
+#include "support/data_folder.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::BytesUnder;
+using testing::CrLfLines;
+using testing::DataFolder;
+using testing::FolderBytes;
+using testing::RecordingDesktop;
+
+class DataFolderStart : public testing::AppTest {
+ protected:
+  // What the user finds in the data folder after the folder and the books
+  // were in use.
+  void WriteBooks() {
+    data.Write("data03c.txt", CrLfLines({"1\t4/1\t110\t普通預金\t700\t賃貸料\t80,000\t4月分"}));
+    data.Write("data03no.txt", CrLfLines({"2"}));
+    data.Write("data03aa.txt", CrLfLines({"山田"}));
+  }
+
+  std::string InUse() const {
+    return "データフォルダー「" + data.Folder().string() +
+           "」は、もう一つ起動しているソラミ会計が使用中です。\n"
+           "そちらを終了してから起動してください。";
+  }
+};
+
+TEST_F(DataFolderStart, TheFirstCopyHoldsTheFolderQuietly) {
+  WriteBooks();
+  const FolderBytes before = BytesUnder(data.Folder());
+  const std::optional<FolderLock> lock = StartOnDataFolder(app);
+  ASSERT_TRUE(lock);
+  EXPECT_TRUE(lock->Held());
+  EXPECT_TRUE(desktop.Messages().empty());
+  FolderBytes after = BytesUnder(data.Folder());
+  EXPECT_EQ(after.erase(std::string(FolderLock::kFileName)), 1u);
+  EXPECT_EQ(after, before);
+}
+
+// Two copies on one folder once overwrote each other's entries: the second
+// registered under the number the first had just used.
+TEST_F(DataFolderStart, ASecondCopyIsToldOnceWritesNothingAndTheNextOneStartsOnceTheFirstEnds) {
+  WriteBooks();
+  std::optional<FolderLock> first = StartOnDataFolder(app);
+  ASSERT_TRUE(first && first->Held());
+  // A save the first copy has in hand, not to be taken for a leftover.
+  data.WriteBytes(".data03c.txt.Ab3xYz", "half a journal");
+  const FolderBytes before = BytesUnder(data.Folder());
+
+  RecordingDesktop secondDesktop(data.Root());
+  App second(secondDesktop);
+  EXPECT_FALSE(StartOnDataFolder(second).has_value());
+  ASSERT_EQ(secondDesktop.Messages().size(), 1u);
+  EXPECT_EQ(secondDesktop.Messages()[0].text, InUse());
+  EXPECT_EQ(secondDesktop.Messages()[0].title, "ソラミ会計");
+  EXPECT_TRUE(second.Screens().empty());
+  EXPECT_EQ(BytesUnder(data.Folder()), before);
+  EXPECT_TRUE(desktop.Messages().empty());
+
+  first.reset();
+  RecordingDesktop thirdDesktop(data.Root());
+  App third(thirdDesktop);
+  const std::optional<FolderLock> lock = StartOnDataFolder(third);
+  ASSERT_TRUE(lock && lock->Held());
+  EXPECT_TRUE(thirdDesktop.Messages().empty());
+  EXPECT_FALSE(data.Exists(".data03c.txt.Ab3xYz"));
+  EXPECT_EQ(data.Read("data03no.txt"), "2\r\n");
+}
+
+TEST_F(DataFolderStart, RemovesOnlyTheLeftoversOfTheProgramsOwnSaves) {
+  struct Entry {
+    const char* name;
+    bool removed;
+  };
+  const Entry files[] = {
+      {".data03c.txt.Ab3xYz", true},    {".data03c2.txt.q9Z0aa", true},
+      {".data03no.txt.000000", true},   {".data03no2.txt.ZZZZZZ", true},
+      {".data03b.txt.a1B2c3", true},    {".data03b2.txt.a1B2c3", true},
+      {".data03p.txt.XyZ789", true},    {".data03p2.txt.XyZ789", true},
+      {".data03aa.txt.Kd8s0P", true},   {".data03zei.txt.Kd8s0P", true},
+      {"data03c.txt", false},           {".data03c.txt.Ab3xY", false},
+      {".data03c.txt.Ab3xYz.bak", false}, {".other.txt.Ab3xYz", false},
+      {".data03c.txt.Ab3x-z", false},   {"data03c.txt.Ab3xYz", false},
+      {".data03c.txt.Ab3xYzQ", false},  {".memo.txt.Ab3xYz", false},
+  };
+  for (const Entry& file : files) data.WriteBytes(file.name, file.name);
+  // Of a matching name, but no file the program wrote: a link to a file
+  // elsewhere, and a folder.
+  std::ofstream(data.Root() / "elsewhere.txt") << "keep";
+  std::filesystem::create_symlink(data.Root() / "elsewhere.txt", data.Path(".data03c.txt.Ln4kSy"));
+  std::filesystem::create_directory(data.Path(".data03no.txt.Dir0ab"));
+  data.WriteBytes(".data03no.txt.Dir0ab/inside.txt", "keep");
+
+  const std::optional<FolderLock> lock = StartOnDataFolder(app);
+  ASSERT_TRUE(lock && lock->Held());
+  for (const Entry& file : files) {
+    EXPECT_EQ(data.Exists(file.name), !file.removed) << file.name;
+    if (!file.removed) {
+      EXPECT_EQ(data.Bytes(file.name), file.name);
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(data.Path(".data03c.txt.Ln4kSy")));
+  EXPECT_EQ(data.Bytes(".data03c.txt.Ln4kSy"), "keep");
+  EXPECT_EQ(data.Bytes(".data03no.txt.Dir0ab/inside.txt"), "keep");
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(DataFolderStart, ALockFileThatCannotBeOpenedIsReportedByNameAndNothingOpens) {
+  WriteBooks();
+  std::filesystem::create_directory(data.Path(FolderLock::kFileName));
+  data.WriteBytes(".data03c.txt.Ab3xYz", "half a journal");
+  const FolderBytes before = BytesUnder(data.Folder());
+  EXPECT_FALSE(StartOnDataFolder(app).has_value());
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_NE(desktop.Messages()[0].text.find(
+                "「" + data.Path(FolderLock::kFileName).string() + "」を開けませんでした。\n"),
+            std::string::npos)
+      << desktop.Messages()[0].text;
+  EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
+  EXPECT_EQ(BytesUnder(data.Folder()), before);
+}
+
+// As before the lock: the folder's failure is told once and the program goes
+// on, each save reporting its own failure.
+TEST_F(DataFolderStart, AFolderThatCannotBeMadeIsToldOnceAndTheProgramGoesOn) {
+  data.RemoveFolder();
+  std::ofstream(data.Folder()) << "a file where the folder belongs";
+  const std::optional<FolderLock> lock = StartOnDataFolder(app);
+  ASSERT_TRUE(lock);
+  EXPECT_FALSE(lock->Held());
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_NE(desktop.Messages()[0].text.find("を作成できませんでした。"), std::string::npos);
+}
+
+TEST_F(DataFolderStart, BooksInAFolderThatCannotBeWrittenStillOpen) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
+  WriteBooks();
+  data.WriteBytes(".data03c.txt.Ab3xYz", "half a journal");
+  ::chmod(data.Folder().c_str(), 0500);
+  const FolderBytes before = BytesUnder(data.Folder());
+  const std::optional<FolderLock> lock = StartOnDataFolder(app);
+  ASSERT_TRUE(lock);
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_EQ(BytesUnder(data.Folder()), before);
+  app.screen<Form17>().Show();
+  app.screen<Form17>().Command1_Click();
+  EXPECT_EQ(app.screen<Form17>().OpenBook(), Book::Plain);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+}  // namespace
+}  // namespace ledgerdesk
