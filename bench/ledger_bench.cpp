@@ -1,5 +1,6 @@
 // The ledger buttons on a full book: the account ledger of an account used on
-// every one of 5,999 lines, and both tax ledgers of a full taxed book.
+// every one of 5,999 lines, both tax ledgers of a full taxed book, and the
+// print of the full account ledger.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -93,6 +94,37 @@ void BM_TaxLedger(benchmark::State& state) {
   state.SetLabel(input ? "仮払消費税" : "仮受消費税");
 }
 BENCHMARK(BM_TaxLedger)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Someone at the desktop who confirms every printer dialog, on the paper
+// the benchmark names; the document goes nowhere.
+class PrintingDesktop : public QuietDesktop {
+ public:
+  explicit PrintingDesktop(PageArea paper) : paper_(paper) {}
+  bool ShowPrinterDialog() override { return true; }
+  PageArea PrintableArea() const override { return paper_; }
+  void Print(const PrintDocument& document) override { pages = document.pages.size(); }
+  std::size_t pages = 0;
+
+ private:
+  PageArea paper_;
+};
+
+// The print of a full book's ledger on A4 portrait (0) and on JIS B5 (1),
+// where the pages are drawn smaller.
+void BM_PlainLedgerPrint(benchmark::State& state) {
+  const bool b5 = state.range(0) == 1;
+  PrintingDesktop desktop(b5 ? PageArea{9921, 14169} : kA4PortraitArea);
+  App app(desktop);
+  StoreAccounts(app, Book::Plain);
+  bench::FillJournal(app.screen<form2>().MSFlexGrid1, PlainJournal(), kLastVoucherNo);
+  Form3& ledger = app.screen<Form3>();
+  ledger.Text1.setText("110");
+  ledger.Command1_Click();
+  for (auto _ : state) ledger.Command4_Click();
+  if (desktop.messages != 0 || desktop.pages < 100) state.SkipWithError("the ledger was not printed");
+  state.SetLabel(b5 ? "JIS B5" : "A4 portrait");
+}
+BENCHMARK(BM_PlainLedgerPrint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ledgerdesk

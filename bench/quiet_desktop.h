@@ -30,6 +30,7 @@ class QuietDesktop : public Desktop {
     lastMessage = prompt;
   }
   bool ShowPrinterDialog() override { return false; }
+  PageArea PrintableArea() const override { return kA4PortraitArea; }
   void Print(const PrintDocument&) override {}
   std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
                                                       const std::filesystem::path&) override {

@@ -22,6 +22,10 @@ class Desktop {
   // on any failure of the dialog.
   virtual bool ShowPrinterDialog() = 0;
 
+  // The printable area of the paper in the printer chosen in the last
+  // confirmed printer dialog, in twips.
+  virtual PageArea PrintableArea() const = 0;
+
   // Sends a finished document to the printer chosen in the last confirmed
   // printer dialog. Throws PrinterError when the printer fails.
   virtual void Print(const PrintDocument& document) = 0;

@@ -13,6 +13,20 @@ void PlaceTitle(Printer& printer, const PrintLayout& layout) {
   printer.Print(layout.title);
 }
 
+// How far right the report reaches, in twips: the end of its title and of
+// every printed field, an amount longer than its field included.
+int RightEdge(const Grid& grid, const PrintLayout& layout) {
+  int edge = layout.titleX + TextWidthTwips(layout.title);
+  for (int row = 0; row < grid.Rows(); ++row) {
+    for (const PrintColumn& column : layout.columns) {
+      const std::string field = PrintField(grid.TextMatrix(row, column.gridCol), column.kind,
+                                           column.length, layout.rightCutBlanks);
+      edge = std::max(edge, column.x + TextWidthTwips(field));
+    }
+  }
+  return edge;
+}
+
 }  // namespace
 
 bool ShowPrinterDialog(Desktop& desktop) {
@@ -38,6 +52,7 @@ void PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const Print
     return;
   }
   try {
+    printer.FitTo(desktop.PrintableArea(), RightEdge(grid, layout));
     if (layout.titleAgainAfterDialog) {
       PlaceTitle(printer, layout);
       printer.setCurrentY(kFirstRowY);

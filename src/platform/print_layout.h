@@ -51,8 +51,9 @@ std::string PrintField(const std::string& cellText, FieldKind kind, int length,
                        int rightCutBlanks = 5);
 
 // Prints the grid by the layout: title, printer dialog, every row, end of the
-// document. After a cancelled dialog nothing is printed and the placed title
-// is discarded. Throws PrinterError when the printer itself fails.
+// document, its pages fitted to the printable area of the paper chosen in
+// the dialog. After a cancelled dialog nothing is printed and the placed
+// title is discarded. Throws PrinterError when the printer itself fails.
 void PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const PrintLayout& layout);
 
 }  // namespace ledgerdesk

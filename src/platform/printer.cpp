@@ -1,5 +1,8 @@
 #include "platform/printer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/text_width.h"
 
 namespace ledgerdesk {
@@ -14,7 +17,7 @@ PrintedPage& Printer::CurrentPage() {
 }
 
 void Printer::Place(const std::string& text) {
-  if (y_ + kLineHeight > kPageHeight) {
+  if (y_ + kLineHeight > pageBottom_) {
     const int x = x_;
     NewPage();
     x_ = x;
@@ -31,6 +34,14 @@ void Printer::PrintLine(const std::string& text) {
   y_ += kLineHeight;
 }
 
+void Printer::FitTo(const PageArea& area, int rightEdge) {
+  // A printer that tells no area keeps the page the reports are laid out on.
+  if (area.width <= 0 || area.height <= 0) return;
+  scale_ = rightEdge > area.width ? static_cast<double>(area.width) / rightEdge : 1.0;
+  const double bottom = std::floor(area.height / scale_);
+  pageBottom_ = static_cast<int>(std::min<double>(kPageHeight, bottom));
+}
+
 void Printer::NewPage() {
   CurrentPage();
   document_.pages.emplace_back();
@@ -40,14 +51,16 @@ void Printer::NewPage() {
 
 void Printer::EndDoc() {
   PrintDocument finished = std::move(document_);
-  document_ = {};
-  x_ = y_ = 0;
+  for (PrintedPage& page : finished.pages) page.scale = scale_;
+  KillDoc();
   if (!finished.pages.empty()) desktop_.Print(finished);
 }
 
 void Printer::KillDoc() {
   document_ = {};
   x_ = y_ = 0;
+  scale_ = 1.0;
+  pageBottom_ = kPageHeight;
 }
 
 }  // namespace ledgerdesk

@@ -13,7 +13,8 @@ namespace ledgerdesk {
 // Desktop before EndDoc; KillDoc throws away what was placed.
 class Printer {
  public:
-  // The printable page and the font, in twips.
+  // The page and the font, in twips. The reports are laid out on pages of
+  // at most 11 inches; a shorter printable area ends each page sooner.
   static constexpr int kPageHeight = 15840;   // 11 inches
   static constexpr int kLineHeight = 240;     // a 12-point line
   static constexpr int kContinuedPageTop = 1500;  // where rows go on on a new page
@@ -29,6 +30,12 @@ class Printer {
   void Print(const std::string& text);
   // Prints, then moves to the left edge of the next line.
   void PrintLine(const std::string& text);
+
+  // Lays the document out for the printable area of the chosen paper: a
+  // page ends at the area's bottom, and a document whose texts reach
+  // `rightEdge` twips, past the area's right edge, is drawn smaller so that
+  // every text prints whole (the bottom moves down in the same measure).
+  void FitTo(const PageArea& area, int rightEdge);
 
   void NewPage();
   // Sends the document to the Desktop's printer and starts an empty one.
@@ -47,6 +54,8 @@ class Printer {
   PrintDocument document_;
   int x_ = 0;
   int y_ = 0;
+  double scale_ = 1.0;
+  int pageBottom_ = kPageHeight;
 };
 
 // Width of a text in twips at the printer's font: a half-width character is

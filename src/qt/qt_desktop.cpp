@@ -37,6 +37,8 @@ bool QtDesktop::ShowPrinterDialog() {
   return dialog.exec() == QDialog::Accepted;
 }
 
+PageArea QtDesktop::PrintableArea() const { return PageAreaOf(printer_); }
+
 void QtDesktop::Print(const PrintDocument& document) {
   QPainter painter;
   if (!painter.begin(&printer_)) throw PrinterError("印刷を開始できませんでした。");

@@ -16,6 +16,7 @@ class QtDesktop : public Desktop {
 
   void MsgBox(const std::string& text, const std::string& title) override;
   bool ShowPrinterDialog() override;
+  PageArea PrintableArea() const override;
   void Print(const PrintDocument& document) override;
   std::optional<std::filesystem::path> ShowSaveDialog(
       const std::string& filter, const std::filesystem::path& startPath) override;

@@ -40,6 +40,7 @@ class DriverDesktop : public ledgerdesk::Desktop {
     messages.push_back(title + ": " + text);
   }
   bool ShowPrinterDialog() override { return false; }
+  ledgerdesk::PageArea PrintableArea() const override { return ledgerdesk::kA4PortraitArea; }
   void Print(const ledgerdesk::PrintDocument&) override {}
   std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
                                                       const std::filesystem::path&) override {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -7,6 +10,7 @@
 #include "books/book_parts.h"
 #include "ledger/ledger_test_support.h"
 #include "platform/printer.h"
+#include "support/recording_desktop.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -37,6 +41,21 @@ class LedgerPrint : public LedgerBookTest, public ::testing::WithParamInterface<
   }
 
   static int Line(int n) { return 1500 + n * Printer::kLineHeight; }
+
+  // Journal lines 1 to `count`, each a rent of 1,000 paid into the bank.
+  void PostRents(int count) {
+    Grid& journal = Journal(book());
+    const JournalLayout& j = PartsOf(book()).journal;
+    for (int r = 1; r <= count; ++r) {
+      journal.setTextMatrix(r, j.voucherNo, std::to_string(r));
+      journal.setTextMatrix(r, j.entryDate, std::to_string(101 + (r % 12) * 100));
+      journal.setTextMatrix(r, j.debitCode, "110");
+      journal.setTextMatrix(r, j.debitName, "普通預金");
+      journal.setTextMatrix(r, j.creditCode, "700");
+      journal.setTextMatrix(r, j.creditName, "賃貸料");
+      journal.setTextMatrix(r, j.amount, "1,000");
+    }
+  }
 };
 
 TEST_P(LedgerPrint, PrintsTheTitleTheHeaderAndEachRowAtTheirPositions) {
@@ -157,17 +176,7 @@ TEST_P(LedgerPrint, AFailingPrinterIsReportedAndLeavesNothingPending) {
 // stands below the bottom of its page and every row is printed once.
 TEST_P(LedgerPrint, PrintsALedgerOf5999LinesAcrossPages) {
   SetRate("8");
-  Grid& journal = Journal(book());
-  const JournalLayout& j = PartsOf(book()).journal;
-  for (int r = 1; r <= kLastVoucherNo; ++r) {
-    journal.setTextMatrix(r, j.voucherNo, std::to_string(r));
-    journal.setTextMatrix(r, j.entryDate, std::to_string(101 + (r % 12) * 100));
-    journal.setTextMatrix(r, j.debitCode, "110");
-    journal.setTextMatrix(r, j.debitName, "普通預金");
-    journal.setTextMatrix(r, j.creditCode, "700");
-    journal.setTextMatrix(r, j.creditName, "賃貸料");
-    journal.setTextMatrix(r, j.amount, "1,000");
-  }
+  PostRents(kLastVoucherNo);
   ListAccount(book(), "110");
   ASSERT_EQ(LedgerGrid(book()).Rows(), kLastVoucherNo + 2);
   desktop.AnswerPrinterDialog(true);
@@ -184,6 +193,66 @@ TEST_P(LedgerPrint, PrintsALedgerOf5999LinesAcrossPages) {
   const std::string prefix = book() == Book::Plain ? "     " : "   ";
   EXPECT_EQ(balances[2], prefix + "1,000");
   EXPECT_EQ(balances.back(), "  5,999,000");
+}
+
+// On every paper the pages end at the bottom of the paper's printable area,
+// and a paper narrower than the balance column draws them smaller: each of
+// 120 entries stands whole on some page, each page but the last is full, and
+// A4 portrait keeps its pages of 59 lines as laid out.
+TEST_P(LedgerPrint, PrintsEveryEntryWholeInsideThePrintableAreaOfEachPaper) {
+  struct Paper {
+    const char* name;
+    PageArea area;
+    bool drawnSmaller;
+  };
+  SetRate("8");
+  PostRents(120);
+  ListAccount(book(), "110");
+  const int numberX = book() == Book::Plain ? 1600 : 1500;
+  for (const Paper& paper : {Paper{"JIS B5", kJisB5, true}, Paper{"Letter", kLetter, false},
+                             Paper{"A4 landscape", kA4Landscape, false},
+                             Paper{"A4 portrait", kA4Portrait, false}}) {
+    SCOPED_TRACE(paper.name);
+    desktop.SetPrintableArea(paper.area);
+    desktop.AnswerPrinterDialog(true);
+    Print();
+    ASSERT_FALSE(desktop.Documents().empty());
+    const auto& pages = desktop.Documents().back().pages;
+    std::set<int> numbers;
+    std::vector<std::string> outside;  // "page: text" of every text not whole on the paper
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      const PrintedPage& page = pages[p];
+      EXPECT_EQ(page.scale < 1.0, paper.drawnSmaller);
+      int lowest = 0;
+      for (const PlacedText& text : page.texts) {
+        if ((text.y + Printer::kLineHeight) * page.scale > paper.area.height ||
+            (text.x + TextWidthTwips(text.text)) * page.scale > paper.area.width) {
+          outside.push_back(std::to_string(p) + ": " + text.text);
+        }
+        lowest = std::max(lowest, text.y);
+        if (text.x != numberX) continue;
+        if (const int number = std::atoi(text.text.c_str()); number > 0) numbers.insert(number);
+      }
+      // no room left for one more line on a page that is followed by another
+      const int nextBottom = lowest + 2 * Printer::kLineHeight;
+      if (p + 1 < pages.size()) {
+        EXPECT_TRUE(nextBottom * page.scale > paper.area.height || nextBottom > Printer::kPageHeight)
+            << "page " << p << " ends at " << lowest;
+      }
+    }
+    EXPECT_TRUE(outside.empty()) << outside.size() << " texts, the first " << outside.front();
+    EXPECT_EQ(numbers.size(), 120u);
+    if (!numbers.empty()) {
+      EXPECT_EQ(*numbers.begin(), 1);
+      EXPECT_EQ(*numbers.rbegin(), 120);
+    }
+    if (paper.area == kA4Portrait) {
+      ASSERT_EQ(pages.size(), 3u);
+      EXPECT_EQ(pages[0].texts.back().y, Line(58));
+      EXPECT_EQ(pages[1].texts.front().y, Printer::kContinuedPageTop);
+    }
+  }
+  EXPECT_EQ(desktop.Documents().size(), 4u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, LedgerPrint, ::testing::Values(Book::Plain, Book::Taxed),

@@ -122,5 +122,32 @@ TEST_F(PrintGridTest, ALongGridGoesOnOnNewPages) {
   EXPECT_EQ(printed, 101u);
 }
 
+// The page is drawn smaller only when a printed text would pass the paper's
+// right edge, an amount longer than its field included; a printer that tells
+// no area keeps the 11-inch page at full size.
+TEST_F(PrintGridTest, DrawsThePageSmallerOnlyWhenATextWouldPassTheRightEdge) {
+  struct Case {
+    const char* name;
+    const char* amount;  // at X 10000, a right-cut field of 11
+    PageArea paper;
+    int rightEdge;  // 0: drawn at full size
+  };
+  Grid wide("w", 2, 1);
+  const PrintLayout layout{"元帳", 3000, {{0, 10000, FieldKind::RightCut, 11}}};
+  for (const Case& c : {Case{"fits A4", "1,000,000", testing::kA4Portrait, 0},
+                        Case{"past A4", "-1,000,000,000", testing::kA4Portrait, 10000 + 14 * 120},
+                        Case{"past B5", "1,000", testing::kJisB5, 10000 + 10 * 120},
+                        Case{"no area", "-1,000,000,000", PageArea{0, 0}, 0}}) {
+    SCOPED_TRACE(c.name);
+    wide.setTextMatrix(1, 0, c.amount);
+    desktop.SetPrintableArea(c.paper);
+    desktop.AnswerPrinterDialog(true);
+    PrintGrid(printer, desktop, wide, layout);
+    const PrintedPage& page = desktop.Documents().back().pages.at(0);
+    const double scale = c.rightEdge == 0 ? 1.0 : static_cast<double>(c.paper.width) / c.rightEdge;
+    EXPECT_DOUBLE_EQ(page.scale, scale);
+  }
+}
+
 }  // namespace
 }  // namespace ledgerdesk

@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <deque>
 #include <memory>
+#include <string>
 #include <vector>
 #include <gtest/gtest.h>
 
@@ -22,6 +23,16 @@
 #include "support/data_folder.h"
 
 namespace ledgerdesk::testing {
+
+// The page objects of a PDF file ("/Type /Page", not the "/Type /Pages" tree).
+inline std::size_t PdfPages(const std::string& bytes) {
+  std::size_t pages = 0;
+  const std::string mark = "/Type /Page";
+  for (std::size_t at = bytes.find(mark); at != std::string::npos; at = bytes.find(mark, at + 1)) {
+    if (at + mark.size() < bytes.size() && bytes[at + mark.size()] != 's') ++pages;
+  }
+  return pages;
+}
 
 // The real Qt desktop with its modal dialogs answered from a script, so that
 // a GUI test never waits for a person.

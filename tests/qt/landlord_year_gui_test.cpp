@@ -350,16 +350,6 @@ class LandlordYearGui : public GuiTest, public ::testing::WithParamInterface<Boo
     EXPECT_EQ(PdfPages(bytes), pages) << name;
   }
 
-  // The page objects of a PDF file ("/Type /Page", not the "/Type /Pages" tree).
-  static std::size_t PdfPages(const std::string& bytes) {
-    std::size_t pages = 0;
-    const std::string mark = "/Type /Page";
-    for (std::size_t at = bytes.find(mark); at != std::string::npos; at = bytes.find(mark, at + 1)) {
-      if (at + mark.size() < bytes.size() && bytes[at + mark.size()] != 's') ++pages;
-    }
-    return pages;
-  }
-
   // The edition screen, then the book's "O　K".
   void OpenTheBook(App& on) {
     on.screen<Form17>().Show();

@@ -1,13 +1,26 @@
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
+#include "journal/form2.h"
+#include "ledger/form3.h"
 #include "qt/gui_fixture.h"
 #include "qt/printed_page.h"
 #include "setup/form6.h"
+#include "shell/form13.h"
 #include "shell/form17.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -79,6 +92,132 @@ TEST_F(PrintGui, PlacesTheTitleFromTheTopLeftCornerOfThePrintableArea) {
   const QRect title(dpi + twips(2200), dpi + twips(1000), twips(240), twips(240));
   EXPECT_TRUE(HasInk(paper, title));
   EXPECT_FALSE(HasInk(paper, title.translated(-dpi, -dpi)));
+}
+
+// A paint device at the printer's resolution that keeps, in place of ink,
+// the box of every text drawn on it: as wide as the text and as tall as its
+// font's whole line, where the painter's transform puts it.
+class TextBoxes : public QPaintDevice {
+ public:
+  explicit TextBoxes(const QPrinter& printer)
+      : size_(qt::PrintableArea(printer).size().toSize()), dpi_(printer.resolution()) {}
+  QPaintEngine* paintEngine() const override { return &engine_; }
+  const std::vector<QRectF>& Boxes() const { return engine_.boxes; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override {
+    switch (metric) {
+      case PdmWidth: return size_.width();
+      case PdmHeight: return size_.height();
+      case PdmWidthMM: return qRound(size_.width() * 25.4 / dpi_);
+      case PdmHeightMM: return qRound(size_.height() * 25.4 / dpi_);
+      case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return dpi_;
+      case PdmNumColors: return 256;
+      case PdmDepth: return 32;
+      case PdmDevicePixelRatio: return 1;
+      case PdmDevicePixelRatioScaled: return static_cast<int>(devicePixelRatioFScale());
+      default: return 0;
+    }
+  }
+
+ private:
+  struct Engine : QPaintEngine {
+    Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    Type type() const override { return User; }
+    void drawTextItem(const QPointF& at, const QTextItem& text) override {
+      const QRectF box(at.x(), at.y() - text.ascent(), text.width(), text.ascent() + text.descent());
+      boxes.push_back(painter()->combinedTransform().mapRect(box));
+    }
+    std::vector<QRectF> boxes;
+  };
+  QSize size_;
+  int dpi_;
+  mutable Engine engine_;
+};
+
+// A full book's ledger printed through the print dialog to a PDF file on each
+// paper: the file has the document's pages, every entry stands on some page,
+// and every text as drawn, its font's whole line included, stays inside the
+// paper's printable area.
+TEST_F(PrintGui, PrintsAFullLedgerInsideThePrintableAreaOfEachPaper) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  Click(app.screen<Form13>(), "Command2");
+  auto& journal = app.screen<form2>();
+  ASSERT_TRUE(Shown(journal));
+  for (int row = 1; row <= 5999; ++row) {
+    PostLine(journal.MSFlexGrid1, Book::Plain, row,
+             {std::to_string(101 + (row % 12) * 100), "110", "700", "1,000"});
+  }
+  Click(journal, "Command5");  // "画面元帳"
+  auto& ledger = app.screen<Form3>();
+  Type(ledger, "Text1", QStringLiteral("110"));
+  Click(ledger, "Command1");
+  ASSERT_EQ(ledger.MSFlexGrid1.Rows(), 6001);
+
+  struct Paper {
+    const char* name;
+    QPageSize::PageSizeId size;
+    QPageLayout::Orientation orientation;
+  };
+  QPrinter& printer = desktop.printer();
+  for (const Paper& paper : {Paper{"A4 portrait", QPageSize::A4, QPageLayout::Portrait},
+                             Paper{"A4 landscape", QPageSize::A4, QPageLayout::Landscape},
+                             Paper{"JIS B5", QPageSize::JisB5, QPageLayout::Portrait},
+                             Paper{"Letter", QPageSize::Letter, QPageLayout::Portrait}}) {
+    SCOPED_TRACE(paper.name);
+    const auto pdf = data.Root() / (std::string(paper.name) + ".pdf");
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.string()));
+    ASSERT_TRUE(printer.setPageSize(QPageSize(paper.size)));
+    ASSERT_TRUE(printer.setPageOrientation(paper.orientation));
+    const std::size_t printedBefore = desktop.printed.size();
+    desktop.printerAnswers.push_back(true);
+    Click(ledger, "Command4");
+    ASSERT_EQ(desktop.printed.size(), printedBefore + 1);
+    ASSERT_EQ(printer.pageLayout().pageSize().id(), paper.size);
+    ASSERT_EQ(printer.pageLayout().orientation(), paper.orientation);
+
+    const auto& pages = desktop.printed.back().pages;
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(PdfPages(bytes), pages.size());
+
+    // The printable area as the painter on the printer sees it.
+    const QRectF area(QPointF(0, 0), qt::PrintableArea(printer).size());
+    std::set<int> numbers;
+    std::vector<std::size_t> pagesOverTheEdge;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+      TextBoxes drawn(printer);
+      QPainter painter(&drawn);
+      qt::PaintPrintedPage(painter, pages[p], printer.resolution());
+      painter.end();
+      const auto drawnTexts = std::count_if(pages[p].texts.begin(), pages[p].texts.end(),
+                                            [](const PlacedText& text) { return !text.text.empty(); });
+      EXPECT_GE(drawn.Boxes().size(), static_cast<std::size_t>(drawnTexts));
+      for (const QRectF& box : drawn.Boxes()) {
+        if (!area.contains(box)) {
+          pagesOverTheEdge.push_back(p);
+          break;
+        }
+      }
+      for (const PlacedText& text : pages[p].texts) {
+        if (text.x != 1600) continue;  // the entry number's column
+        if (const int number = std::atoi(text.text.c_str()); number > 0) numbers.insert(number);
+      }
+    }
+    EXPECT_TRUE(pagesOverTheEdge.empty())
+        << pagesOverTheEdge.size() << " pages, the first " << pagesOverTheEdge.front();
+    EXPECT_EQ(numbers.size(), 5999u);
+    if (!numbers.empty()) {
+      EXPECT_EQ(*numbers.rbegin(), 5999);
+    }
+  }
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
 TEST_F(PrintGui, ACancelledDialogWritesNoDocument) {

@@ -10,6 +10,13 @@
 
 namespace ledgerdesk::testing {
 
+// Printable areas of papers in a PDF printer (3.5 mm margins all round), in
+// twips.
+inline constexpr PageArea kA4Portrait = kA4PortraitArea;
+inline constexpr PageArea kA4Landscape{16430, 11505};
+inline constexpr PageArea kJisB5{9921, 14169};
+inline constexpr PageArea kLetter{11836, 15436};
+
 // A Desktop for headless tests. Dialogs answer from a script (an unscripted
 // dialog fails the test and is cancelled); everything shown or printed is
 // kept for the test to read.
@@ -42,6 +49,8 @@ class RecordingDesktop : public Desktop {
   }
   // The next Print fails with PrinterError.
   void FailNextPrint() { failNextPrint_ = true; }
+  // The paper in the printer; A4 portrait unless told otherwise.
+  void SetPrintableArea(PageArea area) { printableArea_ = area; }
 
   // What happened.
   const std::vector<Message>& Messages() const { return messages_; }
@@ -59,6 +68,7 @@ class RecordingDesktop : public Desktop {
 
   void MsgBox(const std::string& text, const std::string& title) override;
   bool ShowPrinterDialog() override;
+  PageArea PrintableArea() const override { return printableArea_; }
   void Print(const PrintDocument& document) override;
   std::optional<std::filesystem::path> ShowSaveDialog(
       const std::string& filter, const std::filesystem::path& startPath) override;
@@ -70,6 +80,7 @@ class RecordingDesktop : public Desktop {
   std::deque<bool> printerAnswers_;
   std::deque<std::optional<std::filesystem::path>> saveAnswers_;
   bool failNextPrint_ = false;
+  PageArea printableArea_ = kA4Portrait;
   std::vector<Message> messages_;
   std::vector<PrintDocument> documents_;
   std::vector<SaveDialogCall> saveDialogs_;
