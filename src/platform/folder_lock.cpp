@@ -1,7 +1,6 @@
 #include "platform/folder_lock.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -9,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/errors.h"
+#include "platform/system_error_text.h"
 
 namespace ledgerdesk {
 namespace {
@@ -31,19 +31,20 @@ std::optional<FolderLock> FolderLock::TryLock(const std::filesystem::path& folde
     const int error = errno;
     const bool notCreatable = error == EACCES || error == EPERM || error == EROFS;
     if (notCreatable && ::access(folder.c_str(), W_OK) != 0) return FolderLock();
-    throw CannotOpen(file, std::strerror(error));
+    // O_NOFOLLOW refuses a link with ELOOP: a link is no lock file, not a loop.
+    throw CannotOpen(file, SystemErrorText(error == ELOOP ? kNotARegularFile : error));
   }
   FolderLock lock(fd);
   struct stat status {};
-  if (::fstat(fd, &status) != 0) throw CannotOpen(file, std::strerror(errno));
-  if (!S_ISREG(status.st_mode)) throw CannotOpen(file, "通常のファイルではありません。");
+  if (::fstat(fd, &status) != 0) throw CannotOpen(file, SystemErrorText(errno));
+  if (!S_ISREG(status.st_mode)) throw CannotOpen(file, SystemErrorText(kNotARegularFile));
   int locked;
   do {
     locked = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (locked != 0 && errno == EINTR);
   if (locked != 0) {
     if (errno == EWOULDBLOCK) return std::nullopt;
-    throw CannotOpen(file, std::strerror(errno));
+    throw CannotOpen(file, SystemErrorText(errno));
   }
   return lock;
 }

@@ -11,6 +11,7 @@ std::string SystemErrorText(int errnoValue) {
     case EACCES:
     case EPERM: return "アクセスが許可されていません。";
     case EISDIR: return "フォルダーです。";
+    case ENOTDIR: return "フォルダーではありません。";
     case ENOSPC:
     case EDQUOT: return "ディスクに空きがありません。";
     case EROFS: return "読み取り専用のファイルシステムです。";

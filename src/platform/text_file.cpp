@@ -11,6 +11,7 @@
 #include "platform/code_page.h"
 #include "platform/file_probe.h"
 #include "platform/system_error_text.h"
+#include "platform/temporary_file_name.h"
 
 namespace ledgerdesk {
 namespace {
@@ -205,7 +206,7 @@ void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view b
   const mode_t mode = ReplacementMode(target, requested);
 
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-  std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string pattern = (folder / TemporaryFileTemplate(target.filename().string())).string();
   const int fd = ::mkstemp(pattern.data());
   if (fd < 0) throw WriteFailure(requested, errno);
   PendingFile pending(fd, pattern);

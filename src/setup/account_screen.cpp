@@ -1,5 +1,6 @@
 #include "setup/account_screen.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "books/grid_file.h"
 #include "common/errors.h"
 #include "platform/code_page.h"
+#include "platform/system_error_text.h"
 #include "platform/text_file.h"
 
 namespace ledgerdesk {
@@ -109,7 +111,7 @@ void AccountScreen::ReloadTable(Grid& grid, std::string_view file, MissingFile m
   ReportingSystemErrors([&] {
     const std::filesystem::path path = app_.Path(file);
     if (missing == MissingFile::Report && !std::filesystem::exists(path)) {
-      throw CannotRead(path, std::make_error_code(std::errc::no_such_file_or_directory).message());
+      throw CannotRead(path, SystemErrorText(ENOENT));
     }
     LoadGridFile(grid, path);
   });

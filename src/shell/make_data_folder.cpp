@@ -6,6 +6,7 @@
 
 #include "app/screen.h"
 #include "books/data_files.h"
+#include "platform/system_error_text.h"
 
 namespace ledgerdesk {
 
@@ -18,7 +19,7 @@ bool MakeDataFolder(App& app) {
   }
   if (!error) return true;
   app.desktop().MsgBox("データを保存するフォルダー「" + folder.string() +
-                           "」を作成できませんでした。\n" + error.message(),
+                           "」を作成できませんでした。\n" + SystemErrorText(error.value()),
                        std::string(kProductTitle));
   return false;
 }

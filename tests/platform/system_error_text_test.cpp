@@ -19,6 +19,7 @@ TEST(SystemErrorText, SaysTheCommonErrorsInJapanese) {
                         Case{EACCES, "アクセスが許可されていません。"},
                         Case{EPERM, "アクセスが許可されていません。"},
                         Case{EISDIR, "フォルダーです。"},
+                        Case{ENOTDIR, "フォルダーではありません。"},
                         Case{ENOSPC, "ディスクに空きがありません。"},
                         Case{EDQUOT, "ディスクに空きがありません。"},
                         Case{EROFS, "読み取り専用のファイルシステムです。"},

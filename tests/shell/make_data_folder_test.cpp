@@ -42,8 +42,7 @@ TEST_F(MakeDataFolderTest, AFolderThatCannotBeMadeIsReportedInJapaneseFirst) {
   const std::string& text = desktop.Messages()[0].text;
   const std::string what =
       "データを保存するフォルダー「" + data.Folder().string() + "」を作成できませんでした。\n";
-  EXPECT_EQ(text.substr(0, what.size()), what);
-  EXPECT_GT(text.size(), what.size());
+  EXPECT_EQ(text, what + "フォルダーではありません。");
   EXPECT_EQ(desktop.Messages()[0].title, kProductTitle);
 }
 
