@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_test_support.h"
-#include "platform/file_probe.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
+#include "support/file_faults.h"
 
 namespace ledgerdesk {
 namespace {
@@ -216,18 +216,6 @@ TEST_P(JournalScreens, AFailedSaveChangesNeitherGridNorFilesAndTheNextLineWrites
   }
 }
 
-// Fails each replacing write of one file, as a full disk does.
-class FailingWrite : public FileProbe {
- public:
-  explicit FailingWrite(std::string name) : name_(std::move(name)) {}
-  int WriteFault(const std::filesystem::path& file) override {
-    return file.filename() == name_ ? ENOSPC : 0;
-  }
-
- private:
-  std::string name_;
-};
-
 TEST_P(JournalScreens, AFileThatCannotBeWrittenIsToldAsSuchNeverAsAMistypedLine) {
   Open("8", SevenEntries());
   auto expectWriteRefused = [this](const std::string& file, std::size_t messages) {
@@ -238,8 +226,7 @@ TEST_P(JournalScreens, AFileThatCannotBeWrittenIsToldAsSuchNeverAsAMistypedLine)
     EXPECT_EQ(box.text.find("入力"), std::string::npos) << box.text;
   };
   for (const std::string& file : {JournalFile(), NumberFile()}) {
-    FailingWrite probe(file);
-    ScopedFileProbe inPlace(probe);
+    const testing::FailingWrite full(file);
     const BookSnapshot before = Snapshot();
     const std::size_t messages = desktop.Messages().size();
     Type("120", "100", "700", "1");
@@ -249,8 +236,7 @@ TEST_P(JournalScreens, AFileThatCannotBeWrittenIsToldAsSuchNeverAsAMistypedLine)
   }
 
   // A recalled line stored again: the journal cannot be written.
-  FailingWrite probe(JournalFile());
-  ScopedFileProbe inPlace(probe);
+  const testing::FailingWrite full(JournalFile());
   Recall("2");
   screen.boxes.description.setText("訂正");
   const std::size_t messages = desktop.Messages().size();

@@ -17,8 +17,8 @@
 #include "shell/form47.h"
 #include "app/book_screens.h"
 #include "journal/journal_test_support.h"
-#include "platform/file_probe.h"
 #include "shell/form17.h"
+#include "support/file_faults.h"
 #include "support/data_folder.h"
 #include "support/widget_queries.h"
 
@@ -124,19 +124,6 @@ INSTANTIATE_TEST_SUITE_P(Buttons, JournalLoad, ::testing::ValuesIn(kLoaders),
 // only), or a read that fails inside the file layer.
 enum class Unreadable { WriteOnly, FailingRead };
 
-// Fails every read of one file while `failing` is set.
-class FailingJournalRead : public FileProbe {
- public:
-  explicit FailingJournalRead(std::filesystem::path file) : file_(std::move(file)) {}
-  int ReadFault(const std::filesystem::path& file) override {
-    return failing && file.filename() == file_.filename() ? EIO : 0;
-  }
-  bool failing = false;
-
- private:
-  std::filesystem::path file_;
-};
-
 // A book of eight stored entries, opened; then its journal cannot be read.
 class UnreadableJournal : public testing::AppTest,
                           public ::testing::WithParamInterface<std::tuple<Book, Unreadable>> {
@@ -146,6 +133,7 @@ class UnreadableJournal : public testing::AppTest,
   std::string NumberFile() const { return testing::FileName(PartsOf(book()).files.voucherNo); }
 
   void SetUp() override {
+    probe_.failing = false;
     if (std::get<1>(GetParam()) == Unreadable::WriteOnly && ::geteuid() == 0) {
       GTEST_SKIP() << "root reads a write-only file";
     }
@@ -192,8 +180,7 @@ class UnreadableJournal : public testing::AppTest,
     }
   }
 
-  FailingJournalRead probe_{data.Path(File())};
-  ScopedFileProbe probeInPlace_{probe_};
+  testing::FailingRead probe_{data.Path(File())};
   std::string journalBytes_;
   std::string numberBytes_;
 };

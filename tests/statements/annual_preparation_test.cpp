@@ -7,7 +7,7 @@
 #include "annual_statement_fixture.h"
 #include "books/book_parts.h"
 #include "books/data_files.h"
-#include "support/failing_read.h"
+#include "support/file_faults.h"
 
 namespace ledgerdesk {
 namespace {

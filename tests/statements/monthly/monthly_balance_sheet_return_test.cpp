@@ -8,7 +8,7 @@
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form5.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
-#include "support/failing_read.h"
+#include "support/file_faults.h"
 
 namespace ledgerdesk {
 namespace {

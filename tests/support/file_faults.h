@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <utility>
+
+#include "platform/file_probe.h"
+
+namespace ledgerdesk::testing {
+
+// While it lives, every read (or every replacing write) of one file fails
+// with a system error, as a bad disk or a full one would; every other file
+// behaves as usual. The file is told by its name, so a test may give it
+// with or without its folder. `failing` switches the fault off and on.
+class FileFault : public FileProbe {
+ public:
+  enum class Of { Reads, Writes };
+
+  FileFault(Of what, const std::filesystem::path& file, int error)
+      : what_(what), name_(file.filename()), error_(error), scope_(*this) {}
+
+  int ReadFault(const std::filesystem::path& file) override { return Fault(Of::Reads, file); }
+  int WriteFault(const std::filesystem::path& file) override { return Fault(Of::Writes, file); }
+
+  bool failing = true;
+
+ private:
+  int Fault(Of what, const std::filesystem::path& file) const {
+    return failing && what == what_ && file.filename() == name_ ? error_ : 0;
+  }
+
+  Of what_;
+  std::filesystem::path name_;
+  int error_;
+  ScopedFileProbe scope_;
+};
+
+// A read that fails as a disk error would.
+struct FailingRead : FileFault {
+  explicit FailingRead(const std::filesystem::path& file, int error = EIO)
+      : FileFault(Of::Reads, file, error) {}
+};
+
+// A replacing write that fails as a full disk would.
+struct FailingWrite : FileFault {
+  explicit FailingWrite(const std::filesystem::path& file, int error = ENOSPC)
+      : FileFault(Of::Writes, file, error) {}
+};
+
+}  // namespace ledgerdesk::testing
