@@ -49,6 +49,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
   switch (role) {
     case Qt::DisplayRole:
       return QString::fromStdString(grid_.TextMatrix(index.row(), index.column()));
+    case Qt::ToolTipRole: {
+      // The whole text, for a name or description its column cuts; the view
+      // shows it only then.
+      const std::string& text = grid_.TextMatrix(index.row(), index.column());
+      return text.empty() ? QVariant() : QVariant(QString::fromStdString(text));
+    }
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(
           fixed ? Qt::Alignment(Qt::AlignCenter)

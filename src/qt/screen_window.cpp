@@ -21,15 +21,13 @@
 #include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "qt/grid_model.h"
+#include "qt/grid_view.h"
+#include "qt/twips.h"
 
 namespace ledgerdesk::qt {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-// Twips to screen pixels at 96 dots per inch.
-int Pixels(int twips) { return twips * 96 / 1440; }
 
 QString Rgb(unsigned rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
 
@@ -212,9 +210,7 @@ QWidget* MirrorButton(CommandButton& button) {
 }
 
 QWidget* MirrorGrid(Grid& grid) {
-  auto* view = new QTableView;
-  auto* model = new GridModel(grid, view);
-  view->setModel(model);
+  auto* view = new GridView(grid);
   // The fixed row is shown as the view's header, which stays in sight while
   // the rows scroll; its own row is not shown a second time.
   QHeaderView* header = view->horizontalHeader();
@@ -224,26 +220,13 @@ QWidget* MirrorGrid(Grid& grid) {
   view->verticalHeader()->setDefaultSectionSize(22);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  auto applyWidths = [view, header, &grid] {
-    for (int c = 0; c < grid.Cols(); ++c) {
-      view->setColumnHidden(c, grid.ColWidth(c) == 0);
-      // A heading is never cut: its column is at least as wide as it.
-      if (grid.ColWidth(c) > 0) {
-        view->setColumnWidth(c, std::max(Pixels(grid.ColWidth(c)), header->sectionSizeHint(c)));
-      }
-    }
-  };
   auto hideFixedRow = [view, &grid] {
     if (grid.FixedRows() > 0 && grid.Rows() > 0) view->setRowHidden(0, true);
   };
-  applyWidths();
+  view->ApplyWidths();
   hideFixedRow();
-  grid.Subscribe(applyWidths);
-  QObject::connect(model, &QAbstractItemModel::modelReset, view, [applyWidths, hideFixedRow] {
-    hideFixedRow();
-    applyWidths();
-  });
-  QObject::connect(model, &QAbstractItemModel::headerDataChanged, view, applyWidths);
+  grid.Subscribe([view] { view->ApplyWidths(); });
+  QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, hideFixedRow);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged,
                    [&grid](const QModelIndex& current) {
                      if (!current.isValid() || current.row() >= grid.Rows() ||

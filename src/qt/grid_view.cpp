@@ -1,0 +1,124 @@
+#include "qt/grid_view.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QStyle>
+#include <QToolTip>
+#include <algorithm>
+#include <optional>
+
+#include "qt/amount_width.h"
+#include "qt/grid_model.h"
+#include "qt/twips.h"
+
+namespace ledgerdesk::qt {
+GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {
+  auto* model = new GridModel(grid, this);
+  setModel(model);
+  MeasureAll();
+  connect(model, &QAbstractItemModel::modelReset, this, [this] {
+    MeasureAll();
+    ApplyWidths();
+  });
+  connect(model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            MeasureCells(topLeft, bottomRight);
+          });
+  connect(model, &QAbstractItemModel::headerDataChanged, this, [this] { ApplyWidths(); });
+}
+
+int GridView::TextMargin() const {
+  return style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+}
+
+int GridView::CellExtra() const { return 2 * TextMargin() + (showGrid() ? 1 : 0); }
+
+// A whole scan, after a load or a font change: each cell's width is summed
+// from its characters, and only each column's widest is shaped exactly.
+void GridView::MeasureAll() {
+  const AmountWidths widths(font());
+  widestAmount_.assign(static_cast<std::size_t>(grid_.Cols()), 0);
+  for (int col = 0; col < grid_.Cols(); ++col) {
+    if (grid_.ColWidth(col) == 0) continue;
+    const std::string* widest = nullptr;
+    int widestEstimate = 0;
+    for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
+      const std::string& text = grid_.TextMatrix(row, col);
+      if (text.empty() || !LooksLikeAmount(text)) continue;
+      const int estimate = widths.Estimate(text);
+      if (estimate > widestEstimate) {
+        widestEstimate = estimate;
+        widest = &text;
+      }
+    }
+    if (widest) widestAmount_[static_cast<std::size_t>(col)] = widths.Exact(*widest);
+  }
+}
+
+// One cell at a time, as a screen writes its figures: a column only grows
+// until the next whole change.
+void GridView::MeasureCells(const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+  if (static_cast<int>(widestAmount_.size()) != grid_.Cols()) return;
+  const int lastRow = std::min(bottomRight.row(), grid_.Rows() - 1);
+  const int lastCol = std::min(bottomRight.column(), grid_.Cols() - 1);
+  std::optional<AmountWidths> widths;
+  for (int col = std::max(topLeft.column(), 0); col <= lastCol; ++col) {
+    int& widest = widestAmount_[static_cast<std::size_t>(col)];
+    const int before = widest;
+    for (int row = std::max(topLeft.row(), grid_.FixedRows()); row <= lastRow; ++row) {
+      const std::string& text = grid_.TextMatrix(row, col);
+      if (!LooksLikeAmount(text)) continue;
+      if (!widths) widths.emplace(font());
+      widest = std::max(widest, widths->Exact(text));
+    }
+    if (widest > before) ApplyWidth(col);
+  }
+}
+
+void GridView::ApplyWidth(int col) {
+  if (col >= grid_.Cols() || col >= model()->columnCount()) return;
+  const int twips = grid_.ColWidth(col);
+  setColumnHidden(col, twips == 0);
+  if (twips == 0) return;
+  // A heading is never cut either.
+  int width = std::max(Pixels(twips), horizontalHeader()->sectionSizeHint(col));
+  if (col < static_cast<int>(widestAmount_.size()) && widestAmount_[static_cast<std::size_t>(col)] > 0) {
+    width = std::max(width, widestAmount_[static_cast<std::size_t>(col)] + CellExtra());
+  }
+  setColumnWidth(col, width);
+}
+
+void GridView::ApplyWidths() {
+  for (int col = 0; col < grid_.Cols(); ++col) ApplyWidth(col);
+}
+
+bool GridView::Cut(const QModelIndex& cell) const {
+  const QString text = cell.data().toString();
+  if (text.isEmpty()) return false;
+  const int room = visualRect(cell).width() - 2 * TextMargin();
+  return QFontMetricsF(font()).horizontalAdvance(text) > room;
+}
+
+void GridView::changeEvent(QEvent* event) {
+  QTableView::changeEvent(event);
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    MeasureAll();
+    ApplyWidths();
+  }
+}
+
+// The tooltip is for a text its column cuts; one shown whole needs none.
+bool GridView::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    const QModelIndex cell = indexAt(static_cast<QHelpEvent*>(event)->pos());
+    if (!cell.isValid() || !Cut(cell)) {
+      QToolTip::hideText();
+      event->ignore();
+      return true;
+    }
+  }
+  return QTableView::viewportEvent(event);
+}
+
+}  // namespace ledgerdesk::qt

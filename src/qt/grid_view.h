@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QTableView>
+#include <vector>
+
+#include "platform/grid.h"
+
+namespace ledgerdesk::qt {
+
+// The view of a grid's cells. A column is never narrower than the screen
+// sets it, than its heading, or than the widest amount it holds in the font
+// shown, so that no figure is ever cut as it never is on paper. A text that
+// its column cuts shows whole in the cell's tooltip.
+class GridView : public QTableView {
+ public:
+  explicit GridView(Grid& grid, QWidget* parent = nullptr);
+
+  // Sets every column's width anew, as after the screen changes one.
+  void ApplyWidths();
+  // Whether the cell's text is wider than the room its column gives it.
+  bool Cut(const QModelIndex& cell) const;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
+
+ private:
+  void MeasureAll();
+  void MeasureCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
+  void ApplyWidth(int col);
+  // What a cell takes beside its text: the margins the style draws it
+  // within, and the grid line.
+  int TextMargin() const;
+  int CellExtra() const;
+
+  Grid& grid_;
+  std::vector<int> widestAmount_;  // pixels of text, per column
+};
+
+}  // namespace ledgerdesk::qt

@@ -1,0 +1,300 @@
+// No amount is ever cut on screen, as none is on paper: every grid of every
+// screen that shows amounts, over a year of eight-digit figures and negative
+// seven-digit ones, gives each amount the room its text takes in the font
+// shown. A name its column cuts shows whole in the cell's tooltip.
+
+#include <QHelpEvent>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTableView>
+#include <QToolTip>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "books/account_tables.h"
+#include "books/book_parts.h"
+#include "books/grid_file.h"
+#include "journal/form2.h"
+#include "journal/form24.h"
+#include "ledger/form25.h"
+#include "ledger/form3.h"
+#include "qt/gui_fixture.h"
+#include "setup/form18.h"
+#include "setup/form20.h"
+#include "setup/form21.h"
+#include "setup/form4.h"
+#include "setup/form6.h"
+#include "setup/form7.h"
+#include "shell/form13.h"
+#include "shell/form17.h"
+#include "shell/form19.h"
+#include "statements/annual/form10.h"
+#include "statements/annual/form11.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form27.h"
+#include "statements/annual/form28.h"
+#include "statements/annual/form9.h"
+#include "statements/monthly/form12.h"
+#include "statements/monthly/form29.h"
+#include "statements/monthly/form30.h"
+#include "statements/monthly/form5.h"
+#include "statements/trend/form31.h"
+#include "statements/trend/form8.h"
+#include "support/both_books.h"
+#include "support/journal_builder.h"
+
+namespace ledgerdesk::testing {
+namespace {
+
+// The screens of one book and the buttons that lead between them.
+struct BookScreensAndButtons {
+  Form& (*menu)(App&);
+  Form& (*setUp)(App&);
+  Form& (*balanceAccounts)(App&);
+  Form& (*plAccounts)(App&);
+  Form& (*journal)(App&);
+  Form& (*ledger)(App&);
+  Form& (*statementsMenu)(App&);
+  Form& (*annualPL)(App&);
+  Form& (*annualSheet)(App&);
+  Form& (*monthlyPL)(App&);
+  Form& (*monthlySheet)(App&);
+  Form& (*trend)(App&);
+  const char* openBook;
+  const char* menuSetUp;
+  const char* menuJournal;
+  const char* menuStatements;
+  const char* setUpToAccounts;
+  const char* nextPage;  // balance-sheet accounts to profit-and-loss accounts
+  const char* toLedger;
+  const char* ledgerToMenu;
+  std::vector<const char*> taxLedgers;  // the input- and output-tax ledgers' buttons
+};
+
+template <typename T>
+Form& ScreenOf(App& app) {
+  return app.screen<T>();
+}
+
+const BookScreensAndButtons& ScreensAndButtonsOf(Book book) {
+  static const BookScreensAndButtons plain{
+      &ScreenOf<Form13>, &ScreenOf<Form4>, &ScreenOf<Form6>, &ScreenOf<Form7>,
+      &ScreenOf<form2>,  &ScreenOf<Form3>, &ScreenOf<Form9>, &ScreenOf<Form10>,
+      &ScreenOf<Form11>, &ScreenOf<Form5>, &ScreenOf<Form12>, &ScreenOf<Form8>,
+      "Command1", "Command5", "Command2", "Command3", "Command2", "Command1",
+      "Command5", "Command2", {}};
+  static const BookScreensAndButtons taxed{
+      &ScreenOf<Form19>, &ScreenOf<Form18>, &ScreenOf<Form20>, &ScreenOf<Form21>,
+      &ScreenOf<Form24>, &ScreenOf<Form25>, &ScreenOf<Form26>, &ScreenOf<Form27>,
+      &ScreenOf<Form28>, &ScreenOf<Form29>, &ScreenOf<Form30>, &ScreenOf<Form31>,
+      "Command2", "Command2", "Command3", "Command4", "Command3", "Command3",
+      "Command1", "Command3", {"Command5", "Command6"}};
+  return book == Book::Plain ? plain : taxed;
+}
+
+bool ReadsAsAmount(const QString& text) {
+  static const QRegularExpression amount(QStringLiteral("^-?[0-9][0-9,]*$"));
+  return amount.match(text).hasMatch();
+}
+
+// The room a cell gives its text: the style draws it within a margin on each
+// side of the cell's rectangle.
+int TextRoom(const QTableView& view, const QModelIndex& cell) {
+  const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+  return view.visualRect(cell).width() - 2 * margin;
+}
+
+class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book> {
+ protected:
+  Book book() const { return GetParam(); }
+  const BookScreensAndButtons& screens() const { return ScreensAndButtonsOf(book()); }
+
+  // Opening balances of tens of millions, and a year whose rent, repairs
+  // and refunds run to eight digits in a month and to minus seven digits.
+  void SaveTheBook() {
+    const BookParts& parts = PartsOf(book());
+    Grid pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+    LayOutPLAccounts(pl, parts.plAccounts);
+    SaveGridFile(pl, app.Path(parts.files.plAccounts));
+
+    const OpeningBalanceLayout& layout = parts.openingBalances;
+    Grid opening("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
+    LayOutOpeningBalances(opening, layout);
+    opening.setTextMatrix(2, layout.left.amount, "15000000");    // 110 普通預金
+    opening.setTextMatrix(11, layout.left.amount, "30000000");   // 200 建物
+    opening.setTextMatrix(kTotalsRow, layout.left.amount, "45000000");
+    opening.setTextMatrix(1, layout.right.amount, "20000000");   // 400 借入金
+    opening.setTextMatrix(kCapitalRow, layout.right.amount, "25000000");
+    opening.setTextMatrix(kTotalsRow, layout.right.amount, "45000000");
+    SaveGridFile(opening, app.Path(parts.files.openingBalances));
+
+    TinyJournal journal(book(), {{"0125", "110", "700", "12,000,000", "", "課税"},
+                                       {"0225", "110", "700", "1,025,926", "", "課税"},
+                                       {"0415", "760", "110", "13,200,000", "課税", ""},
+                                       {"0630", "110", "750", "1,200,000", "", ""},
+                                       {"1015", "110", "760", "1,404,000", "", "課税"},
+                                       {"1231", "400", "110", "21,000,000", "", ""},
+                                       {"1231", "770", "200", "11,000,000", "", ""}});
+    SaveGridFile(journal, app.Path(parts.files.journal));
+    data.Write("data03zei.txt", "10\r\n");
+  }
+
+  void ClickThrough(const Form& from, const char* button, const Form& to) {
+    Click(from, button);
+    ASSERT_TRUE(Shown(to)) << to.Name() << " after " << from.Name() << "." << button;
+  }
+
+  // Every amount in every grid of the screen's window, against its column.
+  // Returns how many of them run to seven digits or more, so that a screen
+  // showing no big figure cannot pass unseen.
+  int ExpectNoAmountCut(const Form& form, const std::string& when) {
+    Settle();
+    QWidget* window = WindowOf(form);
+    if (!window) return 0;
+    int big = 0;
+    for (QTableView* view : window->findChildren<QTableView*>()) {
+      const QAbstractItemModel& model = *view->model();
+      const QFontMetricsF metrics(view->font());
+      for (int row = 0; row < model.rowCount(); ++row) {
+        if (view->isRowHidden(row)) continue;
+        for (int col = 0; col < model.columnCount(); ++col) {
+          if (view->isColumnHidden(col)) continue;
+          const QModelIndex cell = model.index(row, col);
+          const QString text = cell.data().toString();
+          if (text.isEmpty() || !ReadsAsAmount(text)) continue;
+          if (text.count(QRegularExpression(QStringLiteral("[0-9]"))) >= 7) ++big;
+          EXPECT_LE(metrics.horizontalAdvance(text), TextRoom(*view, cell))
+              << form.Name() << " " << when << ": \"" << text.toStdString() << "\" in row " << row
+              << ", column " << col << " of " << view->objectName().toStdString();
+        }
+      }
+    }
+    return big;
+  }
+
+  void ExpectBigAmountsWhole(const Form& form, const std::string& when) {
+    EXPECT_GT(ExpectNoAmountCut(form, when), 0) << form.Name() << " " << when << " shows no big amount";
+  }
+};
+
+TEST_P(AmountWidthGui, EveryScreenShowsEveryAmountWhole) {
+  SaveTheBook();
+  const BookScreensAndButtons& s = screens();
+  app.screen<Form17>().Show();
+  ClickThrough(app.screen<Form17>(), s.openBook, s.menu(app));
+  Form& menu = s.menu(app);
+
+  Form& journal = s.journal(app);
+  ClickThrough(menu, s.menuJournal, journal);
+  ExpectBigAmountsWhole(journal, "loaded");
+  Form& ledger = s.ledger(app);
+  ClickThrough(journal, s.toLedger, ledger);
+  Type(ledger, "Text1", QStringLiteral("110"));
+  Click(ledger, "Command1");
+  ExpectBigAmountsWhole(ledger, "bank");
+  for (const char* taxLedger : s.taxLedgers) {
+    Click(ledger, taxLedger);
+    ExpectBigAmountsWhole(ledger, taxLedger);
+  }
+  ClickThrough(ledger, s.ledgerToMenu, menu);
+
+  Form& statements = s.statementsMenu(app);
+  ClickThrough(menu, s.menuStatements, statements);
+  Form& pl = s.annualPL(app);
+  ClickThrough(statements, "Command1", pl);
+  Click(pl, "Command1");  // Ｏ  Ｋ
+  ExpectBigAmountsWhole(pl, "the year");
+  Form& sheet = s.annualSheet(app);
+  ClickThrough(pl, "Command2", sheet);
+  Click(sheet, "Command1");
+  ExpectBigAmountsWhole(sheet, "the year");
+  ClickThrough(sheet, "Command2", menu);
+
+  ClickThrough(menu, s.menuStatements, statements);
+  Form& monthly = s.monthlyPL(app);
+  ClickThrough(statements, "Command2", monthly);
+  for (int month = 1; month <= 12; ++month) {
+    const std::string button = "Command" + std::to_string(month);
+    Click(monthly, button.c_str());
+    ExpectBigAmountsWhole(monthly, "month " + std::to_string(month));
+  }
+  Form& monthlySheet = s.monthlySheet(app);
+  ClickThrough(monthly, "Command14", monthlySheet);  // 次　頁
+  for (int month = 1; month <= 12; ++month) {
+    const std::string button = "Command" + std::to_string(month + 1);
+    Click(monthlySheet, button.c_str());
+    ExpectBigAmountsWhole(monthlySheet, "month " + std::to_string(month));
+  }
+  ClickThrough(monthlySheet, "Command1", menu);
+
+  ClickThrough(menu, s.menuStatements, statements);
+  Form& trend = s.trend(app);
+  ClickThrough(statements, "Command3", trend);
+  for (const char* quarter : {"Command1", "Command4", "Command2", "Command5"}) {
+    Click(trend, quarter);
+    ExpectBigAmountsWhole(trend, quarter);
+  }
+  ClickThrough(trend, "Command3", menu);
+
+  Form& setUp = s.setUp(app);
+  ClickThrough(menu, s.menuSetUp, setUp);
+  Form& accounts = s.balanceAccounts(app);
+  ClickThrough(setUp, s.setUpToAccounts, accounts);
+  ExpectBigAmountsWhole(accounts, "opening balances");
+  ClickThrough(accounts, s.nextPage, s.plAccounts(app));
+  ExpectNoAmountCut(s.plAccounts(app), "accounts");
+  EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, AmountWidthGui, kBothBooks, BookName);
+
+class CutTextGui : public GuiTest {
+ protected:
+  // The tooltip the cell shows when the mouse rests on it; empty for none.
+  static QString TooltipOver(QTableView& view, const QModelIndex& cell) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << "a tooltip stays";
+    view.scrollTo(cell);
+    const QPoint at = view.visualRect(cell).center();
+    QHelpEvent event(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view.viewport(), &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  }
+};
+
+TEST_F(CutTextGui, ADescriptionItsColumnCutsShowsWholeInTheTooltipAndAnAmountNeedsNone) {
+  const QString description =
+      QStringLiteral("A号室　一月分家賃　振込手数料差引後　管理会社経由にて入金確認済み");
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  Click(app.screen<Form13>(), "Command2");
+  auto& journal = app.screen<form2>();
+  ASSERT_TRUE(Shown(journal));
+  Type(journal, "Text1", QStringLiteral("0125"));
+  Type(journal, "Text2", QStringLiteral("110"));
+  Type(journal, "Text3", QStringLiteral("700"));
+  Type(journal, "Text4", QStringLiteral("12000000"));
+  Type(journal, "Text5", description);
+  Click(journal, "Command1");
+  ASSERT_TRUE(desktop.messages.empty());
+  Settle();
+
+  auto* view = Find<QTableView>(journal, "MSFlexGrid1");
+  ASSERT_NE(view, nullptr);
+  const JournalLayout& layout = PartsOf(Book::Plain).journal;
+  const QModelIndex described = view->model()->index(1, layout.description);
+  const QModelIndex amount = view->model()->index(1, layout.amount);
+  ASSERT_EQ(described.data().toString(), description);
+  ASSERT_EQ(amount.data().toString(), QStringLiteral("12,000,000"));
+  ASSERT_GT(QFontMetricsF(view->font()).horizontalAdvance(description), TextRoom(*view, described))
+      << "the description fits its column; the test needs a longer one";
+
+  EXPECT_EQ(TooltipOver(*view, amount), QString());
+  EXPECT_EQ(TooltipOver(*view, described), description);
+  EXPECT_EQ(TooltipOver(*view, amount), QString());
+  QToolTip::hideText();
+}
+
+}  // namespace
+}  // namespace ledgerdesk::testing
