@@ -13,6 +13,7 @@
 #include "qt/twips.h"
 
 namespace ledgerdesk::qt {
+
 GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {
   auto* model = new GridModel(grid, this);
   setModel(model);
@@ -40,7 +41,6 @@ void GridView::MeasureAll() {
   const AmountWidths widths(font());
   widestAmount_.assign(static_cast<std::size_t>(grid_.Cols()), 0);
   for (int col = 0; col < grid_.Cols(); ++col) {
-    if (grid_.ColWidth(col) == 0) continue;
     const std::string* widest = nullptr;
     int widestEstimate = 0;
     for (int row = grid_.FixedRows(); row < grid_.Rows(); ++row) {
@@ -83,8 +83,9 @@ void GridView::ApplyWidth(int col) {
   if (twips == 0) return;
   // A heading is never cut either.
   int width = std::max(Pixels(twips), horizontalHeader()->sectionSizeHint(col));
-  if (col < static_cast<int>(widestAmount_.size()) && widestAmount_[static_cast<std::size_t>(col)] > 0) {
-    width = std::max(width, widestAmount_[static_cast<std::size_t>(col)] + CellExtra());
+  const std::size_t at = static_cast<std::size_t>(col);
+  if (at < widestAmount_.size() && widestAmount_[at] > 0) {
+    width = std::max(width, widestAmount_[at] + CellExtra());
   }
   setColumnWidth(col, width);
 }

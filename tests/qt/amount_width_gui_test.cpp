@@ -174,7 +174,8 @@ class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book
   }
 
   void ExpectBigAmountsWhole(const Form& form, const std::string& when) {
-    EXPECT_GT(ExpectNoAmountCut(form, when), 0) << form.Name() << " " << when << " shows no big amount";
+    EXPECT_GT(ExpectNoAmountCut(form, when), 0)
+        << form.Name() << " " << when << " shows no big amount";
   }
 };
 
@@ -254,7 +255,8 @@ class CutTextGui : public GuiTest {
   // The tooltip the cell shows when the mouse rests on it; empty for none.
   static QString TooltipOver(QTableView& view, const QModelIndex& cell) {
     QToolTip::hideText();
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); })) << "a tooltip stays";
+    const bool hidden = QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+    EXPECT_TRUE(hidden) << "a tooltip stays";
     view.scrollTo(cell);
     const QPoint at = view.visualRect(cell).center();
     QHelpEvent event(QEvent::ToolTip, at, view.viewport()->mapToGlobal(at));
