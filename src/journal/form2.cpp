@@ -31,6 +31,10 @@ form2::form2(App& app) : Screen(app, "form2") {
   Label10.setForeColor(kRed);
   Label10.setBackColor(0xFFFFFF);
   Label13.setVisible(false);
+  for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label12,
+                       &Label8}) {
+    label->setAlignment(TextAlignment::Center);
+  }
 
   // The title stands out; the entry row reads at a size for typing.
   Label1.setFontSize(15.75);
