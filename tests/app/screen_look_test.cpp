@@ -93,6 +93,10 @@ TEST_F(ScreenLook, LabelsAndBoxesHaveTheirFaceAlignmentAndColours) {
       {"form2", Of<form2>(), "Label1", "", 15.75, false, false, Center, 0xFFFFC0},
       {"form2", Of<form2>(), "Label12", "", 12, false, false, Center, 0xFFFFC0},
   };
+  // A button has no alignment or text colour of its own.
+  const auto& menuButton = app.screen<form2>().Command6;
+  EXPECT_EQ(menuButton.FontName(), kMincho);
+  EXPECT_EQ(menuButton.FontSize(), std::optional<double>(12));
   for (const Look& look : looks) {
     SCOPED_TRACE(std::string(look.screen) + "." + look.widget);
     const Widget* widget = WidgetNamed(look.of(app), look.widget);
