@@ -66,7 +66,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
                               grid_.TextMatrix(index.row(), index.column())));
     case Qt::BackgroundRole:
       if (fixed) return QBrush(RgbColour(grid_.BackColorFixed().value_or(kFixedGrey)));
-      return grid_.BackColor() ? QVariant(QBrush(RgbColour(*grid_.BackColor()))) : QVariant();
+      return ColourOrNone(grid_.BackColor());
     case Qt::ForegroundRole:
       return ColourOrNone(fixed ? grid_.ForeColorFixed() : grid_.ForeColor());
     default:
