@@ -119,7 +119,8 @@ TEST_F(ScreenLookGui, SavesPicturesWhenAsked) {
   const QString folder = qEnvironmentVariable("LEDGERDESK_SCREENSHOTS");
   if (folder.isEmpty()) return;
   for (Form* form : std::initializer_list<Form*>{&app.screen<Form30>(), &app.screen<Form25>(),
-                                                 &app.screen<Form8>(), &app.screen<Form31>()}) {
+                                                 &app.screen<Form8>(), &app.screen<Form31>(),
+                                                 &app.screen<Form12>()}) {
     QWidget* window = Open(*form);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QString::fromStdString(form->Name()) +
