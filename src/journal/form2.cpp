@@ -31,6 +31,10 @@ form2::form2(App& app) : Screen(app, "form2") {
   Label10.setForeColor(kRed);
   Label10.setBackColor(0xFFFFFF);
   Label13.setVisible(false);
+  for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label12,
+                       &Label8}) {
+    label->setAlignment(TextAlignment::Center);
+  }
 
   // The title stands out; the entry row reads at a size for typing.
   Label1.setFontSize(15.75);
@@ -40,6 +44,8 @@ form2::form2(App& app) : Screen(app, "form2") {
     widget->setFontSize(12);
   }
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text7}) box->setFontSize(11.25);
+  // The screen's face is the Gothic one but for the menu button's.
+  Command6.setFontName(kMincho);
   // The number and the message keep their width whatever they show, so
   // nothing beside them moves.
   Label7.setWidth(615);

@@ -11,8 +11,21 @@ namespace ledgerdesk {
 Form25::Form25(App& app) : LedgerScreen(app, "Form25", Book::Taxed) {
   setBackColor(0xC0FFC0);
   Label4.setForeColor(0x0000FF);
+  for (Widget* widget : std::initializer_list<Widget*>{
+           &Label1, &Command5, &Command6, &Command4, &Command3, &Text1, &Label3, &Command1,
+           &Label4, &Command2, &Command7, &MSFlexGrid1}) {
+    widget->setFontName(kMincho);
+  }
+  Label2.setFontName(kGothic);
   Label1.setFontSize(18);
   Label2.setFontSize(15.75);
+  Text1.setAlignment(TextAlignment::Center);
+  for (Label* label : {&Label1, &Label3, &Label4}) label->setAlignment(TextAlignment::Center);
+  MSFlexGrid1.setBackColor(0xFFFFC0);
+  MSFlexGrid1.setBackColorFixed(0xC0FFFF);
+  MSFlexGrid1.setBackColorSel(0xFFFFC0);
+  MSFlexGrid1.setForeColorSel(kBlack);
+  MSFlexGrid1.setBackColorBkg(0xC0C0FF);
   for (Widget* widget : std::initializer_list<Widget*>{&Command4, &Command3, &Label4, &Command2}) {
     widget->setFontSize(12);
   }

@@ -12,13 +12,26 @@ Form3::Form3(App& app) : LedgerScreen(app, "form3", Book::Plain) {
   setBackColor(0xC0C0FF);
   Label5.setForeColor(0xC00000);
   Label4.setForeColor(0x0000FF);
+  for (Widget* widget : std::initializer_list<Widget*>{&Label6, &Label1, &Command1, &Label4,
+                                                        &Command3, &Command4, &Command2, &Text1,
+                                                        &MSFlexGrid1}) {
+    widget->setFontName(kGothic);
+  }
   Label6.setFontSize(14.25);
   for (Widget* widget : std::initializer_list<Widget*>{&Label1, &Command1, &Label4, &Command3,
                                                         &Command4, &Command2}) {
     widget->setFontSize(12);
   }
   Text1.setFontSize(11.25);
+  Text1.setAlignment(TextAlignment::Center);
+  for (Label* label : {&Label6, &Label1, &Label5, &Label4}) {
+    label->setAlignment(TextAlignment::Center);
+  }
   MSFlexGrid1.setFontSize(11.25);
+  MSFlexGrid1.setBackColor(0xFFFFC0);
+  MSFlexGrid1.setForeColor(kBlack);
+  MSFlexGrid1.setBackColorFixed(0xFFC0C0);
+  MSFlexGrid1.setBackColorBkg(0xC0FFC0);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label6, 0xFFFFC0}, {&Label1, 0xFFE0C0}, {&Text1, 0xFFFFC0}, {&Command1, 0xFFFF00},
            {&Label4, 0xFFE0C0}, {&Command3, 0xC0FFC0}, {&Command4, 0xC0FFC0},

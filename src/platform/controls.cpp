@@ -44,6 +44,18 @@ void TextBox::setSelStart(int position) {
   Changed();
 }
 
+void Label::setAlignment(TextAlignment alignment) {
+  if (alignment_ == alignment) return;
+  alignment_ = alignment;
+  Changed();
+}
+
+void TextBox::setAlignment(TextAlignment alignment) {
+  if (alignment_ == alignment) return;
+  alignment_ = alignment;
+  Changed();
+}
+
 void TextBox::setLocked(bool locked) {
   if (locked_ == locked) return;
   locked_ = locked;

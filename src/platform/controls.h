@@ -8,6 +8,9 @@
 
 namespace ledgerdesk {
 
+// Where a label or a text box sets its text across its width.
+enum class TextAlignment { Left = 0, Right = 1, Center = 2 };
+
 // A fixed text on a screen.
 class Label : public Widget {
  public:
@@ -20,9 +23,13 @@ class Label : public Widget {
   unsigned ForeColor() const { return foreColor_; }
   void setForeColor(unsigned rgb);
 
+  TextAlignment Alignment() const { return alignment_; }
+  void setAlignment(TextAlignment alignment);
+
  private:
   std::string caption_;
   unsigned foreColor_ = kBlack;
+  TextAlignment alignment_ = TextAlignment::Left;
 };
 
 // A text box. A single-line box never holds TAB, CR or LF: each becomes a
@@ -46,10 +53,14 @@ class TextBox : public Widget {
   bool Locked() const { return locked_; }
   void setLocked(bool locked);
 
+  TextAlignment Alignment() const { return alignment_; }
+  void setAlignment(TextAlignment alignment);
+
  private:
   std::string text_;
   Lines lines_;
   bool locked_ = false;
+  TextAlignment alignment_ = TextAlignment::Left;
   int selStart_ = 0;
 };
 

@@ -260,4 +260,40 @@ void Grid::setColAlignment(int col, ColumnAlignment alignment) {
   Changed();
 }
 
+void Grid::setForeColor(unsigned rgb) {
+  if (foreColor_ == rgb) return;
+  foreColor_ = rgb;
+  Changed();
+}
+
+void Grid::setBackColorFixed(unsigned rgb) {
+  if (backColorFixed_ == rgb) return;
+  backColorFixed_ = rgb;
+  Changed();
+}
+
+void Grid::setForeColorFixed(unsigned rgb) {
+  if (foreColorFixed_ == rgb) return;
+  foreColorFixed_ = rgb;
+  Changed();
+}
+
+void Grid::setBackColorSel(unsigned rgb) {
+  if (backColorSel_ == rgb) return;
+  backColorSel_ = rgb;
+  Changed();
+}
+
+void Grid::setForeColorSel(unsigned rgb) {
+  if (foreColorSel_ == rgb) return;
+  foreColorSel_ = rgb;
+  Changed();
+}
+
+void Grid::setBackColorBkg(unsigned rgb) {
+  if (backColorBkg_ == rgb) return;
+  backColorBkg_ = rgb;
+  Changed();
+}
+
 }  // namespace ledgerdesk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -85,6 +86,22 @@ class Grid : public Widget {
   ColumnAlignment ColAlignment(int col) const;
   void setColAlignment(int col, ColumnAlignment alignment);
 
+  // Colours as 0xRRGGBB, none for the view's own. The ordinary cells take the
+  // widget's BackColor and ForeColor; the fixed rows and columns, the selected
+  // cells and the empty area beyond the last cell have their own.
+  std::optional<unsigned> ForeColor() const { return foreColor_; }
+  void setForeColor(unsigned rgb);
+  std::optional<unsigned> BackColorFixed() const { return backColorFixed_; }
+  void setBackColorFixed(unsigned rgb);
+  std::optional<unsigned> ForeColorFixed() const { return foreColorFixed_; }
+  void setForeColorFixed(unsigned rgb);
+  std::optional<unsigned> BackColorSel() const { return backColorSel_; }
+  void setBackColorSel(unsigned rgb);
+  std::optional<unsigned> ForeColorSel() const { return foreColorSel_; }
+  void setForeColorSel(unsigned rgb);
+  std::optional<unsigned> BackColorBkg() const { return backColorBkg_; }
+  void setBackColorBkg(unsigned rgb);
+
   void SubscribeCells(CellObserver observer) { cellObservers_.push_back(std::move(observer)); }
 
  private:
@@ -106,6 +123,12 @@ class Grid : public Widget {
   int rowSel_;
   int colSel_;
   bool redraw_ = true;
+  std::optional<unsigned> foreColor_;
+  std::optional<unsigned> backColorFixed_;
+  std::optional<unsigned> foreColorFixed_;
+  std::optional<unsigned> backColorSel_;
+  std::optional<unsigned> foreColorSel_;
+  std::optional<unsigned> backColorBkg_;
   std::vector<CellObserver> cellObservers_;
 };
 

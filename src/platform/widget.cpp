@@ -1,5 +1,7 @@
 #include "platform/widget.h"
 
+#include <utility>
+
 namespace ledgerdesk {
 
 void Widget::setVisible(bool visible) {
@@ -29,6 +31,18 @@ void Widget::setFontSize(double points) {
 void Widget::setFontBold(bool bold) {
   if (fontBold_ == bold) return;
   fontBold_ = bold;
+  Changed();
+}
+
+void Widget::setFontItalic(bool italic) {
+  if (fontItalic_ == italic) return;
+  fontItalic_ = italic;
+  Changed();
+}
+
+void Widget::setFontName(std::string name) {
+  if (fontName_ == name) return;
+  fontName_ = std::move(name);
   Changed();
 }
 

@@ -36,6 +36,12 @@ class Widget {
   void setFontSize(double points);
   bool FontBold() const { return fontBold_; }
   void setFontBold(bool bold);
+  bool FontItalic() const { return fontItalic_; }
+  void setFontItalic(bool italic);
+  // The typeface as the screen names it ("ＭＳ Ｐ明朝", "ＭＳ Ｐゴシック"),
+  // empty for the screen's own; the view picks its nearest face.
+  const std::string& FontName() const { return fontName_; }
+  void setFontName(std::string name);
 
   // The width in twips that the widget keeps whatever text it shows, or the
   // width the view gives it when none is set.
@@ -58,6 +64,8 @@ class Widget {
   std::optional<unsigned> backColor_;
   std::optional<double> fontSize_;
   bool fontBold_ = false;
+  bool fontItalic_ = false;
+  std::string fontName_;
   std::optional<int> width_;
   std::vector<Observer> observers_;
   std::vector<Observer> focusObservers_;
@@ -66,5 +74,9 @@ class Widget {
 // Colours as 0xRRGGBB.
 inline constexpr unsigned kBlack = 0x000000;
 inline constexpr unsigned kRed = 0xFF0000;
+
+// The two typefaces the screens name: a Mincho (serif) and a Gothic (sans).
+inline constexpr const char* kMincho = "ＭＳ Ｐ明朝";
+inline constexpr const char* kGothic = "ＭＳ Ｐゴシック";
 
 }  // namespace ledgerdesk

@@ -2,6 +2,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <optional>
 
 #include "common/number_text.h"
 
@@ -18,6 +19,15 @@ Qt::Alignment AlignmentOf(ColumnAlignment alignment, const std::string& text) {
     case ColumnAlignment::General: break;
   }
   return (IsNumber(text) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+}
+
+// The grey of a fixed cell that has no colour of its own.
+constexpr unsigned kFixedGrey = 0xD4D0C8;
+
+QColor RgbColour(unsigned rgb) { return QColor::fromRgb(QRgb(rgb)); }
+
+QVariant ColourOrNone(std::optional<unsigned> rgb) {
+  return rgb ? QVariant(QBrush(RgbColour(*rgb))) : QVariant();
 }
 
 }  // namespace
@@ -61,7 +71,10 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
                 : AlignmentOf(grid_.ColAlignment(index.column()),
                               grid_.TextMatrix(index.row(), index.column())));
     case Qt::BackgroundRole:
-      return fixed ? QVariant(QBrush(QColor(0xD4, 0xD0, 0xC8))) : QVariant();
+      if (fixed) return QBrush(RgbColour(grid_.BackColorFixed().value_or(kFixedGrey)));
+      return ColourOrNone(grid_.BackColor());
+    case Qt::ForegroundRole:
+      return ColourOrNone(fixed ? grid_.ForeColorFixed() : grid_.ForeColor());
     default:
       return {};
   }
@@ -77,6 +90,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
       return QString::fromStdString(grid_.TextMatrix(0, section));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
+    case Qt::BackgroundRole:
+      return ColourOrNone(grid_.BackColorFixed());
+    case Qt::ForegroundRole:
+      return ColourOrNone(grid_.ForeColorFixed());
     default:
       return QAbstractTableModel::headerData(section, orientation, role);
   }

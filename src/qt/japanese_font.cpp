@@ -9,12 +9,22 @@ namespace ledgerdesk::qt {
 namespace {
 
 const QString kFamily = QStringLiteral("Noto Sans CJK JP");
+const QString kSerifFamily = QStringLiteral("Noto Serif CJK JP");
 
 }  // namespace
 
 QFont ScreenFont() {
   QFont font(kFamily, 9);
   font.setStyleHint(QFont::SansSerif);
+  return font;
+}
+
+QFont ScreenFontNamed(const std::string& faceName) {
+  QFont font = ScreenFont();
+  if (QString::fromStdString(faceName).contains(QStringLiteral("明朝"))) {
+    font.setFamily(kSerifFamily);
+    font.setStyleHint(QFont::Serif);
+  }
   return font;
 }
 

@@ -17,11 +17,13 @@
 #include <algorithm>
 #include <exception>
 #include <functional>
+#include <memory>
 
 #include "app/screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "qt/grid_view.h"
+#include "qt/japanese_font.h"
 #include "qt/twips.h"
 
 namespace ledgerdesk::qt {
@@ -37,16 +39,34 @@ QString StyleOf(const Widget& model) {
   if (const auto* label = dynamic_cast<const Label*>(&model); label && label->ForeColor() != kBlack) {
     style += QStringLiteral("color: %1;").arg(Rgb(label->ForeColor()));
   }
-  if (model.BackColor()) style += QStringLiteral("background-color: %1;").arg(Rgb(*model.BackColor()));
+  // A grid's own colour is that of its cells, which its model gives.
+  if (model.BackColor() && !dynamic_cast<const Grid*>(&model)) {
+    style += QStringLiteral("background-color: %1;").arg(Rgb(*model.BackColor()));
+  }
   return style;
 }
 
-// The screen font at the size and weight set on the screen's widget.
+// The screen font in the face, size, weight and slant set on the screen's widget.
 QFont FontOf(const Widget& model) {
   QFont font = QApplication::font();
+  if (!model.FontName().empty()) {
+    const QFont face = ScreenFontNamed(model.FontName());
+    font.setFamily(face.family());
+    font.setStyleHint(face.styleHint());
+  }
   if (model.FontSize()) font.setPointSizeF(*model.FontSize());
   font.setBold(model.FontBold());
+  font.setItalic(model.FontItalic());
   return font;
+}
+
+Qt::Alignment AlignmentOf(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Center: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case TextAlignment::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlignment::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
 }
 
 void FollowCommon(QWidget* view, Widget& model) {
@@ -98,11 +118,20 @@ QWidget* MirrorLabel(Label& label) {
     auto* view = new QLabel(Q(label.Caption()));
     view->setTextFormat(Qt::PlainText);
     view->setWordWrap(true);
+    view->setAlignment(AlignmentOf(label.Alignment()));
     return view;
   }
   auto* view = new SteadyLabel(label);
-  auto apply = [view, &label] {
+  view->setAlignment(AlignmentOf(label.Alignment()));
+  // Only a change of the label's own alignment moves its text: a heading
+  // that the window centres over its field stays centred.
+  auto alignment = std::make_shared<TextAlignment>(label.Alignment());
+  auto apply = [view, &label, alignment] {
     if (view->text() != Q(label.Caption())) view->setText(Q(label.Caption()));
+    if (*alignment != label.Alignment()) {
+      *alignment = label.Alignment();
+      view->setAlignment(AlignmentOf(label.Alignment()));
+    }
     view->updateGeometry();
   };
   apply();
@@ -128,6 +157,7 @@ QWidget* MirrorTextBox(TextBox& box) {
   auto apply = [view, &box] {
     if (view->text() != Q(box.Text())) view->setText(Q(box.Text()));
     view->setReadOnly(box.Locked());
+    view->setAlignment(AlignmentOf(box.Alignment()));
   };
   apply();
   box.Subscribe(apply);
@@ -223,9 +253,22 @@ QWidget* MirrorGrid(Grid& grid) {
   auto hideFixedRow = [view, &grid] {
     if (grid.FixedRows() > 0 && grid.Rows() > 0) view->setRowHidden(0, true);
   };
+  // The cells' own colours come from the model; the selection and the area
+  // beyond the last cell are the view's.
+  auto applyColours = [view, &grid] {
+    QPalette palette = view->palette();
+    if (grid.BackColorBkg()) palette.setColor(QPalette::Base, QColor(Rgb(*grid.BackColorBkg())));
+    if (grid.BackColorSel()) palette.setColor(QPalette::Highlight, QColor(Rgb(*grid.BackColorSel())));
+    if (grid.ForeColorSel()) {
+      palette.setColor(QPalette::HighlightedText, QColor(Rgb(*grid.ForeColorSel())));
+    }
+    if (palette != view->palette()) view->setPalette(palette);
+  };
   view->ApplyWidths();
+  applyColours();
   hideFixedRow();
   grid.Subscribe([view] { view->ApplyWidths(); });
+  grid.Subscribe(applyColours);
   QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, hideFixedRow);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged,
                    [&grid](const QModelIndex& current) {

@@ -9,10 +9,20 @@ namespace ledgerdesk {
 
 Form12::Form12(App& app) : MonthlyBalanceSheetScreen(app, "Form12", Book::Plain) {
   setBackColor(0xFFFFC0);  // light yellow
+  Label1.setFontName(kMincho);
   Label1.setFontSize(14.25);
+  Label1.setAlignment(TextAlignment::Center);
+  Text1.setFontName(kGothic);
   Text1.setFontSize(11.25);
+  Label14.setFontName(kGothic);
   Label14.setFontSize(12);
   Label14.setFontBold(true);
+  Label14.setFontItalic(true);
+  MSFlexGrid1.setFontName(kGothic);
+  MSFlexGrid1.setFontSize(11.25);
+  MSFlexGrid1.setBackColor(0xC0FFFF);
+  MSFlexGrid1.setBackColorFixed(0xFFC0C0);
+  MSFlexGrid1.setBackColorBkg(0xC0C0FF);
   for (Widget* widget : std::initializer_list<Widget*>{&Command2, &Command3, &Command4, &Command5,
                                                         &Command6, &Command7, &Command8, &Command9,
                                                         &Command10, &Command11, &Command12,

@@ -10,17 +10,23 @@ namespace ledgerdesk {
 
 Form29::Form29(App& app) : MonthlyPLScreen(app, "Form29", TaxedMonthlyPL()) {
   setBackColor(0xC0FFFF);  // light cyan
+  for (Label* label : {&Label1, &Label2, &Label3}) label->setFontName(kMincho);
   Label1.setFontSize(18);
+  Label1.setAlignment(TextAlignment::Center);
   Label2.setFontSize(11.25);
   Label3.setFontSize(12);
   Label3.setFontBold(true);
+  Label3.setAlignment(TextAlignment::Center);
   for (Widget* widget : std::initializer_list<Widget*>{
            &Command1, &Command2, &Command3, &Command4, &Command5, &Command6, &Command7,
            &Command8, &Command9, &Command10, &Command11, &Command12, &Command13, &Command14}) {
+    widget->setFontName(kGothic);
     widget->setFontSize(12);
   }
-  Text1.setFontSize(11.25);
-  MSFlexGrid1.setFontSize(11.25);
+  for (Widget* widget : std::initializer_list<Widget*>{&Text1, &MSFlexGrid1}) {
+    widget->setFontName(kGothic);
+    widget->setFontSize(11.25);
+  }
   Label3.setForeColor(0x800000);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFC0FF}, {&Label2, 0xFFC080}, {&Text1, 0xFFFFC0}, {&Command13, 0x80FF80},

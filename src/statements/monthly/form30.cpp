@@ -9,8 +9,13 @@ Form30::Form30(App& app) : MonthlyBalanceSheetScreen(app, "Form30", Book::Taxed)
                       &Label10, &Label11, &Label12, &Label13}) {
     slot->setVisible(false);
   }
+  setBackColor(0xC0FFC0);  // light green
+  Label1.setAlignment(TextAlignment::Center);
   Label14.setForeColor(kRed);
   Label14.setBackColor(0xFFFFC0);
+  Label14.setFontName(kMincho);
+  Label14.setFontSize(14.25);
+  Label14.setFontBold(true);
   AddRow({&Text1, &Label1});
   AddRow({&Command2, &Command3, &Command4, &Command5, &Command6, &Command7});
   AddRow({&Label14});

@@ -6,10 +6,20 @@
 namespace ledgerdesk {
 
 Form31::Form31(App& app) : TrendScreen(app, "Form31", Book::Taxed) {
+  setBackColor(0xC0FFFF);  // light cyan
+  Label1.setFontName(kGothic);
   Label1.setFontSize(15.75);
   Label1.setFontBold(true);
+  Label1.setAlignment(TextAlignment::Center);
+  Label2.setFontName(kMincho);
   Label2.setFontSize(12);
+  Label2.setAlignment(TextAlignment::Center);
+  Label3.setFontName(kGothic);
   Label3.setFontSize(12);
+  MSFlexGrid1.setFontName(kGothic);
+  MSFlexGrid1.setFontSize(9);
+  MSFlexGrid1.setBackColorFixed(0xC0FFC0);
+  MSFlexGrid1.setBackColorBkg(0x80FF80);
   Label3.setForeColor(kRed);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Text1, 0xFFE0C0}, {&Label1, 0xC0C0FF}, {&Label2, 0x80FFFF}, {&Label3, 0xFFFF80},

@@ -6,9 +6,20 @@
 namespace ledgerdesk {
 
 Form8::Form8(App& app) : TrendScreen(app, "Form8", Book::Plain) {
+  setBackColor(0xFFE0C0);  // light orange
+  Label1.setFontName(kMincho);
   Label1.setFontSize(15.75);
+  Label1.setAlignment(TextAlignment::Center);
+  Label2.setFontName(kGothic);
   Label2.setFontSize(12);
+  Label2.setAlignment(TextAlignment::Center);
+  Label3.setFontName(kMincho);
   Label3.setFontSize(11.25);
+  MSFlexGrid1.setFontName(kGothic);
+  MSFlexGrid1.setFontSize(9);
+  MSFlexGrid1.setBackColorFixed(0xC0FFC0);
+  MSFlexGrid1.setBackColorSel(0xFFFFC0);
+  MSFlexGrid1.setBackColorBkg(0xC0C0FF);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFFFC0}, {&Label2, 0xC0FFFF}, {&Label3, 0xFFC0C0}, {&Text1, 0xC0FFC0},
            {&Command1, 0xFFFF80}, {&Command4, 0xFFFF80}, {&Command2, 0xFFFF80},
