@@ -19,6 +19,7 @@
 #include "journal/form24.h"
 #include "ledger/form25.h"
 #include "ledger/form3.h"
+#include "qt/book_windows.h"
 #include "qt/gui_fixture.h"
 #include "setup/form18.h"
 #include "setup/form20.h"
@@ -47,52 +48,6 @@
 namespace ledgerdesk::testing {
 namespace {
 
-// The screens of one book and the buttons that lead between them.
-struct BookScreensAndButtons {
-  Form& (*menu)(App&);
-  Form& (*setUp)(App&);
-  Form& (*balanceAccounts)(App&);
-  Form& (*plAccounts)(App&);
-  Form& (*journal)(App&);
-  Form& (*ledger)(App&);
-  Form& (*statementsMenu)(App&);
-  Form& (*annualPL)(App&);
-  Form& (*annualSheet)(App&);
-  Form& (*monthlyPL)(App&);
-  Form& (*monthlySheet)(App&);
-  Form& (*trend)(App&);
-  const char* openBook;
-  const char* menuSetUp;
-  const char* menuJournal;
-  const char* menuStatements;
-  const char* setUpToAccounts;
-  const char* nextPage;  // balance-sheet accounts to profit-and-loss accounts
-  const char* toLedger;
-  const char* ledgerToMenu;
-  std::vector<const char*> taxLedgers;  // the input- and output-tax ledgers' buttons
-};
-
-template <typename T>
-Form& ScreenOf(App& app) {
-  return app.screen<T>();
-}
-
-const BookScreensAndButtons& ScreensAndButtonsOf(Book book) {
-  static const BookScreensAndButtons plain{
-      &ScreenOf<Form13>, &ScreenOf<Form4>, &ScreenOf<Form6>, &ScreenOf<Form7>,
-      &ScreenOf<form2>,  &ScreenOf<Form3>, &ScreenOf<Form9>, &ScreenOf<Form10>,
-      &ScreenOf<Form11>, &ScreenOf<Form5>, &ScreenOf<Form12>, &ScreenOf<Form8>,
-      "Command1", "Command5", "Command2", "Command3", "Command2", "Command1",
-      "Command5", "Command2", {}};
-  static const BookScreensAndButtons taxed{
-      &ScreenOf<Form19>, &ScreenOf<Form18>, &ScreenOf<Form20>, &ScreenOf<Form21>,
-      &ScreenOf<Form24>, &ScreenOf<Form25>, &ScreenOf<Form26>, &ScreenOf<Form27>,
-      &ScreenOf<Form28>, &ScreenOf<Form29>, &ScreenOf<Form30>, &ScreenOf<Form31>,
-      "Command2", "Command2", "Command3", "Command4", "Command3", "Command3",
-      "Command1", "Command3", {"Command5", "Command6"}};
-  return book == Book::Plain ? plain : taxed;
-}
-
 bool ReadsAsAmount(const QString& text) {
   static const QRegularExpression amount(QStringLiteral("^-?[0-9][0-9,]*$"));
   return amount.match(text).hasMatch();
@@ -108,7 +63,7 @@ int TextRoom(const QTableView& view, const QModelIndex& cell) {
 class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book> {
  protected:
   Book book() const { return GetParam(); }
-  const BookScreensAndButtons& screens() const { return ScreensAndButtonsOf(book()); }
+  const BookWindows& screens() const { return WindowsOf(book()); }
 
   // Opening balances of tens of millions, and a year whose rent, repairs
   // and refunds run to eight digits in a month and to minus seven digits.
@@ -181,7 +136,7 @@ class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book
 
 TEST_P(AmountWidthGui, EveryScreenShowsEveryAmountWhole) {
   SaveTheBook();
-  const BookScreensAndButtons& s = screens();
+  const BookWindows& s = screens();
   app.screen<Form17>().Show();
   ClickThrough(app.screen<Form17>(), s.openBook, s.menu(app));
   Form& menu = s.menu(app);
