@@ -74,10 +74,10 @@ std::int32_t WithOpening(std::string_view openingText, std::initializer_list<std
 }
 
 // The figure of account row `row` of one side.
-std::int32_t RowBalance(BalanceRowKind kind, BalanceSide side, std::string_view code,
+std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_view code,
                         std::string_view openingText, const Movements& moved,
                         const BalanceSheetPeriod& period) {
-  const bool assets = side == BalanceSide::Assets;
+  const bool assets = side == BalanceSheetHalf::Assets;
   // An asset grows by its debits, a liability or capital by its credits.
   const Side plus = assets ? Side::Debit : Side::Credit;
   const Side minus = assets ? Side::Credit : Side::Debit;
@@ -133,8 +133,8 @@ CellTexts BalanceSheetCells(App& app, Book book, const Grid& sheet, const Balanc
   const OpeningBalanceLayout& openingLayout = PartsOf(book).openingBalances;
 
   CellTexts cells;
-  for (const BalanceSide side : {BalanceSide::Assets, BalanceSide::LiabilitiesAndCapital}) {
-    const bool assets = side == BalanceSide::Assets;
+  for (const BalanceSheetHalf side : {BalanceSheetHalf::Assets, BalanceSheetHalf::LiabilitiesAndCapital}) {
+    const bool assets = side == BalanceSheetHalf::Assets;
     const BalanceSheetSide& columns = assets ? left : right;
     const int openingCol = assets ? openingLayout.left.amount : openingLayout.right.amount;
     RunningYenSum total;

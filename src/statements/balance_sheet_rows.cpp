@@ -17,8 +17,8 @@ bool NetOfTaxAsset(int row) {
 
 }  // namespace
 
-BalanceRowKind BalanceRowKindOf(Book book, BalanceSide side, int row) {
-  if (side == BalanceSide::Assets) {
+BalanceRowKind BalanceRowKindOf(Book book, BalanceSheetHalf side, int row) {
+  if (side == BalanceSheetHalf::Assets) {
     if (row == kOwnerDrawings) return BalanceRowKind::MovementsOnly;
     if (book == Book::Taxed) {
       if (row == kInputTax) return BalanceRowKind::InputTax;

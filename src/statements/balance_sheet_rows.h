@@ -14,10 +14,12 @@ enum class BalanceRowKind {
   PreDeductionIncome, // the year's income, copied from the profit and loss
 };
 
-enum class BalanceSide { Assets, LiabilitiesAndCapital };
+// The two halves of a balance sheet (not the debit and credit sides of a
+// ledger line).
+enum class BalanceSheetHalf { Assets, LiabilitiesAndCapital };
 
 // The kind of account row 1-24 of a side in the book's balance sheet.
-BalanceRowKind BalanceRowKindOf(Book book, BalanceSide side, int row);
+BalanceRowKind BalanceRowKindOf(Book book, BalanceSheetHalf side, int row);
 
 // The codes whose postings the tax rows take whole.
 inline constexpr const char* kInputTaxCode = "280";
