@@ -11,7 +11,7 @@ build="${LEDGERDESK_BUILD_DIR:-$here/build}"
 # shellcheck source=install_packages.sh
 source "$here/scripts/install_packages.sh"
 install_missing_packages cmake ninja-build g++ pkg-config libgtest-dev libgmock-dev \
-  libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth
+  libbenchmark-dev qt6-base-dev qt6-translations-l10n fonts-noto-cjk xvfb xauth openbox
 
 mkdir -p "$HOME/hinoki"
 
