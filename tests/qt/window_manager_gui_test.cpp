@@ -29,7 +29,7 @@ class WindowManagerGui : public GuiTest {
   static QPoint SettledFrame(QWidget* window) {
     if (!QTest::qWaitForWindowExposed(window, 3000)) ADD_FAILURE() << "never shown";
     QPoint last = window->frameGeometry().topLeft();
-    for (int still = 0, waited = 0; still < 5 && waited < 3000; waited += 50) {
+    for (int still = 0, waited = 0; still < 8 && waited < 5000; waited += 50) {
       QTest::qWait(50);
       const QPoint now = window->frameGeometry().topLeft();
       still = now == last ? still + 1 : 0;
