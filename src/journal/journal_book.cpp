@@ -9,11 +9,6 @@
 namespace ledgerdesk {
 namespace {
 
-// A small file's bytes exactly, or none when it does not exist.
-std::optional<std::string> FileBytes(const std::filesystem::path& path) {
-  return ReadFileBytes(path);
-}
-
 // Puts a file back as it was before a write that has to be undone.
 void RestoreFile(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
   if (bytes) {
@@ -80,7 +75,7 @@ void JournalBook::Store(int row, const std::vector<std::string>& cells,
   RefuseUnlessLoaded();
   const auto numberFile = app_.Path(files_.voucherNo);
   const std::optional<std::string> numberBefore =
-      nextVoucherNo ? FileBytes(numberFile) : std::nullopt;
+      nextVoucherNo ? ReadFileBytes(numberFile) : std::nullopt;
 
   std::vector<std::string> before;
   before.reserve(cells.size());

@@ -258,7 +258,9 @@ QWidget* MirrorGrid(Grid& grid) {
   auto applyColours = [view, &grid] {
     QPalette palette = view->palette();
     if (grid.BackColorBkg()) palette.setColor(QPalette::Base, QColor(Rgb(*grid.BackColorBkg())));
-    if (grid.BackColorSel()) palette.setColor(QPalette::Highlight, QColor(Rgb(*grid.BackColorSel())));
+    if (grid.BackColorSel()) {
+      palette.setColor(QPalette::Highlight, QColor(Rgb(*grid.BackColorSel())));
+    }
     if (grid.ForeColorSel()) {
       palette.setColor(QPalette::HighlightedText, QColor(Rgb(*grid.ForeColorSel())));
     }

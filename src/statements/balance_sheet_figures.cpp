@@ -133,7 +133,8 @@ CellTexts BalanceSheetCells(App& app, Book book, const Grid& sheet, const Balanc
   const OpeningBalanceLayout& openingLayout = PartsOf(book).openingBalances;
 
   CellTexts cells;
-  for (const BalanceSheetHalf side : {BalanceSheetHalf::Assets, BalanceSheetHalf::LiabilitiesAndCapital}) {
+  for (const BalanceSheetHalf side :
+       {BalanceSheetHalf::Assets, BalanceSheetHalf::LiabilitiesAndCapital}) {
     const bool assets = side == BalanceSheetHalf::Assets;
     const BalanceSheetSide& columns = assets ? left : right;
     const int openingCol = assets ? openingLayout.left.amount : openingLayout.right.amount;

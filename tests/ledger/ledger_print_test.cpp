@@ -10,6 +10,7 @@
 #include "books/book_parts.h"
 #include "ledger/ledger_test_support.h"
 #include "platform/printer.h"
+#include "support/journal_builder.h"
 #include "support/recording_desktop.h"
 
 namespace ledgerdesk::testing {
@@ -47,13 +48,9 @@ class LedgerPrint : public LedgerBookTest, public ::testing::WithParamInterface<
     Grid& journal = Journal(book());
     const JournalLayout& j = PartsOf(book()).journal;
     for (int r = 1; r <= count; ++r) {
-      journal.setTextMatrix(r, j.voucherNo, std::to_string(r));
-      journal.setTextMatrix(r, j.entryDate, std::to_string(101 + (r % 12) * 100));
-      journal.setTextMatrix(r, j.debitCode, "110");
+      PostLine(journal, book(), r, {std::to_string(101 + (r % 12) * 100), "110", "700", "1,000"});
       journal.setTextMatrix(r, j.debitName, "普通預金");
-      journal.setTextMatrix(r, j.creditCode, "700");
       journal.setTextMatrix(r, j.creditName, "賃貸料");
-      journal.setTextMatrix(r, j.amount, "1,000");
     }
   }
 };

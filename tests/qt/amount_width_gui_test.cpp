@@ -223,10 +223,7 @@ class CutTextGui : public GuiTest {
 TEST_F(CutTextGui, ADescriptionItsColumnCutsShowsWholeInTheTooltipAndAnAmountNeedsNone) {
   const QString description =
       QStringLiteral("A号室　一月分家賃　振込手数料差引後　管理会社経由にて入金確認済み");
-  app.screen<Form17>().Show();
-  Click(app.screen<Form17>(), "Command1");
-  Click(app.screen<Form13>(), "Command2");
-  auto& journal = app.screen<form2>();
+  auto& journal = OpenPlainJournal();
   ASSERT_TRUE(Shown(journal));
   Type(journal, "Text1", QStringLiteral("0125"));
   Type(journal, "Text2", QStringLiteral("110"));

@@ -12,13 +12,6 @@ namespace {
 
 class GridViewGui : public GuiTest {
  protected:
-  form2& OpenPlainJournal() {
-    app.screen<Form17>().Show();
-    Click(app.screen<Form17>(), "Command1");
-    Click(app.screen<Form13>(), "Command2");
-    return app.screen<form2>();
-  }
-
   Qt::Alignment AlignmentOf(const Form& form, int row, int col) const {
     auto* view = Find<QTableView>(form, "MSFlexGrid1");
     return view->model()->index(row, col).data(Qt::TextAlignmentRole).value<Qt::Alignment>();

@@ -17,9 +17,12 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "journal/form2.h"
 #include "qt/front_end.h"
 #include "qt/qt_desktop.h"
 #include "shell/close_box.h"
+#include "shell/form13.h"
+#include "shell/form17.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk::testing {
@@ -114,6 +117,15 @@ class GuiTest : public ::testing::Test {
   App& StartAgain() {
     laterRuns_.push_back(std::make_unique<Run>(desktop));
     return laterRuns_.back()->app;
+  }
+
+  // The plain book opened from the edition screen and its journal screen
+  // entered from the menu, as a user starts the day's entries.
+  form2& OpenPlainJournal() {
+    app.screen<Form17>().Show();
+    Click(app.screen<Form17>(), "Command1");
+    Click(app.screen<Form13>(), "Command2");
+    return app.screen<form2>();
   }
 
   template <typename View = QWidget>

@@ -10,10 +10,7 @@ namespace {
 class LedgerGui : public GuiTest {};
 
 TEST_F(LedgerGui, ListsAnAccountTypedIntoTheJournalWithItsBalance) {
-  app.screen<Form17>().Show();
-  Click(app.screen<Form17>(), "Command1");
-  Click(app.screen<Form13>(), "Command2");
-  auto& journal = app.screen<form2>();
+  auto& journal = OpenPlainJournal();
   ASSERT_TRUE(Shown(journal));
   const auto enter = [&](const QString& date, const QString& debit, const QString& credit,
                          const QString& amount, const QString& description) {

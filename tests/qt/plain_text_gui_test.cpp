@@ -46,10 +46,7 @@ TEST_F(PlainTextGui, AnAccountNameTypedWithMarkupIsShownAsTyped) {
   std::string accounts;
   for (int code = 700; code < 810; code += 10) accounts += std::to_string(code) + "\r\n";
   data.Write("data03p.txt", accounts + "810\t" + kMarkup.toStdString() + "\r\n");
-  app.screen<Form17>().Show();
-  Click(app.screen<Form17>(), "Command1");
-  Click(app.screen<Form13>(), "Command2");
-  auto& journal = app.screen<form2>();
+  auto& journal = OpenPlainJournal();
   Type(journal, "Text1", QStringLiteral("110"));
   Type(journal, "Text2", QStringLiteral("100"));
   Type(journal, "Text3", QStringLiteral("810"));

@@ -144,10 +144,7 @@ class TextBoxes : public QPaintDevice {
 // and every text as drawn, its font's whole line included, stays inside the
 // paper's printable area.
 TEST_F(PrintGui, PrintsAFullLedgerInsideThePrintableAreaOfEachPaper) {
-  app.screen<Form17>().Show();
-  Click(app.screen<Form17>(), "Command1");
-  Click(app.screen<Form13>(), "Command2");
-  auto& journal = app.screen<form2>();
+  auto& journal = OpenPlainJournal();
   ASSERT_TRUE(Shown(journal));
   for (int row = 1; row <= 5999; ++row) {
     PostLine(journal.MSFlexGrid1, Book::Plain, row,
