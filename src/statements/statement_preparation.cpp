@@ -7,11 +7,7 @@ namespace ledgerdesk {
 
 void PrepareStatementGrid(Grid& statement, const std::filesystem::path& accountFile,
                           const std::vector<int>& amountColumns) {
-  PrepareStatementGridFromText(statement, ReadAccountFileText(accountFile), amountColumns);
-}
-
-std::string ReadAccountFileText(const std::filesystem::path& accountFile) {
-  return ReadText(accountFile);
+  PrepareStatementGridFromText(statement, ReadText(accountFile), amountColumns);
 }
 
 void PrepareStatementGridFromText(Grid& statement, std::string_view accountFileText,

@@ -26,10 +26,9 @@ namespace ledgerdesk {
 void PrepareStatementGrid(Grid& statement, const std::filesystem::path& accountFile,
                           const std::vector<int>& amountColumns);
 
-// The same in two steps, for a preparation that fills two grids: it reads
-// both account files first (FileError; "" for a missing file), so that a
+// The same from the account file's text already read (ReadText), for a
+// preparation that fills two grids: it reads both files first, so that a
 // file it cannot read leaves both grids as they were, and only then pastes.
-std::string ReadAccountFileText(const std::filesystem::path& accountFile);
 void PrepareStatementGridFromText(Grid& statement, std::string_view accountFileText,
                                   const std::vector<int>& amountColumns);
 

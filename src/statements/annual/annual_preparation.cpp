@@ -3,6 +3,7 @@
 #include <string>
 
 #include "books/book_parts.h"
+#include "platform/text_file.h"
 #include "statements/annual/annual_grids.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
@@ -18,8 +19,8 @@ namespace {
 template <typename ProfitAndLoss, typename BalanceSheet>
 void Prepare(App& app, Form& from, Book book, const AnnualBalanceSheetLayout& sheet) {
   const BookFiles& files = PartsOf(book).files;
-  const std::string plText = ReadAccountFileText(app.Path(files.plAccounts));
-  const std::string balanceText = ReadAccountFileText(app.Path(files.openingBalances));
+  const std::string plText = ReadText(app.Path(files.plAccounts));
+  const std::string balanceText = ReadText(app.Path(files.openingBalances));
   ProfitAndLoss& pl = app.screen<ProfitAndLoss>();
   PrepareStatementGridFromText(pl.MSFlexGrid1, plText, {AnnualPLLayoutOf(book).amount});
   PrepareStatementGridFromText(app.screen<BalanceSheet>().MSFlexGrid1, balanceText,

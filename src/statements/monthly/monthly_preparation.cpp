@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "books/book_parts.h"
+#include "platform/text_file.h"
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form30.h"
@@ -20,7 +21,7 @@ namespace {
 // a missing file exactly as it is.
 std::optional<std::string> ReadFor(const std::filesystem::path& file, MonthlyPreparer by) {
   if (by == MonthlyPreparer::BalanceSheetReturn && !std::filesystem::exists(file)) return {};
-  return ReadAccountFileText(file);
+  return ReadText(file);
 }
 
 // Both files are read before either grid is written or anything is shown or
