@@ -14,17 +14,33 @@
 namespace ledgerdesk {
 
 form2::form2(App& app) : Screen(app, "form2") {
-  AddRow({&Command3, &Label1, &Command7});
-  AddCaptionedRow({{&Label2, &Text1},
-                   {&Label3, &Text2},
-                   {&Label4, &Text3},
-                   {&Label5, &Text4},
-                   {&Label6, &Text5},
-                   {&Label7, &Label12},
-                   {&Label8, &Command1}});
-  AddRow({&Command5, &Label9, &Text7, &Command2, &Command6, &Label10, &Label13});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Command8});
+  // Left, top, width and height in twips.
+  PlaceWidgets({13020, 10485}, {{&Label1, {1560, 240, 5655, 495}},
+                                {&Command3, {120, 240, 1335, 495}},
+                                {&Command7, {7320, 240, 3135, 495}},
+                                {&Label2, {120, 840, 975, 255}},
+                                {&Text1, {120, 1080, 975, 435}},
+                                {&Label3, {1080, 840, 1335, 255}},
+                                {&Text2, {1080, 1080, 1335, 435}},
+                                {&Label4, {2400, 840, 1335, 255}},
+                                {&Text3, {2400, 1080, 1335, 435}},
+                                {&Label5, {3720, 840, 1575, 255}},
+                                {&Text4, {3720, 1080, 1575, 435}},
+                                {&Label6, {5280, 840, 3975, 255}},
+                                {&Text5, {5280, 1080, 3975, 435}},
+                                {&Label7, {9240, 840, 615, 255}},
+                                {&Label12, {9240, 1080, 615, 495}},
+                                {&Label8, {9840, 840, 855, 255}},
+                                {&Command1, {9840, 1080, 855, 495}},
+                                {&Command5, {120, 1680, 1095, 735}},
+                                {&Label9, {1320, 1920, 1455, 375}},
+                                {&Text7, {2760, 1920, 855, 375}},
+                                {&Command2, {3600, 1920, 1575, 375}},
+                                {&Command6, {5280, 1680, 1215, 615}},
+                                {&Label10, {6480, 1680, 4215, 615}},
+                                {&Label13, {10920, 1800, 615, 255}},
+                                {&MSFlexGrid1, {120, 2520, 11535, 6375}},
+                                {&Command8, {840, 9000, 4095, 615}}});
   SetTabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Command1, &Text7, &Command2, &Command5,
                &Command6, &Command3, &Command7, &Command8});
 
@@ -46,11 +62,6 @@ form2::form2(App& app) : Screen(app, "form2") {
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text7}) box->setFontSize(11.25);
   // The screen's face is the Gothic one but for the menu button's.
   Command6.setFontName(kMincho);
-  // The number and the message keep their width whatever they show, so
-  // nothing beside them moves.
-  Label7.setWidth(615);
-  Label12.setWidth(615);
-  Label10.setWidth(4215);
 
   // Each heading shares the colour of the box below it.
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{

@@ -28,6 +28,18 @@ void Form::AddCaptionedRow(std::initializer_list<Captioned> widgets) {
   layout_.push_back(std::move(row));
 }
 
+void Form::PlaceWidgets(InnerArea area, std::initializer_list<Placed> places) {
+  area_ = area;
+  places_ = places;
+}
+
+std::optional<Place> Form::PlaceOf(const Widget& widget) const {
+  for (const Placed& placed : places_) {
+    if (placed.widget == &widget) return placed.place;
+  }
+  return std::nullopt;
+}
+
 Widget* Form::CaptionAbove(const Widget& widget) const {
   const auto it = captions_.find(&widget);
   return it == captions_.end() ? nullptr : it->second;

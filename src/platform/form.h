@@ -7,13 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/place.h"
 #include "platform/widget.h"
 
 namespace ledgerdesk {
 
-// A screen's window: its title, whether it is shown, and its widgets in the
-// order they stand, top to bottom, those that share a row grouped together.
-// Screens derive from it and keep their widgets as public members.
+// A screen's window: its title, whether it is shown, and where its widgets
+// stand. A screen is drawn either as a picture, each widget at its place in
+// twips within the window's inner area, or in rows, top to bottom, those
+// that share a row grouped together. Screens derive from it and keep their
+// widgets as public members.
 class Form {
  public:
   enum class Event { CaptionChanged, Shown, Hidden };
@@ -37,6 +40,18 @@ class Form {
   void Hide();
 
   const std::vector<Row>& Layout() const { return layout_; }
+
+  // A screen drawn as a picture: each widget with its place, in the order
+  // the screen lists them; empty for a screen laid out in rows.
+  struct Placed {
+    Widget* widget;
+    Place place;
+  };
+  const std::vector<Placed>& Places() const { return places_; }
+  // The inner area of a screen drawn as a picture.
+  std::optional<InnerArea> Area() const { return area_; }
+  // The place of one of the picture's widgets, or none.
+  std::optional<Place> PlaceOf(const Widget& widget) const;
 
   // The window's own colour (0xRRGGBB), set once where the screen is made;
   // none for the desktop's default.
@@ -63,6 +78,11 @@ class Form {
   };
   void AddCaptionedRow(std::initializer_list<Captioned> widgets);
 
+  // Draws the screen as a picture: the window's inner area and every
+  // widget's place in it. Called once, where the screen is made, in place of
+  // rows.
+  void PlaceWidgets(InnerArea area, std::initializer_list<Placed> places);
+
   void SetTabOrder(std::initializer_list<Widget*> widgets) { tabOrder_ = widgets; }
 
  private:
@@ -73,6 +93,8 @@ class Form {
   bool visible_ = false;
   std::optional<unsigned> backColor_;
   std::vector<Row> layout_;
+  std::optional<InnerArea> area_;
+  std::vector<Placed> places_;
   std::map<const Widget*, Widget*> captions_;
   std::vector<Widget*> tabOrder_;
   std::vector<Observer> observers_;

@@ -29,6 +29,9 @@
 namespace ledgerdesk::qt {
 namespace {
 
+// Set on a view that stands at a place of its own, not in a row.
+constexpr const char* kPlaced = "ledgerdeskPlaced";
+
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 QString Rgb(unsigned rgb) { return QStringLiteral("#%1").arg(rgb, 6, 16, QLatin1Char('0')); }
@@ -206,10 +209,15 @@ QWidget* MirrorListBox(ListBox& list) {
     }
     view->setCurrentRow(list.ListIndex());
     if (list.ListIndex() < 0) view->clearSelection();
-    // As wide as its longest item: a code or class list needs no more.
-    int widest = 0;
-    for (const QString& item : items) widest = std::max(widest, view->fontMetrics().horizontalAdvance(item));
-    view->setMaximumWidth(std::max(widest + 48, 90));
+    // In a row, as wide as its longest item: a code or class list needs no
+    // more. A list with a place of its own keeps its place.
+    if (!view->property(kPlaced).toBool()) {
+      int widest = 0;
+      for (const QString& item : items) {
+        widest = std::max(widest, view->fontMetrics().horizontalAdvance(item));
+      }
+      view->setMaximumWidth(std::max(widest + 48, 90));
+    }
     *syncing = false;
   };
   apply();
@@ -328,16 +336,32 @@ ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox, Showing showing)
     setPalette(palette);
     setAutoFillBackground(true);
   }
+  if (form.Area()) {
+    LayOutPicture();
+  } else {
+    LayOutRows();
+  }
+  const auto& tabOrder = form.TabOrder();
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
+    const auto before = views_.find(tabOrder[i - 1]);
+    const auto after = views_.find(tabOrder[i]);
+    if (before != views_.end() && after != views_.end()) setTabOrder(before->second, after->second);
+  }
+  form.Subscribe([this](Form::Event event) { FollowForm(event); });
+  setVisible(form.Visible());
+}
+
+void ScreenWindow::LayOutRows() {
   auto* column = new QVBoxLayout(this);
   bool hasBigWidget = false;
-  for (const Form::Row& row : form.Layout()) {
+  for (const Form::Row& row : form_.Layout()) {
     auto* line = new QHBoxLayout;
     bool stretchy = false;
     for (Widget* widget : row) {
       QWidget* view = Mirror(*widget);
       const bool big = dynamic_cast<Grid*>(widget) || dynamic_cast<RichTextBox*>(widget);
       stretchy = stretchy || big;
-      if (Widget* caption = form.CaptionAbove(*widget)) {
+      if (Widget* caption = form_.CaptionAbove(*widget)) {
         // A heading directly above its field.
         auto* stack = new QVBoxLayout;
         QWidget* heading = Mirror(*caption);
@@ -355,15 +379,24 @@ ScreenWindow::ScreenWindow(Form& form, CloseBox closeBox, Showing showing)
     hasBigWidget = hasBigWidget || stretchy;
   }
   if (!hasBigWidget) column->addStretch();
-  const auto& tabOrder = form.TabOrder();
-  for (std::size_t i = 1; i < tabOrder.size(); ++i) {
-    const auto before = views_.find(tabOrder[i - 1]);
-    const auto after = views_.find(tabOrder[i]);
-    if (before != views_.end() && after != views_.end()) setTabOrder(before->second, after->second);
+  resize(hasBigWidget ? QSize(1000, 700) : sizeHint().expandedTo(QSize(420, 200)));
+}
+
+// Every widget at its place, scaled from twips to the screen; the window's
+// inner area as the screen gives it. Widgets are made in the order listed,
+// which is the TAB order where the screen sets none.
+void ScreenWindow::LayOutPicture() {
+  for (const Form::Placed& placed : form_.Places()) {
+    QWidget* view = Mirror(*placed.widget);
+    view->setProperty(kPlaced, true);
+    view->setParent(this);
+    // The place alone decides the size: no least or largest size of the
+    // widget's kind stands in its way.
+    view->setMinimumSize(0, 0);
+    view->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    view->setGeometry(PixelRect(placed.place));
   }
-  resize(hasBigWidget ? QSize(1000, 760) : sizeHint().expandedTo(QSize(420, 200)));
-  form.Subscribe([this](Form::Event event) { FollowForm(event); });
-  setVisible(form.Visible());
+  resize(PixelSize(*form_.Area()));
 }
 
 QWidget* ScreenWindow::Mirror(Widget& widget) {

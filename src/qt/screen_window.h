@@ -8,8 +8,8 @@
 
 namespace ledgerdesk::qt {
 
-// The top-level window of one screen: the screen's widgets top to bottom,
-// each mirrored by a Qt widget named after it. Typing, list clicks, grid
+// The top-level window of one screen: the screen's widgets at their places
+// (or in its rows), each mirrored by a Qt widget named after it. Typing, list clicks, grid
 // selection and button clicks go back to the screen's own widgets.
 class ScreenWindow : public QWidget {
   Q_OBJECT
@@ -27,6 +27,8 @@ class ScreenWindow : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void LayOutRows();
+  void LayOutPicture();
   QWidget* Mirror(Widget& widget);
   void FollowForm(Form::Event event);
 

@@ -1,9 +1,15 @@
 // No amount is ever cut on screen, as none is on paper: every grid of every
 // screen that shows amounts, over a year of eight-digit figures and negative
 // seven-digit ones, gives each amount the room its text takes in the font
-// shown. A name its column cuts shows whole in the cell's tooltip.
+// shown. A name its column cuts shows whole in the cell's tooltip. Every
+// statement shows all its rows and widgets at once in the window it opens
+// with, on a 1366×768 screen.
 
+#include <QAbstractButton>
+#include <QDir>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTableView>
@@ -58,6 +64,18 @@ bool ReadsAsAmount(const QString& text) {
 int TextRoom(const QTableView& view, const QModelIndex& cell) {
   const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
   return view.visualRect(cell).width() - 2 * margin;
+}
+
+// The small laptop screen every statement must fit on whole: 1366×768, less
+// the title bar a window manager puts above the window.
+constexpr int kScreenWidth = 1366;
+constexpr int kScreenHeight = 768;
+constexpr int kTitleBar = 32;
+
+// The room a button gives its caption inside its bevel.
+int CaptionRoom(const QAbstractButton& button) {
+  const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button);
+  return button.width() - margin;
 }
 
 class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book> {
@@ -132,6 +150,54 @@ class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book
     EXPECT_GT(ExpectNoAmountCut(form, when), 0)
         << form.Name() << " " << when << " shows no big amount";
   }
+
+  // The window at the size it opens with fits the small screen, and every
+  // widget stands inside it with its caption whole.
+  void ExpectEveryWidgetInside(const Form& form) {
+    Settle();
+    QWidget* window = WindowOf(form);
+    if (!window) return;
+    SavePicture(form);
+    EXPECT_LE(window->width(), kScreenWidth) << form.Name();
+    EXPECT_LE(window->height(), kScreenHeight - kTitleBar) << form.Name();
+    for (QWidget* view : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (!view->isVisibleTo(window)) continue;
+      const std::string name = form.Name() + "." + view->objectName().toStdString();
+      EXPECT_TRUE(window->rect().contains(view->geometry()))
+          << name << " stands outside the window";
+      if (auto* label = qobject_cast<QLabel*>(view); label && !label->wordWrap()) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << name << " cuts \"" << label->text().toStdString() << "\"";
+      }
+      if (auto* button = qobject_cast<QAbstractButton*>(view)) {
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), CaptionRoom(*button))
+            << name << " cuts \"" << button->text().toStdString() << "\"";
+      }
+    }
+  }
+
+  // A statement: besides, every row of every grid is in sight without
+  // scrolling.
+  void ExpectWholeStatement(const Form& form) {
+    ExpectEveryWidgetInside(form);
+    QWidget* window = WindowOf(form);
+    if (!window) return;
+    for (QTableView* view : window->findChildren<QTableView*>()) {
+      EXPECT_EQ(view->verticalScrollBar()->maximum(), 0)
+          << form.Name() << "." << view->objectName().toStdString() << " scrolls to show its rows";
+    }
+  }
+
+  // Pictures to look at, not to compare: set LEDGERDESK_SCREENSHOTS to a
+  // folder.
+  void SavePicture(const Form& form) {
+    const QString folder = qEnvironmentVariable("LEDGERDESK_SCREENSHOTS");
+    QWidget* window = WindowOf(form);
+    if (folder.isEmpty() || !window) return;
+    const QString name = QStringLiteral("%1-%2.png").arg(book() == Book::Plain ? QStringLiteral("Plain") : QStringLiteral("Taxed"),
+                                                        QString::fromStdString(form.Name()));
+    EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
+  }
 };
 
 TEST_P(AmountWidthGui, EveryScreenShowsEveryAmountWhole) {
@@ -144,27 +210,33 @@ TEST_P(AmountWidthGui, EveryScreenShowsEveryAmountWhole) {
   Form& journal = s.journal(app);
   ClickThrough(menu, s.menuJournal, journal);
   ExpectBigAmountsWhole(journal, "loaded");
+  ExpectEveryWidgetInside(journal);
   Form& ledger = s.ledger(app);
   ClickThrough(journal, s.toLedger, ledger);
   Type(ledger, "Text1", QStringLiteral("110"));
   Click(ledger, "Command1");
   ExpectBigAmountsWhole(ledger, "bank");
+  ExpectEveryWidgetInside(ledger);
   for (const char* taxLedger : s.taxLedgers) {
     Click(ledger, taxLedger);
     ExpectBigAmountsWhole(ledger, taxLedger);
   }
   ClickThrough(ledger, s.ledgerToMenu, menu);
+  ExpectEveryWidgetInside(menu);
 
   Form& statements = s.statementsMenu(app);
   ClickThrough(menu, s.menuStatements, statements);
+  ExpectEveryWidgetInside(statements);
   Form& pl = s.annualPL(app);
   ClickThrough(statements, "Command1", pl);
   Click(pl, "Command1");  // Ｏ  Ｋ
   ExpectBigAmountsWhole(pl, "the year");
+  ExpectWholeStatement(pl);
   Form& sheet = s.annualSheet(app);
   ClickThrough(pl, "Command2", sheet);
   Click(sheet, "Command1");
   ExpectBigAmountsWhole(sheet, "the year");
+  ExpectWholeStatement(sheet);
   ClickThrough(sheet, "Command2", menu);
 
   ClickThrough(menu, s.menuStatements, statements);
@@ -175,6 +247,7 @@ TEST_P(AmountWidthGui, EveryScreenShowsEveryAmountWhole) {
     Click(monthly, button.c_str());
     ExpectBigAmountsWhole(monthly, "month " + std::to_string(month));
   }
+  ExpectWholeStatement(monthly);
   Form& monthlySheet = s.monthlySheet(app);
   ClickThrough(monthly, "Command14", monthlySheet);  // 次　頁
   for (int month = 1; month <= 12; ++month) {
@@ -182,6 +255,7 @@ TEST_P(AmountWidthGui, EveryScreenShowsEveryAmountWhole) {
     Click(monthlySheet, button.c_str());
     ExpectBigAmountsWhole(monthlySheet, "month " + std::to_string(month));
   }
+  ExpectWholeStatement(monthlySheet);
   ClickThrough(monthlySheet, "Command1", menu);
 
   ClickThrough(menu, s.menuStatements, statements);
@@ -191,15 +265,19 @@ TEST_P(AmountWidthGui, EveryScreenShowsEveryAmountWhole) {
     Click(trend, quarter);
     ExpectBigAmountsWhole(trend, quarter);
   }
+  ExpectWholeStatement(trend);
   ClickThrough(trend, "Command3", menu);
 
   Form& setUp = s.setUp(app);
   ClickThrough(menu, s.menuSetUp, setUp);
+  ExpectEveryWidgetInside(setUp);
   Form& accounts = s.balanceAccounts(app);
   ClickThrough(setUp, s.setUpToAccounts, accounts);
   ExpectBigAmountsWhole(accounts, "opening balances");
+  ExpectWholeStatement(accounts);
   ClickThrough(accounts, s.nextPage, s.plAccounts(app));
   ExpectNoAmountCut(s.plAccounts(app), "accounts");
+  ExpectWholeStatement(s.plAccounts(app));
   EXPECT_TRUE(desktop.messages.empty()) << desktop.messages.front().text;
 }
 

@@ -1,13 +1,21 @@
 // The GUI tests drive the real Qt front end. They run offscreen unless a
-// display is asked for, also when CTest lists them at build time.
+// display is asked for, also when CTest lists them at build time, on a
+// screen of 1366×768 at 96 dpi: a small laptop's, which every statement
+// must fit.
 #include <QApplication>
 #include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
+#include <string>
 
 #include "qt/japanese_font.h"
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform == nullptr || std::strcmp(platform, "offscreen") == 0) {
+    setenv("QT_QPA_PLATFORM", (std::string("offscreen:configfile=") + LEDGERDESK_SMALL_SCREEN).c_str(),
+           1);
+  }
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ledgerdesk::qt::UseJapanese();
