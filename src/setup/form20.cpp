@@ -16,14 +16,37 @@ std::string_view File() { return PartsOf(Book::Taxed).files.openingBalances; }
 Form20::Form20(App& app) : AccountScreen(app, "Form20") {
   Text3.setLocked(true);
   Label8.setForeColor(kRed);
-  AddRow({&Label1});
-  AddRow({&Text3});
-  AddRow({&Label5, &List1, &Label2, &Text1, &Command1, &Label7});
-  AddRow({&Label6, &List2, &Label3, &Text2, &Command2, &Label10});
-  AddRow({&Label9, &List4, &Label4, &List3, &Command8});
-  AddRow({&Command3, &Command4, &Command5, &Command6, &Command7});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Label8});
+  // Left, top, width and height in twips. The notice takes the top left
+  // corner; beside it the heading and the three registration rows, which
+  // share their columns; under them the buttons down the left edge, the
+  // warning at the bottom left and the grid, all 25 rows and both sides
+  // whole, right of them.
+  PlaceWidgets({12965, 10950}, {{&Label1, {3600, 120, 2400, 300}},
+                                {&Text3, {120, 120, 3375, 1005}},
+                                {&Label5, {3600, 480, 900, 495}},
+                                {&List1, {4560, 480, 900, 495}},
+                                {&Label2, {5520, 480, 1215, 495}},
+                                {&Text1, {6795, 480, 3015, 495}},
+                                {&Command1, {9870, 480, 975, 495}},
+                                {&Label7, {10905, 480, 855, 495}},
+                                {&Label6, {3600, 1035, 900, 495}},
+                                {&List2, {4560, 1035, 900, 495}},
+                                {&Label3, {5520, 1035, 1215, 495}},
+                                {&Text2, {6795, 1035, 3015, 495}},
+                                {&Command2, {9870, 1035, 975, 495}},
+                                {&Label10, {10905, 1035, 855, 495}},
+                                {&Label9, {3600, 1590, 900, 495}},
+                                {&List4, {4560, 1590, 900, 495}},
+                                {&Label4, {5520, 1590, 1215, 495}},
+                                {&List3, {6795, 1590, 3015, 495}},
+                                {&Command8, {9870, 1590, 975, 495}},
+                                {&Command3, {120, 2205, 1215, 495}},
+                                {&Command4, {120, 2760, 1215, 495}},
+                                {&Command5, {120, 3315, 1215, 495}},
+                                {&Command6, {120, 3870, 1215, 495}},
+                                {&Command7, {120, 4425, 1215, 495}},
+                                {&MSFlexGrid1, {1800, 2205, 11045, 8625}},
+                                {&Label8, {120, 10335, 1575, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command8.onClick([this] { Command8_Click(); });

@@ -14,12 +14,23 @@ std::string_view File() { return PartsOf(Book::Taxed).files.plAccounts; }
 
 Form21::Form21(App& app) : AccountScreen(app, "Form21") {
   Text2.setLocked(true);
-  AddRow({&Label1});
-  AddRow({&Label2});
-  AddRow({&Label5, &List2, &Label3, &Text1, &Label4, &List1, &Command1});
-  AddRow({&Text2});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Command5, &Command4, &Command2, &Command3});
+  // Left, top, width and height in twips. The grid shows all 24 lines and
+  // every column but the hidden one whole.
+  PlaceWidgets({9375, 10805}, {{&Label1, {120, 120, 1335, 300}},
+                               {&Label2, {120, 480, 4230, 300}},
+                               {&Label5, {120, 840, 900, 495}},
+                               {&List2, {1080, 840, 900, 495}},
+                               {&Label3, {2040, 840, 1215, 495}},
+                               {&Text1, {3315, 840, 3015, 495}},
+                               {&Label4, {6390, 840, 675, 495}},
+                               {&List1, {7125, 840, 1095, 495}},
+                               {&Command1, {8280, 840, 975, 495}},
+                               {&Text2, {120, 1395, 6855, 375}},
+                               {&MSFlexGrid1, {120, 1830, 6720, 8295}},
+                               {&Command5, {120, 10190, 1095, 495}},
+                               {&Command4, {1275, 10190, 1095, 495}},
+                               {&Command2, {2430, 10190, 1095, 495}},
+                               {&Command3, {3585, 10190, 1095, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command5.onClick([this] { Command5_Click(); });
   Command4.onClick([this] { Command4_Click(); });

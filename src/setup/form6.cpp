@@ -15,13 +15,30 @@ std::string_view File() { return PartsOf(Book::Plain).files.openingBalances; }
 Form6::Form6(App& app) : AccountScreen(app, "Form6") {
   Text3.setLocked(true);
   Label2.setForeColor(kRed);
-  AddRow({&Label1});
-  AddRow({&Label3, &List1, &Label4, &Text1, &Label5, &Command2});
-  AddRow({&Label6, &List2, &Label7, &Text2, &Label8, &Command3});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Label2});
-  AddRow({&Text3});
-  AddRow({&Command1, &Command4, &Command5, &Command6, &Command7});
+  // Left, top, width and height in twips. The names row and the amounts row
+  // share their columns; the grid shows all 25 rows and both sides whole;
+  // the warning, the hint and the buttons share one line under it.
+  PlaceWidgets({14250, 10950}, {{&Label1, {120, 120, 2400, 300}},
+                                {&Label3, {120, 480, 975, 495}},
+                                {&List1, {1155, 480, 900, 495}},
+                                {&Label4, {2115, 480, 1335, 495}},
+                                {&Text1, {3510, 480, 3015, 495}},
+                                {&Label5, {6585, 480, 855, 495}},
+                                {&Command2, {7500, 480, 975, 495}},
+                                {&Label6, {120, 1035, 975, 495}},
+                                {&List2, {1155, 1035, 900, 495}},
+                                {&Label7, {2115, 1035, 1335, 495}},
+                                {&Text2, {3510, 1035, 3015, 495}},
+                                {&Label8, {6585, 1035, 855, 495}},
+                                {&Command3, {7500, 1035, 975, 495}},
+                                {&MSFlexGrid1, {120, 1650, 9810, 8625}},
+                                {&Label2, {120, 10335, 1575, 495}},
+                                {&Text3, {1755, 10335, 6600, 495}},
+                                {&Command1, {8415, 10335, 1095, 495}},
+                                {&Command4, {9570, 10335, 1095, 495}},
+                                {&Command5, {10725, 10335, 1095, 495}},
+                                {&Command6, {11880, 10335, 1095, 495}},
+                                {&Command7, {13035, 10335, 1095, 495}}});
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });
   Command5.onClick([this] { Command5_Click(); });

@@ -13,12 +13,20 @@ std::string_view File() { return PartsOf(Book::Plain).files.plAccounts; }
 
 Form7::Form7(App& app) : AccountScreen(app, "form7") {
   Text2.setLocked(true);
-  AddRow({&Label1});
-  AddRow({&Label2});
-  AddRow({&Label3, &List1, &Text1, &Command1});
-  AddRow({&Text2});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Command4, &Command5, &Command6, &Command2});
+  // Left, top, width and height in twips. The grid shows all 24 lines and
+  // both columns whole.
+  PlaceWidgets({6855, 10805}, {{&Label1, {120, 120, 1335, 300}},
+                               {&Label2, {120, 480, 3690, 300}},
+                               {&Label3, {120, 840, 1215, 495}},
+                               {&List1, {1395, 840, 900, 495}},
+                               {&Text1, {2355, 840, 3015, 495}},
+                               {&Command1, {5430, 840, 975, 495}},
+                               {&Text2, {120, 1395, 6615, 375}},
+                               {&MSFlexGrid1, {120, 1830, 5925, 8295}},
+                               {&Command4, {120, 10190, 1095, 495}},
+                               {&Command5, {1275, 10190, 1095, 495}},
+                               {&Command6, {2430, 10190, 1095, 495}},
+                               {&Command2, {3585, 10190, 1095, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command4.onClick([this] { Command4_Click(); });
   Command5.onClick([this] { Command5_Click(); });

@@ -27,11 +27,23 @@ Form31::Form31(App& app) : TrendScreen(app, "Form31", Book::Taxed) {
            {&Command5, 0xFFFF00}, {&Command3, 0x00FF00}, {&MSFlexGrid1, 0xFFFFC0}}) {
     widget->setBackColor(rgb);
   }
-  AddRow({&Text1, &Label1});
-  AddRow({&Label3, &Label2});
-  AddRow({&Command1, &Command4, &Command2, &Command5});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Command3});
+  Label3.setWordWrap(true);
+  // Left, top, width and height in twips. The warning box is as wide as its
+  // longest line, the order hint as tall as its wrapped lines and the
+  // buttons as wide as "１０月～１２月" need; the grid is as tall as its
+  // header and all 24 lines, with the scroll bar that takes it sideways
+  // through the months.
+  PlaceWidgets({13080, 10680},
+               {{&Text1, {120, 120, 3780, 960}},
+                {&Label1, {3960, 720, 8535, 615}},
+                {&Label3, {240, 1140, 1425, 1440}},
+                {&Label2, {3960, 1320, 8535, 375}},
+                {&Command1, {240, 2640, 1425, 495}},
+                {&Command4, {240, 3480, 1425, 495}},
+                {&Command2, {240, 4320, 1425, 495}},
+                {&Command5, {240, 5160, 1425, 495}},
+                {&MSFlexGrid1, {1680, 2040, 10935, 8520}},
+                {&Command3, {240, 7200, 1425, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command4.onClick([this] { Command4_Click(); });
   Command2.onClick([this] { Command2_Click(); });

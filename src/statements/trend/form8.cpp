@@ -26,12 +26,22 @@ Form8::Form8(App& app) : TrendScreen(app, "Form8", Book::Plain) {
            {&Command5, 0xFFFF80}, {&Command3, 0x80FF80}, {&MSFlexGrid1, 0xC0FFFF}}) {
     widget->setBackColor(rgb);
   }
-  AddRow({&Label1});
-  AddRow({&Label2});
-  AddRow({&Label3, &Text1});
-  AddRow({&Command1, &Command4, &Command2, &Command5});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Command3});
+  Label3.setWordWrap(true);
+  // Left, top, width and height in twips. The order hint and the notice are
+  // as large as their wrapped lines need; the grid is as tall as its header
+  // and all 24 lines, with the scroll bar that takes it sideways through the
+  // months.
+  PlaceWidgets({11940, 9960},
+               {{&Label1, {1560, 240, 6855, 615}},
+                {&Label2, {1560, 840, 6855, 255}},
+                {&Label3, {120, 840, 1215, 1260}},
+                {&Text1, {8520, 120, 3300, 1095}},
+                {&Command1, {120, 2160, 1095, 495}},
+                {&Command4, {120, 3000, 1095, 495}},
+                {&Command2, {120, 3840, 1095, 495}},
+                {&Command5, {120, 4680, 1095, 495}},
+                {&Command3, {120, 6360, 1095, 615}},
+                {&MSFlexGrid1, {1440, 1320, 9495, 8520}}});
   SetTabOrder({&Command3, &MSFlexGrid1, &Command1, &Command2, &Command4, &Command5, &Text1});
   Command1.onClick([this] { Command1_Click(); });
   Command4.onClick([this] { Command4_Click(); });
