@@ -12,6 +12,7 @@
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form29.h"
 #include "statements/trend/form31.h"
+#include "statements/trend/form8.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -130,6 +131,22 @@ TEST_F(LabelLayoutGui, TheStatementsMenusShowTheirBooksColour) {
   QWidget* taxed = WindowOf(app.screen<Form26>());
   ASSERT_NE(taxed, nullptr);
   EXPECT_EQ(taxed->palette().color(QPalette::Window), QColor(0xC0, 0xFF, 0xC0));
+}
+
+// The trend screens' order hint is narrower than its text: it wraps, and
+// every one of its lines stands inside its box, from the top line down.
+TEST_F(LabelLayoutGui, TheTrendScreensOrderHintWrapsWholeWithinItsBox) {
+  for (Form* trend : std::initializer_list<Form*>{&app.screen<Form8>(), &app.screen<Form31>()}) {
+    trend->Show();
+    Settle();
+    auto* hint = Find<QLabel>(*trend, "Label3");
+    ASSERT_NE(hint, nullptr) << trend->Name();
+    ASSERT_GT(hint->fontMetrics().horizontalAdvance(hint->text()), hint->contentsRect().width())
+        << trend->Name() << ": the hint fits one line; the test needs a narrower box";
+    EXPECT_TRUE(hint->wordWrap()) << trend->Name();
+    EXPECT_TRUE(hint->alignment() & Qt::AlignTop) << trend->Name();
+    EXPECT_LE(hint->heightForWidth(hint->width()), hint->height()) << trend->Name();
+  }
 }
 
 }  // namespace
