@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_test_support.h"
+#include "support/screen_places.h"
 #include "ledger/form3.h"
 #include "platform/code_page.h"
 #include "setup/form6.h"
@@ -73,7 +74,9 @@ TEST_F(PlainJournalTest, EachEntryBoxStandsUnderItsHeading) {
       {&form.Label5, &form.Text4},  {&form.Label6, &form.Text5},   {&form.Label7, &form.Label12},
       {&form.Label8, &form.Command1}};
   for (const auto& [heading, field] : headings) {
-    EXPECT_EQ(form.CaptionAbove(*field), heading) << field->Name();
+    EXPECT_EQ(testing::PlaceIn(form, *heading).left, testing::PlaceIn(form, *field).left)
+        << field->Name();
+    testing::ExpectAbove(form, *heading, *field);
   }
 }
 
