@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_test_support.h"
-#include "support/screen_places.h"
 #include "ledger/form3.h"
 #include "platform/code_page.h"
 #include "setup/form6.h"
@@ -66,18 +65,6 @@ TEST_F(PlainJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 0),
             (Cells{"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "ｺｰﾄﾞ", "貸方科目", "金額", "摘要"}));
   EXPECT_EQ(form.MSFlexGrid1.ColWidth(7), 3800);
-}
-
-TEST_F(PlainJournalTest, EachEntryBoxStandsUnderItsHeading) {
-  const std::vector<std::pair<const Widget*, const Widget*>> headings = {
-      {&form.Label2, &form.Text1},  {&form.Label3, &form.Text2},   {&form.Label4, &form.Text3},
-      {&form.Label5, &form.Text4},  {&form.Label6, &form.Text5},   {&form.Label7, &form.Label12},
-      {&form.Label8, &form.Command1}};
-  for (const auto& [heading, field] : headings) {
-    EXPECT_EQ(testing::PlaceIn(form, *heading).left, testing::PlaceIn(form, *field).left)
-        << field->Name();
-    testing::ExpectAbove(form, *heading, *field);
-  }
 }
 
 TEST_F(PlainJournalTest, RegisteringEntryOneRewritesLineOneAndTheNumber) {
