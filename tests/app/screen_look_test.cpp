@@ -31,6 +31,9 @@ const Widget* WidgetNamed(const Form& form, const std::string& name) {
       if (widget->Name() == name) return widget;
     }
   }
+  for (const Form::Placed& placed : form.Places()) {
+    if (placed.widget->Name() == name) return placed.widget;
+  }
   return nullptr;
 }
 

@@ -89,6 +89,9 @@ ScreenState StateOf(const App& app) {
         if (widget != nullptr) state[prefix + widget->Name()] = ShownState(*widget);
       }
     }
+    for (const Form::Placed& placed : screen->Places()) {
+      state[prefix + placed.widget->Name()] = ShownState(*placed.widget);
+    }
   }
   return state;
 }
