@@ -50,6 +50,12 @@ void Label::setAlignment(TextAlignment alignment) {
   Changed();
 }
 
+void Label::setWordWrap(bool wrap) {
+  if (wordWrap_ == wrap) return;
+  wordWrap_ = wrap;
+  Changed();
+}
+
 void TextBox::setAlignment(TextAlignment alignment) {
   if (alignment_ == alignment) return;
   alignment_ = alignment;

@@ -26,10 +26,16 @@ class Label : public Widget {
   TextAlignment Alignment() const { return alignment_; }
   void setAlignment(TextAlignment alignment);
 
+  // A hint of several lines: the caption wraps within the label's box,
+  // from its top line down.
+  bool WordWrap() const { return wordWrap_; }
+  void setWordWrap(bool wrap);
+
  private:
   std::string caption_;
   unsigned foreColor_ = kBlack;
   TextAlignment alignment_ = TextAlignment::Left;
+  bool wordWrap_ = false;
 };
 
 // A text box. A single-line box never holds TAB, CR or LF: each becomes a

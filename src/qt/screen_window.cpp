@@ -125,15 +125,22 @@ QWidget* MirrorLabel(Label& label) {
     return view;
   }
   auto* view = new SteadyLabel(label);
-  view->setAlignment(AlignmentOf(label.Alignment()));
+  // A hint that wraps reads from its box's top line down.
+  auto alignmentOf = [&label] {
+    const Qt::Alignment alignment = AlignmentOf(label.Alignment());
+    return label.WordWrap() ? (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop : alignment;
+  };
+  view->setWordWrap(label.WordWrap());
+  view->setAlignment(alignmentOf());
   // Only a change of the label's own alignment moves its text: a heading
   // that the window centres over its field stays centred.
   auto alignment = std::make_shared<TextAlignment>(label.Alignment());
-  auto apply = [view, &label, alignment] {
+  auto apply = [view, &label, alignment, alignmentOf] {
     if (view->text() != Q(label.Caption())) view->setText(Q(label.Caption()));
-    if (*alignment != label.Alignment()) {
+    if (*alignment != label.Alignment() || view->wordWrap() != label.WordWrap()) {
       *alignment = label.Alignment();
-      view->setAlignment(AlignmentOf(label.Alignment()));
+      view->setWordWrap(label.WordWrap());
+      view->setAlignment(alignmentOf());
     }
     view->updateGeometry();
   };
