@@ -87,9 +87,6 @@ ScreenState StateOf(const App& app) {
     for (const Widget* widget : screen->Widgets()) {
       state[prefix + widget->Name()] = ShownState(*widget);
     }
-    for (const Form::Placed& placed : screen->Places()) {
-      state[prefix + placed.widget->Name()] = ShownState(*placed.widget);
-    }
   }
   return state;
 }
