@@ -21,35 +21,44 @@ constexpr std::string_view kUseCorrectionOk =
 }  // namespace
 
 Form24::Form24(App& app) : Screen(app, "Form24") {
-  AddRow({&Label1});
-  AddRow({&Command5, &Label4});
-  AddCaptionedRow({{nullptr, &Label14},
-                   {&Label2, &Text1},
-                   {&Label3, &Text2},
-                   {&Label5, &List1},
-                   {&Label7, &Text5},
-                   {&Label8, &List2},
-                   {&Label9, &Text3},
-                   {&Label10, &Text6},
-                   {&Label11, &Label15},
-                   {&Label12, &Command2}});
-  AddCaptionedRow({{&Label13, &Text8},
-                   {nullptr, &Command4},
-                   {nullptr, &Command6},
-                   {nullptr, &Command1},
-                   {nullptr, &Command3},
-                   {nullptr, &Text4}});
-  AddRow({&MSFlexGrid1});
+  // Left, top, width and height in twips. The help button and the red
+  // message share the title's line; each heading stands directly above its
+  // field; the class lists are tall enough to show their four classes.
+  PlaceWidgets({13830, 10485}, {{&Command5, {120, 120, 1335, 495}},
+                                {&Label1, {1560, 120, 5655, 495}},
+                                {&Label4, {7320, 120, 4215, 495}},
+                                {&Label14, {120, 975, 975, 495}},
+                                {&Label2, {1095, 720, 975, 255}},
+                                {&Text1, {1095, 975, 975, 435}},
+                                {&Label3, {2070, 720, 1335, 255}},
+                                {&Text2, {2070, 975, 1335, 435}},
+                                {&Label5, {3405, 720, 975, 255}},
+                                {&List1, {3405, 975, 975, 1125}},
+                                {&Label7, {4380, 720, 1335, 255}},
+                                {&Text5, {4380, 975, 1335, 435}},
+                                {&Label8, {5715, 720, 975, 255}},
+                                {&List2, {5715, 975, 975, 1125}},
+                                {&Label9, {6690, 720, 1575, 255}},
+                                {&Text3, {6690, 975, 1575, 435}},
+                                {&Label10, {8265, 720, 3975, 255}},
+                                {&Text6, {8265, 975, 3975, 435}},
+                                {&Label11, {12240, 720, 615, 255}},
+                                {&Label15, {12240, 975, 615, 495}},
+                                {&Label12, {12855, 720, 855, 255}},
+                                {&Command2, {12855, 975, 855, 495}},
+                                {&Label13, {120, 2205, 855, 255}},
+                                {&Text8, {120, 2460, 855, 435}},
+                                {&Command4, {1080, 2400, 1575, 495}},
+                                {&Command6, {2760, 2400, 1095, 495}},
+                                {&Command1, {3960, 2400, 1095, 495}},
+                                {&Command3, {5160, 2400, 1215, 495}},
+                                {&Text4, {6480, 2400, 7230, 495}},
+                                {&MSFlexGrid1, {120, 3000, 13590, 7365}}});
   SetTabOrder({&Command1, &Text1, &Text2, &List1, &Text5, &List2, &Text3, &Text6, &Command2,
                &Command3, &Text8, &Command4, &Command5, &Command6, &Text4});
 
   Label4.setForeColor(kRed);
   Text4.setLocked(true);
-  // The marker, the number and the message keep their width whatever they
-  // show, so nothing beside them moves.
-  Label14.setWidth(975);
-  Label15.setWidth(615);
-  Label4.setWidth(4215);
 
   Command2.onClick([this] { Command2_Click(); });
   Command4.onClick([this] { Command4_Click(); });

@@ -41,13 +41,24 @@ Form25::Form25(App& app) : LedgerScreen(app, "Form25", Book::Taxed) {
            {&Label4, 0xFFFFC0}, {&Command2, 0xFFC0FF}, {&Command7, 0xFFC0C0}}) {
     widget->setBackColor(rgb);
   }
-  // The ledger's name keeps its width whatever account is listed.
-  Label4.setWidth(3000);
-  AddRow({&Label1, &Command5});
-  AddRow({&Command6});
-  AddRow({&Command4, &Command3, &Label2, &Text1, &Command1, &Label4, &Command2});
-  AddRow({&Label3, &Command7});
-  AddRow({&MSFlexGrid1});
+  // Left, top, width and height in twips. The tax ledgers' buttons one
+  // under the other at the top right, the title across the top beside them;
+  // the code row under both, with the hint under the heading and the code
+  // box and the help under "O　K"; the grid fills the rest, wide enough for
+  // every column.
+  PlaceWidgets({12540, 10485}, {{&Label1, {120, 120, 10845, 1050}},
+                                {&Command5, {11085, 120, 1335, 495}},
+                                {&Command6, {11085, 675, 1335, 495}},
+                                {&Command4, {120, 1290, 1095, 495}},
+                                {&Command3, {1335, 1290, 1215, 495}},
+                                {&Label2, {2670, 1290, 1455, 495}},
+                                {&Text1, {4125, 1290, 1095, 495}},
+                                {&Command1, {5340, 1290, 855, 495}},
+                                {&Label4, {6315, 1290, 3000, 495}},
+                                {&Command2, {9435, 1290, 1215, 495}},
+                                {&Label3, {2670, 1785, 2550, 375}},
+                                {&Command7, {5340, 1890, 855, 495}},
+                                {&MSFlexGrid1, {120, 2505, 12300, 7860}}});
   SetTabOrder({&Text1, &Command1, &Command2, &Command7, &Command5, &Command6, &Command4,
                &Command3});
   Command5.onClick([this] { Command5_Click(); });

@@ -38,16 +38,21 @@ Form3::Form3(App& app) : LedgerScreen(app, "form3", Book::Plain) {
            {&Command2, 0xFFC0C0}, {&Command6, 0xFFFF80}}) {
     widget->setBackColor(rgb);
   }
-  // The account's name keeps its width whatever account is listed.
-  Label4.setWidth(3000);
-  AddRow({&Label6});
-  AddRow({&Label1, &Text1, &Command1, &Label4, &Command3});
-  AddRow({&Label5});
-  AddRow({&MSFlexGrid1});
-  // The three buttons stand one below the other at the left edge.
-  AddRow({&Command4});
-  AddRow({&Command2});
-  AddRow({&Command6});
+  // Left, top, width and height in twips. The title across the top, the
+  // code row under it with the hint under the code box; the buttons in a
+  // column at the left edge and the grid filling the rest, wide enough for
+  // every column. The support button is square.
+  PlaceWidgets({14280, 10485}, {{&Label6, {120, 120, 14040, 495}},
+                                {&Label1, {120, 720, 1455, 495}},
+                                {&Text1, {1680, 720, 1095, 495}},
+                                {&Command1, {2880, 720, 855, 495}},
+                                {&Label4, {3840, 720, 3000, 495}},
+                                {&Command3, {6945, 720, 1335, 495}},
+                                {&Label5, {1680, 1215, 1095, 285}},
+                                {&Command4, {120, 1620, 2520, 495}},
+                                {&Command2, {120, 2220, 2520, 495}},
+                                {&Command6, {120, 2820, 2520, 2520}},
+                                {&MSFlexGrid1, {2760, 1620, 11400, 8745}}});
   SetTabOrder({&Text1, &Command1, &Command3, &Command4, &Command2, &Command6});
   Command1.onClick([this] { Command1_Click(); });
   Command3.onClick([this] { Command3_Click(); });

@@ -40,6 +40,18 @@ std::optional<Place> Form::PlaceOf(const Widget& widget) const {
   return std::nullopt;
 }
 
+std::vector<Widget*> Form::Widgets() const {
+  std::vector<Widget*> widgets;
+  for (const Placed& placed : places_) widgets.push_back(placed.widget);
+  for (const Row& row : layout_) {
+    for (Widget* widget : row) {
+      if (Widget* caption = CaptionAbove(*widget)) widgets.push_back(caption);
+      widgets.push_back(widget);
+    }
+  }
+  return widgets;
+}
+
 Widget* Form::CaptionAbove(const Widget& widget) const {
   const auto it = captions_.find(&widget);
   return it == captions_.end() ? nullptr : it->second;

@@ -58,6 +58,10 @@ class Form {
   std::optional<unsigned> BackColor() const { return backColor_; }
   void setBackColor(unsigned rgb) { backColor_ = rgb; }
 
+  // Every widget of the screen: a picture's in the order it lists them, or
+  // the rows' top to bottom and left to right, each heading before its field.
+  std::vector<Widget*> Widgets() const;
+
   // The label that stands directly above a widget of a row, or nullptr.
   Widget* CaptionAbove(const Widget& widget) const;
 

@@ -26,10 +26,8 @@ ScreenOf Of() {
 }
 
 const Widget* WidgetNamed(const Form& form, const std::string& name) {
-  for (const Form::Row& row : form.Layout()) {
-    for (const Widget* widget : row) {
-      if (widget->Name() == name) return widget;
-    }
+  for (const Widget* widget : form.Widgets()) {
+    if (widget->Name() == name) return widget;
   }
   // A screen drawn as a picture lists its widgets with their places.
   for (const Form::Placed& placed : form.Places()) {

@@ -58,18 +58,6 @@ TEST_F(TaxedJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
             (Cells{"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "消費税", "ｺｰﾄﾞ", "貸方科目", "消費税", "金額", "摘要"}));
 }
 
-TEST_F(TaxedJournalTest, EachEntryFieldStandsUnderItsHeading) {
-  const std::vector<std::pair<const Widget*, const Widget*>> headings = {
-      {&form.Label2, &form.Text1},   {&form.Label3, &form.Text2},  {&form.Label5, &form.List1},
-      {&form.Label7, &form.Text5},   {&form.Label8, &form.List2},  {&form.Label9, &form.Text3},
-      {&form.Label10, &form.Text6},  {&form.Label11, &form.Label15}, {&form.Label12, &form.Command2},
-      {&form.Label13, &form.Text8}};
-  for (const auto& [heading, field] : headings) {
-    EXPECT_EQ(form.CaptionAbove(*field), heading) << field->Name();
-  }
-  EXPECT_EQ(form.CaptionAbove(form.Label14), nullptr);
-}
-
 TEST_F(TaxedJournalTest, RegisteringEntryOneStoresTheClassesAndAdvancesTheNumber) {
   Open("1");
   balances.setTextMatrix(1, 2, "不課税");

@@ -67,16 +67,6 @@ TEST_F(PlainJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
   EXPECT_EQ(form.MSFlexGrid1.ColWidth(7), 3800);
 }
 
-TEST_F(PlainJournalTest, EachEntryBoxStandsUnderItsHeading) {
-  const std::vector<std::pair<const Widget*, const Widget*>> headings = {
-      {&form.Label2, &form.Text1},  {&form.Label3, &form.Text2},   {&form.Label4, &form.Text3},
-      {&form.Label5, &form.Text4},  {&form.Label6, &form.Text5},   {&form.Label7, &form.Label12},
-      {&form.Label8, &form.Command1}};
-  for (const auto& [heading, field] : headings) {
-    EXPECT_EQ(form.CaptionAbove(*field), heading) << field->Name();
-  }
-}
-
 TEST_F(PlainJournalTest, RegisteringEntryOneRewritesLineOneAndTheNumber) {
   Open("1");
   Type("0110", "100", "700", "1500");

@@ -1,9 +1,13 @@
 // Where the journal screens put their widgets.
 
+#include <cstddef>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "journal/form2.h"
+#include "journal/form24.h"
 #include "support/data_folder.h"
 #include "support/recording_desktop.h"
 #include "support/screen_places.h"
@@ -42,6 +46,66 @@ TEST_F(JournalScreenPlaces, ThePlainInputRowStandsAtItsTwips) {
 
 TEST_F(JournalScreenPlaces, ThePlainScreenKeepsEveryWidgetInsideAndApart) {
   ExpectPlacesInsideAndApart(app.screen<form2>());
+}
+
+TEST_F(JournalScreenPlaces, TheTaxedInputRowRunsInTypingOrderUnderItsHeadings) {
+  Form24& screen = app.screen<Form24>();
+  ExpectRow(screen, {&screen.Label14, &screen.Text1, &screen.Text2, &screen.List1, &screen.Text5,
+                     &screen.List2, &screen.Text3, &screen.Text6, &screen.Label15,
+                     &screen.Command2});
+  const struct {
+    const Widget& heading;
+    const Widget& field;
+  } kHeadings[] = {
+      {screen.Label2, screen.Text1},     {screen.Label3, screen.Text2},
+      {screen.Label5, screen.List1},     {screen.Label7, screen.Text5},
+      {screen.Label8, screen.List2},     {screen.Label9, screen.Text3},
+      {screen.Label10, screen.Text6},    {screen.Label11, screen.Label15},
+      {screen.Label12, screen.Command2}, {screen.Label13, screen.Text8},
+  };
+  for (const auto& [heading, field] : kHeadings) {
+    const Place over = PlaceIn(screen, heading);
+    const Place under = PlaceIn(screen, field);
+    EXPECT_EQ(over.Bottom(), under.top) << heading.Name() << " over " << field.Name();
+    EXPECT_EQ(over.left, under.left) << heading.Name() << " over " << field.Name();
+    EXPECT_EQ(over.width, under.width) << heading.Name() << " over " << field.Name();
+  }
+  // The correction marker heads the row without a heading of its own.
+  const Place marker = PlaceIn(screen, screen.Label14);
+  for (const Form::Placed& placed : screen.Places()) {
+    EXPECT_FALSE(placed.place.Bottom() == marker.top && placed.place.left == marker.left)
+        << placed.widget->Name() << " stands over the marker";
+  }
+}
+
+TEST_F(JournalScreenPlaces, TheTaxedScreenStacksHelpAndMessageOverTheEntryRowOverTheRecallRow) {
+  Form24& screen = app.screen<Form24>();
+  // The recall, the navigation and the notice, left to right.
+  const Widget* const kLowerRow[] = {&screen.Text8,    &screen.Command4, &screen.Command6,
+                                     &screen.Command1, &screen.Command3, &screen.Text4};
+  for (std::size_t i = 1; i < std::size(kLowerRow); ++i) {
+    ExpectLeftOf(screen, *kLowerRow[i - 1], *kLowerRow[i]);
+  }
+  const Widget* const kEntryRow[] = {&screen.Label2,  &screen.Label3,  &screen.Label5,
+                                     &screen.Label7,  &screen.Label8,  &screen.Label9,
+                                     &screen.Label10, &screen.Label11, &screen.Label12,
+                                     &screen.Label14, &screen.List1,   &screen.List2,
+                                     &screen.Label15, &screen.Command2};
+  const Widget* const kAbove[] = {&screen.Command5, &screen.Label4};
+  const Widget* const kBelow[] = {&screen.Label13,  &screen.Command4, &screen.Command6,
+                                  &screen.Command1, &screen.Command3, &screen.Text4};
+  for (const Widget* entry : kEntryRow) {
+    for (const Widget* upper : kAbove) ExpectAbove(screen, *upper, *entry);
+    for (const Widget* lower : kBelow) ExpectAbove(screen, *entry, *lower);
+  }
+  for (const Form::Placed& placed : screen.Places()) {
+    if (placed.widget == &screen.MSFlexGrid1) continue;
+    ExpectAbove(screen, *placed.widget, screen.MSFlexGrid1);
+  }
+}
+
+TEST_F(JournalScreenPlaces, TheTaxedScreenKeepsEveryWidgetInsideAndApart) {
+  ExpectPlacesInsideAndApart(app.screen<Form24>());
 }
 
 }  // namespace

@@ -79,6 +79,27 @@ TEST(Form, CaptionedRowsKeepTheFieldsInTheRowAndTheirHeadingsAbove) {
   EXPECT_EQ(screen.Layout()[0], (Form::Row{&screen.box, &screen.button}));
   EXPECT_EQ(screen.CaptionAbove(screen.box), &screen.heading);
   EXPECT_EQ(screen.CaptionAbove(screen.button), nullptr);
+  EXPECT_EQ(screen.Widgets(), (std::vector<Widget*>{&screen.heading, &screen.box, &screen.button}));
+  EXPECT_FALSE(screen.Area().has_value());
+}
+
+struct PictureScreen : Form {
+  PictureScreen() : Form("form98") {
+    PlaceWidgets({3000, 2000}, {{&box, {120, 240, 975, 435}}, {&button, {1200, 240, 855, 495}}});
+  }
+  TextBox box{"Text1"};
+  CommandButton button{"Command1", "ＯＫ"};
+  Label unplaced{"Label9"};
+};
+
+TEST(Form, APictureKeepsItsAreaAndEveryPlaceInItsOrder) {
+  PictureScreen screen;
+  EXPECT_EQ(screen.Area(), (InnerArea{3000, 2000}));
+  EXPECT_EQ(screen.PlaceOf(screen.button), (Place{1200, 240, 855, 495}));
+  EXPECT_EQ(screen.PlaceOf(screen.button)->Right(), 2055);
+  EXPECT_EQ(screen.PlaceOf(screen.unplaced), std::nullopt);
+  EXPECT_EQ(screen.Widgets(), (std::vector<Widget*>{&screen.box, &screen.button}));
+  EXPECT_TRUE(screen.Layout().empty());
 }
 
 TEST(Widget, BackColorIsUnsetUntilAScreenSetsIt) {

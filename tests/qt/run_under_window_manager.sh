@@ -18,7 +18,7 @@ trap cleanup EXIT
 scratch="$(mktemp -d)"
 # Xvfb picks a free display itself and writes its number once it listens.
 exec {display_fd}>"$scratch/display"
-Xvfb -displayfd "$display_fd" -screen 0 1600x1000x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1366x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
   [[ -s "$scratch/display" ]] && break

@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,18 +17,24 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// Each row of the screen as the texts of its widgets, left to right.
+// Each row of the screen as the texts of its widgets, left to right: the
+// widgets whose places share a top edge form a row.
 Rows TextRows(const Form& form) {
+  std::vector<Form::Placed> places(form.Places().begin(), form.Places().end());
+  std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+    return std::pair(a.place.top, a.place.left) < std::pair(b.place.top, b.place.left);
+  });
   Rows rows;
-  for (const Form::Row& row : form.Layout()) {
-    std::vector<std::string> texts;
-    for (const Widget* widget : row) {
-      if (const auto* label = dynamic_cast<const Label*>(widget)) texts.push_back(label->Caption());
-      if (const auto* button = dynamic_cast<const CommandButton*>(widget)) {
-        texts.push_back(button->Caption());
-      }
+  std::optional<int> top;
+  for (const Form::Placed& placed : places) {
+    if (placed.place.top != top) rows.emplace_back();
+    top = placed.place.top;
+    if (const auto* label = dynamic_cast<const Label*>(placed.widget)) {
+      rows.back().push_back(label->Caption());
     }
-    rows.push_back(texts);
+    if (const auto* button = dynamic_cast<const CommandButton*>(placed.widget)) {
+      rows.back().push_back(button->Caption());
+    }
   }
   return rows;
 }

@@ -84,10 +84,8 @@ ScreenState StateOf(const App& app) {
     const std::string prefix = screen->Name() + ".";
     state[prefix + "(title)"] = screen->Caption();
     state[prefix + "(shown)"] = screen->Visible() ? "shown" : "hidden";
-    for (const Form::Row& row : screen->Layout()) {
-      for (const Widget* widget : row) {
-        if (widget != nullptr) state[prefix + widget->Name()] = ShownState(*widget);
-      }
+    for (const Widget* widget : screen->Widgets()) {
+      state[prefix + widget->Name()] = ShownState(*widget);
     }
   }
   return state;

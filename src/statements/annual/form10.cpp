@@ -13,14 +13,20 @@ const AnnualPLLayout& Sheet() { return PlainAnnualPL(); }
 }  // namespace
 
 Form10::Form10(App& app) : AnnualStatementScreen(app, "Form10") {
-  AddRow({&Label1});
-  AddRow({&Label2});
-  AddRow({&Label4, &Command1});
-  AddRow({&Label3});
-  AddRow({&List1});
-  AddRow({&Label5, &Command2});
-  AddRow({&Command3, &Command5});
-  AddRow({&MSFlexGrid1});
+  // Left, top, width and height in twips. The titles head the screen; the
+  // steps of the statement run down a narrow column at the left, beside the
+  // grid, which shows every line at once.
+  PlaceWidgets({8640, 9300}, {{&Label1, {120, 120, 8400, 300}},
+                              {&Label2, {120, 420, 8400, 300}},
+                              {&Label4, {120, 840, 2400, 300}},
+                              {&Command1, {120, 1140, 2400, 495}},
+                              {&Label3, {120, 1755, 2400, 900}},
+                              {&List1, {120, 2775, 2400, 720}},
+                              {&Label5, {120, 3615, 2400, 300}},
+                              {&Command2, {120, 3915, 2400, 495}},
+                              {&Command3, {120, 4530, 2400, 495}},
+                              {&Command5, {120, 5145, 2400, 495}},
+                              {&MSFlexGrid1, {2640, 840, 5880, 8340}}});
   Command1.onClick([this] { Command1_Click(); });
   List1.onClick([this] { List1_Click(); });
   Command2.onClick([this] { Command2_Click(); });

@@ -12,14 +12,18 @@ const AnnualPLLayout& Sheet() { return TaxedAnnualPL(); }
 }  // namespace
 
 Form27::Form27(App& app) : AnnualStatementScreen(app, "Form27") {
-  AddRow({&Label1});
-  AddRow({&Label2});
-  AddRow({&Label4, &Command1});
-  AddRow({&Label3});
-  AddRow({&List1});
-  AddRow({&Label5, &Command2});
-  AddRow({&Command3});
-  AddRow({&MSFlexGrid1});
+  // Left, top, width and height in twips: as the plain screen, without its
+  // support button, the grid wider by its longer code heading.
+  PlaceWidgets({8880, 9300}, {{&Label1, {120, 120, 8640, 300}},
+                              {&Label2, {120, 420, 8640, 300}},
+                              {&Label4, {120, 840, 2400, 300}},
+                              {&Command1, {120, 1140, 2400, 495}},
+                              {&Label3, {120, 1755, 2400, 900}},
+                              {&List1, {120, 2775, 2400, 720}},
+                              {&Label5, {120, 3615, 2400, 300}},
+                              {&Command2, {120, 3915, 2400, 495}},
+                              {&Command3, {120, 4530, 2400, 495}},
+                              {&MSFlexGrid1, {2640, 840, 6120, 8340}}});
   Command1.onClick([this] { Command1_Click(); });
   List1.onClick([this] { List1_Click(); });
   Command2.onClick([this] { Command2_Click(); });

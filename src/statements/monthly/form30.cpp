@@ -16,14 +16,44 @@ Form30::Form30(App& app) : MonthlyBalanceSheetScreen(app, "Form30", Book::Taxed)
   Label14.setFontName(kMincho);
   Label14.setFontSize(14.25);
   Label14.setFontBold(true);
-  AddRow({&Text1, &Label1});
-  AddRow({&Command2, &Command3, &Command4, &Command5, &Command6, &Command7});
-  AddRow({&Label14});
-  AddRow({&Command8, &Command9, &Command10, &Command11, &Command12, &Command13});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Command15, &Command1, &Command14});
-  AddRow({&Label15, &Label3, &Label4, &Label5, &Label6, &Label7, &Label8, &Label9, &Label10,
-          &Label11, &Label12, &Label13});
+  // The hint reads over two lines in the gap it leaves between March and
+  // April.
+  Label14.setWordWrap(true);
+  // Left, top, width and height in twips. The sheet is drawn tall enough to
+  // show its header and all 25 rows at once. The months' profit slots are
+  // never shown.
+  constexpr Place kSlot{120, 120, 735, 255};
+  PlaceWidgets({12975, 9600}, {{&Text1, {120, 0, 3255, 855}},
+                               {&Label1, {3720, 0, 6975, 615}},
+                               {&Command2, {120, 1200, 735, 375}},
+                               {&Command3, {120, 1920, 735, 375}},
+                               {&Command4, {120, 2640, 735, 375}},
+                               {&Command5, {120, 4560, 735, 375}},
+                               {&Command6, {120, 5280, 735, 375}},
+                               {&Command7, {120, 6000, 735, 375}},
+                               {&Label14, {120, 3480, 1935, 855}},
+                               {&Command8, {1080, 1560, 735, 375}},
+                               {&Command9, {1080, 2280, 735, 375}},
+                               {&Command10, {1080, 3000, 735, 375}},
+                               {&Command11, {1080, 4920, 735, 375}},
+                               {&Command12, {1080, 5640, 735, 375}},
+                               {&Command13, {1080, 6360, 735, 375}},
+                               {&MSFlexGrid1, {2280, 840, 10575, 8640}},
+                               {&Command15, {120, 6840, 1215, 615}},
+                               {&Command1, {120, 7560, 1215, 615}},
+                               {&Command14, {120, 8280, 1215, 615}},
+                               {&Label15, kSlot},
+                               {&Label3, kSlot},
+                               {&Label4, kSlot},
+                               {&Label5, kSlot},
+                               {&Label6, kSlot},
+                               {&Label7, kSlot},
+                               {&Label8, kSlot},
+                               {&Label9, kSlot},
+                               {&Label10, kSlot},
+                               {&Label11, kSlot},
+                               {&Label12, kSlot},
+                               {&Label13, kSlot}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });

@@ -8,13 +8,30 @@ namespace ledgerdesk {
 Form5::Form5(App& app) : MonthlyPLScreen(app, "Form5", PlainMonthlyPL()) {
   Label4.setForeColor(kRed);
   Label4.setBackColor(0xFFFFC0);
-  AddRow({&Label1});
-  AddRow({&Label2, &Text1});
-  AddRow({&Command1, &Command2, &Command3, &Command4, &Command5, &Command6});
-  AddRow({&Command7, &Command8, &Command9, &Command10, &Command11, &Command12});
-  AddRow({&MSFlexGrid1});
-  AddRow({&Label4});
-  AddRow({&Command14, &Command15});
+  // Left, top, width and height in twips. The prompt, the notice and the
+  // print button stand at the left; under them the month buttons, January to
+  // June in one column and July to December beside it, half a step lower;
+  // the statement takes the rest, its title centred above it and, under it
+  // at the right, the month to go on to directly above "次頁".
+  PlaceWidgets({9015, 10140}, {{&Label1, {4395, 120, 3600, 375}},
+                               {&Label2, {120, 120, 3255, 375}},
+                               {&Text1, {120, 600, 3255, 1200}},
+                               {&Command1, {120, 2535, 1215, 495}},
+                               {&Command2, {120, 3255, 1215, 495}},
+                               {&Command3, {120, 3975, 1215, 495}},
+                               {&Command4, {120, 4695, 1215, 495}},
+                               {&Command5, {120, 5415, 1215, 495}},
+                               {&Command6, {120, 6135, 1215, 495}},
+                               {&Command7, {1440, 2895, 1215, 495}},
+                               {&Command8, {1440, 3615, 1215, 495}},
+                               {&Command9, {1440, 4335, 1215, 495}},
+                               {&Command10, {1440, 5055, 1215, 495}},
+                               {&Command11, {1440, 5775, 1215, 495}},
+                               {&Command12, {1440, 6495, 1215, 495}},
+                               {&MSFlexGrid1, {3495, 600, 5400, 8310}},
+                               {&Label4, {6840, 9030, 2055, 375}},
+                               {&Command14, {6840, 9525, 2055, 495}},
+                               {&Command15, {120, 1920, 1215, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });
