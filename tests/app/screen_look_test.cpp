@@ -29,10 +29,6 @@ const Widget* WidgetNamed(const Form& form, const std::string& name) {
   for (const Widget* widget : form.Widgets()) {
     if (widget->Name() == name) return widget;
   }
-  // A screen drawn as a picture lists its widgets with their places.
-  for (const Form::Placed& placed : form.Places()) {
-    if (placed.widget->Name() == name) return placed.widget;
-  }
   return nullptr;
 }
 
