@@ -168,6 +168,10 @@ class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book
       if (auto* label = qobject_cast<QLabel*>(view); label && !label->wordWrap()) {
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
             << name << " cuts \"" << label->text().toStdString() << "\"";
+      } else if (label) {
+        // A hint that wraps shows all its lines.
+        EXPECT_LE(label->heightForWidth(label->width()), label->height())
+            << name << " cuts the last lines of \"" << label->text().toStdString() << "\"";
       }
       if (auto* button = qobject_cast<QAbstractButton*>(view)) {
         EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), CaptionRoom(*button))

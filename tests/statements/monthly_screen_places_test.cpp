@@ -149,8 +149,10 @@ TEST_F(MonthlyScreenPlaces, TheHintFillsTheGapAfterMarchAtItsTwips) {
     Place place;
     Book book;
   } kHints[] = {
-      {plain, plain.Label14, {120, 2760, 2055, 615}, Book::Plain},
-      {taxed, taxed.Label14, {120, 3480, 1935, 855}, Book::Taxed},
+      // Each at its given left, top and width, taller than first drawn so
+      // that all its lines show in our faces.
+      {plain, plain.Label14, {120, 2760, 2055, 720}, Book::Plain},
+      {taxed, taxed.Label14, {120, 3480, 1935, 1260}, Book::Taxed},
   };
   for (const auto& h : kHints) {
     SCOPED_TRACE(h.form.Name());
@@ -211,16 +213,29 @@ TEST_F(MonthlyScreenPlaces, TheTaxedSheetStandsAtItsTwipsWithTheStatementDrawnTa
   } kPlaces[] = {
       {screen.Label1, {3720, 0, 6975, 615}},       {screen.Text1, {120, 0, 3255, 855}},
       {screen.Command2, {120, 1200, 735, 375}},    {screen.Command3, {120, 1920, 735, 375}},
-      {screen.Command4, {120, 2640, 735, 375}},    {screen.Command5, {120, 4560, 735, 375}},
-      {screen.Command6, {120, 5280, 735, 375}},    {screen.Command7, {120, 6000, 735, 375}},
-      {screen.Command8, {1080, 1560, 735, 375}},   {screen.Command9, {1080, 2280, 735, 375}},
-      {screen.Command10, {1080, 3000, 735, 375}},  {screen.Command11, {1080, 4920, 735, 375}},
-      {screen.Command12, {1080, 5640, 735, 375}},  {screen.Command13, {1080, 6360, 735, 375}},
-      {screen.Label14, {120, 3480, 1935, 855}},    {screen.Command15, {120, 6840, 1215, 615}},
-      {screen.Command1, {120, 7560, 1215, 615}},   {screen.Command14, {120, 8280, 1215, 615}},
+      {screen.Command4, {120, 2640, 735, 375}},    {screen.Command8, {1080, 1560, 735, 375}},
+      {screen.Command9, {1080, 2280, 735, 375}},   {screen.Command10, {1080, 3000, 735, 375}},
   };
   for (const auto& [widget, place] : kPlaces) {
     EXPECT_EQ(PlaceIn(screen, widget), place) << widget.Name();
+  }
+  // The hint is taller than first drawn; the buttons under it keep their
+  // places relative to one another, that much lower.
+  constexpr int kLower = 1260 - 855;
+  const struct {
+    const Widget& widget;
+    Place place;
+  } kBelowTheHint[] = {
+      {screen.Command5, {120, 4560, 735, 375}},    {screen.Command6, {120, 5280, 735, 375}},
+      {screen.Command7, {120, 6000, 735, 375}},    {screen.Command11, {1080, 4920, 735, 375}},
+      {screen.Command12, {1080, 5640, 735, 375}},  {screen.Command13, {1080, 6360, 735, 375}},
+      {screen.Command15, {120, 6840, 1215, 615}},  {screen.Command1, {120, 7560, 1215, 615}},
+      {screen.Command14, {120, 8280, 1215, 615}},
+  };
+  for (const auto& [widget, place] : kBelowTheHint) {
+    Place lower = place;
+    lower.top += kLower;
+    EXPECT_EQ(PlaceIn(screen, widget), lower) << widget.Name();
   }
   const Place grid = PlaceIn(screen, screen.MSFlexGrid1);
   EXPECT_EQ((Place{grid.left, grid.top, grid.width, 0}), (Place{2280, 840, 10575, 0}));

@@ -47,7 +47,8 @@ Form12::Form12(App& app) : MonthlyBalanceSheetScreen(app, "Form12", Book::Plain)
     widget->setBackColor(rgb);
   }
   // The hint reads over two lines in the gap it leaves between March and
-  // April.
+  // April, a little taller than the sheet's first drawing so that the
+  // second line shows whole in our Gothic face.
   Label14.setWordWrap(true);
   // Left, top, width and height in twips. The month buttons stand at the
   // left, January to June in one column and July to December beside it, half
@@ -64,7 +65,7 @@ Form12::Form12(App& app) : MonthlyBalanceSheetScreen(app, "Form12", Book::Plain)
                                {&Command5, {120, 3600, 855, 375}},
                                {&Command6, {120, 4320, 855, 375}},
                                {&Command7, {120, 5040, 855, 375}},
-                               {&Label14, {120, 2760, 2055, 615}},
+                               {&Label14, {120, 2760, 2055, 720}},
                                {&Command8, {1080, 840, 855, 375}},
                                {&Command9, {1080, 1560, 855, 375}},
                                {&Command10, {1080, 2280, 855, 375}},
