@@ -8,19 +8,12 @@
 #include "app/app.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
-#include "support/data_folder.h"
-#include "support/recording_desktop.h"
 #include "support/screen_places.h"
 
 namespace ledgerdesk::testing {
 namespace {
 
-class JournalScreenPlaces : public ::testing::Test {
- protected:
-  DataFolder data;
-  RecordingDesktop desktop{data.Root()};
-  App app{desktop};
-};
+class JournalScreenPlaces : public ScreenPlacesTest {};
 
 TEST_F(JournalScreenPlaces, ThePlainInputRowStandsAtItsTwips) {
   form2& screen = app.screen<form2>();

@@ -6,8 +6,6 @@
 #include "ledger/form25.h"
 #include "ledger/form3.h"
 #include "support/both_books.h"
-#include "support/data_folder.h"
-#include "support/recording_desktop.h"
 #include "support/screen_places.h"
 
 namespace ledgerdesk::testing {
@@ -26,7 +24,7 @@ struct LedgerWidgets {
   const Widget& grid;
 };
 
-class LedgerScreenPlaces : public ::testing::TestWithParam<Book> {
+class LedgerScreenPlaces : public ScreenPlacesTest, public ::testing::WithParamInterface<Book> {
  protected:
   LedgerWidgets Ledger() {
     if (GetParam() == Book::Plain) {
@@ -38,10 +36,6 @@ class LedgerScreenPlaces : public ::testing::TestWithParam<Book> {
     return {s, s.Label1, s.Label2, s.Text1, s.Label3, s.Command1, s.Label4, s.Command2,
             s.MSFlexGrid1};
   }
-
-  DataFolder data;
-  RecordingDesktop desktop{data.Root()};
-  App app{desktop};
 };
 
 // The window's margin at its left and top edges, kept at its right and

@@ -9,39 +9,29 @@
 #include "setup/form21.h"
 #include "setup/form6.h"
 #include "setup/form7.h"
-#include "support/data_folder.h"
-#include "support/recording_desktop.h"
 #include "support/screen_places.h"
 
 namespace ledgerdesk::testing {
 namespace {
 
-// A grid row is drawn 22 pixels high, the header row no lower.
-constexpr int kRowTwips = 330;
-// The inner area of a window on a 1366x768 screen under its title bar.
-constexpr InnerArea kSmallScreen{20490, 11040};
-
-class AccountScreenPlaces : public ::testing::Test {
- protected:
-  DataFolder data;
-  RecordingDesktop desktop{data.Root()};
-  App app{desktop};
-};
+class AccountScreenPlaces : public ScreenPlacesTest {};
 
 TEST_F(AccountScreenPlaces, ThePlainBalanceSheetTableReadsItsTwoRowsLeftToRightAboveTheGrid) {
   const Form6& s = app.screen<Form6>();
   ExpectRow(s, {&s.Label3, &s.List1, &s.Label4, &s.Text1, &s.Label5, &s.Command2});
   ExpectRow(s, {&s.Label6, &s.List2, &s.Label7, &s.Text2, &s.Label8, &s.Command3});
   ExpectAbove(s, s.Label1, s.Label3);
-  for (const Widget* name : std::initializer_list<const Widget*>{&s.Label3, &s.List1, &s.Label4, &s.Text1, &s.Label5, &s.Command2}) {
+  for (const Widget* name : std::initializer_list<const Widget*>{
+           &s.Label3, &s.List1, &s.Label4, &s.Text1, &s.Label5, &s.Command2}) {
     ExpectAbove(s, *name, s.Label6);
   }
-  for (const Widget* amount : std::initializer_list<const Widget*>{&s.Label6, &s.List2, &s.Label7, &s.Text2, &s.Label8, &s.Command3}) {
+  for (const Widget* amount : std::initializer_list<const Widget*>{
+           &s.Label6, &s.List2, &s.Label7, &s.Text2, &s.Label8, &s.Command3}) {
     ExpectAbove(s, *amount, s.MSFlexGrid1);
   }
   ExpectAbove(s, s.MSFlexGrid1, s.Label2);
-  for (const Widget* under : std::initializer_list<const Widget*>{&s.Text3, &s.Command1, &s.Command4, &s.Command5, &s.Command6,
-                              &s.Command7}) {
+  for (const Widget* under : std::initializer_list<const Widget*>{
+           &s.Text3, &s.Command1, &s.Command4, &s.Command5, &s.Command6, &s.Command7}) {
     ExpectAbove(s, s.MSFlexGrid1, *under);
   }
 }
@@ -61,18 +51,21 @@ TEST_F(AccountScreenPlaces, ThePLTablesReadTheirInputRowLeftToRightAboveTheGrid)
   ExpectAbove(taxed, taxed.Command1, taxed.MSFlexGrid1);
 }
 
-TEST_F(AccountScreenPlaces, TheTaxedBalanceSheetTableStacksItsRowsAboveTheButtonColumnLeftOfTheGrid) {
+TEST_F(AccountScreenPlaces,
+       TheTaxedBalanceSheetTableStacksItsRowsAboveTheButtonColumnLeftOfTheGrid) {
   const Form20& s = app.screen<Form20>();
   ExpectRow(s, {&s.Label5, &s.List1, &s.Label2, &s.Text1, &s.Command1, &s.Label7});
   ExpectRow(s, {&s.Label6, &s.List2, &s.Label3, &s.Text2, &s.Command2, &s.Label10});
   ExpectRow(s, {&s.Label9, &s.List4, &s.Label4, &s.List3, &s.Command8});
   ExpectColumn(s, {&s.Label5, &s.Label6, &s.Label9});
   ExpectColumn(s, {&s.Command3, &s.Command4, &s.Command5, &s.Command6, &s.Command7});
-  for (const Widget* row : std::initializer_list<const Widget*>{&s.Label9, &s.List4, &s.Label4, &s.List3, &s.Command8}) {
+  for (const Widget* row : std::initializer_list<const Widget*>{&s.Label9, &s.List4, &s.Label4,
+                                                                &s.List3, &s.Command8}) {
     ExpectAbove(s, *row, s.Command3);
     ExpectAbove(s, *row, s.MSFlexGrid1);
   }
-  for (const Widget* button : std::initializer_list<const Widget*>{&s.Command3, &s.Command4, &s.Command5, &s.Command6, &s.Command7}) {
+  for (const Widget* button : std::initializer_list<const Widget*>{
+           &s.Command3, &s.Command4, &s.Command5, &s.Command6, &s.Command7}) {
     ExpectLeftOf(s, *button, s.MSFlexGrid1);
   }
   // The notice in the top left corner, the warning at the bottom left.
@@ -81,7 +74,7 @@ TEST_F(AccountScreenPlaces, TheTaxedBalanceSheetTableStacksItsRowsAboveTheButton
   EXPECT_EQ(PlaceIn(s, s.Text3).left, PlaceIn(s, s.Command3).left);
   ExpectAbove(s, s.Command7, s.Label8);
   ExpectLeftOf(s, s.Label8, s.MSFlexGrid1);
-  EXPECT_GE(PlaceIn(s, s.Label8).Bottom(), PlaceIn(s, s.MSFlexGrid1).Bottom() - kRowTwips);
+  EXPECT_GE(PlaceIn(s, s.Label8).Bottom(), PlaceIn(s, s.MSFlexGrid1).Bottom() - kGridRowTwips);
 }
 
 // Every account and the header in sight at once, and every column at its
@@ -101,14 +94,14 @@ TEST_F(AccountScreenPlaces, EveryGridShowsAllItsRowsAndColumnsOnASmallScreen) {
   for (const auto& [screen, grid] : kTables) {
     SCOPED_TRACE(screen.Name());
     const Place place = PlaceIn(screen, grid);
-    EXPECT_GE(place.height, grid.Rows() * kRowTwips);
+    EXPECT_GE(place.height, grid.Rows() * kGridRowTwips);
     int columns = 0;
     for (int col = 0; col < grid.Cols(); ++col) columns += grid.ColWidth(col);
     EXPECT_GE(place.width, columns);
     ExpectPlacesInsideAndApart(screen);
     ASSERT_TRUE(screen.Area().has_value());
-    EXPECT_LE(screen.Area()->width, kSmallScreen.width);
-    EXPECT_LE(screen.Area()->height, kSmallScreen.height);
+    EXPECT_LE(screen.Area()->width, kSmallScreenArea.width);
+    EXPECT_LE(screen.Area()->height, kSmallScreenArea.height);
   }
 }
 

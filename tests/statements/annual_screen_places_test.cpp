@@ -13,26 +13,12 @@
 #include "statements/annual/form27.h"
 #include "statements/annual/form28.h"
 #include "statements/annual/form9.h"
-#include "support/data_folder.h"
-#include "support/recording_desktop.h"
 #include "support/screen_places.h"
 
 namespace ledgerdesk::testing {
 namespace {
 
-// A grid row as the screen draws it, in twips (22 pixels at 96 dpi).
-constexpr int kGridRowHeight = 330;
-
-// The largest inner area a window may take on a 1366×768 screen under its
-// title bar.
-constexpr InnerArea kSmallScreen{20490, 11040};
-
-class AnnualScreenPlaces : public ::testing::Test {
- protected:
-  DataFolder data;
-  RecordingDesktop desktop{data.Root()};
-  App app{desktop};
-};
+class AnnualScreenPlaces : public ScreenPlacesTest {};
 
 // The widgets of an annual profit-and-loss screen, by the part they play.
 struct PLScreen {
@@ -99,14 +85,14 @@ void ExpectRowOf(const Form& form, const std::vector<const Widget*>& widgets) {
 // The grid's height holds its header and every row, so that no line of the
 // statement needs scrolling to be seen.
 void ExpectEveryRowInSight(const Form& form, const Grid& grid) {
-  EXPECT_GE(PlaceIn(form, grid).height, grid.Rows() * kGridRowHeight)
+  EXPECT_GE(PlaceIn(form, grid).height, grid.Rows() * kGridRowTwips)
       << form.Name() << "." << grid.Name();
 }
 
 void ExpectFitsTheSmallScreen(const Form& form) {
   ASSERT_TRUE(form.Area().has_value()) << form.Name();
-  EXPECT_LE(form.Area()->width, kSmallScreen.width) << form.Name();
-  EXPECT_LE(form.Area()->height, kSmallScreen.height) << form.Name();
+  EXPECT_LE(form.Area()->width, kSmallScreenArea.width) << form.Name();
+  EXPECT_LE(form.Area()->height, kSmallScreenArea.height) << form.Name();
 }
 
 TEST_F(AnnualScreenPlaces, TheProfitAndLossStepsRunDownANarrowColumnLeftOfTheGrid) {

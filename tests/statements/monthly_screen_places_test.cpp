@@ -2,10 +2,10 @@
 // widgets: month buttons in two staggered columns left of the statement, the
 // statement whole in sight, the hint in the gap after March.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "platform/grid.h"
@@ -13,9 +13,7 @@
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form30.h"
 #include "statements/monthly/form5.h"
-#include "support/data_folder.h"
 #include "support/month_buttons.h"
-#include "support/recording_desktop.h"
 #include "support/screen_places.h"
 
 namespace ledgerdesk::testing {
@@ -23,17 +21,9 @@ namespace {
 
 // The window's margin from its left edge, in twips.
 constexpr int kMargin = 120;
-// A grid row as the screen draws it, 22 pixels at 96 dpi.
-constexpr int kRowHeight = 330;
-// The inner area of a window on a 1366×768 screen under its title bar.
-constexpr InnerArea kSmallScreen{20490, 11040};
 
-class MonthlyScreenPlaces : public ::testing::Test {
+class MonthlyScreenPlaces : public ScreenPlacesTest {
  protected:
-  DataFolder data;
-  RecordingDesktop desktop{data.Root()};
-  App app{desktop};
-
   // One monthly screen: its form, its month button of a month, its grid.
   struct Screen {
     const char* name;
@@ -87,15 +77,16 @@ TEST_F(MonthlyScreenPlaces, EveryStatementRowIsInSightInAWindowTheSmallScreenHol
     SCOPED_TRACE(screen.name);
     const Form& form = screen.form(app);
     const Grid& grid = screen.grid(app);
-    EXPECT_GE(PlaceIn(form, grid).height, grid.Rows() * kRowHeight);
+    EXPECT_GE(PlaceIn(form, grid).height, grid.Rows() * kGridRowTwips);
     ASSERT_TRUE(form.Area().has_value());
-    EXPECT_LE(form.Area()->width, kSmallScreen.width);
-    EXPECT_LE(form.Area()->height, kSmallScreen.height);
+    EXPECT_LE(form.Area()->width, kSmallScreenArea.width);
+    EXPECT_LE(form.Area()->height, kSmallScreenArea.height);
     ExpectPlacesInsideAndApart(form);
   }
 }
 
-TEST_F(MonthlyScreenPlaces, TheProfitAndLossTitleIsCentredAboveTheStatementWithItsPromptsAtTheLeft) {
+TEST_F(MonthlyScreenPlaces,
+       TheProfitAndLossTitleIsCentredAboveTheStatementWithItsPromptsAtTheLeft) {
   const Form5& plain = app.screen<Form5>();
   const Form29& taxed = app.screen<Form29>();
   const struct {
@@ -211,10 +202,10 @@ TEST_F(MonthlyScreenPlaces, TheTaxedSheetStandsAtItsTwipsWithTheStatementDrawnTa
     const Widget& widget;
     Place place;
   } kPlaces[] = {
-      {screen.Label1, {3720, 0, 6975, 615}},       {screen.Text1, {120, 0, 3255, 855}},
-      {screen.Command2, {120, 1200, 735, 375}},    {screen.Command3, {120, 1920, 735, 375}},
-      {screen.Command4, {120, 2640, 735, 375}},    {screen.Command8, {1080, 1560, 735, 375}},
-      {screen.Command9, {1080, 2280, 735, 375}},   {screen.Command10, {1080, 3000, 735, 375}},
+      {screen.Label1, {3720, 0, 6975, 615}},     {screen.Text1, {120, 0, 3255, 855}},
+      {screen.Command2, {120, 1200, 735, 375}},  {screen.Command3, {120, 1920, 735, 375}},
+      {screen.Command4, {120, 2640, 735, 375}},  {screen.Command8, {1080, 1560, 735, 375}},
+      {screen.Command9, {1080, 2280, 735, 375}}, {screen.Command10, {1080, 3000, 735, 375}},
   };
   for (const auto& [widget, place] : kPlaces) {
     EXPECT_EQ(PlaceIn(screen, widget), place) << widget.Name();
@@ -226,10 +217,10 @@ TEST_F(MonthlyScreenPlaces, TheTaxedSheetStandsAtItsTwipsWithTheStatementDrawnTa
     const Widget& widget;
     Place place;
   } kBelowTheHint[] = {
-      {screen.Command5, {120, 4560, 735, 375}},    {screen.Command6, {120, 5280, 735, 375}},
-      {screen.Command7, {120, 6000, 735, 375}},    {screen.Command11, {1080, 4920, 735, 375}},
-      {screen.Command12, {1080, 5640, 735, 375}},  {screen.Command13, {1080, 6360, 735, 375}},
-      {screen.Command15, {120, 6840, 1215, 615}},  {screen.Command1, {120, 7560, 1215, 615}},
+      {screen.Command5, {120, 4560, 735, 375}},   {screen.Command6, {120, 5280, 735, 375}},
+      {screen.Command7, {120, 6000, 735, 375}},   {screen.Command11, {1080, 4920, 735, 375}},
+      {screen.Command12, {1080, 5640, 735, 375}}, {screen.Command13, {1080, 6360, 735, 375}},
+      {screen.Command15, {120, 6840, 1215, 615}}, {screen.Command1, {120, 7560, 1215, 615}},
       {screen.Command14, {120, 8280, 1215, 615}},
   };
   for (const auto& [widget, place] : kBelowTheHint) {

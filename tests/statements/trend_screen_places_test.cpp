@@ -8,17 +8,10 @@
 #include "app/app.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
-#include "support/data_folder.h"
-#include "support/recording_desktop.h"
 #include "support/screen_places.h"
 
 namespace ledgerdesk::testing {
 namespace {
-
-// A grid row is drawn 22 pixels high, the header row no lower.
-constexpr int kRowTwips = 330;
-// The inner area of a window on a 1366x768 screen under its title bar.
-constexpr InnerArea kSmallScreen{20490, 11040};
 
 // The widgets both books' trend screens have, by their role.
 struct TrendWidgets {
@@ -41,11 +34,8 @@ TrendWidgets WidgetsOf(const Screen& s) {
           s.Command1,  s.Command4,    s.Command2, s.Command5, s.Command3};
 }
 
-class TrendScreenPlaces : public ::testing::Test {
+class TrendScreenPlaces : public ScreenPlacesTest {
  protected:
-  DataFolder data;
-  RecordingDesktop desktop{data.Root()};
-  App app{desktop};
 
   std::vector<TrendWidgets> Screens() {
     return {WidgetsOf(app.screen<Form8>()), WidgetsOf(app.screen<Form31>())};
@@ -91,7 +81,7 @@ TEST_F(TrendScreenPlaces, TheNoticeStandsInItsTopCorner) {
 TEST_F(TrendScreenPlaces, TheGridHoldsItsHeaderAndEveryLine) {
   for (const TrendWidgets& s : Screens()) {
     SCOPED_TRACE(s.screen.Name());
-    EXPECT_GE(PlaceIn(s.screen, s.grid).height, s.grid.Rows() * kRowTwips);
+    EXPECT_GE(PlaceIn(s.screen, s.grid).height, s.grid.Rows() * kGridRowTwips);
   }
 }
 
@@ -118,8 +108,8 @@ TEST_F(TrendScreenPlaces, EveryWidgetStandsInsideAndApartOnASmallScreen) {
     SCOPED_TRACE(s.screen.Name());
     ExpectPlacesInsideAndApart(s.screen);
     ASSERT_TRUE(s.screen.Area().has_value());
-    EXPECT_LE(s.screen.Area()->width, kSmallScreen.width);
-    EXPECT_LE(s.screen.Area()->height, kSmallScreen.height);
+    EXPECT_LE(s.screen.Area()->width, kSmallScreenArea.width);
+    EXPECT_LE(s.screen.Area()->height, kSmallScreenArea.height);
   }
 }
 

@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/app.h"
 #include "platform/form.h"
+#include "support/data_folder.h"
+#include "support/recording_desktop.h"
 
 namespace ledgerdesk {
 
@@ -21,6 +24,20 @@ inline void PrintTo(const Place& place, std::ostream* out) {
 }  // namespace ledgerdesk
 
 namespace ledgerdesk::testing {
+
+// A grid row as the screens draw it: 22 pixels at 96 dpi.
+inline constexpr int kGridRowTwips = 330;
+// The largest inner area a window may take on a 1366×768 screen under its
+// title bar.
+inline constexpr InnerArea kSmallScreenArea{20490, 11040};
+
+// The screens of a program over an empty data folder, headless.
+class ScreenPlacesTest : public ::testing::Test {
+ protected:
+  DataFolder data;
+  RecordingDesktop desktop{data.Root()};
+  App app{desktop};
+};
 
 // The widget's place; fails the test when the screen gives it none.
 Place PlaceIn(const Form& form, const Widget& widget);
