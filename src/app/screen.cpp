@@ -1,5 +1,7 @@
 #include "app/screen.h"
 
+#include <new>
+
 #include "common/errors.h"
 #include "platform/code_page.h"
 
@@ -12,6 +14,9 @@ bool Screen::Guarded(const std::function<void()>& body, std::string_view message
     return true;
   } catch (const ProgrammingError&) {
     throw;
+  } catch (const std::bad_alloc&) {
+    app_.desktop().MsgBox(std::string(kOutOfMemoryMessage), std::string(kProductTitle));
+    return false;
   } catch (const FileError& error) {
     app_.desktop().MsgBox(error.what(), std::string(title));
     return false;
@@ -27,6 +32,9 @@ bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
     return true;
   } catch (const ProgrammingError&) {
     throw;
+  } catch (const std::bad_alloc&) {
+    app_.desktop().MsgBox(std::string(kOutOfMemoryMessage), std::string(kProductTitle));
+    return false;
   } catch (const std::exception& error) {
     app_.desktop().MsgBox(error.what(), std::string(kProductTitle));
     return false;

@@ -16,6 +16,10 @@ inline constexpr std::string_view kProductTitle = "ソラミ会計";
 // What a handler that catches any error says about input it could not use.
 inline constexpr std::string_view kInputErrorMessage =
     "エラーが発生しました。入力を間違えている可能性があります";
+// What a handler says when memory ran out: nothing was changed, and the
+// input was not at fault.
+inline constexpr std::string_view kOutOfMemoryMessage =
+    "メモリが不足しています。ほかのプログラムを閉じてから、もう一度操作してください。";
 // The start of the refusal of typed characters that the files cannot hold;
 // the characters follow it.
 inline constexpr std::string_view kUnstorableCharacters = "保存できない文字が含まれています：";
@@ -55,7 +59,8 @@ class Screen : public Form {
   // Runs a handler's body under one error trap: any error ends it with one
   // message box (OK alone), except a ProgrammingError, which goes on up. A
   // file that could not be read or written is told as such (its own text
-  // names the file); only other errors get the message about the input.
+  // names the file), memory running out as such; only other errors get the
+  // message about the input.
   // Returns whether the body ran to its end.
   bool Guarded(const std::function<void()>& body,
                std::string_view message = kInputErrorMessage,

@@ -9,7 +9,7 @@ namespace ledgerdesk {
 
 std::int16_t MonthEndCutoff(int month) {
   if (month < 1 || month > 12) {
-    throw OutOfRangeError("month out of range: " + std::to_string(month));
+    throw ProgrammingError("month out of range: " + std::to_string(month));
   }
   return kMonthEndCutoffs[static_cast<std::size_t>(month - 1)];
 }

@@ -14,7 +14,7 @@ namespace ledgerdesk {
 inline constexpr std::array<std::int16_t, 12> kMonthEndCutoffs = {
     131, 229, 331, 430, 531, 630, 731, 831, 930, 1031, 1130, 1231};
 
-// The cut-off of month 1..12; OutOfRangeError for any other month.
+// The cut-off of month 1..12; any other month is a ProgrammingError.
 std::int16_t MonthEndCutoff(int month);
 
 // A stored date read as statements compare it: a 16-bit integer, halves to

@@ -121,7 +121,8 @@ void form2::Command1_Click() {
     const JournalLine line = ReadJournalLine(boxes);
     const bool newEntry = Label12.Caption() == Label13.Caption();
     const int row = newEntry ? EntryRow(Label12.Caption()) : PendingCorrectionRow();
-    if (const std::optional<int> free = newEntry ? journal_.RefuseTakenNumber(row) : std::nullopt) {
+    if (const std::optional<int> free = newEntry ? journal_.FreeNumberIfTaken(row) : std::nullopt) {
+      app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
       Label12.setCaption(NumberText(*free));
       Label13.setCaption(NumberText(*free));
       return;

@@ -109,7 +109,8 @@ void Form24::Command2_Click() {
       [&] {
         const JournalLine line = ReadJournalLine(boxes);
         const int row = EntryRow(Label15.Caption());
-        if (const std::optional<int> free = journal_.RefuseTakenNumber(row)) {
+        if (const std::optional<int> free = journal_.FreeNumberIfTaken(row)) {
+          app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
           Label15.setCaption(NumberText(*free));
           return;
         }

@@ -69,9 +69,11 @@ void JournalBook::Save() {
 
 void JournalBook::Store(int row, const std::vector<std::string>& cells,
                         const std::optional<std::string>& nextVoucherNo) {
-  if (row < 1 || row > kLastVoucherNo || static_cast<int>(cells.size()) != layout_.Cols()) {
-    throw OutOfRangeError("no journal row " + std::to_string(row));
+  if (static_cast<int>(cells.size()) != layout_.Cols()) {
+    throw ProgrammingError("a journal row of " + std::to_string(cells.size()) + " cells");
   }
+  // The number comes from the number file: a number no row has is bad input.
+  if (row < 1 || row > kLastVoucherNo) throw OutOfRangeError("no journal row " + std::to_string(row));
   RefuseUnlessLoaded();
   const auto numberFile = app_.Path(files_.voucherNo);
   const std::optional<std::string> numberBefore =
@@ -119,15 +121,15 @@ int JournalBook::NumberAfterLastEntry() const {
   return 1;
 }
 
-std::optional<int> JournalBook::RefuseTakenNumber(int row) const {
+std::optional<int> JournalBook::FreeNumberIfTaken(int row) const {
   if (!HoldsEntry(row)) return std::nullopt;
-  const int next = NumberAfterLastEntry();
-  app_.desktop().MsgBox("仕訳番号 " + std::to_string(row) +
-                            " には既に仕訳が登録されているため、登録しませんでした。\n"
-                            "次の番号を " + std::to_string(next) +
-                            " にしました。もう一度登録してください。",
-                        std::string(kProductTitle));
-  return next;
+  return NumberAfterLastEntry();
+}
+
+std::string TakenNumberMessage(int row, int free) {
+  return "仕訳番号 " + std::to_string(row) +
+         " には既に仕訳が登録されているため、登録しませんでした。\n"
+         "次の番号を " + std::to_string(free) + " にしました。もう一度登録してください。";
 }
 
 RecalledLine JournalBook::Recall(std::string_view numberText) const {

@@ -55,7 +55,8 @@ class JournalBook {
   // number does not count. Each file is replaced whole or not at all. On any
   // failure the row gets its old cells back and the error is thrown on, so
   // the next registration writes both files again. Refused before anything
-  // changes unless the journal was loaded.
+  // changes unless the journal was loaded. A row outside the journal is
+  // OutOfRangeError; cells other than the layout's count a ProgrammingError.
   void Store(int row, const std::vector<std::string>& cells,
              const std::optional<std::string>& nextVoucherNo);
 
@@ -67,10 +68,11 @@ class JournalBook {
   int NumberAfterLastEntry() const;
 
   // A new entry never replaces a stored one. When the row of the number
-  // already holds an entry (a number file lost or put back), this says so
-  // in a message box and answers the number after the last entry, which the
-  // screen shows instead; nothing is written. Otherwise it answers nothing.
-  std::optional<int> RefuseTakenNumber(int row) const;
+  // already holds an entry (a number file lost or put back), this answers
+  // the number after the last entry, which the screen tells the user
+  // (TakenNumberMessage) and shows instead; nothing is written. Otherwise it
+  // answers nothing.
+  std::optional<int> FreeNumberIfTaken(int row) const;
 
   // Reads back the entry of the number (codes from the code cells, classes
   // from the class cells). Throws NotANumberError or OutOfRangeError for a
@@ -89,5 +91,9 @@ class JournalBook {
 
 // Puts a recalled line into the boxes.
 void FillEntryBoxes(const EntryBoxes& boxes, const RecalledLine& line);
+
+// What the journal screen says when the number it would register under
+// already holds an entry and it moves on to the free one.
+std::string TakenNumberMessage(int row, int free);
 
 }  // namespace ledgerdesk

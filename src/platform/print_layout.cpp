@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/errors.h"
 #include "platform/text_width.h"
 
 namespace ledgerdesk {
@@ -32,7 +33,9 @@ int RightEdge(const Grid& grid, const PrintLayout& layout) {
 bool ShowPrinterDialog(Desktop& desktop) {
   try {
     return desktop.ShowPrinterDialog();
-  } catch (...) {
+  } catch (const LedgerError&) {
+    // The dialog failed: as good as cancelled. A fault of the program or
+    // memory running out goes on up.
     return false;
   }
 }

@@ -43,7 +43,7 @@ inline constexpr int kTitleY = 1000;
 inline constexpr int kFirstRowY = 1500;
 
 // The printer dialog: true when the user confirmed it, false on cancel or on
-// any failure of the dialog. Shows no message.
+// a failure of the dialog (a LedgerError). Shows no message.
 bool ShowPrinterDialog(Desktop& desktop);
 
 // The printed text of one cell in one column.

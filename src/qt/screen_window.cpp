@@ -18,6 +18,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <new>
 
 #include "app/screen.h"
 #include "platform/controls.h"
@@ -324,6 +325,10 @@ QString TitleOf(const Form& form) {
 void RunHandler(QWidget* window, const std::function<void()>& handler) {
   try {
     handler();
+  } catch (const std::bad_alloc&) {
+    QMessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)),
+                    Q(std::string(kOutOfMemoryMessage)), QMessageBox::Ok, window);
+    box.exec();
   } catch (const std::exception& error) {
     // The error's text may carry a file name or typed text: shown as written.
     QMessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)), Q(error.what()),

@@ -36,7 +36,7 @@ PLCodes StandardPLCodes() {
 std::int32_t SumPLLine(const JournalView& journal, const PLLine& line, std::string_view code,
                        Cutoff upTo, PLTaxRate taxRate) {
   if (!line.HasPasses()) {
-    throw OutOfRangeError("line " + std::to_string(line.row) + " is not summed from the journal");
+    throw ProgrammingError("line " + std::to_string(line.row) + " is not summed from the journal");
   }
   const bool income = line.kind == PLLineKind::Income;
   const SumRule rule = RuleOf(line, taxRate);

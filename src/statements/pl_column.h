@@ -29,7 +29,7 @@ using PLTaxRate = std::optional<double>;
 // The value of one Income or Expense line up to a cut-off: the two passes of
 // its own code, income credit first, expense debit first, combined in 32 bits
 // as (first taxable + first other) - second taxable - second other.
-// OutOfRangeError for a line without passes.
+// A line without passes is a ProgrammingError.
 std::int32_t SumPLLine(const JournalView& journal, const PLLine& line, std::string_view code,
                        Cutoff upTo, PLTaxRate taxRate);
 

@@ -1,5 +1,7 @@
 #include "app/screen.h"
 
+#include <new>
+
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
@@ -24,6 +26,13 @@ struct TrapScreen : Screen {
   }
   void Command3_Click() {
     ReportingSystemErrors([this] { MSFlexGrid1.setTextMatrix(1, 2, Text1.Text()); });
+  }
+  // Memory runs out in the middle of a handler.
+  void Command4_Click() {
+    Guarded([] { throw std::bad_alloc(); });
+  }
+  void Command5_Click() {
+    ReportingSystemErrors([] { throw std::bad_alloc(); });
   }
 
   TextBox Text1{"Text1"};
@@ -56,6 +65,16 @@ TEST_F(ErrorTraps, AWrongCellAddressPassesEveryTrapAndShowsNoMessage) {
   EXPECT_THROW(screen.Command2_Click(), ProgrammingError);
   EXPECT_THROW(screen.Command3_Click(), ProgrammingError);
   EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(ErrorTraps, MemoryRunningOutIsToldAsSuchNotAsAnInputMistake) {
+  screen.Command4_Click();
+  screen.Command5_Click();
+  ASSERT_EQ(desktop.Messages().size(), 2u);
+  for (const auto& message : desktop.Messages()) {
+    EXPECT_EQ(message.text, kOutOfMemoryMessage);
+    EXPECT_EQ(message.title, kProductTitle);
+  }
 }
 
 }  // namespace

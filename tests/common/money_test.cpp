@@ -113,8 +113,8 @@ TEST(MonthDay, CutOffsAndComparison) {
   EXPECT_EQ(MonthEndCutoff(1), 131);
   EXPECT_EQ(MonthEndCutoff(2), 229);
   EXPECT_EQ(MonthEndCutoff(12), 1231);
-  EXPECT_THROW(MonthEndCutoff(0), OutOfRangeError);
-  EXPECT_THROW(MonthEndCutoff(13), OutOfRangeError);
+  EXPECT_THROW(MonthEndCutoff(0), ProgrammingError);
+  EXPECT_THROW(MonthEndCutoff(13), ProgrammingError);
   EXPECT_EQ(MonthDayValue("0110"), 110);
   EXPECT_TRUE(IsOnOrBeforeMonthEnd(229, 2));
   EXPECT_FALSE(IsOnOrBeforeMonthEnd(301, 2));

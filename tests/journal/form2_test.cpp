@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/errors.h"
 #include "journal/journal_test_support.h"
 #include "ledger/form3.h"
 #include "platform/code_page.h"
@@ -65,6 +66,15 @@ TEST_F(PlainJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 0),
             (Cells{"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "ｺｰﾄﾞ", "貸方科目", "金額", "摘要"}));
   EXPECT_EQ(form.MSFlexGrid1.ColWidth(7), 3800);
+}
+
+// A row of the wrong width is the program's fault, not the user's: it is not
+// reported as bad input, and nothing is written.
+TEST_F(PlainJournalTest, StoringARowOfTheWrongWidthIsAProgrammingError) {
+  Open("1");
+  const BookSnapshot before = Snapshot();
+  EXPECT_THROW(form.Journal().Store(1, {"1", "110"}, "2"), ProgrammingError);
+  ExpectUnchanged(before, "1");
 }
 
 TEST_F(PlainJournalTest, RegisteringEntryOneRewritesLineOneAndTheNumber) {

@@ -1,5 +1,7 @@
 #include "platform/print_layout.h"
 
+#include <exception>
+
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
@@ -147,6 +149,22 @@ TEST_F(PrintGridTest, DrawsThePageSmallerOnlyWhenATextWouldPassTheRightEdge) {
     const double scale = c.rightEdge == 0 ? 1.0 : static_cast<double>(c.paper.width) / c.rightEdge;
     EXPECT_DOUBLE_EQ(page.scale, scale);
   }
+}
+
+// A printer dialog that fails counts as cancelled; a fault of the program
+// behind it is never taken for a cancel.
+TEST(ShowPrinterDialog, AFailingDialogIsACancelButAProgrammingErrorGoesOnUp) {
+  testing::DataFolder data;
+  struct FailingDialog : RecordingDesktop {
+    using RecordingDesktop::RecordingDesktop;
+    bool ShowPrinterDialog() override { std::rethrow_exception(fault); }
+    std::exception_ptr fault;
+  };
+  FailingDialog desktop(data.Root());
+  desktop.fault = std::make_exception_ptr(PrinterError("no printer"));
+  EXPECT_FALSE(ShowPrinterDialog(desktop));
+  desktop.fault = std::make_exception_ptr(ProgrammingError("a fault"));
+  EXPECT_THROW(ShowPrinterDialog(desktop), ProgrammingError);
 }
 
 }  // namespace

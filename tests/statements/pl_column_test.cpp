@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "platform/grid.h"
 #include "statements/journal_view.h"
+#include "statements/trend/trend_quarter.h"
 #include "support/journal_builder.h"
 
 namespace ledgerdesk {
@@ -174,7 +176,19 @@ TEST(PLColumn, ALineWithoutPassesIsNotSummed) {
   const TinyJournal journal(Book::Plain, {});
   EXPECT_THROW(
       SumPLLine(JournalView(journal, PlainJournal()), PLLineAt(4), "730", kWholeYear, kPlain),
-      OutOfRangeError);
+      ProgrammingError);
+}
+
+// The quarter comes from the screen's own four buttons, never from input.
+TEST(TrendQuarter, AQuarterOutsideTheYearIsAProgrammingError) {
+  const TinyJournal journal(Book::Plain, {});
+  const Grid table("MSFlexGrid1", 25, 16);
+  for (int quarter : {0, 5}) {
+    EXPECT_THROW(ComputeTrendQuarter(JournalView(journal, PlainJournal()), table, Book::Plain,
+                                     quarter, kPlain),
+                 ProgrammingError)
+        << quarter;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 std::size_t IndexOf(int month) {
   if (month < 1 || month > kMonthsInYear) {
-    throw OutOfRangeError("no month " + std::to_string(month));
+    throw ProgrammingError("no month " + std::to_string(month));
   }
   return static_cast<std::size_t>(month - 1);
 }

@@ -43,7 +43,7 @@ class MonthSlots {
  public:
   explicit MonthSlots(const std::array<Label*, kMonthsInYear>& labels);
 
-  // Month 1 .. 12; OutOfRangeError for any other month.
+  // Month 1 .. 12; any other month is a ProgrammingError.
   MonthSlot& Month(int month);
   const MonthSlot& Month(int month) const;
 

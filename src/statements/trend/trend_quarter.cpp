@@ -47,7 +47,7 @@ bool EarlierMonthsShown(const Grid& table, Book book, int quarter) {
 TrendQuarterCells ComputeTrendQuarter(const JournalView& journal, const Grid& table, Book book,
                                       int quarter, PLTaxRate taxRate) {
   if (quarter < kFirstQuarter || quarter > kLastQuarter) {
-    throw OutOfRangeError("quarter " + std::to_string(quarter));
+    throw ProgrammingError("quarter " + std::to_string(quarter));
   }
   const int firstMonth = FirstMonthOf(quarter);
   const PLCodes codes = ReadPLCodes(table);

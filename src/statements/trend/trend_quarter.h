@@ -51,7 +51,8 @@ struct TrendQuarterCells {
 // later quarter's journal lines as plain digits ("-1500").
 // Reads the table and writes nothing; throws (NotANumberError,
 // OutOfRangeError, OverflowError) on an earlier month that is not a number, a
-// counted date or amount that cannot be read, or a figure beyond 32 bits.
+// counted date or amount that cannot be read, or a figure beyond 32 bits; a
+// quarter outside 1..4 is a ProgrammingError.
 TrendQuarterCells ComputeTrendQuarter(const JournalView& journal, const Grid& table, Book book,
                                       int quarter, PLTaxRate taxRate);
 

@@ -50,8 +50,8 @@ TEST_F(MonthSlotTest, AStateIsNeverReadBackFromTheLabel) {
 
 TEST_F(MonthSlotTest, ThereIsNoThirteenthMonth) {
   Form12& plain = app.screen<Form12>();
-  EXPECT_THROW(plain.MonthProfitSlots().Month(0), OutOfRangeError);
-  EXPECT_THROW(plain.MonthProfitSlots().Month(13), OutOfRangeError);
+  EXPECT_THROW(plain.MonthProfitSlots().Month(0), ProgrammingError);
+  EXPECT_THROW(plain.MonthProfitSlots().Month(13), ProgrammingError);
 }
 
 }  // namespace
