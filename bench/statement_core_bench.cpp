@@ -69,7 +69,7 @@ BENCHMARK(BM_BuildJournalView)->Unit(benchmark::kMicrosecond);
 void BM_OneSideSum(benchmark::State& state) {
   const JournalView view(Journal(), TaxedJournal());
   for (auto _ : state) {
-    benchmark::DoNotOptimize(SumSide(view, {Side::Credit, "700", 1231, NetOfTaxAt(kRate)}));
+    benchmark::DoNotOptimize(SumSide(view, {JournalSide::Credit, "700", 1231, NetOfTaxAt(kRate)}));
   }
 }
 BENCHMARK(BM_OneSideSum)->Unit(benchmark::kMicrosecond);

@@ -7,11 +7,10 @@
 
 #include "app/app.h"
 #include "books/book.h"
+#include "common/journal_side.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {
-
-enum class JournalSide { Debit, Credit };
 
 // The code-to-name table of the accounts a journal line can be posted to.
 // Fixed accounts have fixed names; the user-named accounts (and the credit

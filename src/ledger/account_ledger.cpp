@@ -19,9 +19,9 @@ constexpr double kLastBalanceSheetCode = 640;
 constexpr double kLastAssetCode = 340;
 constexpr double kLastIncomeCode = 720;
 
-BalanceSide BalanceSideOf(double code) {
-  return (code <= kLastAssetCode || code > kLastIncomeCode) ? BalanceSide::Debit
-                                                             : BalanceSide::Credit;
+JournalSide BalanceSideOf(double code) {
+  return (code <= kLastAssetCode || code > kLastIncomeCode) ? JournalSide::Debit
+                                                             : JournalSide::Credit;
 }
 
 // The book's rate, read at the first listed side that needs it: an account

@@ -49,7 +49,7 @@ void SortLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout) {
 }
 
 void BalanceLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout,
-                       const std::string& openingText, std::int32_t opening, BalanceSide side) {
+                       const std::string& openingText, std::int32_t opening, JournalSide side) {
   const auto col = [](int c) { return static_cast<std::size_t>(c); };
   rows.front()[col(layout.description)] = std::string(kOpeningDescription);
   rows.front()[col(layout.balance)] = openingText;
@@ -58,7 +58,7 @@ void BalanceLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout,
     LedgerRow& row = rows[r];
     const std::int64_t debit = ToInt32(row[col(layout.debit)]);
     const std::int64_t credit = ToInt32(row[col(layout.credit)]);
-    balance.AddWhole(side == BalanceSide::Debit ? debit - credit : credit - debit);
+    balance.AddWhole(side == JournalSide::Debit ? debit - credit : credit - debit);
     row[col(layout.balance)] = AmountFormat(balance.Value());
   }
 }

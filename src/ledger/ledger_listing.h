@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/journal_side.h"
 #include "ledger/ledger_grid.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -22,9 +23,6 @@ struct LedgerListing {
   std::optional<std::string> label;
 };
 
-// Which way a ledger's balance runs: assets and expenses grow with debits,
-// liabilities, capital and income with credits.
-enum class BalanceSide { Debit, Credit };
 
 // What a listed row shows in the amount column of the side it is not on.
 inline constexpr std::string_view kNoAmount = "0";
@@ -44,7 +42,7 @@ void SortLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout);
 // an amount that does not read as a number and OverflowError for a balance
 // that leaves 32 bits.
 void BalanceLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout,
-                       const std::string& openingText, std::int32_t opening, BalanceSide side);
+                       const std::string& openingText, std::int32_t opening, JournalSide side);
 
 // Shows a computed listing: the grid gets exactly its rows under the header
 // as it stands, and the name label its text.

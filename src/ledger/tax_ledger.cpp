@@ -22,7 +22,7 @@ struct Test {
 struct TaxLedgerRules {
   std::string_view caption;
   std::string_view account;
-  BalanceSide balanceSide;
+  JournalSide balanceSide;
   std::array<Test, 4> tests;  // in the order the rows are gathered
   TaxPartAccount collects;    // whose "課税" sides give a tax part
 };
@@ -30,7 +30,7 @@ struct TaxLedgerRules {
 const TaxLedgerRules& RulesOf(TaxLedger ledger) {
   static const TaxLedgerRules input{"仮払消費税",
                                     "280",
-                                    BalanceSide::Debit,
+                                    JournalSide::Debit,
                                     {{{JournalSide::Debit, Entry::Direct},
                                       {JournalSide::Debit, Entry::TaxPart},
                                       {JournalSide::Credit, Entry::Direct},
@@ -38,7 +38,7 @@ const TaxLedgerRules& RulesOf(TaxLedger ledger) {
                                     TaxPartAccount::InputTax};
   static const TaxLedgerRules output{"仮受消費税",
                                      "430",
-                                     BalanceSide::Credit,
+                                     JournalSide::Credit,
                                      {{{JournalSide::Credit, Entry::Direct},
                                        {JournalSide::Credit, Entry::TaxPart},
                                        {JournalSide::Debit, Entry::Direct},

@@ -31,21 +31,21 @@ class Movements {
   Movements(const JournalView& journal, double taxRate, Cutoff upTo)
       : journal_(journal), taxRate_(taxRate), upTo_(upTo) {}
 
-  SideTotal Of(Side side, std::string_view code, SumRule rule = kGross) const {
+  SideTotal Of(JournalSide side, std::string_view code, SumRule rule = kGross) const {
     return SumSide(journal_, {side, code, upTo_, rule});
   }
-  SideTotal NetOfTax(Side side, std::string_view code) const {
+  SideTotal NetOfTax(JournalSide side, std::string_view code) const {
     return Of(side, code, NetOfTaxAt(taxRate_));
   }
   // The tax parts of the taxable sides whose code gives its tax to `account`.
-  std::int32_t TaxPart(Side side, TaxPartAccount account) const {
+  std::int32_t TaxPart(JournalSide side, TaxPartAccount account) const {
     const auto collected = [account](std::string_view code) {
       return TaxPartAccountOf(code) == account;
     };
     return SumSideWhere(journal_, side, collected, upTo_, TaxPartAt(taxRate_)).taxable;
   }
   // Every line posted straight to a tax account, whatever its date.
-  std::int32_t Posted(Side side, std::string_view code) const {
+  std::int32_t Posted(JournalSide side, std::string_view code) const {
     return SumSide(journal_, {side, code, kWholeYear, kGross}).other;
   }
 
@@ -79,8 +79,8 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_
                         const BalanceSheetPeriod& period) {
   const bool assets = side == BalanceSheetHalf::Assets;
   // An asset grows by its debits, a liability or capital by its credits.
-  const Side plus = assets ? Side::Debit : Side::Credit;
-  const Side minus = assets ? Side::Credit : Side::Debit;
+  const JournalSide plus = assets ? JournalSide::Debit : JournalSide::Credit;
+  const JournalSide minus = assets ? JournalSide::Credit : JournalSide::Debit;
   switch (kind) {
     case BalanceRowKind::Movements:
       return WithOpening(openingText, {moved.Of(plus, code).other},
@@ -95,21 +95,21 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_
     }
     case BalanceRowKind::InputTax: {
       constexpr TaxPartAccount kInput = TaxPartAccount::InputTax;
-      std::int32_t value = Sum({moved.TaxPart(Side::Debit, kInput),
-                                -std::int64_t{moved.TaxPart(Side::Credit, kInput)}});
+      std::int32_t value = Sum({moved.TaxPart(JournalSide::Debit, kInput),
+                                -std::int64_t{moved.TaxPart(JournalSide::Credit, kInput)}});
       if (period.directTaxPostings) {
-        value = Sum({value, moved.Posted(Side::Debit, kInputTaxCode),
-                     -std::int64_t{moved.Posted(Side::Credit, kInputTaxCode)}});
+        value = Sum({value, moved.Posted(JournalSide::Debit, kInputTaxCode),
+                     -std::int64_t{moved.Posted(JournalSide::Credit, kInputTaxCode)}});
       }
       return value;
     }
     case BalanceRowKind::OutputTax: {
       constexpr TaxPartAccount kOutput = TaxPartAccount::OutputTax;
-      std::int32_t value = Sum({moved.TaxPart(Side::Credit, kOutput),
-                                -std::int64_t{moved.TaxPart(Side::Debit, kOutput)}});
+      std::int32_t value = Sum({moved.TaxPart(JournalSide::Credit, kOutput),
+                                -std::int64_t{moved.TaxPart(JournalSide::Debit, kOutput)}});
       if (period.directTaxPostings) {
-        value = Sum({value, moved.Posted(Side::Credit, kOutputTaxCode),
-                     -std::int64_t{moved.Posted(Side::Debit, kOutputTaxCode)}});
+        value = Sum({value, moved.Posted(JournalSide::Credit, kOutputTaxCode),
+                     -std::int64_t{moved.Posted(JournalSide::Debit, kOutputTaxCode)}});
       }
       return value;
     }

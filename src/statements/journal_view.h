@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "books/journal_layout.h"
+#include "common/journal_side.h"
 #include "platform/grid.h"
 
 namespace ledgerdesk {
 
-// The two sides of a journal line. A statement line makes one pass per side.
-enum class Side { Debit, Credit };
 
 // An account code text as the view holds it: equal texts, equal ids.
 using CodeId = std::int32_t;
@@ -33,8 +32,12 @@ class JournalEntry {
   // as 40000 is simply later than every cut-off.
   std::int32_t Date() const;
   double Amount() const;
-  CodeId Code(Side side) const { return side == Side::Debit ? debitCode_ : creditCode_; }
-  bool IsTaxable(Side side) const { return side == Side::Debit ? debitTaxable_ : creditTaxable_; }
+  CodeId Code(JournalSide side) const {
+    return side == JournalSide::Debit ? debitCode_ : creditCode_;
+  }
+  bool IsTaxable(JournalSide side) const {
+    return side == JournalSide::Debit ? debitTaxable_ : creditTaxable_;
+  }
 
  private:
   friend class JournalView;

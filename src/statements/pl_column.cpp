@@ -40,8 +40,8 @@ std::int32_t SumPLLine(const JournalView& journal, const PLLine& line, std::stri
   }
   const bool income = line.kind == PLLineKind::Income;
   const SumRule rule = RuleOf(line, taxRate);
-  const Side firstSide = income ? Side::Credit : Side::Debit;
-  const Side secondSide = income ? Side::Debit : Side::Credit;
+  const JournalSide firstSide = income ? JournalSide::Credit : JournalSide::Debit;
+  const JournalSide secondSide = income ? JournalSide::Debit : JournalSide::Credit;
   const SideTotal first = SumSide(journal, {firstSide, code, upTo, rule});
   const SideTotal second = SumSide(journal, {secondSide, code, upTo, rule});
   RunningYenSum value(first.Total());

@@ -10,7 +10,7 @@ namespace {
 
 // The one pass every sum makes; `codeMatches` decides on the side's code id.
 template <typename CodeMatches>
-SideTotal Pass(const JournalView& journal, Side side, CodeMatches codeMatches, Cutoff upTo,
+SideTotal Pass(const JournalView& journal, JournalSide side, CodeMatches codeMatches, Cutoff upTo,
                SumRule rule) {
   RunningYenSum taxable;
   RunningYenSum other;
@@ -54,7 +54,7 @@ SideTotal SumSide(const JournalView& journal, const SideQuery& query) {
       query.rule);
 }
 
-SideTotal SumSideWhere(const JournalView& journal, Side side,
+SideTotal SumSideWhere(const JournalView& journal, JournalSide side,
                        const std::function<bool(std::string_view code)>& codeTest, Cutoff upTo,
                        SumRule rule) {
   enum class Answer : char { NotAsked, Yes, No };

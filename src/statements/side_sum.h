@@ -45,7 +45,7 @@ struct SideTotal {
 };
 
 struct SideQuery {
-  Side side = Side::Debit;
+  JournalSide side = JournalSide::Debit;
   std::string_view code;  // exact text; the empty code matches no side
   Cutoff upTo = kWholeYear;
   SumRule rule = kGross;
@@ -65,7 +65,7 @@ SideTotal SumSide(const JournalView& journal, const SideQuery& query);
 // range). In TaxPart mode the class is tested before the code, so the test
 // sees only taxable sides. A test that throws stops the pass at the first
 // side that reaches it. The test is asked once per distinct code text.
-SideTotal SumSideWhere(const JournalView& journal, Side side,
+SideTotal SumSideWhere(const JournalView& journal, JournalSide side,
                        const std::function<bool(std::string_view code)>& codeTest, Cutoff upTo,
                        SumRule rule);
 

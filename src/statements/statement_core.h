@@ -27,7 +27,7 @@
 // their screens with PrepareStatementGrid.
 
 #include "statements/balance_sheet_figures.h" // BalanceSheetCells, BalanceSheetPeriod
-#include "statements/journal_view.h"          // JournalView, JournalEntry, Side
+#include "statements/journal_view.h"          // JournalView, JournalEntry, JournalSide
 #include "statements/pl_column.h"             // PLCodes, SumPLLine, ComputePLColumn
 #include "statements/pl_line_table.h"         // kPLLines: the 24 lines and their kinds
 #include "statements/side_sum.h"              // Cutoff, SumRule, SideTotal, SumSide

@@ -60,64 +60,78 @@ INSTANTIATE_TEST_SUITE_P(
     SmallYear, SideSums,
     ::testing::Values(
         // Gross: every side in full, dates up to and including the cut-off.
-        SumCase{"CreditGrossWholeYear", Book::Taxed, {Side::Credit, "700"}, {0, 4180}},
-        SumCase{"CreditGrossTo131", Book::Taxed, {Side::Credit, "700", 131}, {0, 1080}},
-        SumCase{"CreditGrossTo229", Book::Taxed, {Side::Credit, "700", 229}, {0, 3080}},
+        SumCase{"CreditGrossWholeYear", Book::Taxed, {JournalSide::Credit, "700"}, {0, 4180}},
+        SumCase{"CreditGrossTo131", Book::Taxed, {JournalSide::Credit, "700", 131}, {0, 1080}},
+        SumCase{"CreditGrossTo229", Book::Taxed, {JournalSide::Credit, "700", 229}, {0, 3080}},
         SumCase{"CreditGrossTo1231TakesTheLastRow",
                 Book::Taxed,
-                {Side::Credit, "700", 1231},
+                {JournalSide::Credit, "700", 1231},
                 {0, 4180}},
-        SumCase{"DebitGrossDated230MissesFebruary", Book::Taxed, {Side::Debit, "700", 229}, {0, 0}},
-        SumCase{"DebitGrossTo1231", Book::Taxed, {Side::Debit, "700", 1231}, {0, 108}},
-        SumCase{"Date0CountsInJanuary", Book::Taxed, {Side::Debit, "760", 131}, {0, 10800}},
+        SumCase{"DebitGrossDated230MissesFebruary",
+                Book::Taxed,
+                {JournalSide::Debit, "700", 229},
+                {0, 0}},
+        SumCase{"DebitGrossTo1231", Book::Taxed, {JournalSide::Debit, "700", 1231}, {0, 108}},
+        SumCase{"Date0CountsInJanuary", Book::Taxed, {JournalSide::Debit, "760", 131}, {0, 10800}},
+        SumCase{"Date40000IsLaterThanDecember",
+                Book::Taxed,
+                {JournalSide::Debit, "760", 1231},
+                {0, 13800}},
         SumCase{
-            "Date40000IsLaterThanDecember", Book::Taxed, {Side::Debit, "760", 1231}, {0, 13800}},
-        SumCase{"Date40000CountsInTheWholeYear", Book::Taxed, {Side::Debit, "760"}, {0, 19200}},
-        SumCase{"CreditGrossOfAnAssetCode", Book::Taxed, {Side::Credit, "110", 131}, {0, 11300}},
+            "Date40000CountsInTheWholeYear", Book::Taxed, {JournalSide::Debit, "760"}, {0, 19200}},
+        SumCase{
+            "CreditGrossOfAnAssetCode", Book::Taxed, {JournalSide::Credit, "110", 131}, {0, 11300}},
         // Net of tax: taxable sides net into `taxable`, the rest in full into `other`.
         SumCase{"CreditNetOfTaxAt8",
                 Book::Taxed,
-                {Side::Credit, "700", 1231, NetOfTaxAt(k8)},
+                {JournalSide::Credit, "700", 1231, NetOfTaxAt(k8)},
                 {2019, 2000}},
         SumCase{"CreditNetOfTaxAt10",
                 Book::Taxed,
-                {Side::Credit, "700", 1231, NetOfTaxAt(k10)},
+                {JournalSide::Credit, "700", 1231, NetOfTaxAt(k10)},
                 {1982, 2000}},
         SumCase{"CreditNetOfTaxTo131",
                 Book::Taxed,
-                {Side::Credit, "700", 131, NetOfTaxAt(k8)},
+                {JournalSide::Credit, "700", 131, NetOfTaxAt(k8)},
                 {1000, 0}},
         SumCase{"DebitNetOfTaxSplitsByTheSidesOwnClass",
                 Book::Taxed,
-                {Side::Debit, "760", kWholeYear, NetOfTaxAt(k8)},
+                {JournalSide::Debit, "760", kWholeYear, NetOfTaxAt(k8)},
                 {15000, 3000}},
-        SumCase{
-            "DebitNetOfTaxAt10", Book::Taxed, {Side::Debit, "700", 1231, NetOfTaxAt(k10)}, {98, 0}},
+        SumCase{"DebitNetOfTaxAt10",
+                Book::Taxed,
+                {JournalSide::Debit, "700", 1231, NetOfTaxAt(k10)},
+                {98, 0}},
         // Tax part: only taxable sides count.
-        SumCase{
-            "CreditTaxPartAt8", Book::Taxed, {Side::Credit, "700", 1231, TaxPartAt(k8)}, {161, 0}},
+        SumCase{"CreditTaxPartAt8",
+                Book::Taxed,
+                {JournalSide::Credit, "700", 1231, TaxPartAt(k8)},
+                {161, 0}},
         SumCase{"CreditTaxPartAt10",
                 Book::Taxed,
-                {Side::Credit, "700", 1231, TaxPartAt(k10)},
+                {JournalSide::Credit, "700", 1231, TaxPartAt(k10)},
                 {198, 0}},
         SumCase{"DebitTaxPartWholeYear",
                 Book::Taxed,
-                {Side::Debit, "760", kWholeYear, TaxPartAt(k8)},
+                {JournalSide::Debit, "760", kWholeYear, TaxPartAt(k8)},
                 {1200, 0}},
         // Codes are exact texts; the empty code matches nothing.
-        SumCase{"CodeWithATrailingBlank", Book::Taxed, {Side::Credit, "700 "}, {0, 9999}},
-        SumCase{"CodeWithALeadingZero", Book::Taxed, {Side::Credit, "0700"}, {0, 0}},
-        SumCase{"EmptyCodeMatchesNoRow", Book::Taxed, {Side::Debit, ""}, {0, 0}},
-        SumCase{"EmptyCodeMatchesNoRowUpToACutoff", Book::Taxed, {Side::Debit, "", 1231}, {0, 0}},
+        SumCase{"CodeWithATrailingBlank", Book::Taxed, {JournalSide::Credit, "700 "}, {0, 9999}},
+        SumCase{"CodeWithALeadingZero", Book::Taxed, {JournalSide::Credit, "0700"}, {0, 0}},
+        SumCase{"EmptyCodeMatchesNoRow", Book::Taxed, {JournalSide::Debit, ""}, {0, 0}},
+        SumCase{"EmptyCodeMatchesNoRowUpToACutoff",
+                Book::Taxed,
+                {JournalSide::Debit, "", 1231},
+                {0, 0}},
         // The plain book has no classes: nothing is taxable.
-        SumCase{"PlainBookGross", Book::Plain, {Side::Credit, "700", 229}, {0, 3080}},
+        SumCase{"PlainBookGross", Book::Plain, {JournalSide::Credit, "700", 229}, {0, 3080}},
         SumCase{"PlainBookNetOfTaxIsGross",
                 Book::Plain,
-                {Side::Credit, "700", 1231, NetOfTaxAt(k8)},
+                {JournalSide::Credit, "700", 1231, NetOfTaxAt(k8)},
                 {0, 4180}},
         SumCase{"PlainBookHasNoTaxPart",
                 Book::Plain,
-                {Side::Credit, "700", 1231, TaxPartAt(k8)},
+                {JournalSide::Credit, "700", 1231, TaxPartAt(k8)},
                 {0, 0}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
@@ -126,15 +140,15 @@ TEST(SideSum, RoundsTheRunningTotalAfterEverySide) {
   const TinyJournal journal(Book::Taxed, {{"101", "100", "700", "100", "", "課税"},
                                           {"102", "100", "700", "100", "", "課税"}});
   const JournalView view(journal, TaxedJournal());
-  EXPECT_EQ(SumSide(view, {Side::Credit, "700", 131, NetOfTaxAt(k8)}).taxable, 186);
-  EXPECT_EQ(SumSide(view, {Side::Credit, "700", 131, TaxPartAt(k8)}).taxable, 14);
+  EXPECT_EQ(SumSide(view, {JournalSide::Credit, "700", 131, NetOfTaxAt(k8)}).taxable, 186);
+  EXPECT_EQ(SumSide(view, {JournalSide::Credit, "700", 131, TaxPartAt(k8)}).taxable, 14);
 
   // Rate 100 %: the divisor 2 makes halves; 1 then 3 gives 0.5 -> 0, then 1.5 -> 2.
   const TinyJournal halves(Book::Taxed, {{"101", "100", "700", "1", "", "課税"},
                                          {"102", "100", "700", "3", "", "課税"},
                                          {"103", "100", "700", "1", "", "非課税"}});
   const SideTotal total = SumSide(JournalView(halves, TaxedJournal()),
-                                  {Side::Credit, "700", kWholeYear, NetOfTaxAt(1.0)});
+                                  {JournalSide::Credit, "700", kWholeYear, NetOfTaxAt(1.0)});
   EXPECT_EQ(total, (SideTotal{2, 1}));
   EXPECT_EQ(total.Total(), 3);
 }
@@ -170,54 +184,61 @@ TEST_P(UnreadableCells, FailOnlyWhereASumReadsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Journal, UnreadableCells,
-    ::testing::Values(
-        FailureCase{
-            "AmountOnACountedRow", {"131", "100", "700", "abc"}, {Side::Credit, "700", 131}, true},
-        FailureCase{
-            "EmptyAmountOnACountedRow", {"131", "100", "700", ""}, {Side::Credit, "700"}, true},
-        FailureCase{"AmountOnAnotherCodesRow",
-                    {"131", "100", "720", "abc"},
-                    {Side::Credit, "700", 131},
-                    false},
-        FailureCase{
-            "AmountOnTheOtherSide", {"131", "100", "700", "abc"}, {Side::Debit, "760"}, false},
-        FailureCase{"AmountDatedAfterTheCutoff",
-                    {"201", "100", "700", "abc"},
-                    {Side::Credit, "700", 131},
-                    false},
-        FailureCase{"AmountOfAnUntaxedSideInATaxPartSum",
-                    {"131", "100", "700", "abc", "", "非課税"},
-                    {Side::Credit, "700", 131, TaxPartAt(k8)},
-                    false},
-        FailureCase{"AmountOfATaxedSideInATaxPartSum",
-                    {"131", "100", "700", "abc", "", "課税"},
-                    {Side::Credit, "700", 131, TaxPartAt(k8)},
-                    true},
-        FailureCase{
-            "DateOnAMatchingRow", {"abc", "100", "700", "500"}, {Side::Credit, "700", 1231}, true},
-        FailureCase{"DateBeyond32Bits",
-                    {"3000000000", "100", "700", "500"},
-                    {Side::Credit, "700", 1231},
-                    true},
-        FailureCase{"DateIsNotReadForTheWholeYear",
-                    {"abc", "100", "700", "500"},
-                    {Side::Credit, "700"},
-                    false},
-        FailureCase{"DateOnAnotherCodesRow",
-                    {"abc", "100", "720", "500"},
-                    {Side::Credit, "700", 1231},
-                    false},
-        FailureCase{"SumLeaves32Bits",
-                    {"131", "100", "700", "2,147,483,000"},
-                    {Side::Credit, "700", 131},
-                    true}),
+    ::testing::Values(FailureCase{"AmountOnACountedRow",
+                                  {"131", "100", "700", "abc"},
+                                  {JournalSide::Credit, "700", 131},
+                                  true},
+                      FailureCase{"EmptyAmountOnACountedRow",
+                                  {"131", "100", "700", ""},
+                                  {JournalSide::Credit, "700"},
+                                  true},
+                      FailureCase{"AmountOnAnotherCodesRow",
+                                  {"131", "100", "720", "abc"},
+                                  {JournalSide::Credit, "700", 131},
+                                  false},
+                      FailureCase{"AmountOnTheOtherSide",
+                                  {"131", "100", "700", "abc"},
+                                  {JournalSide::Debit, "760"},
+                                  false},
+                      FailureCase{"AmountDatedAfterTheCutoff",
+                                  {"201", "100", "700", "abc"},
+                                  {JournalSide::Credit, "700", 131},
+                                  false},
+                      FailureCase{"AmountOfAnUntaxedSideInATaxPartSum",
+                                  {"131", "100", "700", "abc", "", "非課税"},
+                                  {JournalSide::Credit, "700", 131, TaxPartAt(k8)},
+                                  false},
+                      FailureCase{"AmountOfATaxedSideInATaxPartSum",
+                                  {"131", "100", "700", "abc", "", "課税"},
+                                  {JournalSide::Credit, "700", 131, TaxPartAt(k8)},
+                                  true},
+                      FailureCase{"DateOnAMatchingRow",
+                                  {"abc", "100", "700", "500"},
+                                  {JournalSide::Credit, "700", 1231},
+                                  true},
+                      FailureCase{"DateBeyond32Bits",
+                                  {"3000000000", "100", "700", "500"},
+                                  {JournalSide::Credit, "700", 1231},
+                                  true},
+                      FailureCase{"DateIsNotReadForTheWholeYear",
+                                  {"abc", "100", "700", "500"},
+                                  {JournalSide::Credit, "700"},
+                                  false},
+                      FailureCase{"DateOnAnotherCodesRow",
+                                  {"abc", "100", "720", "500"},
+                                  {JournalSide::Credit, "700", 1231},
+                                  false},
+                      FailureCase{"SumLeaves32Bits",
+                                  {"131", "100", "700", "2,147,483,000"},
+                                  {JournalSide::Credit, "700", 131},
+                                  true}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST(SideSum, AnUnreadableAmountRaisesTheReadersOwnError) {
   const TinyJournal journal(Book::Plain, {{"131", "100", "700", "1,000円"}});
   const JournalView view(journal, PlainJournal());
-  EXPECT_THROW(SumSide(view, {Side::Credit, "700"}), NotANumberError);
-  EXPECT_THROW(SumSide(view, {Side::Credit, "700"}), NotANumberError);  // kept, raised again
+  EXPECT_THROW(SumSide(view, {JournalSide::Credit, "700"}), NotANumberError);
+  EXPECT_THROW(SumSide(view, {JournalSide::Credit, "700"}), NotANumberError);  // kept, raised again
 }
 
 // The tax rows of a balance sheet take every taxable side whose code lies in
@@ -233,12 +254,12 @@ TEST(SideSumWhere, TestsTheClassBeforeTheCode) {
                                           {"104", "200", "110", "5,400", "課税", ""},
                                           {"201", "760", "110", "1,080", "課税", ""}});
   const JournalView view(journal, TaxedJournal());
-  EXPECT_EQ(SumSideWhere(view, Side::Debit, inputTaxCode, 131, TaxPartAt(k8)),
+  EXPECT_EQ(SumSideWhere(view, JournalSide::Debit, inputTaxCode, 131, TaxPartAt(k8)),
             (SideTotal{1200, 0}));
 
   const TinyJournal broken(Book::Taxed, {{"101", "abc", "700", "99", "課税", ""}});
-  EXPECT_THROW(SumSideWhere(JournalView(broken, TaxedJournal()), Side::Debit, inputTaxCode, 131,
-                            TaxPartAt(k8)),
+  EXPECT_THROW(SumSideWhere(JournalView(broken, TaxedJournal()), JournalSide::Debit, inputTaxCode,
+                            131, TaxPartAt(k8)),
                NotANumberError);
 }
 
@@ -250,13 +271,13 @@ TEST(JournalView, KeepsEntriesInRowOrderAndSkipsEmptyRows) {
   EXPECT_EQ(view.Entries().back().GridRow(), 5999);
   EXPECT_EQ(view.Entries().back().Date(), 1231);
   EXPECT_EQ(view.Entries().back().Amount(), 1100.0);
-  EXPECT_TRUE(view.Entries().back().IsTaxable(Side::Credit));
-  EXPECT_FALSE(view.Entries().back().IsTaxable(Side::Debit));
-  EXPECT_EQ(view.CodeText(view.Entries().back().Code(Side::Debit)), "110");
+  EXPECT_TRUE(view.Entries().back().IsTaxable(JournalSide::Credit));
+  EXPECT_FALSE(view.Entries().back().IsTaxable(JournalSide::Debit));
+  EXPECT_EQ(view.CodeText(view.Entries().back().Code(JournalSide::Debit)), "110");
 
   // The view holds its own converted copy: a later change of the grid does not reach it.
   journal.setTextMatrix(1, TaxedJournal().amount, "abc");
-  EXPECT_EQ(SumSide(view, {Side::Credit, "700", 131}).other, 1080);
+  EXPECT_EQ(SumSide(view, {JournalSide::Credit, "700", 131}).other, 1080);
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace ledgerdesk {
+
+// The two sides of double entry: the debit (借方) and the credit (貸方) of a
+// journal line, and the side on which an account's balance grows.
+enum class JournalSide { Debit, Credit };
+
+}  // namespace ledgerdesk
