@@ -64,12 +64,19 @@ std::size_t Grid::Index(int row, int col) const {
          static_cast<std::size_t>(col);
 }
 
-void Grid::CellChanged(int row, int col) const {
+std::uint64_t Grid::NextRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+void Grid::CellChanged(int row, int col) {
+  revision_ = NextRevision();
   if (!redraw_) return;
   for (const auto& observer : cellObservers_) observer(row, col);
 }
 
-void Grid::WholeGridChanged() const {
+void Grid::WholeGridChanged() {
+  revision_ = NextRevision();
   if (!redraw_) return;
   for (const auto& observer : cellObservers_) observer(-1, -1);
   Changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -104,12 +105,18 @@ class Grid : public Widget {
 
   void SubscribeCells(CellObserver observer) { cellObservers_.push_back(std::move(observer)); }
 
+  // A number that changes whenever a cell, the row count or the column count
+  // changes, and that no other grid ever had: what a reader derives from the
+  // cells stays good for as long as the number stays the same.
+  std::uint64_t Revision() const { return revision_; }
+
  private:
+  static std::uint64_t NextRevision();
   std::size_t Index(int row, int col) const;
   void CheckRow(int row) const;
   void CheckCol(int col) const;
-  void CellChanged(int row, int col) const;
-  void WholeGridChanged() const;
+  void CellChanged(int row, int col);
+  void WholeGridChanged();
 
   int rows_;
   int cols_;
@@ -130,6 +137,7 @@ class Grid : public Widget {
   std::optional<unsigned> foreColorSel_;
   std::optional<unsigned> backColorBkg_;
   std::vector<CellObserver> cellObservers_;
+  std::uint64_t revision_ = NextRevision();
 };
 
 }  // namespace ledgerdesk

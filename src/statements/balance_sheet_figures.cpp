@@ -127,7 +127,9 @@ CellTexts BalanceSheetCells(App& app, Book book, const Grid& sheet, const Balanc
   // The rate comes first: a rate file it cannot use stops the press before
   // anything else is read.
   const double taxRate = PartsOf(book).keepsTax ? ReadTaxRate(app) : 0.0;
-  const JournalView journal(ScreensOf(book).journal(app), PartsOf(book).journal);
+  const std::shared_ptr<const JournalView> view =
+      CurrentJournalView(ScreensOf(book).journal(app), PartsOf(book).journal);
+  const JournalView& journal = *view;
   const Movements moved(journal, taxRate, period.upTo);
   const Grid& opening = ScreensOf(book).openingBalances(app);
   const OpeningBalanceLayout& openingLayout = PartsOf(book).openingBalances;

@@ -1,5 +1,8 @@
 #include "statements/journal_view.h"
 
+#include <array>
+#include <utility>
+
 #include "common/number_text.h"
 #include "common/tax.h"
 
@@ -82,6 +85,29 @@ std::optional<CodeId> JournalView::FindCode(std::string_view code) const {
   const auto found = codeIds_.find(code);
   if (found == codeIds_.end()) return std::nullopt;
   return found->second;
+}
+
+std::shared_ptr<const JournalView> CurrentJournalView(const Grid& journal,
+                                                      const JournalLayout& layout) {
+  // One view per book's journal is all the program reads; the revision is
+  // never reused, so a grid made later at the same address cannot match.
+  struct Kept {
+    const Grid* grid;
+    const JournalLayout* layout;
+    std::uint64_t revision;
+    std::shared_ptr<const JournalView> view;
+  };
+  static std::array<Kept, 2> kept{};
+  for (Kept& k : kept) {
+    if (k.view && k.grid == &journal && k.layout == &layout && k.revision == journal.Revision()) {
+      return k.view;
+    }
+  }
+  auto view = std::make_shared<const JournalView>(journal, layout);
+  // The older of the two gives way.
+  std::swap(kept[0], kept[1]);
+  kept[0] = {&journal, &layout, journal.Revision(), view};
+  return view;
 }
 
 }  // namespace ledgerdesk

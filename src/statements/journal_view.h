@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -81,5 +82,13 @@ class JournalView {
   std::vector<std::string> codeTexts_;
   std::map<std::string, CodeId, std::less<>> codeIds_;
 };
+
+// The view of the journal grid as it stands now. It is built again only
+// when the grid has changed since the last view of it was built (any cell,
+// load or registration changes its Revision), so the presses between two
+// edits share one conversion. The view stays valid for as long as the
+// caller holds it, whatever happens to the grid.
+std::shared_ptr<const JournalView> CurrentJournalView(const Grid& journal,
+                                                      const JournalLayout& layout);
 
 }  // namespace ledgerdesk

@@ -8,8 +8,9 @@
 //   void Form27::Command1_Click() {
 //     try {
 //       const double rate = ReadTaxRate(app_);                          // taxed book only
-//       const JournalView journal(ScreensOf(Book::Taxed).journal(app_),
-//                                 PartsOf(Book::Taxed).journal);
+//       const auto view = CurrentJournalView(ScreensOf(Book::Taxed).journal(app_),
+//                                            PartsOf(Book::Taxed).journal);
+//       const JournalView& journal = *view;
 //       const PLColumn column =
 //           ComputePLColumn(journal, ReadPLCodes(MSFlexGrid1), kWholeYear, rate);
 //       for (int row = 1; row <= kComputedPLLines; ++row)

@@ -1,5 +1,8 @@
 #include "platform/grid.h"
 
+#include <cstdint>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <type_traits>
@@ -104,6 +107,39 @@ TEST(Grid, ResizingKeepsCellsAndRedrawBatchesNotifications) {
   EXPECT_EQ(cellNotices, 1);
   grid.Clear();
   EXPECT_EQ(grid.TextMatrix(1, 2), "");
+}
+
+// Whatever changes the cells gives the grid a revision it never had, and no
+// other grid ever had; what changes no cell keeps it.
+TEST(Grid, EveryChangeOfTheCellsGivesANewRevision) {
+  Grid grid("MSFlexGrid1", 3, 2);
+  std::set<std::uint64_t> seen{grid.Revision()};
+  auto expectNew = [&](const char* what) {
+    EXPECT_TRUE(seen.insert(grid.Revision()).second) << what;
+  };
+  grid.setTextMatrix(1, 1, "700");
+  expectNew("a cell");
+  grid.setRedraw(false);
+  grid.setTextMatrix(1, 1, "710");
+  expectNew("a cell while not redrawn");
+  grid.setRedraw(true);
+  seen.insert(grid.Revision());
+  grid.setRow(1);
+  grid.setClip("720\t");
+  expectNew("a paste");
+  grid.setRows(4);
+  expectNew("the row count");
+  grid.setCols(3);
+  expectNew("the column count");
+  grid.Clear();
+  expectNew("a clear");
+
+  const std::uint64_t before = grid.Revision();
+  grid.setTextMatrix(1, 1, "");
+  grid.setColWidth(1, 1500);
+  EXPECT_EQ(grid.Revision(), before) << "nothing in the cells changed";
+  const Grid other("MSFlexGrid1", 3, 2);
+  EXPECT_FALSE(seen.count(other.Revision())) << "a new grid";
 }
 
 }  // namespace

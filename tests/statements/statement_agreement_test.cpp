@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "annual_statement_fixture.h"
+#include "common/amount_format.h"
 #include "common/number_text.h"
 #include "journal/journal_test_support.h"
 #include "ledger/form25.h"
@@ -293,6 +294,60 @@ TEST_P(StatementAgreement, EveryStatementOfTheYearTellsTheSameFigures) {
     again.screen<Form27>().Command1.Click();
   }
   EXPECT_EQ(AnnualPL(again), annualPL);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// The statements keep what they read of the journal only while it stands
+// unchanged: an edit of a journal cell between two presses of the same
+// button shows in the second press of every statement.
+TEST_P(StatementAgreement, EveryStatementSeesAJournalEditMadeBetweenTwoPresses) {
+  SetUpBooks();
+  KeepTheYear();
+  if (HasFatalFailure()) return;
+  Grid& journal = testing::JournalScreen::Of(app, book()).grid;
+  const int amount = PartsOf(book()).journal.amount;
+  int rent = 200'000;  // January's rent, row 1 of the journal
+  auto raiseJanuaryRent = [&] {
+    rent += 100'000;
+    journal.setTextMatrix(1, amount, AmountFormat(rent));
+  };
+  auto figure = [](const std::string& text) { return ToInt32(text); };
+
+  StatementsMenu(app);
+  MenuButton(app, 1);
+  ComputePL(book());
+  const std::string rentBefore = AnnualPL(app)[0];
+  raiseJanuaryRent();
+  ComputePL(book());
+  EXPECT_GT(figure(AnnualPL(app)[0]), figure(rentBefore)) << "annual profit and loss";
+
+  ComputeSheet(book());
+  const std::int32_t bankBefore = figure(Side(Sheet(book()), true)[kBankRow - 1]);
+  raiseJanuaryRent();
+  ComputeSheet(book());
+  EXPECT_EQ(figure(Side(Sheet(book()), true)[kBankRow - 1]), bankBefore + 100'000)
+      << "annual balance sheet";
+
+  MenuButton(app, 2);
+  const std::string januaryBefore = MonthlyPL(1)[0];
+  raiseJanuaryRent();
+  EXPECT_GT(figure(MonthlyPL(1)[0]), figure(januaryBefore)) << "monthly profit and loss";
+  NextPage();
+  const std::int32_t januaryBank = figure(MonthlySheet(1)[0][kBankRow - 1]);
+  raiseJanuaryRent();
+  EXPECT_EQ(figure(MonthlySheet(1)[0][kBankRow - 1]), januaryBank + 100'000)
+      << "monthly balance sheet";
+
+  MenuButton(app, 3);
+  CommandButton& firstQuarter =
+      plain() ? app.screen<Form8>().Command1 : app.screen<Form31>().Command1;
+  const Grid& trend = plain() ? app.screen<Form8>().MSFlexGrid1 : app.screen<Form31>().MSFlexGrid1;
+  const int january = TrendMonthColumn(book(), 1);
+  firstQuarter.Click();
+  const std::string trendBefore = trend.TextMatrix(1, january);
+  raiseJanuaryRent();
+  firstQuarter.Click();
+  EXPECT_GT(figure(trend.TextMatrix(1, january)), figure(trendBefore)) << "month-by-month table";
   EXPECT_TRUE(desktop.Messages().empty());
 }
 

@@ -13,7 +13,9 @@ CellTexts AnnualPLCells(App& app, const AnnualPLLayout& layout, const Grid& stat
   // anything else is read.
   PLTaxRate taxRate;
   if (layout.book == Book::Taxed) taxRate = ReadTaxRate(app);
-  const JournalView journal(ScreensOf(layout.book).journal(app), PartsOf(layout.book).journal);
+  const std::shared_ptr<const JournalView> view =
+      CurrentJournalView(ScreensOf(layout.book).journal(app), PartsOf(layout.book).journal);
+  const JournalView& journal = *view;
   const PLColumn column = ComputePLColumn(journal, ReadPLCodes(statement), kWholeYear, taxRate);
   return PLColumnCells(column, layout.amount);
 }

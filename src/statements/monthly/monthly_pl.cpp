@@ -76,7 +76,9 @@ MonthlyPL ComputeMonthlyPL(App& app, const MonthlyPLLayout& layout, int month,
   // the journal is read.
   PLTaxRate taxRate;
   if (layout.book == Book::Taxed) taxRate = ReadTaxRate(app);
-  const JournalView journal(ScreensOf(layout.book).journal(app), PartsOf(layout.book).journal);
+  const std::shared_ptr<const JournalView> view =
+      CurrentJournalView(ScreensOf(layout.book).journal(app), PartsOf(layout.book).journal);
+  const JournalView& journal = *view;
   const PLColumn column = ComputePLColumn(journal, ReadPLCodes(statement), upTo, taxRate);
 
   MonthlyPL pl;

@@ -19,7 +19,9 @@ void TrendScreen::FillQuarter(Grid& table, int quarter) {
     // the journal is read.
     PLTaxRate taxRate;
     if (book_ == Book::Taxed) taxRate = ReadTaxRate(app_);
-    const JournalView journal(ScreensOf(book_).journal(app_), PartsOf(book_).journal);
+    const std::shared_ptr<const JournalView> view =
+        CurrentJournalView(ScreensOf(book_).journal(app_), PartsOf(book_).journal);
+    const JournalView& journal = *view;
     cells = ComputeTrendQuarter(journal, table, book_, quarter, taxRate);
   });
   if (computed) WriteTrendQuarter(table, book_, cells);
