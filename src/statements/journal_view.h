@@ -54,14 +54,15 @@ class JournalEntry {
   std::exception_ptr amountFailure_;
 };
 
-// A book's journal as the statements read it, built once per press of a
-// compute button from the journal grid (rows 1 .. Rows - 1) and then shared
-// by every pass of that press. Rows without an entry (date, codes, classes
-// and amount all empty) are left out; the entries keep grid-row order. The
-// plain book has no class columns: none of its sides is taxable.
+// A book's journal as the statements read it, built from the journal grid
+// (rows 1 .. Rows - 1) once for each state of the grid (CurrentJournalView)
+// and then shared by every pass of every press until the grid changes. Rows
+// without an entry (date, codes, classes and amount all empty) are left out;
+// the entries keep grid-row order. The plain book has no class columns: none
+// of its sides is taxable.
 //
 // The view copies what it needs, so the grid may change afterwards without
-// affecting it; build a new view for the next press.
+// affecting it.
 class JournalView {
  public:
   JournalView(const Grid& journal, const JournalLayout& layout);
