@@ -52,8 +52,13 @@ class ScriptedQtDesktop : public qt::QtDesktop {
     if (printerAnswers.empty()) return false;  // unscripted: nobody would answer
     const bool answer = printerAnswers.front();
     printerAnswers.pop_front();
-    AnswerPrinterDialogWhenShown(answer, 500);
-    return qt::QtDesktop::ShowPrinterDialog();
+    // Answered from the dialog's own show event, once it is on the screen:
+    // no waiting on a clock.
+    PrinterDialogAnswerer answerer(answer, printerDialogsAnswered);
+    QApplication::instance()->installEventFilter(&answerer);
+    const bool confirmed = qt::QtDesktop::ShowPrinterDialog();
+    QApplication::instance()->removeEventFilter(&answerer);
+    return confirmed;
   }
   // Keeps each document, then prints it as the program does.
   void Print(const PrintDocument& document) override {
@@ -75,21 +80,34 @@ class ScriptedQtDesktop : public qt::QtDesktop {
   std::vector<PrintDocument> printed;
 
  private:
-  void AnswerPrinterDialogWhenShown(bool confirm, int triesLeft) {
-    QTimer::singleShot(10, [this, confirm, triesLeft] {
-      auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
-      if (dialog == nullptr || !dialog->isVisible()) {
-        if (triesLeft > 0) AnswerPrinterDialogWhenShown(confirm, triesLeft - 1);
-        return;
+  // Watches for the printer dialog's show event and answers it as a person
+  // would once it is shown: its OK (accept) or the Escape key (cancel).
+  class PrinterDialogAnswerer : public QObject {
+   public:
+    PrinterDialogAnswerer(bool confirm, int& answered) : confirm_(confirm), answered_(answered) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && !answering_) {
+        if (auto* dialog = qobject_cast<QPrintDialog*>(watched)) {
+          answering_ = true;
+          QTimer::singleShot(0, dialog, [dialog, confirm = confirm_, &answered = answered_] {
+            ++answered;
+            if (confirm) {
+              dialog->accept();
+            } else {
+              QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+          });
+        }
       }
-      ++printerDialogsAnswered;
-      if (confirm) {
-        dialog->accept();
-      } else {
-        QTest::keyClick(dialog, Qt::Key_Escape);
-      }
-    });
-  }
+      return false;
+    }
+
+   private:
+    bool confirm_;
+    int& answered_;
+    bool answering_ = false;
+  };
 };
 
 // The program's windows over a temporary data folder.
