@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ledger/ledger_test_support.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
             KindCase{"AboveTheBalanceSheetOpensAtZero", "650", "",
                      {{1, "301", "650", "", "110", "普通預金", "1,000"}}, "0", "-1,000"})),
     [](const auto& caseInfo) {
-      return std::string(std::get<0>(caseInfo.param) == Book::Plain ? "Plain" : "Taxed") +
+      return std::string(BookNameOf(std::get<0>(caseInfo.param))) +
              std::get<1>(caseInfo.param).name;
     });
 
@@ -410,7 +411,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {2, "302", "110", "普通預金", "700", "賃貸料", "2,000,000,000"}},
                         "", "8"})),
     [](const auto& caseInfo) {
-      return std::string(std::get<0>(caseInfo.param) == Book::Plain ? "Plain" : "Taxed") +
+      return std::string(BookNameOf(std::get<0>(caseInfo.param))) +
              std::get<1>(caseInfo.param).name;
     });
 

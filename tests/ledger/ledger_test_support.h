@@ -21,6 +21,7 @@
 #include "setup/form6.h"
 #include "setup/form7.h"
 #include "support/data_folder.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk::testing {
 
@@ -148,9 +149,5 @@ class LedgerBookTest : public AppTest {
            desktop.Messages()[0].title == "ソラミ会計";
   }
 };
-
-inline std::string BookName(const ::testing::TestParamInfo<Book>& info) {
-  return info.param == Book::Plain ? "Plain" : "Taxed";
-}
 
 }  // namespace ledgerdesk::testing

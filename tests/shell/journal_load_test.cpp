@@ -21,6 +21,7 @@
 #include "support/file_faults.h"
 #include "support/data_folder.h"
 #include "support/widget_queries.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
@@ -233,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Combine(::testing::Values(Book::Plain, Book::Taxed),
                        ::testing::Values(Unreadable::WriteOnly, Unreadable::FailingRead)),
     [](const auto& test) {
-      return std::string(std::get<0>(test.param) == Book::Plain ? "Plain" : "Taxed") +
+      return std::string(testing::BookNameOf(std::get<0>(test.param))) +
              (std::get<1>(test.param) == Unreadable::WriteOnly ? "WriteOnlyFile" : "FailingRead");
     });
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "annual_statement_fixture.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
@@ -162,7 +163,7 @@ TEST_P(AnnualBalanceSheet, AnInputItCannotUseChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Books, AnnualBalanceSheet, ::testing::Values(Book::Plain, Book::Taxed),
                          [](const auto& caseInfo) {
-                           return std::string(caseInfo.param == Book::Plain ? "Plain" : "Taxed");
+                           return std::string(testing::BookNameOf(caseInfo.param));
                          });
 
 // ---------------------------------------------------------------------------

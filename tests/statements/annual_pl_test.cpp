@@ -8,6 +8,7 @@
 
 #include "books/book_parts.h"
 #include "annual_statement_fixture.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
@@ -139,7 +140,7 @@ TEST_P(AnnualPL, ABadAmountOrAnOverflowChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Books, AnnualPL, ::testing::Values(Book::Plain, Book::Taxed),
                          [](const auto& caseInfo) {
-                           return std::string(caseInfo.param == Book::Plain ? "Plain" : "Taxed");
+                           return std::string(testing::BookNameOf(caseInfo.param));
                          });
 
 // ---------------------------------------------------------------------------

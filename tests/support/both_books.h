@@ -10,9 +10,12 @@ namespace ledgerdesk::testing {
 
 inline const auto kBothBooks = ::testing::Values(Book::Plain, Book::Taxed);
 
+// The book's name in test names and traces: "Plain" or "Taxed".
+inline const char* BookNameOf(Book book) { return book == Book::Plain ? "Plain" : "Taxed"; }
+
 // Names each run after its book: Books/Suite.Test/Plain, .../Taxed.
 inline const char* BookName(const ::testing::TestParamInfo<Book>& info) {
-  return info.param == Book::Plain ? "Plain" : "Taxed";
+  return BookNameOf(info.param);
 }
 
 }  // namespace ledgerdesk::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "monthly_pl_fixture.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
@@ -17,7 +18,7 @@ struct HandOffTexts {
 };
 
 void PrintTo(const HandOffTexts& t, std::ostream* out) {
-  *out << (t.book == Book::Plain ? "Plain" : "Taxed");
+  *out << testing::BookNameOf(t.book);
 }
 
 const std::array<const char*, 12> kMonthLabels = {
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "  「\uFF112月」   をクリックしてください"},
                      {"Label15", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8",
                       "Label9", "Label10", "Label11", "Label12", "Label13"}}),
-    [](const auto& test) { return std::string(test.param.book == Book::Plain ? "Plain" : "Taxed"); });
+    [](const auto& test) { return std::string(testing::BookNameOf(test.param.book)); });
 
 }  // namespace
 }  // namespace ledgerdesk

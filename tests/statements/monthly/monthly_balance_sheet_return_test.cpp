@@ -9,6 +9,7 @@
 #include "statements/monthly/form5.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
 #include "support/file_faults.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
@@ -182,7 +183,7 @@ TEST_P(MonthlyBalanceSheetReturn, ASecondFileThatCannotBeReadChangesNeitherGrid)
 
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyBalanceSheetReturn,
                          ::testing::Values(Book::Plain, Book::Taxed), [](const auto& test) {
-                           return test.param == Book::Plain ? "Plain" : "Taxed";
+                           return testing::BookNameOf(test.param);
                          });
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form5.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
@@ -302,7 +303,7 @@ TEST_P(MonthlyBalanceSheet, MenuShowsTheBookMenuAndKeepsTheSheet) {
 
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyBalanceSheet, ::testing::Values(Book::Plain, Book::Taxed),
                          [](const auto& test) {
-                           return test.param == Book::Plain ? "Plain" : "Taxed";
+                           return testing::BookNameOf(test.param);
                          });
 
 }  // namespace

@@ -259,7 +259,7 @@ const Failure kRateFailures[] = {
 };
 
 std::string FailureName(const ::testing::TestParamInfo<std::tuple<Book, Failure>>& info) {
-  return std::string(std::get<0>(info.param) == Book::Plain ? "Plain" : "Taxed") +
+  return std::string(testing::BookNameOf(std::get<0>(info.param))) +
          std::get<1>(info.param).name;
 }
 

@@ -21,6 +21,7 @@
 #include "statements/trend/trend_table.h"
 #include "support/data_folder.h"
 #include "support/journal_builder.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk::testing {
 
@@ -118,9 +119,5 @@ class TrendTest : public AppTest {
 
 // Runs a test for each book.
 class TrendBookTest : public TrendTest, public ::testing::WithParamInterface<Book> {};
-
-inline std::string BookName(const ::testing::TestParamInfo<Book>& info) {
-  return info.param == Book::Plain ? "Plain" : "Taxed";
-}
 
 }  // namespace ledgerdesk::testing

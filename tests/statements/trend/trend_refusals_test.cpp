@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "statements/trend/trend_fixture.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                          OrderCase{"JulyWithoutApril", 3, 1},
                                          OrderCase{"OctoberWithoutJuly", 4, 2})),
     [](const auto& caseInfo) {
-      return std::string(std::get<0>(caseInfo.param) == Book::Plain ? "Plain" : "Taxed") +
+      return std::string(testing::BookNameOf(std::get<0>(caseInfo.param))) +
              std::get<1>(caseInfo.param).name;
     });
 
@@ -187,7 +188,7 @@ INSTANTIATE_TEST_SUITE_P(
             FailureCase{"RateNotANumber", {}, "8%", true},
             FailureCase{"RateLeavesNothingToDivideBy", {}, "-100", true})),
     [](const auto& caseInfo) {
-      return std::string(std::get<0>(caseInfo.param) == Book::Plain ? "Plain" : "Taxed") +
+      return std::string(testing::BookNameOf(std::get<0>(caseInfo.param))) +
              std::get<1>(caseInfo.param).name;
     });
 
