@@ -307,12 +307,8 @@ TEST_F(CutTextGui, ADescriptionItsColumnCutsShowsWholeInTheTooltipAndAnAmountNee
       QStringLiteral("A号室　一月分家賃　振込手数料差引後　管理会社経由にて入金確認済み");
   auto& journal = OpenPlainJournal();
   ASSERT_TRUE(Shown(journal));
-  Type(journal, "Text1", QStringLiteral("0125"));
-  Type(journal, "Text2", QStringLiteral("110"));
-  Type(journal, "Text3", QStringLiteral("700"));
-  Type(journal, "Text4", QStringLiteral("12000000"));
-  Type(journal, "Text5", description);
-  Click(journal, "Command1");
+  RegisterPlainEntry(journal, QStringLiteral("0125"), QStringLiteral("110"), QStringLiteral("700"),
+                     QStringLiteral("12000000"), description);
   ASSERT_TRUE(desktop.messages.empty());
   Settle();
 

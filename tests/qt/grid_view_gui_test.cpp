@@ -22,12 +22,9 @@ TEST_F(GridViewGui, NumbersStandRightAndTextsLeftSoAmountsLineUpByTheirLastDigit
   auto& journal = OpenPlainJournal();
   for (const auto& [amount, description] :
        {std::pair{"50000", "一月分家賃"}, std::pair{"1500", "振込手数料"}}) {
-    Type(journal, "Text1", QStringLiteral("0110"));
-    Type(journal, "Text2", QStringLiteral("100"));
-    Type(journal, "Text3", QStringLiteral("700"));
-    Type(journal, "Text4", QString::fromUtf8(amount));
-    Type(journal, "Text5", QString::fromUtf8(description));
-    Click(journal, "Command1");
+    RegisterPlainEntry(journal, QStringLiteral("0110"), QStringLiteral("100"),
+                       QStringLiteral("700"), QString::fromUtf8(amount),
+                       QString::fromUtf8(description));
   }
   ASSERT_EQ(Cell(journal, "MSFlexGrid1", 2, 6), QStringLiteral("1,500"));
 

@@ -170,6 +170,19 @@ class GuiTest : public ::testing::Test {
     QApplication::sendEvent(view, &event);
   }
 
+  // Types one line into the plain journal's entry boxes and presses "ＯＫ",
+  // as a user registers an entry.
+  void RegisterPlainEntry(const form2& journal, const QString& date, const QString& debit,
+                          const QString& credit, const QString& amount,
+                          const QString& description) const {
+    Type(journal, "Text1", date);
+    Type(journal, "Text2", debit);
+    Type(journal, "Text3", credit);
+    Type(journal, "Text4", amount);
+    Type(journal, "Text5", description);
+    Click(journal, "Command1");
+  }
+
   void ChooseListItem(const Form& form, const char* list, const QString& item) const {
     auto* view = Find<QListWidget>(form, list);
     if (!view) return;

@@ -17,12 +17,8 @@ TEST_F(JournalGui, RegistersALineTypedIntoTheWindow) {
   ASSERT_TRUE(Shown(journal));
   EXPECT_EQ(WindowOf(journal)->windowTitle(), QStringLiteral("form2"));
 
-  Type(journal, "Text1", QStringLiteral("0110"));
-  Type(journal, "Text2", QStringLiteral("100"));
-  Type(journal, "Text3", QStringLiteral("700"));
-  Type(journal, "Text4", QStringLiteral("50000"));
-  Type(journal, "Text5", QStringLiteral("一月分家賃　山田様"));
-  Click(journal, "Command1");
+  RegisterPlainEntry(journal, QStringLiteral("0110"), QStringLiteral("100"), QStringLiteral("700"),
+                     QStringLiteral("50000"), QStringLiteral("一月分家賃　山田様"));
 
   EXPECT_EQ(Cell(journal, "MSFlexGrid1", 1, 0), QStringLiteral("1"));
   EXPECT_EQ(Cell(journal, "MSFlexGrid1", 1, 1), QStringLiteral("110"));

@@ -12,19 +12,10 @@ class LedgerGui : public GuiTest {};
 TEST_F(LedgerGui, ListsAnAccountTypedIntoTheJournalWithItsBalance) {
   auto& journal = OpenPlainJournal();
   ASSERT_TRUE(Shown(journal));
-  const auto enter = [&](const QString& date, const QString& debit, const QString& credit,
-                         const QString& amount, const QString& description) {
-    Type(journal, "Text1", date);
-    Type(journal, "Text2", debit);
-    Type(journal, "Text3", credit);
-    Type(journal, "Text4", amount);
-    Type(journal, "Text5", description);
-    Click(journal, "Command1");
-  };
-  enter(QStringLiteral("0120"), QStringLiteral("760"), QStringLiteral("100"),
-        QStringLiteral("3000"), QStringLiteral("鍵交換"));
-  enter(QStringLiteral("0110"), QStringLiteral("100"), QStringLiteral("700"),
-        QStringLiteral("50000"), QStringLiteral("一月分家賃"));
+  RegisterPlainEntry(journal, QStringLiteral("0120"), QStringLiteral("760"), QStringLiteral("100"),
+                     QStringLiteral("3000"), QStringLiteral("鍵交換"));
+  RegisterPlainEntry(journal, QStringLiteral("0110"), QStringLiteral("100"), QStringLiteral("700"),
+                     QStringLiteral("50000"), QStringLiteral("一月分家賃"));
 
   Click(journal, "Command5");  // "画面元帳"
   auto& ledger = app.screen<Form3>();

@@ -32,12 +32,9 @@ class MonthlyPLGui : public GuiTest {
 
   void Register(const form2& journal, const char* date, const char* debit, const char* credit,
                 const char* amount) {
-    Type(journal, "Text1", QString::fromUtf8(date));
-    Type(journal, "Text2", QString::fromUtf8(debit));
-    Type(journal, "Text3", QString::fromUtf8(credit));
-    Type(journal, "Text4", QString::fromUtf8(amount));
-    Type(journal, "Text5", QStringLiteral("家賃"));
-    Click(journal, "Command1");
+    RegisterPlainEntry(journal, QString::fromUtf8(date), QString::fromUtf8(debit),
+                       QString::fromUtf8(credit), QString::fromUtf8(amount),
+                       QStringLiteral("家賃"));
   }
 };
 

@@ -47,12 +47,8 @@ TEST_F(PlainTextGui, AnAccountNameTypedWithMarkupIsShownAsTyped) {
   for (int code = 700; code < 810; code += 10) accounts += std::to_string(code) + "\r\n";
   data.Write("data03p.txt", accounts + "810\t" + kMarkup.toStdString() + "\r\n");
   auto& journal = OpenPlainJournal();
-  Type(journal, "Text1", QStringLiteral("110"));
-  Type(journal, "Text2", QStringLiteral("100"));
-  Type(journal, "Text3", QStringLiteral("810"));
-  Type(journal, "Text4", QStringLiteral("1000"));
-  Type(journal, "Text5", kMarkup);
-  Click(journal, "Command1");
+  RegisterPlainEntry(journal, QStringLiteral("110"), QStringLiteral("100"), QStringLiteral("810"),
+                     QStringLiteral("1000"), kMarkup);
   Click(journal, "Command5");  // "画面元帳"
   auto& ledger = app.screen<Form3>();
   ASSERT_TRUE(Shown(ledger));
