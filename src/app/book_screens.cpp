@@ -28,6 +28,7 @@ const BookScreens& ScreensOf(Book book) {
             return std::vector<Label*>{&journal.Label12, &journal.Label13};
           },
       .taxRate = [](App&) -> TextBox* { return nullptr; },
+      .ledger = PlainLedger(),
   };
   static const BookScreens taxed{
       .menu = [](App& app) -> Form& { return app.screen<Form19>(); },
@@ -39,6 +40,7 @@ const BookScreens& ScreensOf(Book book) {
       .voucherNoLabels =
           [](App& app) { return std::vector<Label*>{&app.screen<Form24>().Label15}; },
       .taxRate = [](App& app) -> TextBox* { return &app.screen<Form19>().Text1; },
+      .ledger = TaxedLedger(),
   };
   return book == Book::Plain ? plain : taxed;
 }

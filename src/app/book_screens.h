@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "books/book.h"
+#include "ledger/ledger_grid.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -27,6 +28,8 @@ struct BookScreens {
   std::vector<Label*> (*voucherNoLabels)(App&);
   // The menu's rate box; nullptr where the book keeps no rate.
   TextBox* (*taxRate)(App&);
+  // The ledger screen's grid and printout: Form3, Form25.
+  const LedgerLayout& ledger;
 };
 
 // The screens of a book: the one place that maps a book to its screens.
