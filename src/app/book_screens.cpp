@@ -2,6 +2,7 @@
 
 #include "journal/form2.h"
 #include "journal/form24.h"
+#include "ledger/ledger_grid.h"
 #include "setup/form18.h"
 #include "setup/form20.h"
 #include "setup/form21.h"

@@ -4,7 +4,6 @@
 
 #include "app/app.h"
 #include "books/book.h"
-#include "ledger/ledger_grid.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
@@ -12,6 +11,7 @@
 namespace ledgerdesk {
 
 class JournalBook;
+struct LedgerLayout;
 
 // The screens of a book, as code that serves both books reaches them. Each
 // accessor touches its screen, creating it (and running its Form_Load) on
