@@ -14,7 +14,7 @@ namespace ledgerdesk {
 class MonthlyPLScreen : public StatementScreen {
  public:
   MonthlyPLScreen(App& app, std::string name, const MonthlyPLLayout& layout)
-      : StatementScreen(app, std::move(name)), layout_(layout) {}
+      : StatementScreen(app, std::move(name), layout.book), layout_(layout) {}
 
  protected:
   // A month button: the statement year to date up to the month's end, then
