@@ -11,26 +11,20 @@
 
 namespace ledgerdesk::bench {
 
-// Writes a line, names and description too, into row r.
-inline void FillRow(Grid& grid, Book book, int r, const testing::JournalLine& line) {
-  testing::PostLine(grid, book, r, line);
-  testing::NameLine(grid, book, r, line);
-}
-
 // Fills entry rows 1 .. entries the way registration fills them.
 inline void FillJournal(Grid& grid, const JournalLayout& layout, int entries) {
   const Book book = layout.book;
   for (int r = 1; r <= entries; ++r) {
-    FillRow(grid, book, r,
-            {.date = std::to_string(101 + (r % 12) * 100),
-             .debit = "760",
-             .credit = "110",
-             .amount = AmountFormat(1000 + r * 37),
-             .debitClass = "課税",
-             .creditClass = "不課税",
-             .debitName = "修繕費",
-             .creditName = "普通預金",
-             .description = "給湯器交換工事　第" + std::to_string(r) + "号室"});
+    testing::PostNamedLine(grid, book, r,
+                           {.date = std::to_string(101 + (r % 12) * 100),
+                            .debit = "760",
+                            .credit = "110",
+                            .amount = AmountFormat(1000 + r * 37),
+                            .debitClass = "課税",
+                            .creditClass = "不課税",
+                            .debitName = "修繕費",
+                            .creditName = "普通預金",
+                            .description = "給湯器交換工事　第" + std::to_string(r) + "号室"});
   }
 }
 
@@ -49,16 +43,16 @@ void FillJournalWith(Grid& grid, const JournalLayout& layout,
   for (int r = 1; r <= kLastVoucherNo; ++r) {
     const CodePair& pair = pairs[static_cast<std::size_t>(r) % N];
     const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
-    FillRow(grid, book, r,
-            {.date = std::to_string(101 + (r % 12) * 100 + r % 28),
-             .debit = pair.debit,
-             .credit = pair.credit,
-             .amount = AmountFormat(1000 + (r * 7919) % 250000),
-             .debitClass = taxClass,
-             .creditClass = taxClass,
-             .debitName = "科目",
-             .creditName = "科目",
-             .description = "第" + std::to_string(r) + "号室"});
+    testing::PostNamedLine(grid, book, r,
+                           {.date = std::to_string(101 + (r % 12) * 100 + r % 28),
+                            .debit = pair.debit,
+                            .credit = pair.credit,
+                            .amount = AmountFormat(1000 + (r * 7919) % 250000),
+                            .debitClass = taxClass,
+                            .creditClass = taxClass,
+                            .debitName = "科目",
+                            .creditName = "科目",
+                            .description = "第" + std::to_string(r) + "号室"});
   }
 }
 

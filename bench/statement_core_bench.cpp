@@ -7,13 +7,13 @@
 #include <array>
 #include <string>
 
-#include "bench_journal.h"
 #include "common/amount_format.h"
 #include "books/journal_layout.h"
 #include "platform/grid.h"
 #include "statements/journal_view.h"
 #include "statements/pl_column.h"
 #include "statements/side_sum.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk {
 namespace {
@@ -37,16 +37,16 @@ void FillFullTaxedJournal(Grid& grid) {
                                   : kExpense[static_cast<std::size_t>(r) % kExpense.size()];
     const std::string bank = r % 2 == 0 ? "110" : "100";
     const std::string plClass = r % 4 == 0 ? "非課税" : "課税";
-    bench::FillRow(grid, Book::Taxed, r,
-                   {.date = std::to_string(101 + (r % 12) * 100 + r % 28),
-                    .debit = income ? bank : pl,
-                    .credit = income ? pl : bank,
-                    .amount = AmountFormat(1000 + (r * 7919) % 250000),
-                    .debitClass = income ? "不課税" : plClass,
-                    .creditClass = income ? plClass : "不課税",
-                    .debitName = "科目",
-                    .creditName = "科目",
-                    .description = "家賃入金　第" + std::to_string(r) + "号室"});
+    testing::PostNamedLine(grid, Book::Taxed, r,
+                           {.date = std::to_string(101 + (r % 12) * 100 + r % 28),
+                            .debit = income ? bank : pl,
+                            .credit = income ? pl : bank,
+                            .amount = AmountFormat(1000 + (r * 7919) % 250000),
+                            .debitClass = income ? "不課税" : plClass,
+                            .creditClass = income ? plClass : "不課税",
+                            .debitName = "科目",
+                            .creditName = "科目",
+                            .description = "家賃入金　第" + std::to_string(r) + "号室"});
   }
 }
 

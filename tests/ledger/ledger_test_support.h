@@ -36,8 +36,7 @@ class LedgerBookTest : public AppTest {
 
   // Writes the line, names and description too, into its own row.
   void Post(Book book, const JournalLine& line) {
-    PostLine(Journal(book), book, line.row, line);
-    NameLine(Journal(book), book, line.row, line);
+    PostNamedLine(Journal(book), book, line.row, line);
   }
 
   void Post(Book book, const std::vector<JournalLine>& lines) {

@@ -37,6 +37,11 @@ void NameLine(Grid& journal, Book book, int row, const JournalLine& line) {
   journal.setTextMatrix(row, layout.description, line.description);
 }
 
+void PostNamedLine(Grid& journal, Book book, int row, const JournalLine& line) {
+  PostLine(journal, book, row, line);
+  NameLine(journal, book, row, line);
+}
+
 void PostLines(Grid& journal, Book book, const std::vector<JournalLine>& lines) {
   EachRow(lines, [&](int row, const JournalLine& line) { PostLine(journal, book, row, line); });
 }
@@ -49,8 +54,7 @@ TinyJournal::TinyJournal(Book book, const std::vector<JournalLine>& lines)
     if (named.debitName.empty()) named.debitName = "科目" + line.debit;
     if (named.creditName.empty()) named.creditName = "科目" + line.credit;
     if (named.description.empty()) named.description = "摘要";
-    PostLine(*this, book, row, named);
-    NameLine(*this, book, row, named);
+    PostNamedLine(*this, book, row, named);
   });
 }
 

@@ -46,6 +46,9 @@ void PostLine(Grid& journal, Book book, int row, const JournalLine& line);
 // Writes the line's account names and description into row `row`.
 void NameLine(Grid& journal, Book book, int row, const JournalLine& line);
 
+// Both of the above: every cell of the line, as registration writes it.
+void PostNamedLine(Grid& journal, Book book, int row, const JournalLine& line);
+
 // Posts each line into its row (the row after the line before when it names
 // none, from row 1), names and description left as they stand.
 void PostLines(Grid& journal, Book book, const std::vector<JournalLine>& lines);
