@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <string_view>
 
+#include "books/book_parts.h"
 #include "golden/golden_files.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
@@ -289,6 +291,18 @@ std::vector<std::string> StoreEveryFile(App& app, testing::RecordingDesktop& des
     journal.Command3.Click();
   }
   return run.messages;
+}
+
+std::vector<std::string> FilesStoredBy(Book book) {
+  const BookFiles& files = PartsOf(book).files;
+  std::vector<std::string_view> stored = {files.userName, files.openingBalances, files.plAccounts,
+                                          files.journal};
+  // The plain journal's correction stores the next number with the entry.
+  if (book == Book::Plain) stored.push_back(files.voucherNo);
+  if (!files.taxRate.empty()) stored.push_back(files.taxRate);
+  std::vector<std::string> names;
+  for (std::string_view path : stored) names.emplace_back(path.substr(path.rfind('\\') + 1));
+  return names;
 }
 
 }  // namespace ledgerdesk::golden

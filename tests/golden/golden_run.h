@@ -51,4 +51,7 @@ std::string MessagesText(const std::vector<std::string>& messages);
 // the message boxes shown on the way.
 std::vector<std::string> StoreEveryFile(App& app, testing::RecordingDesktop& desktop, Book book);
 
+// The data-folder names of the files StoreEveryFile writes for the book.
+std::vector<std::string> FilesStoredBy(Book book);
+
 }  // namespace ledgerdesk::golden

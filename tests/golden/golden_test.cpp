@@ -3,9 +3,8 @@
 // then every file stored again through its screen's own button and compared
 // byte for byte with the folder's file.
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <set>
@@ -13,6 +12,8 @@
 #include <string>
 #include <tuple>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "golden/golden_cases.h"
 #include "golden/golden_files.h"
@@ -115,12 +116,22 @@ TEST_P(GoldenFolder, EveryStatementShowsTheExpectedCells) {
 }
 
 TEST_P(GoldenFolder, EveryFileStoredThroughTheScreensKeepsItsBytes) {
+  // Every file dated far back first: a button that stored nothing leaves its
+  // file with that date.
+  const auto longAgo = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+  for (const std::string& file : DataFileNames()) {
+    if (data.Exists(file)) std::filesystem::last_write_time(data.Path(file), longAgo);
+  }
   {
     App app{desktop};
     const std::vector<std::string> messages = StoreEveryFile(app, desktop, book());
     const std::string differences =
         DifferingRows(MessagesText(messages), FileBytes(Expected("save_messages.txt")));
     EXPECT_TRUE(differences.empty()) << "message boxes" << differences;
+  }
+  for (const std::string& file : FilesStoredBy(book())) {
+    EXPECT_TRUE(std::filesystem::last_write_time(data.Path(file)) > longAgo)
+        << file << " was not stored";
   }
   for (const std::string& file : DataFileNames()) {
     SCOPED_TRACE(file);
@@ -139,6 +150,64 @@ TEST_P(GoldenFolder, EveryFileStoredThroughTheScreensKeepsItsBytes) {
     const std::string differences =
         DifferingRows(StatementText(statement), FileBytes(Expected(statement.name + ".txt")));
     EXPECT_TRUE(differences.empty()) << statement.name << differences;
+  }
+}
+
+// Figures of the expected files worked out by hand from the years' lines,
+// so that a folder made again cannot quietly take on whatever the program
+// prints.
+struct HandFigure {
+  const char* folder;     // case and book: "small_year/expected/plain"
+  const char* statement;  // file name without ".txt"
+  int row;
+  int col;
+  const char* figure;
+  const char* why;
+};
+
+const HandFigure kHandFigures[] = {
+    {"small_year/expected/plain", "annual_balance_sheet", 2, 2, "3,436,000",
+     "bank: 1,000,000 opening + 3,216,000 in (rent, key money, deposit, owner, car park) "
+     "- 780,000 out"},
+    {"small_year/expected/plain", "annual_balance_sheet", 1, 2, "54,700",
+     "cash: 50,000 - 3,300 - 22,000 + 30,000"},
+    {"small_year/expected/plain", "annual_pl", 21, 2, "1,906,700",
+     "income: 2,566,000 takings - 659,300 expenses"},
+    {"small_year/expected/plain", "annual_balance_sheet", 25, 2, "18,306,700",
+     "assets: cash, bank, building after depreciation, air conditioner, land, drawings"},
+    {"small_year/expected/plain", "annual_balance_sheet", 25, 5, "18,306,700",
+     "liabilities and capital: loan, deposits, owner's money, capital, income"},
+    {"small_year/expected/taxed", "annual_pl", 1, 3, "2,199,998",
+     "rent net of tax: 11 x 181,818 (200,000 / 1.1) + 200,000 (220,000 / 1.1)"},
+    {"small_year/expected/taxed", "annual_pl", 3, 3, "32,727", "car park: 36,000 / 1.1"},
+    {"small_year/expected/taxed", "annual_balance_sheet", 11, 3, "9,636,364",
+     "building: 10,000,000 - 400,000 / 1.1 of depreciation"},
+    {"small_year/expected/taxed", "annual_balance_sheet", 1, 3, "53,700",
+     "cash: the plain book's 54,700 less the 1,000 posted to the input tax"},
+    {"damaged_cells/expected/plain", "annual_balance_sheet", 2, 2, "3,502,000",
+     "bank: the small year's 3,436,000 + the 66,000 of the line cut short"},
+};
+
+// A cell of an expected statement file; "" where the file has none.
+std::string ExpectedCell(const std::filesystem::path& file, int row, int col) {
+  std::istringstream lines(FileBytes(file));
+  std::string line;
+  for (int r = 0; r <= row; ++r) {
+    if (!std::getline(lines, line)) return "";
+  }
+  std::istringstream cells(line);
+  std::string cell;
+  for (int c = 0; c <= col; ++c) {
+    if (!std::getline(cells, cell, '\t')) return "";
+  }
+  return cell;
+}
+
+TEST(GoldenFigures, AgreeWithTheYearWorkedByHand) {
+  for (const HandFigure& hand : kHandFigures) {
+    const std::string statement = std::string(hand.folder) + "/" + hand.statement;
+    EXPECT_EQ(ExpectedCell(kGoldenRoot / (statement + ".txt"), hand.row, hand.col), hand.figure)
+        << statement << ": " << hand.why;
   }
 }
 
