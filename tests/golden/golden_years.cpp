@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -227,24 +228,9 @@ struct CodePair {
   int debit;
   int credit;
 };
-constexpr std::array<CodePair, 16> kFullYearPairs = {{
-    {110, 700},
-    {110, 700},
-    {100, 710},
-    {110, 720},
-    {740, 110},
-    {750, 110},
-    {760, 100},
-    {770, 200},
-    {780, 110},
-    {790, 110},
-    {810, 110},
-    {860, 100},
-    {240, 110},
-    {400, 110},
-    {330, 110},
-    {110, 610},
-}};
+constexpr CodePair kFullYearPairs[] = {
+    {110, 700}, {110, 700}, {100, 710}, {110, 720}, {740, 110}, {750, 110}, {760, 100}, {770, 200},
+    {780, 110}, {790, 110}, {810, 110}, {860, 100}, {240, 110}, {400, 110}, {330, 110}, {110, 610}};
 
 // Every row of the journal as registration writes it, the user picking
 // "課税" where the account table leaves the class open (every fourth line
@@ -260,9 +246,9 @@ void FillFullJournal(App& app, Book book) {
       book == Book::Plain ? app.screen<form2>().Journal() : app.screen<Form24>().Journal();
   Grid& grid = ScreensOf(book).journal(app);
   const AccountChart chart = AccountChart::Of(app, book);
-  Form24& taxedScreen = app.screen<Form24>();
   for (int row = 1; row <= kLastVoucherNo; ++row) {
-    const CodePair& pair = kFullYearPairs[static_cast<std::size_t>(row) % kFullYearPairs.size()];
+    const CodePair& pair =
+        kFullYearPairs[static_cast<std::size_t>(row) % std::size(kFullYearPairs)];
     const JournalLine line{
         .date = 101 + (row % 12) * 100 + row % 28,
         .debitCode = static_cast<std::int16_t>(pair.debit),
@@ -276,13 +262,14 @@ void FillFullJournal(App& app, Book book) {
     if (book == Book::Plain) {
       cells = journal.RowCells(row, line, chart);
     } else {
+      Form24& screen = app.screen<Form24>();
       const std::string_view picked = row % 4 == 0 ? kTaxExempt : kTaxable;
-      SelectListItem(taxedScreen.List1, picked);
-      SelectListItem(taxedScreen.List2, picked);
+      SelectListItem(screen.List1, picked);
+      SelectListItem(screen.List2, picked);
       const SideClass debit =
-          ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, taxedScreen.List1);
+          ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, screen.List1);
       const SideClass credit =
-          ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, taxedScreen.List2);
+          ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, screen.List2);
       cells = journal.RowCells(row, line, chart, debit.text, credit.text);
     }
     if (row < kLastVoucherNo) {
