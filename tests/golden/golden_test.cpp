@@ -43,7 +43,7 @@ std::string FirstDifference(const std::string& actual, const std::string& expect
 }
 
 // The rows where a statement's text and the expected text differ, each as
-// "row N: shown | expected", at most a few of them; "" when none do.
+// "row N: shown ... expected ...", at most a few of them; "" when none do.
 std::string DifferingRows(const std::string& shown, const std::string& expected) {
   auto lines = [](const std::string& text) {
     std::vector<std::string> out;
