@@ -170,7 +170,8 @@ BENCHMARK(BM_LedgerPrint)
     ->Unit(benchmark::kMillisecond);
 
 // "クリアー" on the full ledger, plain (0) and taxed (1); each press clears a
-// listing made again outside the timing.
+// listing made again outside the timing, so a fixed count of presses keeps
+// the run short.
 void BM_LedgerClear(benchmark::State& state) {
   QuietDesktop desktop;
   App app(desktop);
@@ -186,7 +187,7 @@ void BM_LedgerClear(benchmark::State& state) {
   }
   state.SetLabel(BookOf(state) == Book::Plain ? "plain" : "taxed");
 }
-BENCHMARK(BM_LedgerClear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LedgerClear)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The buttons that leave a ledger screen with the full ledger standing: the
 // plain ledger's "メニュー" (0) and support corner (1), the taxed ledger's
