@@ -1,6 +1,7 @@
 #include "ledger/ledger_listing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "common/amount_format.h"
@@ -11,6 +12,9 @@ namespace ledgerdesk {
 namespace {
 
 constexpr std::string_view kOpeningDescription = "開始残高";
+
+constexpr double kDirectlyRoundedBelow = 1e12;
+constexpr double kCloseToAHalf = 1e-3;
 
 }  // namespace
 
@@ -79,6 +83,15 @@ void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const Led
 }
 
 std::string ShownYen(double yen) {
+  // Below 10^12 yen fifteen significant digits keep three decimals or more,
+  // so cutting to them moves the value by less than a thousandth of a yen:
+  // that can change the whole yen only of a value this close to a half, and
+  // every other value rounds to the same yen at once, without the text.
+  const double magnitude = std::fabs(yen);
+  if (magnitude < kDirectlyRoundedBelow &&
+      std::fabs(magnitude - std::floor(magnitude) - 0.5) > kCloseToAHalf) {
+    return AmountFormatRounded(yen);
+  }
   char digits[40];
   std::snprintf(digits, sizeof digits, "%.15g", yen);
   return AmountFormatRounded(ToDouble(digits));

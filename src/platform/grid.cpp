@@ -10,11 +10,20 @@ namespace ledgerdesk {
 namespace {
 
 constexpr int kDefaultColWidth = 960;
+constexpr std::size_t kPlainDigitsReadAtOnce = 15;
 
 }  // namespace
 
 GridSortKey GridSortKeyOf(const std::string& cell) {
   if (cell.empty()) return {0, 0.0, {}};
+  // Dates and entry numbers are digits alone: a value read at once, exact
+  // in a double up to fifteen digits.
+  if (cell.size() <= kPlainDigitsReadAtOnce &&
+      std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    std::int64_t value = 0;
+    for (const char c : cell) value = value * 10 + (c - '0');
+    return {1, static_cast<double>(value), {}};
+  }
   if (auto number = TryToDouble(cell)) return {1, *number, {}};
   return {2, 0.0, cell};
 }

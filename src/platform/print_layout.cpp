@@ -1,6 +1,9 @@
 #include "platform/print_layout.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/errors.h"
 #include "platform/text_width.h"
@@ -14,16 +17,27 @@ void PlaceTitle(Printer& printer, const PrintLayout& layout) {
   printer.Print(layout.title);
 }
 
-// How far right the report reaches, in twips: the end of its title and of
-// every printed field, an amount longer than its field included.
-int RightEdge(const Grid& grid, const PrintLayout& layout) {
-  int edge = layout.titleX + TextWidthTwips(layout.title);
+// The printed text of every field, row by row and in the layout's column
+// order: made once, then measured and printed.
+std::vector<std::string> PrintedFields(const Grid& grid, const PrintLayout& layout) {
+  std::vector<std::string> fields;
+  fields.reserve(static_cast<std::size_t>(grid.Rows()) * layout.columns.size());
   for (int row = 0; row < grid.Rows(); ++row) {
     for (const PrintColumn& column : layout.columns) {
-      const std::string field = PrintField(grid.TextMatrix(row, column.gridCol), column.kind,
-                                           column.length, layout.rightCutBlanks);
-      edge = std::max(edge, column.x + TextWidthTwips(field));
+      fields.push_back(PrintField(grid.TextMatrix(row, column.gridCol), column.kind,
+                                  column.length, layout.rightCutBlanks));
     }
+  }
+  return fields;
+}
+
+// How far right the report reaches, in twips: the end of its title and of
+// every printed field, an amount longer than its field included.
+int RightEdge(const std::vector<std::string>& fields, const PrintLayout& layout) {
+  int edge = layout.titleX + TextWidthTwips(layout.title);
+  const std::size_t perRow = layout.columns.size();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    edge = std::max(edge, layout.columns[i % perRow].x + TextWidthTwips(fields[i]));
   }
   return edge;
 }
@@ -55,22 +69,20 @@ void PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const Print
     return;
   }
   try {
-    printer.FitTo(desktop.PrintableArea(), RightEdge(grid, layout));
+    std::vector<std::string> fields = PrintedFields(grid, layout);
+    printer.FitTo(desktop.PrintableArea(), RightEdge(fields, layout));
     if (layout.titleAgainAfterDialog) {
       PlaceTitle(printer, layout);
       printer.setCurrentY(kFirstRowY);
     }
+    auto field = fields.begin();
     for (int row = 0; row < grid.Rows(); ++row) {
-      for (std::size_t i = 0; i < layout.columns.size(); ++i) {
-        const PrintColumn& column = layout.columns[i];
-        printer.setCurrentX(column.x);
-        const std::string field =
-            PrintField(grid.TextMatrix(row, column.gridCol), column.kind, column.length,
-                       layout.rightCutBlanks);
+      for (std::size_t i = 0; i < layout.columns.size(); ++i, ++field) {
+        printer.setCurrentX(layout.columns[i].x);
         if (i + 1 == layout.columns.size()) {
-          printer.PrintLine(field);
+          printer.PrintLine(std::move(*field));
         } else {
-          printer.Print(field);
+          printer.Print(std::move(*field));
         }
       }
     }

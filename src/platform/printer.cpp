@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/text_width.h"
 
@@ -16,20 +17,21 @@ PrintedPage& Printer::CurrentPage() {
   return document_.pages.back();
 }
 
-void Printer::Place(const std::string& text) {
+void Printer::Place(std::string text) {
   if (y_ + kLineHeight > pageBottom_) {
     const int x = x_;
     NewPage();
     x_ = x;
   }
-  CurrentPage().texts.push_back(PlacedText{x_, y_, text});
-  x_ += TextWidthTwips(text);
+  const int width = TextWidthTwips(text);
+  CurrentPage().texts.push_back(PlacedText{x_, y_, std::move(text)});
+  x_ += width;
 }
 
-void Printer::Print(const std::string& text) { Place(text); }
+void Printer::Print(std::string text) { Place(std::move(text)); }
 
-void Printer::PrintLine(const std::string& text) {
-  Place(text);
+void Printer::PrintLine(std::string text) {
+  Place(std::move(text));
   x_ = 0;
   y_ += kLineHeight;
 }

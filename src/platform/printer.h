@@ -27,9 +27,9 @@ class Printer {
   void setCurrentY(int twips) { y_ = twips; }
 
   // Prints at the current position and moves X past the text.
-  void Print(const std::string& text);
+  void Print(std::string text);
   // Prints, then moves to the left edge of the next line.
-  void PrintLine(const std::string& text);
+  void PrintLine(std::string text);
 
   // Lays the document out for the printable area of the chosen paper: a
   // page ends at the area's bottom, and a document whose texts reach
@@ -48,7 +48,7 @@ class Printer {
 
  private:
   PrintedPage& CurrentPage();
-  void Place(const std::string& text);
+  void Place(std::string text);
 
   Desktop& desktop_;
   PrintDocument document_;

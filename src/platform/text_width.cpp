@@ -42,6 +42,8 @@ int CharCount(std::string_view text) {
 
 std::string LeftChars(std::string_view text, int count) {
   if (count <= 0) return {};
+  // A text of no more bytes than `count` has no more characters either.
+  if (text.size() <= static_cast<std::size_t>(count)) return std::string(text);
   return std::string(text.substr(0, OffsetOfChar(text, count)));
 }
 
@@ -56,6 +58,22 @@ int DisplayColumns(std::string_view text) {
   int columns = 0;
   std::size_t i = 0;
   while (i < text.size()) {
+    // Digits, blanks and commas, most of a printed line, take one column
+    // each; kana and kanji (three bytes led by E1 to EE, never half-width)
+    // two. Anything else is decoded.
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead < 0x80) {
+      ++columns;
+      ++i;
+      continue;
+    }
+    if (lead >= 0xE1 && lead <= 0xEE && i + 2 < text.size() &&
+        IsContinuation(static_cast<unsigned char>(text[i + 1])) &&
+        IsContinuation(static_cast<unsigned char>(text[i + 2]))) {
+      columns += 2;
+      i += 3;
+      continue;
+    }
     const char32_t cp = DecodeAt(text, i);
     columns += (cp < 0x80 || (cp >= 0xFF61 && cp <= 0xFF9F)) ? 1 : 2;
   }

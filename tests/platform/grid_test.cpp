@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,34 @@ TEST(Grid, GenericSortPutsEmptyFirstThenNumbersByValueThenText) {
   EXPECT_EQ(Column(grid, 0), (std::vector<std::string>{"", "99", "110", "110", "1010", "摘要"}));
   EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"2", "3", "2", "5", "1", "4"}));
   EXPECT_EQ(grid.TextMatrix(0, 0), "日付");  // the header row stays
+}
+
+TEST(Grid, SortKeysCompareEveryNumberTextByItsValue) {
+  struct Case {
+    const char* a;
+    const char* b;
+    int order;  // of a against b
+  };
+  const Case cases[] = {
+      {"0110", "110", 0},
+      {"110", "1,10", 0},
+      {"12", " 12", 0},
+      {"007", "7.0", 0},
+      {"9", "10", -1},
+      {"1231", "101", 1},
+      {"123456789012345", "123456789012346", -1},
+      {"1234567890123456", "1234567890123457", -1},
+      {"99999999999999999", "100000000000000000", 0},  // one double
+      {"10", "-10", 1},
+      {"10", "摘要", -1},
+      {"", "0", -1},
+  };
+  for (const Case& c : cases) {
+    const std::string a = c.a;
+    const std::string b = c.b;
+    EXPECT_EQ(CompareGridSortKeys(GridSortKeyOf(a), GridSortKeyOf(b)), c.order) << a << " " << b;
+    EXPECT_EQ(CompareGridSortKeys(GridSortKeyOf(b), GridSortKeyOf(a)), -c.order) << b << " " << a;
+  }
 }
 
 TEST(Grid, ResizingKeepsCellsAndRedrawBatchesNotifications) {

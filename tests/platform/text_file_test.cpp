@@ -183,5 +183,34 @@ TEST(TextWidth, CountsCharactersNotBytes) {
   EXPECT_EQ(DisplayColumns("現金A"), 5);
 }
 
+TEST(TextWidth, CutsATextThatFitsWhole) {
+  EXPECT_EQ(LeftChars("ab", 5), "ab");
+  EXPECT_EQ(LeftChars("現金", 2), "現金");
+  EXPECT_EQ(LeftChars("現金A", 2), "現金");
+  EXPECT_EQ(LeftChars("現金A", 3), "現金A");
+  EXPECT_EQ(LeftChars("abc", 0), "");
+}
+
+TEST(TextWidth, GivesEveryKindOfCharacterItsColumns) {
+  struct Case {
+    const char* text;
+    int columns;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"  1,500", 7},
+      {"給湯器交換工事　第12号室", 24},  // kanji, kana and the full-width blank
+      {"ＮＯ", 4},                       // full-width letters
+      {"ｶﾞｽ代", 5},                      // half-width katakana beside a kanji
+      {"\xEF\xBD\xA1\xEF\xBE\x9F", 2},   // the first and the last half-width katakana
+      {"\xEF\xBD\xA0", 2},               // the full-width character just before them
+      {"caf\xC3\xA9", 5},                // a two-byte character
+      {"\xE3\x81", 2},                   // a character cut short at the end
+      {"\xE3\x81X", 3},                  // and one cut short before a letter
+      {"\xE0\x81\x81", 1},               // an over-long letter reads as the letter
+  };
+  for (const Case& c : cases) EXPECT_EQ(DisplayColumns(c.text), c.columns) << c.text;
+}
+
 }  // namespace
 }  // namespace ledgerdesk
