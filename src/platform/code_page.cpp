@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/iconv_converter.h"
+#include "platform/utf8.h"
 
 namespace ledgerdesk {
 namespace {
@@ -32,37 +33,17 @@ bool IsOneCharacter(std::string_view utf8) {
   return !utf8.empty() && utf8 != kReplacement && Utf8CharLength(utf8) == utf8.size();
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The code point of the well-formed UTF-8 character of one to three bytes
-// (the Basic Multilingual Plane, no surrogates) at `src`, and its length;
-// -1 for anything else.
-int BmpCodePointAt(const unsigned char* src, const unsigned char* end, std::size_t& length) {
-  const unsigned char b0 = src[0];
-  if (b0 >= 0xE0 && b0 < 0xF0) {  // kana and kanji first: most of a journal
-    if (end - src < 3 || !IsContinuation(src[1]) || !IsContinuation(src[2])) return -1;
-    const int cp = ((b0 & 0x0F) << 12) | ((src[1] & 0x3F) << 6) | (src[2] & 0x3F);
-    length = 3;
-    return cp >= 0x800 && (cp < 0xD800 || cp > 0xDFFF) ? cp : -1;
-  }
-  if (b0 < 0x80) {
-    length = 1;
-    return b0;
-  }
-  if (b0 >= 0xC2 && b0 < 0xE0 && end - src >= 2 && IsContinuation(src[1])) {
-    length = 2;
-    return ((b0 & 0x1F) << 6) | (src[1] & 0x3F);
-  }
-  return -1;
+// The code point of a well-formed character of the Basic Multilingual Plane,
+// the only ones the tables hold; -1 for anything else.
+int BmpCodePoint(const Utf8Char& c) {
+  return c.wellFormed && c.codePoint < 0x10000 ? static_cast<int>(c.codePoint) : -1;
 }
 
 // The code point of a text that is exactly one such character; -1 else.
 int BmpCodePoint(std::string_view c) {
   if (c.empty()) return -1;
-  const auto* src = reinterpret_cast<const unsigned char*>(c.data());
-  std::size_t length = 0;
-  const int cp = BmpCodePointAt(src, src + c.size(), length);
-  return length == c.size() ? cp : -1;
+  const Utf8Char character = DecodeUtf8(c);
+  return character.length == c.size() ? BmpCodePoint(character) : -1;
 }
 
 // Lookup tables of code page 932, read once from the system's converters so
@@ -137,19 +118,18 @@ class Cp932Tables {
         *dst++ = static_cast<char>(*src++);
         continue;
       }
-      std::size_t length = 0;
-      if (const Bytes* known = KnownCharacterAt(src, end, length)) {
+      const Utf8Char character = DecodeUtf8(src, end);
+      if (const Bytes* known = KnownEncoding(character)) {
         dst[0] = known->data[0];
         dst[1] = known->data[1];
         dst += known->size;
-        src += length;
+        src += character.length;
         continue;
       }
       // Outside code page 932, malformed, or a mapping the tables do not hold.
-      const auto at = static_cast<std::size_t>(src - begin);
-      const std::string_view character = utf8.substr(at, Utf8CharLength(utf8.substr(at)));
-      const std::string converted = Utf8ToCp932ByIconv(character);
-      src += character.size();
+      const std::string converted = Utf8ToCp932ByIconv(
+          utf8.substr(static_cast<std::size_t>(src - begin), character.length));
+      src += character.length;
       const auto written = static_cast<std::size_t>(dst - out.data());
       const auto room = written + converted.size() + static_cast<std::size_t>(end - src) + 1;
       if (room > out.size()) out.resize(room);
@@ -163,11 +143,9 @@ class Cp932Tables {
 
  private:
 
-  // The table entry of the well-formed character of up to three bytes at
-  // `src`, and its length; nullptr where the tables cannot answer.
-  const Bytes* KnownCharacterAt(const unsigned char* src, const unsigned char* end,
-                                std::size_t& length) const {
-    const int cp = BmpCodePointAt(src, end, length);
+  // The table entry of a character; nullptr where the tables cannot answer.
+  const Bytes* KnownEncoding(const Utf8Char& character) const {
+    const int cp = BmpCodePoint(character);
     if (cp < 0) return nullptr;
     const Bytes& bytes = fromBmp_[static_cast<std::size_t>(cp)];
     return bytes.size != 0 ? &bytes : nullptr;

@@ -28,14 +28,6 @@ class IconvConverter {
   iconv_t cd_;
 };
 
-// Length of the UTF-8 character at the front of a non-empty text, or the
-// number of bytes before the first one that cannot continue it (1 for a
-// stray byte).
-std::size_t Utf8CharLength(std::string_view s);
-
-// The UTF-8 bytes of a code point (up to U+10FFFF).
-std::string Utf8Of(char32_t codePoint);
-
 // The two conversions of the files straight through the system's converters,
 // a character at a time; the code page's tables are built from them.
 std::string Utf8ToCp932ByIconv(std::string_view utf8);

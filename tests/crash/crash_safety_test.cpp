@@ -131,6 +131,8 @@ TEST_F(CrashSafetyTest, KillsAtRandomMomentsLeaveEveryFileWholeAndTheNumberAhead
       static_cast<unsigned>(EnvironmentNumber("LEDGERDESK_CRASH_SEED", std::random_device{}()));
   const int kills = static_cast<int>(EnvironmentNumber("LEDGERDESK_CRASH_KILLS", kDefaultKills));
   std::printf("crash safety: seed %u (LEDGERDESK_CRASH_SEED), %d kills\n", seed, kills);
+  // Out before the first kill: a run that dies on the way still shows its seed.
+  std::fflush(stdout);
   RecordProperty("seed", std::to_string(seed));
   std::mt19937 random(seed);
 

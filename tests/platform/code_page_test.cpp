@@ -8,6 +8,7 @@
 
 #include "platform/code_page.h"
 #include "platform/iconv_converter.h"
+#include "platform/utf8.h"
 
 namespace ledgerdesk {
 namespace {
