@@ -138,9 +138,6 @@ class Cp932Tables {
     out.resize(static_cast<std::size_t>(dst - out.data()));
   }
 
-
-
-
  private:
 
   // The table entry of a character; nullptr where the tables cannot answer.
@@ -150,8 +147,6 @@ class Cp932Tables {
     const Bytes& bytes = fromBmp_[static_cast<std::size_t>(cp)];
     return bytes.size != 0 ? &bytes : nullptr;
   }
-
-
 
   static std::size_t PairIndex(unsigned char lead, unsigned char trail) {
     return static_cast<std::size_t>(lead) * 256 + trail;
@@ -225,8 +220,6 @@ class Cp932Tables {
       }
     }
   }
-
-
 
   const Bytes replacement_ = BytesOf(kReplacement);
   std::array<Bytes, 256> singles_{};
