@@ -14,7 +14,7 @@
 #include "journal/form24.h"
 #include "bench_journal.h"
 #include "bench_books.h"
-#include "quiet_desktop.h"
+#include "support/recording_desktop.h"
 #include "books/account_tables.h"
 #include "books/grid_file.h"
 #include "statements/annual/form10.h"
@@ -28,7 +28,7 @@ namespace ledgerdesk {
 namespace {
 
 using bench::FillLandlordJournal;
-using bench::QuietDesktop;
+using testing::RecordingDesktop;
 
 // A book opened, its journal full, the statements menu's annual button
 // pressed and the profit and loss computed once.
@@ -71,11 +71,11 @@ class FullBook {
       app_.screen<Form28>().Command1_Click();
     }
   }
-  bool Failed() const { return desktop_.messages != 0; }
+  bool Failed() const { return !desktop_.Messages().empty(); }
 
  private:
   Book book_;
-  QuietDesktop desktop_;
+  RecordingDesktop desktop_;
   App app_{desktop_};
 };
 

@@ -3,27 +3,28 @@
 #include <array>
 #include <string>
 
+#include "books/book.h"
 #include "books/journal_layout.h"
 #include "common/amount_format.h"
 #include "platform/grid.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk::bench {
 
 // Fills entry rows 1 .. entries the way registration fills them.
 inline void FillJournal(Grid& grid, const JournalLayout& layout, int entries) {
+  const Book book = layout.book;
   for (int r = 1; r <= entries; ++r) {
-    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
-    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100));
-    grid.setTextMatrix(r, layout.debitCode, "760");
-    grid.setTextMatrix(r, layout.debitName, "修繕費");
-    grid.setTextMatrix(r, layout.creditCode, "110");
-    grid.setTextMatrix(r, layout.creditName, "普通預金");
-    if (layout.debitTaxClass >= 0) {
-      grid.setTextMatrix(r, layout.debitTaxClass, "課税");
-      grid.setTextMatrix(r, layout.creditTaxClass, "不課税");
-    }
-    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + r * 37));
-    grid.setTextMatrix(r, layout.description, "給湯器交換工事　第" + std::to_string(r) + "号室");
+    testing::PostNamedLine(grid, book, r,
+                           {.date = std::to_string(101 + (r % 12) * 100),
+                            .debit = "760",
+                            .credit = "110",
+                            .amount = AmountFormat(1000 + r * 37),
+                            .debitClass = "課税",
+                            .creditClass = "不課税",
+                            .debitName = "修繕費",
+                            .creditName = "普通預金",
+                            .description = "給湯器交換工事　第" + std::to_string(r) + "号室"});
   }
 }
 
@@ -38,21 +39,20 @@ struct CodePair {
 template <std::size_t N>
 void FillJournalWith(Grid& grid, const JournalLayout& layout,
                      const std::array<CodePair, N>& pairs) {
+  const Book book = layout.book;
   for (int r = 1; r <= kLastVoucherNo; ++r) {
     const CodePair& pair = pairs[static_cast<std::size_t>(r) % N];
-    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
-    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
-    grid.setTextMatrix(r, layout.debitCode, pair.debit);
-    grid.setTextMatrix(r, layout.debitName, "科目");
-    grid.setTextMatrix(r, layout.creditCode, pair.credit);
-    grid.setTextMatrix(r, layout.creditName, "科目");
-    if (layout.debitTaxClass >= 0) {
-      const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
-      grid.setTextMatrix(r, layout.debitTaxClass, taxClass);
-      grid.setTextMatrix(r, layout.creditTaxClass, taxClass);
-    }
-    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
-    grid.setTextMatrix(r, layout.description, "第" + std::to_string(r) + "号室");
+    const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
+    testing::PostNamedLine(grid, book, r,
+                           {.date = std::to_string(101 + (r % 12) * 100 + r % 28),
+                            .debit = pair.debit,
+                            .credit = pair.credit,
+                            .amount = AmountFormat(1000 + (r * 7919) % 250000),
+                            .debitClass = taxClass,
+                            .creditClass = taxClass,
+                            .debitName = "科目",
+                            .creditName = "科目",
+                            .description = "第" + std::to_string(r) + "号室"});
   }
 }
 

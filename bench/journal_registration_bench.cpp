@@ -8,19 +8,19 @@
 #include "bench_journal.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
-#include "quiet_desktop.h"
+#include "support/recording_desktop.h"
 
 namespace ledgerdesk {
 namespace {
 
-using bench::QuietDesktop;
+using testing::RecordingDesktop;
 
 void ClearRow(Grid& grid, int row) {
   for (int col = 0; col < grid.Cols(); ++col) grid.setTextMatrix(row, col, "");
 }
 
 void BM_RegisterEntry5999(benchmark::State& state) {
-  QuietDesktop desktop;
+  RecordingDesktop desktop;
   App app(desktop);
   form2& form = app.screen<form2>();
   form.Journal().Load();  // as the menu does: no journal file yet
@@ -38,14 +38,14 @@ void BM_RegisterEntry5999(benchmark::State& state) {
     state.ResumeTiming();
     form.Command1_Click();
   }
-  if (desktop.messages != 0 || form.Label12.Caption() != "6000") {
-    state.SkipWithError(("the registration failed: " + desktop.lastMessage).c_str());
+  if (!desktop.Messages().empty() || form.Label12.Caption() != "6000") {
+    state.SkipWithError(("the registration failed: " + desktop.LastMessage()).c_str());
   }
 }
 BENCHMARK(BM_RegisterEntry5999)->Unit(benchmark::kMillisecond);
 
 void BM_RegisterTaxedEntry5999(benchmark::State& state) {
-  QuietDesktop desktop;
+  RecordingDesktop desktop;
   App app(desktop);
   Form24& form = app.screen<Form24>();
   form.Journal().Load();  // as the menu does: no journal file yet
@@ -62,8 +62,8 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
     state.ResumeTiming();
     form.Command2_Click();
   }
-  if (desktop.messages != 0 || form.Label15.Caption() != "6000") {
-    state.SkipWithError(("the registration failed: " + desktop.lastMessage).c_str());
+  if (!desktop.Messages().empty() || form.Label15.Caption() != "6000") {
+    state.SkipWithError(("the registration failed: " + desktop.LastMessage()).c_str());
   }
 }
 BENCHMARK(BM_RegisterTaxedEntry5999)->Unit(benchmark::kMillisecond);

@@ -13,12 +13,12 @@
 #include "ledger/form25.h"
 #include "ledger/form3.h"
 #include "bench_books.h"
-#include "quiet_desktop.h"
+#include "support/recording_desktop.h"
 
 namespace ledgerdesk {
 namespace {
 
-using bench::QuietDesktop;
+using testing::RecordingDesktop;
 
 // The book's account tables with opening balances, the taxed book keeping
 // the rate 8 %.
@@ -27,28 +27,28 @@ void StoreAccounts(App& app, Book book) {
 }
 
 void BM_PlainLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
-  QuietDesktop desktop;
+  RecordingDesktop desktop;
   App app(desktop);
   StoreAccounts(app, Book::Plain);
   bench::FillJournal(app.screen<form2>().MSFlexGrid1, PlainJournal(), kLastVoucherNo);
   Form3& ledger = app.screen<Form3>();
   ledger.Text1.setText("110");
   for (auto _ : state) ledger.Command1_Click();
-  if (desktop.messages != 0 || ledger.MSFlexGrid1.Rows() != kLastVoucherNo + 2) {
+  if (!desktop.Messages().empty() || ledger.MSFlexGrid1.Rows() != kLastVoucherNo + 2) {
     state.SkipWithError("the ledger was not listed");
   }
 }
 BENCHMARK(BM_PlainLedgerOfAnAccountOnEveryLine)->Unit(benchmark::kMillisecond);
 
 void BM_TaxedLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
-  QuietDesktop desktop;
+  RecordingDesktop desktop;
   App app(desktop);
   StoreAccounts(app, Book::Taxed);
   bench::FillJournal(app.screen<Form24>().MSFlexGrid1, TaxedJournal(), kLastVoucherNo);
   Form25& ledger = app.screen<Form25>();
   ledger.Text1.setText("760");  // every line's "課税" debit: each amount net of tax
   for (auto _ : state) ledger.Command1_Click();
-  if (desktop.messages != 0 || ledger.MSFlexGrid1.Rows() != kLastVoucherNo + 2) {
+  if (!desktop.Messages().empty() || ledger.MSFlexGrid1.Rows() != kLastVoucherNo + 2) {
     state.SkipWithError("the ledger was not listed");
   }
 }
@@ -75,7 +75,7 @@ void FillTaxedBook(Grid& journal) {
 }
 
 void BM_TaxLedger(benchmark::State& state) {
-  QuietDesktop desktop;
+  RecordingDesktop desktop;
   App app(desktop);
   StoreAccounts(app, Book::Taxed);
   FillTaxedBook(app.screen<Form24>().MSFlexGrid1);
@@ -88,32 +88,23 @@ void BM_TaxLedger(benchmark::State& state) {
       ledger.Command6_Click();
     }
   }
-  if (desktop.messages != 0 || ledger.MSFlexGrid1.Rows() < 1000) {
+  if (!desktop.Messages().empty() || ledger.MSFlexGrid1.Rows() < 1000) {
     state.SkipWithError("the tax ledger was not listed");
   }
   state.SetLabel(input ? "仮払消費税" : "仮受消費税");
 }
 BENCHMARK(BM_TaxLedger)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// Someone at the desktop who confirms every printer dialog, on the paper
-// the benchmark names; the document goes nowhere.
-class PrintingDesktop : public QuietDesktop {
- public:
-  explicit PrintingDesktop(PageArea paper) : paper_(paper) {}
-  bool ShowPrinterDialog() override { return true; }
-  PageArea PrintableArea() const override { return paper_; }
-  void Print(const PrintDocument& document) override { pages = document.pages.size(); }
-  std::size_t pages = 0;
-
- private:
-  PageArea paper_;
-};
-
 // The print of a full book's ledger on A4 portrait (0) and on JIS B5 (1),
 // where the pages are drawn smaller.
 void BM_PlainLedgerPrint(benchmark::State& state) {
   const bool b5 = state.range(0) == 1;
-  PrintingDesktop desktop(b5 ? PageArea{9921, 14169} : kA4PortraitArea);
+  // Someone at the desktop who confirms every printer dialog, on the paper
+  // the benchmark names; the documents go nowhere.
+  RecordingDesktop desktop;
+  desktop.AnswerEveryPrinterDialog(true);
+  desktop.SetPrintableArea(b5 ? testing::kJisB5 : testing::kA4Portrait);
+  desktop.KeepDocuments(false);
   App app(desktop);
   StoreAccounts(app, Book::Plain);
   bench::FillJournal(app.screen<form2>().MSFlexGrid1, PlainJournal(), kLastVoucherNo);
@@ -121,7 +112,9 @@ void BM_PlainLedgerPrint(benchmark::State& state) {
   ledger.Text1.setText("110");
   ledger.Command1_Click();
   for (auto _ : state) ledger.Command4_Click();
-  if (desktop.messages != 0 || desktop.pages < 100) state.SkipWithError("the ledger was not printed");
+  if (!desktop.Messages().empty() || desktop.LastDocumentPages() < 100) {
+    state.SkipWithError("the ledger was not printed");
+  }
   state.SetLabel(b5 ? "JIS B5" : "A4 portrait");
 }
 BENCHMARK(BM_PlainLedgerPrint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

@@ -17,7 +17,7 @@
 #include "journal/form24.h"
 #include "bench_journal.h"
 #include "bench_books.h"
-#include "quiet_desktop.h"
+#include "support/recording_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "statements/monthly/form12.h"
@@ -26,7 +26,7 @@
 namespace ledgerdesk {
 namespace {
 
-using bench::QuietDesktop;
+using testing::RecordingDesktop;
 
 // A book opened with opening balances, its journal full, the statements
 // menu's monthly button pressed and every month's income handed over.
@@ -58,11 +58,11 @@ class FullBook {
       app_.screen<Form30>().Command13_Click();
     }
   }
-  bool Failed() const { return desktop_.messages != 0; }
+  bool Failed() const { return !desktop_.Messages().empty(); }
 
  private:
   Book book_;
-  QuietDesktop desktop_;
+  RecordingDesktop desktop_;
   App app_{desktop_};
 };
 

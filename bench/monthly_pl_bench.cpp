@@ -14,7 +14,7 @@
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "bench_books.h"
-#include "quiet_desktop.h"
+#include "support/recording_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "statements/monthly/form29.h"
@@ -24,7 +24,7 @@ namespace ledgerdesk {
 namespace {
 
 using bench::FillLandlordJournal;
-using bench::QuietDesktop;
+using testing::RecordingDesktop;
 
 // Both books opened with full journals and their monthly statements prepared
 // from the statements menus.
@@ -71,10 +71,10 @@ class FullBooks {
     const auto& handlers = book == Book::Plain ? kPlain : kTaxed;
     handlers[static_cast<std::size_t>(month - 1)](app_);
   }
-  bool Failed() const { return desktop_.messages != 0; }
+  bool Failed() const { return !desktop_.Messages().empty(); }
 
  private:
-  QuietDesktop desktop_;
+  RecordingDesktop desktop_;
   App app_{desktop_};
 };
 

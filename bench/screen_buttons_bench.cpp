@@ -13,7 +13,7 @@
 #include "books/grid_file.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
-#include "quiet_desktop.h"
+#include "support/recording_desktop.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "setup/form6.h"
@@ -25,7 +25,7 @@
 namespace ledgerdesk {
 namespace {
 
-using bench::QuietDesktop;
+using testing::RecordingDesktop;
 
 Book BookOf(const benchmark::State& state) { return state.range(0) == 0 ? Book::Plain : Book::Taxed; }
 const char* NameOf(Book book) { return book == Book::Plain ? "plain" : "taxed"; }
@@ -49,8 +49,8 @@ class StoredBook {
   }
 
   App& app() { return app_; }
-  bool Failed() const { return desktop_.messages != 0; }
-  const std::string& LastMessage() const { return desktop_.lastMessage; }
+  bool Failed() const { return !desktop_.Messages().empty(); }
+  std::string LastMessage() const { return desktop_.LastMessage(); }
 
   void OpenJournal() {
     if (book_ == Book::Plain) {
@@ -80,7 +80,7 @@ class StoredBook {
 
  private:
   Book book_;
-  QuietDesktop desktop_;
+  RecordingDesktop desktop_;
   App app_{desktop_};
 };
 

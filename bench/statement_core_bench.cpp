@@ -13,6 +13,7 @@
 #include "statements/journal_view.h"
 #include "statements/pl_column.h"
 #include "statements/side_sum.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk {
 namespace {
@@ -36,16 +37,16 @@ void FillFullTaxedJournal(Grid& grid) {
                                   : kExpense[static_cast<std::size_t>(r) % kExpense.size()];
     const std::string bank = r % 2 == 0 ? "110" : "100";
     const std::string plClass = r % 4 == 0 ? "非課税" : "課税";
-    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
-    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
-    grid.setTextMatrix(r, layout.debitCode, income ? bank : pl);
-    grid.setTextMatrix(r, layout.debitName, "科目");
-    grid.setTextMatrix(r, layout.debitTaxClass, income ? "不課税" : plClass);
-    grid.setTextMatrix(r, layout.creditCode, income ? pl : bank);
-    grid.setTextMatrix(r, layout.creditName, "科目");
-    grid.setTextMatrix(r, layout.creditTaxClass, income ? plClass : "不課税");
-    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
-    grid.setTextMatrix(r, layout.description, "家賃入金　第" + std::to_string(r) + "号室");
+    testing::PostNamedLine(grid, Book::Taxed, r,
+                           {.date = std::to_string(101 + (r % 12) * 100 + r % 28),
+                            .debit = income ? bank : pl,
+                            .credit = income ? pl : bank,
+                            .amount = AmountFormat(1000 + (r * 7919) % 250000),
+                            .debitClass = income ? "不課税" : plClass,
+                            .creditClass = income ? plClass : "不課税",
+                            .debitName = "科目",
+                            .creditName = "科目",
+                            .description = "家賃入金　第" + std::to_string(r) + "号室"});
   }
 }
 

@@ -13,7 +13,8 @@
 #include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "bench_books.h"
-#include "quiet_desktop.h"
+#include "support/journal_builder.h"
+#include "support/recording_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
 #include "statements/pl_line_table.h"
@@ -23,12 +24,12 @@
 namespace ledgerdesk {
 namespace {
 
-using bench::QuietDesktop;
+using testing::RecordingDesktop;
 
 // Every entry posts one of the lines summed from the journal against the
 // bank account, income on the credit side, expenses on the debit side; in the
 // taxed book three sides in four are taxable.
-void FillProfitAndLossJournal(Grid& grid, const JournalLayout& layout) {
+void FillProfitAndLossJournal(Grid& grid, Book book) {
   std::vector<const PLLine*> lines;
   for (const PLLine& line : kPLLines) {
     if (line.HasPasses()) lines.push_back(&line);
@@ -36,16 +37,14 @@ void FillProfitAndLossJournal(Grid& grid, const JournalLayout& layout) {
   for (int r = 1; r <= kLastVoucherNo; ++r) {
     const PLLine& line = *lines[static_cast<std::size_t>(r) % lines.size()];
     const bool income = line.kind == PLLineKind::Income;
-    grid.setTextMatrix(r, layout.voucherNo, std::to_string(r));
-    grid.setTextMatrix(r, layout.entryDate, std::to_string(101 + (r % 12) * 100 + r % 28));
-    grid.setTextMatrix(r, layout.debitCode, income ? "110" : std::string(line.code));
-    grid.setTextMatrix(r, layout.creditCode, income ? std::string(line.code) : "110");
-    if (layout.debitTaxClass >= 0) {
-      const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
-      grid.setTextMatrix(r, layout.debitTaxClass, taxClass);
-      grid.setTextMatrix(r, layout.creditTaxClass, taxClass);
-    }
-    grid.setTextMatrix(r, layout.amount, AmountFormat(1000 + (r * 7919) % 250000));
+    const char* taxClass = r % 4 == 0 ? "非課税" : "課税";
+    testing::PostLine(grid, book, r,
+                      {.date = std::to_string(101 + (r % 12) * 100 + r % 28),
+                       .debit = income ? "110" : std::string(line.code),
+                       .credit = income ? std::string(line.code) : "110",
+                       .amount = AmountFormat(1000 + (r * 7919) % 250000),
+                       .debitClass = taxClass,
+                       .creditClass = taxClass});
   }
 }
 
@@ -54,7 +53,7 @@ class TrendBook {
  public:
   explicit TrendBook(Book book) : book_(book) {
     bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
-    FillProfitAndLossJournal(ScreensOf(book).journal(app_), PartsOf(book).journal);
+    FillProfitAndLossJournal(ScreensOf(book).journal(app_), book);
     if (book == Book::Plain) {
       app_.screen<Form9>().Command3_Click();
     } else {
@@ -76,11 +75,11 @@ class TrendBook {
       (form.*buttons[quarter - 1])();
     }
   }
-  bool Failed() const { return desktop_.messages != 0; }
+  bool Failed() const { return !desktop_.Messages().empty(); }
 
  private:
   Book book_;
-  QuietDesktop desktop_;
+  RecordingDesktop desktop_;
   App app_{desktop_};
 };
 

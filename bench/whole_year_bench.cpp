@@ -17,7 +17,7 @@
 #include "books/grid_file.h"
 #include "bench_journal.h"
 #include "bench_books.h"
-#include "quiet_desktop.h"
+#include "support/recording_desktop.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
 #include "statements/annual/form26.h"
@@ -34,7 +34,7 @@
 namespace ledgerdesk {
 namespace {
 
-using bench::QuietDesktop;
+using testing::RecordingDesktop;
 
 // The statement screens of a book.
 struct PlainStatements {
@@ -97,7 +97,7 @@ void YearOfStatements(App& app) {
 template <typename S>
 void BM_WholeYearOfStatements(benchmark::State& state) {
   const Book book = std::is_same_v<S, PlainStatements> ? Book::Plain : Book::Taxed;
-  QuietDesktop desktop;
+  RecordingDesktop desktop;
   App app(desktop);
   const BookParts& parts = PartsOf(book);
   bench::StoreAccountTables(app, book, bench::OpeningBalances::Filled);
@@ -106,7 +106,7 @@ void BM_WholeYearOfStatements(benchmark::State& state) {
   SaveGridFile(journal, app.Path(parts.files.journal));
 
   for (auto _ : state) YearOfStatements<S>(app);
-  if (desktop.messages != 0) state.SkipWithError("a press was refused");
+  if (!desktop.Messages().empty()) state.SkipWithError("a press was refused");
   state.SetLabel(book == Book::Plain ? "plain" : "taxed");
 }
 BENCHMARK(BM_WholeYearOfStatements<PlainStatements>)

@@ -18,8 +18,9 @@ namespace {
 
 template <typename ProfitAndLoss, typename BalanceSheet>
 void Run(const BookInput& input) {
-  FuzzDesktop desktop;
-  desktop.confirmPrinter = (input.choice & 2) != 0;
+  const bool print = (input.choice & 2) != 0;
+  testing::RecordingDesktop desktop;
+  desktop.AnswerEveryPrinterDialog(print);
   App app(desktop);
   OpenBook(app, desktop, input);
   OpenStatement(app, desktop, input.book(), 1);

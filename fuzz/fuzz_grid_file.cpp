@@ -28,7 +28,7 @@ namespace ledgerdesk::fuzz {
 namespace {
 
 const std::filesystem::path& Folder() {
-  static const bench::QuietDesktop desktop;
+  static const testing::RecordingDesktop desktop;
   static const std::filesystem::path folder = desktop.DriveRoot() / "hinoki";
   return folder;
 }

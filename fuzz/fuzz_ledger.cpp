@@ -34,8 +34,9 @@ const std::vector<std::string>& TypedCodes() {
 }
 
 void Run(const BookInput& input) {
-  FuzzDesktop desktop;
-  desktop.confirmPrinter = (input.choice & 2) != 0;
+  const bool print = (input.choice & 2) != 0;
+  testing::RecordingDesktop desktop;
+  desktop.AnswerEveryPrinterDialog(print);
   App app(desktop);
   OpenBook(app, desktop, input);
   const std::string& code = TypedCodes()[input.detail % TypedCodes().size()];
@@ -44,7 +45,7 @@ void Run(const BookInput& input) {
     Form3& ledger = app.screen<Form3>();
     ledger.Text1.setText(code);
     Press(desktop, "the ledger's OK", ledger.MSFlexGrid1, {}, [&] { ledger.Command1.Click(); });
-    if (desktop.confirmPrinter) {
+    if (print) {
       Press(desktop, "printing the ledger", ledger.MSFlexGrid1, {},
             [&] { ledger.Command4.Click(); });
     }
@@ -64,7 +65,7 @@ void Run(const BookInput& input) {
     Press(desktop, "the output-tax ledger", ledger.MSFlexGrid1, {},
           [&] { ledger.Command6.Click(); });
   }
-  if (desktop.confirmPrinter) {
+  if (print) {
     Press(desktop, "printing the ledger", ledger.MSFlexGrid1, {}, [&] { ledger.Command4.Click(); });
   }
 }

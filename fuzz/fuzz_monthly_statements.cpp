@@ -58,8 +58,9 @@ MonthlyScreens TaxedScreens(App& app) {
 }
 
 void Run(const BookInput& input) {
-  FuzzDesktop desktop;
-  desktop.confirmPrinter = (input.choice & 2) != 0;
+  const bool print = (input.choice & 2) != 0;
+  testing::RecordingDesktop desktop;
+  desktop.AnswerEveryPrinterDialog(print);
   App app(desktop);
   OpenBook(app, desktop, input);
   const bool plain = input.book() == Book::Plain;
@@ -77,7 +78,7 @@ void Run(const BookInput& input) {
         [&] { screens.plMonths[plMonth]->Click(); });
   Press(desktop, "a month of the balance sheet", screens.sheetGrid,
         {kPressTheComputedMonthMessage}, [&] { screens.sheetMonths[sheetMonth]->Click(); });
-  if (desktop.confirmPrinter) {
+  if (print) {
     Press(desktop, "printing the P&L", screens.plGrid, {}, [&] { screens.plPrint.Click(); });
     Press(desktop, "printing the balance sheet", screens.sheetGrid, {},
           [&] { screens.sheetPrint.Click(); });

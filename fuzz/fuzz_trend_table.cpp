@@ -17,7 +17,7 @@ namespace {
 using QuarterButtons = std::array<CommandButton*, 4>;
 
 void Run(const BookInput& input) {
-  FuzzDesktop desktop;
+  testing::RecordingDesktop desktop;
   App app(desktop);
   OpenBook(app, desktop, input);
   const bool plain = input.book() == Book::Plain;

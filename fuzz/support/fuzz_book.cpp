@@ -38,7 +38,7 @@ void WriteIfGiven(App& app, std::string_view programPath,
   if (bytes) ReplaceFileBytes(app.Path(programPath), *bytes);
 }
 
-std::string Describe(const std::vector<FuzzDesktop::Message>& messages) {
+std::string Describe(const std::vector<testing::RecordingDesktop::Message>& messages) {
   std::string text;
   for (const auto& message : messages) text += "\n  [" + message.title + "] " + message.text;
   return text;
@@ -67,12 +67,7 @@ std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t si
   return input;
 }
 
-void FuzzDesktop::MsgBox(const std::string& text, const std::string& title) {
-  QuietDesktop::MsgBox(text, title);
-  shown.push_back({text, title});
-}
-
-void OpenBook(App& app, FuzzDesktop& desktop, const BookInput& input) {
+void OpenBook(App& app, testing::RecordingDesktop& desktop, const BookInput& input) {
   const BookFiles& files = PartsOf(input.book()).files;
   ReplaceFileBytes(app.Path(files.journal), input.journal);
   WriteIfGiven(app, files.openingBalances, input.openingBalances);
@@ -87,16 +82,18 @@ void OpenBook(App& app, FuzzDesktop& desktop, const BookInput& input) {
     app.screen<Form17>().Command2.Click();
     app.screen<Form19>().Command4.Click();
   }
-  if (!desktop.shown.empty()) Fail("opening the book showed a message:" + Describe(desktop.shown));
+  if (!desktop.Messages().empty()) {
+    Fail("opening the book showed a message:" + Describe(desktop.Messages()));
+  }
 }
 
-void OpenStatement(App& app, FuzzDesktop& desktop, Book book, int menuButton) {
+void OpenStatement(App& app, testing::RecordingDesktop& desktop, Book book, int menuButton) {
   CommandButton& button = book == Book::Plain ? MenuButton(app.screen<Form9>(), menuButton)
                                               : MenuButton(app.screen<Form26>(), menuButton);
   button.Click();
-  if (!desktop.shown.empty()) {
+  if (!desktop.Messages().empty()) {
     Fail("preparing the statements of menu button " + std::to_string(menuButton) +
-         " showed a message:" + Describe(desktop.shown));
+         " showed a message:" + Describe(desktop.Messages()));
   }
 }
 
@@ -110,16 +107,16 @@ std::vector<std::string> Snapshot(const Grid& grid) {
   return cells;
 }
 
-bool Press(FuzzDesktop& desktop, const char* what, const Grid& statement,
+bool Press(testing::RecordingDesktop& desktop, const char* what, const Grid& statement,
            std::initializer_list<std::string_view> refusals, const std::function<void()>& press) {
   const std::vector<std::string> before = Snapshot(statement);
-  const std::size_t shownBefore = desktop.shown.size();
+  const std::size_t shownBefore = desktop.Messages().size();
   press();
-  const std::vector<FuzzDesktop::Message> shown(desktop.shown.begin() +
-                                                    static_cast<std::ptrdiff_t>(shownBefore),
-                                                desktop.shown.end());
+  const std::vector<testing::RecordingDesktop::Message> shown(
+      desktop.Messages().begin() + static_cast<std::ptrdiff_t>(shownBefore),
+      desktop.Messages().end());
   if (shown.empty()) return true;
-  const FuzzDesktop::Message& message = shown.front();
+  const testing::RecordingDesktop::Message& message = shown.front();
   const bool known =
       message.title == kProductTitle &&
       (message.text == kInputErrorMessage ||

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the statement targets share: an input split into a book's data files,
-// a desktop that keeps every message box, the book opened as the user opens
-// it, and the checks that every press must pass.
+// the book opened as the user opens it, and the checks that every press must
+// pass.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +16,7 @@
 #include "app/app.h"
 #include "books/book.h"
 #include "platform/grid.h"
-#include "quiet_desktop.h"
+#include "support/recording_desktop.h"
 
 namespace ledgerdesk::fuzz {
 
@@ -39,32 +39,16 @@ struct BookInput {
 // Inputs shorter than the two choice bytes are none.
 std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t size);
 
-// The quiet desktop (a temporary data folder of its own) that keeps what each
-// message box said, and confirms the printer dialog when asked to.
-class FuzzDesktop : public bench::QuietDesktop {
- public:
-  struct Message {
-    std::string text;
-    std::string title;
-  };
-
-  void MsgBox(const std::string& text, const std::string& title) override;
-  bool ShowPrinterDialog() override { return confirmPrinter; }
-
-  std::vector<Message> shown;
-  bool confirmPrinter = false;
-};
-
 // Writes the input's files into the data folder, opens the book from the
 // edition screen and presses its menu's statements button, which loads the
 // journal into the journal screen and shows the statements menu. Aborts if
 // any of it shows a message: none of it may fail on the files' content.
-void OpenBook(App& app, FuzzDesktop& desktop, const BookInput& input);
+void OpenBook(App& app, testing::RecordingDesktop& desktop, const BookInput& input);
 
 // The statements menu's button of the annual statements (1), the monthly
 // ones (2) or the month-by-month table (3), which prepares them from the
 // files. Aborts if it shows a message.
-void OpenStatement(App& app, FuzzDesktop& desktop, Book book, int menuButton);
+void OpenStatement(App& app, testing::RecordingDesktop& desktop, Book book, int menuButton);
 
 // Every cell of a grid with its shape, to see whether a press changed it.
 std::vector<std::string> Snapshot(const Grid& grid);
@@ -73,7 +57,7 @@ std::vector<std::string> Snapshot(const Grid& grid);
 // the input-error message or one of `refusals`, or more than one, or if it
 // shows one and `statement` changed all the same. Returns whether the press
 // went through without a message.
-bool Press(FuzzDesktop& desktop, const char* what, const Grid& statement,
+bool Press(testing::RecordingDesktop& desktop, const char* what, const Grid& statement,
            std::initializer_list<std::string_view> refusals, const std::function<void()>& press);
 
 // Reports a broken property and aborts, so that libFuzzer keeps the input.

@@ -2,6 +2,7 @@
 
 #include "journal/form2.h"
 #include "journal/form24.h"
+#include "ledger/ledger_grid.h"
 #include "setup/form18.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
@@ -28,6 +29,7 @@ const BookScreens& ScreensOf(Book book) {
             return std::vector<Label*>{&journal.Label12, &journal.Label13};
           },
       .taxRate = [](App&) -> TextBox* { return nullptr; },
+      .ledger = PlainLedger(),
   };
   static const BookScreens taxed{
       .menu = [](App& app) -> Form& { return app.screen<Form19>(); },
@@ -39,6 +41,7 @@ const BookScreens& ScreensOf(Book book) {
       .voucherNoLabels =
           [](App& app) { return std::vector<Label*>{&app.screen<Form24>().Label15}; },
       .taxRate = [](App& app) -> TextBox* { return &app.screen<Form19>().Text1; },
+      .ledger = TaxedLedger(),
   };
   return book == Book::Plain ? plain : taxed;
 }

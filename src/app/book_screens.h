@@ -11,6 +11,7 @@
 namespace ledgerdesk {
 
 class JournalBook;
+struct LedgerLayout;
 
 // The screens of a book, as code that serves both books reaches them. Each
 // accessor touches its screen, creating it (and running its Form_Load) on
@@ -27,6 +28,8 @@ struct BookScreens {
   std::vector<Label*> (*voucherNoLabels)(App&);
   // The menu's rate box; nullptr where the book keeps no rate.
   TextBox* (*taxRate)(App&);
+  // The ledger screen's grid and printout: Form3, Form25.
+  const LedgerLayout& ledger;
 };
 
 // The screens of a book: the one place that maps a book to its screens.

@@ -2,11 +2,13 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/app.h"
+#include "books/book.h"
 #include "platform/form.h"
 
 namespace ledgerdesk {
@@ -24,11 +26,24 @@ inline constexpr std::string_view kOutOfMemoryMessage =
 // the characters follow it.
 inline constexpr std::string_view kUnstorableCharacters = "保存できない文字が含まれています：";
 
+// How a screen opens from the one that leads to it: in its place, the caller
+// being hidden, or on top of it, the caller staying shown underneath (the help
+// pages and the edition screen's pages).
+enum class Opening { InPlace, OnTop };
+
 // A screen of the program: a Form that reaches the other screens, the printer
 // and the Desktop through the App.
 class Screen : public Form {
  public:
-  Screen(App& app, std::string name) : Form(std::move(name)), app_(app) {}
+  // Every screen says where it is made which book it belongs to (none for
+  // the screens that stand before any book is opened) and how it opens.
+  Screen(App& app, std::string name, std::optional<Book> book, Opening opening = Opening::InPlace)
+      : Form(std::move(name)), app_(app), ownBook_(book), opening_(opening) {}
+
+  // The book whose menu the screen's close box brings back; none for the
+  // edition screen and its pages.
+  std::optional<Book> OwnBook() const { return ownBook_; }
+  bool OpensOnTop() const { return opening_ == Opening::OnTop; }
 
  protected:
   // The navigation of every button that leads on: show the target, then hide
@@ -80,6 +95,10 @@ class Screen : public Form {
   bool RefuseUnstorable(const std::vector<std::string>& characters);
 
   App& app_;
+
+ private:
+  std::optional<Book> ownBook_;
+  Opening opening_;
 };
 
 }  // namespace ledgerdesk

@@ -13,7 +13,7 @@
 
 namespace ledgerdesk {
 
-form2::form2(App& app) : Screen(app, "form2") {
+form2::form2(App& app) : Screen(app, "form2", Book::Plain) {
   // Left, top, width and height in twips.
   PlaceWidgets({13020, 10485}, {{&Label1, {1560, 240, 5655, 495}},
                                 {&Command3, {120, 240, 1335, 495}},

@@ -20,7 +20,7 @@ constexpr std::string_view kUseCorrectionOk =
 
 }  // namespace
 
-Form24::Form24(App& app) : Screen(app, "Form24") {
+Form24::Form24(App& app) : Screen(app, "Form24", Book::Taxed) {
   // Left, top, width and height in twips. The help button and the red
   // message share the title's line; each heading stands directly above its
   // field; the class lists are tall enough to show their four classes.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "books/book_parts.h"
 #include "common/number_text.h"
 
 namespace ledgerdesk {
@@ -39,7 +40,7 @@ std::int16_t LedgerLookupNumber(std::string_view codeText) {
 }
 
 std::optional<std::string> LedgerAccountName(const AccountChart& chart, Book book, int code) {
-  if (book == Book::Taxed && (code == kInputTaxCode || code == kOutputTaxCode)) {
+  if (PartsOf(book).keepsTax && (code == kInputTaxCode || code == kOutputTaxCode)) {
     return std::nullopt;
   }
   return chart.Name(code, JournalSide::Debit);

@@ -17,8 +17,9 @@ namespace ledgerdesk {
 std::int16_t LedgerLookupNumber(std::string_view codeText);
 
 // The name a ledger shows for a code: the account chart's names as a journal
-// line's debit side carries them, except that the taxed ledger leaves its two
-// consumption-tax accounts 280 and 430 unnamed (their own buttons name them).
+// line's debit side carries them, except that the ledger of a book that keeps
+// consumption tax leaves its two tax accounts 280 and 430 unnamed (their own
+// buttons name them).
 // None for a code the ledger does not name.
 std::optional<std::string> LedgerAccountName(const AccountChart& chart, Book book, int code);
 

@@ -9,10 +9,10 @@
 namespace ledgerdesk {
 
 LedgerScreen::LedgerScreen(App& app, std::string name, Book book)
-    : Screen(app, std::move(name)), book_(book) {}
+    : Screen(app, std::move(name), book), book_(book) {}
 
 const LedgerLayout& LedgerScreen::Layout() const {
-  return book_ == Book::Plain ? PlainLedger() : TaxedLedger();
+  return ScreensOf(book_).ledger;
 }
 
 const Grid& LedgerScreen::Journal() const {

@@ -5,7 +5,7 @@
 
 namespace ledgerdesk {
 
-Form18::Form18(App& app) : SetupScreen(app, "Form18") {
+Form18::Form18(App& app) : SetupScreen(app, "Form18", Book::Taxed) {
   AddRow({&Label1});
   AddRow({&Label3, &Text1, &Command4});
   AddRow({&Command1});

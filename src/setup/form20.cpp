@@ -13,7 +13,7 @@ std::string_view File() { return PartsOf(Book::Taxed).files.openingBalances; }
 
 }  // namespace
 
-Form20::Form20(App& app) : AccountScreen(app, "Form20") {
+Form20::Form20(App& app) : AccountScreen(app, "Form20", Book::Taxed) {
   Text3.setLocked(true);
   Label8.setForeColor(kRed);
   // Left, top, width and height in twips. The notice takes the top left

@@ -12,7 +12,7 @@ std::string_view File() { return PartsOf(Book::Taxed).files.plAccounts; }
 
 }  // namespace
 
-Form21::Form21(App& app) : AccountScreen(app, "Form21") {
+Form21::Form21(App& app) : AccountScreen(app, "Form21", Book::Taxed) {
   Text2.setLocked(true);
   // Left, top, width and height in twips. The grid shows all 24 lines and
   // every column but the hidden one whole.

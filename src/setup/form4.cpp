@@ -5,7 +5,7 @@
 
 namespace ledgerdesk {
 
-Form4::Form4(App& app) : SetupScreen(app, "form4") {
+Form4::Form4(App& app) : SetupScreen(app, "form4", Book::Plain) {
   AddRow({&Label1});
   AddRow({&Label2, &Text1, &Command4});
   AddRow({&Command3});

@@ -12,7 +12,7 @@ std::string_view File() { return PartsOf(Book::Plain).files.openingBalances; }
 
 }  // namespace
 
-Form6::Form6(App& app) : AccountScreen(app, "Form6") {
+Form6::Form6(App& app) : AccountScreen(app, "Form6", Book::Plain) {
   Text3.setLocked(true);
   Label2.setForeColor(kRed);
   // Left, top, width and height in twips. The names row and the amounts row

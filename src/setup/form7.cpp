@@ -11,7 +11,7 @@ std::string_view File() { return PartsOf(Book::Plain).files.plAccounts; }
 
 }  // namespace
 
-Form7::Form7(App& app) : AccountScreen(app, "form7") {
+Form7::Form7(App& app) : AccountScreen(app, "form7", Book::Plain) {
   Text2.setLocked(true);
   // Left, top, width and height in twips. The grid shows all 24 lines and
   // both columns whole.

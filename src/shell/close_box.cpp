@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "app/book_screens.h"
+#include "app/screen.h"
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"
-#include "shell/screen_book.h"
 
 namespace ledgerdesk {
 namespace {
@@ -41,8 +41,10 @@ void CloseBoxPressed(App& app, Form& form) {
     return;
   }
   form.Hide();
-  const std::optional<Book> book = BookOf(app, form);
-  if (!OpensOnTop(app, form) && book) BookMenu(app, *book).Show();
+  // The front end knows its windows' screens only as forms.
+  if (const auto* screen = dynamic_cast<const Screen*>(&form)) {
+    if (!screen->OpensOnTop() && screen->OwnBook()) BookMenu(app, *screen->OwnBook()).Show();
+  }
   ShowSomeScreen(app);
 }
 

@@ -9,7 +9,7 @@
 
 namespace ledgerdesk {
 
-Form13::Form13(App& app) : Screen(app, "Form13") {
+Form13::Form13(App& app) : Screen(app, "Form13", Book::Plain) {
   AddRow({&menue});
   AddRow({&Label2});
   AddRow({&Command4});

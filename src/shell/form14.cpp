@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-Form14::Form14(App& app) : Screen(app, "Form14") {
+Form14::Form14(App& app) : Screen(app, "Form14", Book::Plain) {
   AddRow({&Command1});
   AddRow({&Label3});
   AddRow({&Label4});

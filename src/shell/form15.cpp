@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-Form15::Form15(App& app) : Screen(app, "Form15") {
+Form15::Form15(App& app) : Screen(app, "Form15", Book::Plain) {
   AddRow({&Command1});
   AddRow({&Label6});
   AddRow({&Label7});

@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-Form16::Form16(App& app) : Screen(app, "Form16") {
+Form16::Form16(App& app) : Screen(app, "Form16", Book::Plain, Opening::OnTop) {
   AddRow({&Label1});
   AddRow({&Label4});
   AddRow({&Command1});

@@ -12,7 +12,7 @@
 
 namespace ledgerdesk {
 
-Form17::Form17(App& app) : Screen(app, "Form17") {
+Form17::Form17(App& app) : Screen(app, "Form17", std::nullopt) {
   AddRow({&Label6});
   AddRow({&Label1});
   AddRow({&Label2, &Command1});

@@ -10,7 +10,7 @@
 
 namespace ledgerdesk {
 
-Form19::Form19(App& app) : Screen(app, "Form19") {
+Form19::Form19(App& app) : Screen(app, "Form19", Book::Taxed) {
   AddRow({&Label1});
   AddRow({&Label2});
   AddRow({&Label7, &Text1, &Label10, &Command6});

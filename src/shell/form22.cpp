@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-Form22::Form22(App& app) : Screen(app, "Form22") {
+Form22::Form22(App& app) : Screen(app, "Form22", Book::Taxed) {
   AddRow({&Command1});
   AddRow({&Label3});
   AddRow({&Label4});

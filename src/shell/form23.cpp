@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-Form23::Form23(App& app) : Screen(app, "Form23") {
+Form23::Form23(App& app) : Screen(app, "Form23", Book::Taxed) {
   AddRow({&Command1});
   AddRow({&Label5});
   AddRow({&Label6});

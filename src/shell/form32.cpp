@@ -2,7 +2,7 @@
 
 namespace ledgerdesk {
 
-Form32::Form32(App& app) : Screen(app, "Form32") {
+Form32::Form32(App& app) : Screen(app, "Form32", Book::Taxed, Opening::OnTop) {
   AddRow({&Label1});
   AddRow({&Label2});
   AddRow({&Label3});

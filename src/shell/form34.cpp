@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-Form34::Form34(App& app) : Screen(app, "Form34") {
+Form34::Form34(App& app) : Screen(app, "Form34", std::nullopt, Opening::OnTop) {
   AddRow({&Label1});
   AddRow({&Image1, &Label2});
   AddRow({&Command1});

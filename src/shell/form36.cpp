@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-Form36::Form36(App& app) : Screen(app, "Form36") {
+Form36::Form36(App& app) : Screen(app, "Form36", std::nullopt, Opening::OnTop) {
   AddRow({&RichTextBox1});
   AddRow({&Command2});
   Command2.onClick([this] { Command2_Click(); });

@@ -10,7 +10,7 @@
 
 namespace ledgerdesk {
 
-Form37::Form37(App& app) : Screen(app, "Form37") {
+Form37::Form37(App& app) : Screen(app, "Form37", Book::Plain) {
   AddRow({&Label1});
   AddRow({&Command1});
   AddRow({&Command2});

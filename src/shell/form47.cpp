@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-Form47::Form47(App& app) : Screen(app, "Form47") {
+Form47::Form47(App& app) : Screen(app, "Form47", Book::Plain) {
   // The texts are for reading only.
   Text1.setLocked(true);
   Text2.setLocked(true);

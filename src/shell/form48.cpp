@@ -2,7 +2,7 @@
 
 namespace ledgerdesk {
 
-Form48::Form48(App& app) : Screen(app, "Form48") {
+Form48::Form48(App& app) : Screen(app, "Form48", Book::Taxed, Opening::OnTop) {
   AddRow({&Label1});
   AddRow({&Label4});
   AddRow({&Command1});

@@ -5,7 +5,7 @@
 namespace ledgerdesk {
 
 SupportTopicPage::SupportTopicPage(App& app, std::string name, const char* text)
-    : Screen(app, std::move(name)), RichTextBox1("RichTextBox1", text) {
+    : Screen(app, std::move(name), Book::Plain), RichTextBox1("RichTextBox1", text) {
   AddRow({&RichTextBox1});
   AddRow({&Command1});
   Command1.onClick([this] { Command1_Click(); });

@@ -8,7 +8,7 @@
 namespace ledgerdesk {
 
 // A page of the paid-support corner: one fixed text and "戻る" back to the
-// corner.
+// corner. Like the corner, it is reached from the plain book alone.
 class SupportTopicPage : public Screen {
  public:
   SupportTopicPage(App& app, std::string name, const char* text);

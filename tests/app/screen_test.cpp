@@ -16,7 +16,7 @@ namespace {
 // A screen whose handlers read a typed number into a grid cell: one reads
 // the right column, one a column the grid does not have.
 struct TrapScreen : Screen {
-  explicit TrapScreen(App& app) : Screen(app, "Form97") {}
+  explicit TrapScreen(App& app) : Screen(app, "Form97", std::nullopt) {}
 
   void Command1_Click() {
     Guarded([this] { MSFlexGrid1.setTextMatrix(1, 1, std::to_string(ToInt16(Text1.Text()))); });

@@ -181,7 +181,7 @@ std::vector<std::string> CellsOf(const Grid* grid) {
 class UnstorableText : public ::testing::TestWithParam<TypedTextHandler> {
  protected:
   testing::DataFolder data;
-  testing::RecordingDesktop desktop{data.Root()};
+  testing::TestDesktop desktop{data.Root()};
   App app{desktop};
 };
 

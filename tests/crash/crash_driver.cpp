@@ -16,50 +16,24 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <unistd.h>
 
 #include "app/app.h"
 #include "crash/crash_workload.h"
-#include "platform/desktop.h"
-#include "platform/print_document.h"
 #include "shell/data_folder_start.h"
+#include "support/recording_desktop.h"
 
 namespace {
 
 using ledgerdesk::Book;
+using ledgerdesk::testing::RecordingDesktop;
 
-// Nobody at the desktop: dialogs are cancelled, message boxes kept so the
-// driver can fail on them.
-class DriverDesktop : public ledgerdesk::Desktop {
- public:
-  explicit DriverDesktop(std::filesystem::path root) : root_(std::move(root)) {}
-
-  void MsgBox(const std::string& text, const std::string& title) override {
-    messages.push_back(title + ": " + text);
-  }
-  bool ShowPrinterDialog() override { return false; }
-  ledgerdesk::PageArea PrintableArea() const override { return ledgerdesk::kA4PortraitArea; }
-  void Print(const ledgerdesk::PrintDocument&) override {}
-  std::optional<std::filesystem::path> ShowSaveDialog(const std::string&,
-                                                      const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  void EndProgram() override {}
-  std::filesystem::path DriveRoot() const override { return root_; }
-
-  std::vector<std::string> messages;
-
- private:
-  std::filesystem::path root_;
-};
-
-bool Quiet(const DriverDesktop& desktop, const char* step) {
-  if (desktop.messages.empty()) return true;
+bool Quiet(const RecordingDesktop& desktop, const char* step) {
+  if (desktop.Messages().empty()) return true;
   std::fprintf(stderr, "crash driver: a message box during %s:\n", step);
-  for (const std::string& message : desktop.messages)
-    std::fprintf(stderr, "  %s\n", message.c_str());
+  for (const RecordingDesktop::Message& message : desktop.Messages())
+    std::fprintf(stderr, "  %s: %s\n", message.title.c_str(), message.text.c_str());
   return false;
 }
 
@@ -83,7 +57,9 @@ int main(int argc, char** argv) {
   }
   const Book book = bookName == "plain" ? Book::Plain : Book::Taxed;
 
-  DriverDesktop desktop(argv[1]);
+  // Nobody at the desktop: dialogs are cancelled, message boxes kept so the
+  // driver can fail on them.
+  RecordingDesktop desktop(argv[1]);
   ledgerdesk::App app(desktop);
   const std::optional<ledgerdesk::FolderLock> folderLock = ledgerdesk::StartOnDataFolder(app);
   if (folderLock) ledgerdesk::crash::OpenBook(app, book);

@@ -27,14 +27,14 @@
 #include "crash/crash_workload.h"
 #include "crash/driver_process.h"
 #include "support/data_folder.h"
-#include "support/recording_desktop.h"
+#include "support/test_desktop.h"
 
 namespace ledgerdesk::crash {
 namespace {
 
 using namespace std::chrono_literals;
 using ledgerdesk::testing::DataFolder;
-using ledgerdesk::testing::RecordingDesktop;
+using ledgerdesk::testing::TestDesktop;
 
 constexpr int kDefaultKills = 300;
 // A book this far on starts again in a new folder, well before its last row.
@@ -60,7 +60,7 @@ struct StoredTables {
     StoredTables tables;
     for (int variant : {0, 1}) {
       DataFolder data;
-      RecordingDesktop desktop(data.Root());
+      TestDesktop desktop(data.Root());
       App app(desktop);
       OpenBook(app, book);
       StoreTables(app, book, variant);

@@ -19,9 +19,9 @@ class AccountLedger : public LedgerBookTest, public ::testing::WithParamInterfac
 // as registered, the running balance of an asset.
 TEST_P(AccountLedger, ListsTheCashAccountInDateOrderWithItsRunningBalance) {
   SetOpening(book(), "100", "1000");
-  Post(book(), {{7, "110", "100", "現金", "700", "賃貸料", "10,000", "家賃"},
-                {3, "110", "760", "修繕費", "100", "現金", "2,000", "修理"},
-                {9, "105", "100", "現金", "110", "普通預金", "500", "引出"}});
+  Post(book(), {{"110", "100", "700", "10,000", "", "", 7, "現金", "賃貸料", "家賃"},
+                {"110", "760", "100", "2,000", "", "", 3, "修繕費", "現金", "修理"},
+                {"105", "100", "110", "500", "", "", 9, "現金", "普通預金", "引出"}});
   ListAccount(book(), "100");
 
   EXPECT_EQ(NameLabel(book()).Caption(), "現金");
@@ -36,12 +36,12 @@ TEST_P(AccountLedger, ListsTheCashAccountInDateOrderWithItsRunningBalance) {
 
 // Dates and entry numbers sort as numbers, not as text.
 TEST_P(AccountLedger, SortsDatesAndEntryNumbersNumerically) {
-  Post(book(), {{1, "1231", "100", "現金", "700", "賃貸料", "1", "a"},
-                {2, "1001", "100", "現金", "700", "賃貸料", "2", "b"},
-                {3, "100", "100", "現金", "700", "賃貸料", "3", "c"},
-                {4, "99", "100", "現金", "700", "賃貸料", "4", "d"},
-                {10, "100", "100", "現金", "700", "賃貸料", "10", "e"},
-                {9, "100", "100", "現金", "700", "賃貸料", "9", "f"}});
+  Post(book(), {{"1231", "100", "700", "1", "", "", 1, "現金", "賃貸料", "a"},
+                {"1001", "100", "700", "2", "", "", 2, "現金", "賃貸料", "b"},
+                {"100", "100", "700", "3", "", "", 3, "現金", "賃貸料", "c"},
+                {"99", "100", "700", "4", "", "", 4, "現金", "賃貸料", "d"},
+                {"100", "100", "700", "10", "", "", 10, "現金", "賃貸料", "e"},
+                {"100", "100", "700", "9", "", "", 9, "現金", "賃貸料", "f"}});
   ListAccount(book(), "100");
   std::vector<std::string> order;
   for (int row = 2; row < LedgerGrid(book()).Rows(); ++row) {
@@ -57,7 +57,7 @@ struct KindCase {
   const char* name;
   std::string code;
   std::string opening;  // registered in the account table, "" for none
-  std::vector<Line> lines;
+  std::vector<JournalLine> lines;
   std::string openingShown;
   std::string finalBalance;
 };
@@ -84,24 +84,27 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Book::Plain, Book::Taxed),
         ::testing::Values(
             KindCase{"Liability", "410", "20000",
-                     {{1, "301", "110", "普通預金", "410", "未払金", "5,000"}}, "20000", "25,000"},
+                     {{"301", "110", "410", "5,000", "", "", 1, "普通預金", "未払金"}},
+                     "20000", "25,000"},
             KindCase{"Income", "700", "",
-                     {{1, "301", "700", "賃貸料", "110", "普通預金", "1,000"},
-                      {2, "302", "110", "普通預金", "700", "賃貸料", "3,000"}},
+                     {{"301", "700", "110", "1,000", "", "", 1, "賃貸料", "普通預金"},
+                      {"302", "110", "700", "3,000", "", "", 2, "普通預金", "賃貸料"}},
                      "0", "2,000"},
             KindCase{"Expense", "740", "",
-                     {{1, "301", "740", "租税公課", "110", "普通預金", "4,000"},
-                      {2, "302", "110", "普通預金", "740", "租税公課", "500"}},
+                     {{"301", "740", "110", "4,000", "", "", 1, "租税公課", "普通預金"},
+                      {"302", "110", "740", "500", "", "", 2, "普通預金", "租税公課"}},
                      "0", "3,500"},
             KindCase{"OwnerDrawingsIsAnAsset", "330", "",
-                     {{1, "301", "330", "事業主貸", "110", "普通預金", "7,000"}}, "0", "7,000"},
+                     {{"301", "330", "110", "7,000", "", "", 1, "事業主貸", "普通預金"}},
+                     "0", "7,000"},
             KindCase{"CapitalGrowsWithCredits", "620", "100000",
-                     {{1, "301", "110", "普通預金", "620", "元入金", "1,000"}}, "100000",
+                     {{"301", "110", "620", "1,000", "", "", 1, "普通預金", "元入金"}}, "100000",
                      "101,000"},
             KindCase{"ASignedZeroOpeningShowsAsZero", "110", "-0",
-                     {{1, "301", "110", "普通預金", "700", "賃貸料", "1,000"}}, "0", "1,000"},
+                     {{"301", "110", "700", "1,000", "", "", 1, "普通預金", "賃貸料"}},
+                     "0", "1,000"},
             KindCase{"AboveTheBalanceSheetOpensAtZero", "650", "",
-                     {{1, "301", "650", "", "110", "普通預金", "1,000"}}, "0", "-1,000"})),
+                     {{"301", "650", "110", "1,000", "", "", 1, "", "普通預金"}}, "0", "-1,000"})),
     [](const auto& caseInfo) {
       return std::string(BookNameOf(std::get<0>(caseInfo.param))) +
              std::get<1>(caseInfo.param).name;
@@ -113,10 +116,11 @@ class SmallYear : public LedgerBookTest {
  protected:
   void PostYear(Book book) {
     SetOpening(book, "110", "500000");
-    Post(book, {{1, "131", "110", "普通預金", "700", "賃貸料", "108,000", "1月分家賃", "不課税", "課税"},
-                {2, "225", "760", "修繕費", "110", "普通預金", "10,800", "給湯器修理", "課税", "不課税"},
-                {3, "228", "110", "普通預金", "700", "賃貸料", "108,000", "2月分家賃", "不課税", "課税"},
-                {4, "1215", "400", "借入金", "110", "普通預金", "50,000", "返済", "不課税", "不課税"}});
+    Post(book,
+         {{"131", "110", "700", "108,000", "不課税", "課税", 1, "普通預金", "賃貸料", "1月分家賃"},
+          {"225", "760", "110", "10,800", "課税", "不課税", 2, "修繕費", "普通預金", "給湯器修理"},
+          {"228", "110", "700", "108,000", "不課税", "課税", 3, "普通預金", "賃貸料", "2月分家賃"},
+          {"1215", "400", "110", "50,000", "不課税", "不課税", 4, "借入金", "普通預金", "返済"}});
   }
 };
 
@@ -202,7 +206,8 @@ TEST_F(LedgerBookTest, TheTaxedLedgerShowsTaxableAmountsNetOfTheBooksRate) {
                                          {"8", "1,000", "課税 ", "1,000"},
                                          {"8", "-0.4", "課税", "0"}}) {
     SetRate(c.rate);
-    Post(Book::Taxed, {1, "301", "760", "修繕費", "110", "普通預金", c.amount, "", c.taxClass, "不課税"});
+    Post(Book::Taxed,
+         {"301", "760", "110", c.amount, c.taxClass, "不課税", 1, "修繕費", "普通預金"});
     ListAccount(Book::Taxed, "760");
     EXPECT_EQ(Listed(Book::Taxed, 2)[4], c.shown) << c.rate << " " << c.amount << " " << c.taxClass;
     EXPECT_EQ(Listed(Book::Taxed, 2)[6], c.shown) << c.rate << " " << c.amount;
@@ -252,7 +257,7 @@ TEST_F(LedgerBookTest, NamesTheAccountFromItsOwnTable) {
 
 // Kept as written: a code without a name leaves the label as it was.
 TEST_P(AccountLedger, ACodeWithoutANameKeepsTheLabel) {
-  Post(book(), {1, "301", "730", "", "110", "普通預金", "1,000"});
+  Post(book(), {"301", "730", "110", "1,000", "", "", 1, "", "普通預金"});
   const std::vector<std::string> unnamed =
       book() == Book::Plain ? std::vector<std::string>{"730", "870", "880", "999"}
                             : std::vector<std::string>{"730", "870", "880", "999", "280", "430"};
@@ -274,7 +279,7 @@ TEST_F(LedgerBookTest, TheTaxedTaxAccountsListLikeAnyCode) {
   // The table takes no opening balance for 280; one typed into its cell counts.
   ASSERT_EQ(Opening(Book::Taxed).TextMatrix(19, 0), "280");
   Opening(Book::Taxed).setTextMatrix(19, 3, "3000");
-  Post(Book::Taxed, {1, "501", "430", "仮受消費税", "280", "仮払消費税", "1,000"});
+  Post(Book::Taxed, {"501", "430", "280", "1,000", "", "", 1, "仮受消費税", "仮払消費税"});
   ListAccount(Book::Taxed, "280");
   EXPECT_EQ(Listed(Book::Taxed, 1), (Cells{"", "", "", "開始残高", "", "", "3000"}));
   EXPECT_EQ(Listed(Book::Taxed, 2), (Cells{"501", "1", "仮受消費税", "", "0", "1,000", "2,000"}));
@@ -284,7 +289,7 @@ TEST_F(LedgerBookTest, TheTaxedTaxAccountsListLikeAnyCode) {
 // no opening balance; 640 has no table row. Either opens empty, at zero.
 TEST_P(AccountLedger, ACodeMatchesAsExactText) {
   SetOpening(book(), "100", "1000");
-  Post(book(), {1, "301", "100", "現金", "700", "賃貸料", "1,000"});
+  Post(book(), {"301", "100", "700", "1,000", "", "", 1, "現金", "賃貸料"});
   for (const std::string code : {"100.4", "640", " 100"}) {
     Clear(book());
     ListAccount(book(), code);
@@ -308,8 +313,8 @@ TEST_P(AccountLedger, AnAccountWithoutLinesShowsItsOpeningRowAlone) {
 // A line with the code on both sides is listed once per side and nets zero.
 TEST_P(AccountLedger, ALineOnBothSidesIsListedAsItsDebitAndItsCreditRow) {
   SetOpening(book(), "110", "1000");
-  Post(book(), {{1, "301", "110", "普通預金", "110", "普通預金", "5,000", "振替"},
-                {2, "302", "110", "普通預金", "700", "賃貸料", "2,000", "家賃"}});
+  Post(book(), {{"301", "110", "110", "5,000", "", "", 1, "普通預金", "普通預金", "振替"},
+                {"302", "110", "700", "2,000", "", "", 2, "普通預金", "賃貸料", "家賃"}});
   ListAccount(book(), "110");
   ASSERT_EQ(LedgerGrid(book()).Rows(), 5);
   EXPECT_EQ(Listed(book(), 2), (Cells{"301", "1", "普通預金", "振替", "0", "5,000", "-4,000"}));
@@ -320,7 +325,7 @@ TEST_P(AccountLedger, ALineOnBothSidesIsListedAsItsDebitAndItsCreditRow) {
 
 // An empty box names the error and lists nothing, not the journal's empty rows.
 TEST_P(AccountLedger, AnEmptyCodeListsNothing) {
-  Post(book(), {{1, "301", "100", "現金", "", "", "1,000"}});
+  Post(book(), {{"301", "100", "", "1,000", "", "", 1, "現金"}});
   ListAccount(book(), "100");
   ASSERT_EQ(LedgerGrid(book()).Rows(), 3);
   ListAccount(book(), "");
@@ -334,9 +339,9 @@ TEST_P(AccountLedger, AnEmptyCodeListsNothing) {
 // Each press starts from an emptied listing: a second account shows alone.
 TEST_P(AccountLedger, ASecondAccountWithoutClearShowsThatAccountAlone) {
   SetOpening(book(), "100", "1000");
-  Post(book(), {{1, "301", "100", "現金", "700", "賃貸料", "1,000"},
-                {2, "302", "100", "現金", "700", "賃貸料", "2,000"},
-                {3, "303", "760", "修繕費", "100", "現金", "500"}});
+  Post(book(), {{"301", "100", "700", "1,000", "", "", 1, "現金", "賃貸料"},
+                {"302", "100", "700", "2,000", "", "", 2, "現金", "賃貸料"},
+                {"303", "760", "100", "500", "", "", 3, "修繕費", "現金"}});
   ListAccount(book(), "100");
   ASSERT_EQ(LedgerGrid(book()).Rows(), 5);
   ListAccount(book(), "760");
@@ -350,7 +355,7 @@ TEST_P(AccountLedger, ASecondAccountWithoutClearShowsThatAccountAlone) {
 
 // An empty opening balance starts from 0 and stays shown as registered.
 TEST_P(AccountLedger, AnEmptyOpeningBalanceStartsFromZero) {
-  Post(book(), {1, "301", "110", "普通預金", "700", "賃貸料", "1,000"});
+  Post(book(), {"301", "110", "700", "1,000", "", "", 1, "普通預金", "賃貸料"});
   ListAccount(book(), "110");
   EXPECT_EQ(Listed(book(), 1)[6], "");
   EXPECT_EQ(Listed(book(), 2)[6], "1,000");
@@ -361,7 +366,7 @@ TEST_P(AccountLedger, AnEmptyOpeningBalanceStartsFromZero) {
 struct FailureCase {
   const char* name;
   std::string code;
-  std::vector<Line> lines;
+  std::vector<JournalLine> lines;
   std::string opening;  // of the failing code, "" for none
   std::string rate;     // the rate file's line; "<none>" for no file
 };
@@ -373,7 +378,7 @@ TEST_P(AccountLedgerFailure, ShowsOneMessageAndLeavesTheListingAsItWas) {
   const auto& [book, c] = GetParam();
   SetRate("8");
   SetOpening(book, "100", "1000");
-  Post(book, {90, "101", "100", "現金", "700", "賃貸料", "3,000", "前の一覧"});
+  Post(book, {"101", "100", "700", "3,000", "", "", 90, "現金", "賃貸料", "前の一覧"});
   Post(book, c.lines);
   ListAccount(book, "100");
   const std::vector<Cells> before = AllRows(book);
@@ -402,13 +407,13 @@ INSTANTIATE_TEST_SUITE_P(
             FailureCase{"Letters", "abc", {}, "", "8"},
             FailureCase{"OpeningNotANumber", "110", {}, "abc", "8"},
             FailureCase{"OpeningNotANumberWithoutLines", "120", {}, "千円", "8"},
-            FailureCase{"EmptyAmount", "110", {{1, "301", "110", "普通預金", "700", "賃貸料", ""}}, "",
-                        "8"},
+            FailureCase{"EmptyAmount", "110",
+                        {{"301", "110", "700", "", "", "", 1, "普通預金", "賃貸料"}}, "", "8"},
             FailureCase{"AmountNotANumber", "110",
-                        {{1, "301", "110", "普通預金", "700", "賃貸料", "千円"}}, "", "8"},
+                        {{"301", "110", "700", "千円", "", "", 1, "普通預金", "賃貸料"}}, "", "8"},
             FailureCase{"BalanceLeaves32Bits", "110",
-                        {{1, "301", "110", "普通預金", "700", "賃貸料", "2,000,000,000"},
-                         {2, "302", "110", "普通預金", "700", "賃貸料", "2,000,000,000"}},
+                        {{"301", "110", "700", "2,000,000,000", "", "", 1, "普通預金", "賃貸料"},
+                         {"302", "110", "700", "2,000,000,000", "", "", 2, "普通預金", "賃貸料"}},
                         "", "8"})),
     [](const auto& caseInfo) {
       return std::string(BookNameOf(std::get<0>(caseInfo.param))) +
@@ -417,8 +422,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The taxed OK reads the book's rate for a listed "課税" side; a rate it
 // cannot use is refused.
-const std::vector<Line> kTaxableDeposit = {
-    {1, "301", "110", "普通預金", "700", "賃貸料", "1,080", "", "課税", "課税"}};
+const std::vector<JournalLine> kTaxableDeposit = {
+    {"301", "110", "700", "1,080", "課税", "課税", 1, "普通預金", "賃貸料"}};
 
 INSTANTIATE_TEST_SUITE_P(
     TaxedRate, AccountLedgerFailure,
@@ -436,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
 // side is; the other account of that line needs the rate and is refused.
 TEST_F(LedgerBookTest, TheTaxedLedgerNeedsTheRateOnlyForATaxableListedSide) {
   ASSERT_FALSE(data.Exists("data03zei.txt"));
-  Post(Book::Taxed, {1, "301", "100", "現金", "700", "賃貸料", "108,000", "家賃", "", "課税"});
+  Post(Book::Taxed, {"301", "100", "700", "108,000", "", "課税", 1, "現金", "賃貸料", "家賃"});
 
   ListAccount(Book::Taxed, "100");
   EXPECT_TRUE(desktop.Messages().empty());

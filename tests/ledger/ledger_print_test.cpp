@@ -45,19 +45,21 @@ class LedgerPrint : public LedgerBookTest, public ::testing::WithParamInterface<
 
   // Journal lines 1 to `count`, each a rent of 1,000 paid into the bank.
   void PostRents(int count) {
-    Grid& journal = Journal(book());
-    const JournalLayout& j = PartsOf(book()).journal;
     for (int r = 1; r <= count; ++r) {
-      PostLine(journal, book(), r, {std::to_string(101 + (r % 12) * 100), "110", "700", "1,000"});
-      journal.setTextMatrix(r, j.debitName, "普通預金");
-      journal.setTextMatrix(r, j.creditName, "賃貸料");
+      Post(book(), {.date = std::to_string(101 + (r % 12) * 100),
+                    .debit = "110",
+                    .credit = "700",
+                    .amount = "1,000",
+                    .row = r,
+                    .debitName = "普通預金",
+                    .creditName = "賃貸料"});
     }
   }
 };
 
 TEST_P(LedgerPrint, PrintsTheTitleTheHeaderAndEachRowAtTheirPositions) {
   SetRate("8");
-  Post(book(), {9, "105", "100", "現金", "110", "普通預金", "500", "引出"});
+  Post(book(), {"105", "100", "110", "500", "", "", 9, "現金", "普通預金", "引出"});
   ListAccount(book(), "100");
   desktop.AnswerPrinterDialog(true);
   Print();

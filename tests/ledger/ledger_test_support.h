@@ -22,22 +22,9 @@
 #include "setup/form7.h"
 #include "support/data_folder.h"
 #include "support/both_books.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
-
-// One journal line; the classes count in the taxed book only.
-struct Line {
-  int no;
-  std::string date;
-  std::string debit;
-  std::string debitName;
-  std::string credit;
-  std::string creditName;
-  std::string amount;
-  std::string description = "";
-  std::string debitClass = "";
-  std::string creditClass = "";
-};
 
 using Cells = std::vector<std::string>;
 
@@ -47,25 +34,13 @@ class LedgerBookTest : public AppTest {
     return book == Book::Plain ? app.screen<form2>().MSFlexGrid1 : app.screen<Form24>().MSFlexGrid1;
   }
 
-  void Post(Book book, const Line& line) {
-    Grid& grid = Journal(book);
-    const JournalLayout& j = PartsOf(book).journal;
-    grid.setTextMatrix(line.no, j.voucherNo, std::to_string(line.no));
-    grid.setTextMatrix(line.no, j.entryDate, line.date);
-    grid.setTextMatrix(line.no, j.debitCode, line.debit);
-    grid.setTextMatrix(line.no, j.debitName, line.debitName);
-    grid.setTextMatrix(line.no, j.creditCode, line.credit);
-    grid.setTextMatrix(line.no, j.creditName, line.creditName);
-    grid.setTextMatrix(line.no, j.amount, line.amount);
-    grid.setTextMatrix(line.no, j.description, line.description);
-    if (book == Book::Taxed) {
-      grid.setTextMatrix(line.no, j.debitTaxClass, line.debitClass);
-      grid.setTextMatrix(line.no, j.creditTaxClass, line.creditClass);
-    }
+  // Writes the line, names and description too, into its own row.
+  void Post(Book book, const JournalLine& line) {
+    PostNamedLine(Journal(book), book, line.row, line);
   }
 
-  void Post(Book book, const std::vector<Line>& lines) {
-    for (const Line& line : lines) Post(book, line);
+  void Post(Book book, const std::vector<JournalLine>& lines) {
+    for (const JournalLine& line : lines) Post(book, line);
   }
 
   Grid& Opening(Book book) {

@@ -21,16 +21,16 @@ class TaxLedgerTest : public LedgerBookTest {
   // Direct postings to 280 and 430 and "課税" sides on both ledgers' accounts.
   void PostMixedJournal() {
     Post(kTaxed,
-         {{1, "110", "760", "修繕費", "110", "普通預金", "10,800", "修理", "課税", "不課税"},
-          {2, "105", "110", "普通預金", "700", "賃貸料", "108,000", "家賃", "不課税", "課税"},
-          {3, "1231", "430", "仮受消費税", "280", "仮払消費税", "800", "精算"},
-          {4, "301", "280", "仮払消費税", "280", "仮払消費税", "500", "振替"},
-          {5, "302", "630", "雑", "110", "普通預金", "1,080", "六三〇", "課税", "不課税"},
-          {6, "303", "650", "", "110", "普通預金", "1,080", "六五〇", "課税", "不課税"},
-          {7, "304", "740", "租税公課", "730", "", "1,080", "七四〇", "課税", "課税"},
-          {8, "305", "700", "賃貸料", "110", "普通預金", "10,800", "返金", "課税", "不課税"},
-          {9, "306", "760", "修繕費", "110", "普通預金", "5,000", "非課税", "非課税", "免税"},
-          {10, "307", "760", "修繕費", "110", "普通預金", "5,000", "不課税", "不課税", ""}});
+         {{"110", "760", "110", "10,800", "課税", "不課税", 1, "修繕費", "普通預金", "修理"},
+          {"105", "110", "700", "108,000", "不課税", "課税", 2, "普通預金", "賃貸料", "家賃"},
+          {"1231", "430", "280", "800", "", "", 3, "仮受消費税", "仮払消費税", "精算"},
+          {"301", "280", "280", "500", "", "", 4, "仮払消費税", "仮払消費税", "振替"},
+          {"302", "630", "110", "1,080", "課税", "不課税", 5, "雑", "普通預金", "六三〇"},
+          {"303", "650", "110", "1,080", "課税", "不課税", 6, "", "普通預金", "六五〇"},
+          {"304", "740", "730", "1,080", "課税", "課税", 7, "租税公課", "", "七四〇"},
+          {"305", "700", "110", "10,800", "課税", "不課税", 8, "賃貸料", "普通預金", "返金"},
+          {"306", "760", "110", "5,000", "非課税", "免税", 9, "修繕費", "普通預金", "非課税"},
+          {"307", "760", "110", "5,000", "不課税", "", 10, "修繕費", "普通預金", "不課税"}});
   }
 };
 
@@ -77,7 +77,7 @@ TEST_F(TaxLedgerTest, ShowsEachLinesTaxPartAtTheBooksRate) {
                                          {"0", "1,000", "0"},
                                          {"8", "-5", "0"}}) {
     SetRate(c.rate);
-    Post(kTaxed, {1, "301", "760", "修繕費", "110", "普通預金", c.amount, "", "課税", ""});
+    Post(kTaxed, {"301", "760", "110", c.amount, "課税", "", 1, "修繕費", "普通預金"});
     InputTax();
     ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 3) << c.rate << " " << c.amount;
     EXPECT_EQ(Listed(kTaxed, 2)[4], c.shown) << c.rate << " " << c.amount;
@@ -88,8 +88,8 @@ TEST_F(TaxLedgerTest, ShowsEachLinesTaxPartAtTheBooksRate) {
 
 TEST_F(TaxLedgerTest, WithoutQualifyingSidesOnlyTheLabelChanges) {
   SetRate("8");
-  Post(kTaxed, {{1, "301", "760", "修繕費", "110", "普通預金", "5,000", "", "非課税", "不課税"},
-                {2, "302", "730", "", "700", "賃貸料", "5,000", "", "課税", "免税"}});
+  Post(kTaxed, {{"301", "760", "110", "5,000", "非課税", "不課税", 1, "修繕費", "普通預金"},
+                {"302", "730", "700", "5,000", "課税", "免税", 2, "", "賃貸料"}});
   for (auto press : {&TaxLedgerTest::InputTax, &TaxLedgerTest::OutputTax}) {
     (this->*press)();
     ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 2);
@@ -101,8 +101,8 @@ TEST_F(TaxLedgerTest, WithoutQualifyingSidesOnlyTheLabelChanges) {
 
 TEST_F(TaxLedgerTest, CreditsAboveDebitsGiveANegativeBalance) {
   SetRate("8");
-  Post(kTaxed, {{10, "501", "430", "仮受消費税", "280", "仮払消費税", "9,000", "精算"},
-                {9, "501", "430", "仮受消費税", "280", "仮払消費税", "1,000", "精算"}});
+  Post(kTaxed, {{"501", "430", "280", "9,000", "", "", 10, "仮受消費税", "仮払消費税", "精算"},
+                {"501", "430", "280", "1,000", "", "", 9, "仮受消費税", "仮払消費税", "精算"}});
   InputTax();
   EXPECT_EQ(Listed(kTaxed, 2)[1], "9");
   EXPECT_EQ(Listed(kTaxed, 3)[1], "10");
@@ -127,7 +127,7 @@ TEST_F(TaxLedgerTest, APressAfterAnotherListingShowsTheTaxLedgerAlone) {
 // Mend: a failure shows one message and leaves listing and label as they were.
 struct TaxFailure {
   const char* name;
-  Line line;
+  JournalLine line;
   std::string rate;  // "<none>" for no rate file
 };
 
@@ -136,7 +136,7 @@ class TaxLedgerFailure : public TaxLedgerTest, public ::testing::WithParamInterf
 TEST_P(TaxLedgerFailure, ShowsOneMessageAndChangesNothing) {
   const TaxFailure& c = GetParam();
   SetRate("8");
-  Post(kTaxed, {90, "101", "100", "現金", "700", "賃貸料", "3,000", "前の一覧"});
+  Post(kTaxed, {"101", "100", "700", "3,000", "", "", 90, "現金", "賃貸料", "前の一覧"});
   ListAccount(kTaxed, "100");
   const std::vector<Cells> before = AllRows(kTaxed);
   Post(kTaxed, c.line);
@@ -160,23 +160,28 @@ TEST_P(TaxLedgerFailure, ShowsOneMessageAndChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Ledger, TaxLedgerFailure,
     ::testing::Values(
-        TaxFailure{"EmptyAmount", {1, "301", "430", "仮受消費税", "280", "仮払消費税", ""}, "8"},
+        TaxFailure{"EmptyAmount",
+                   {"301", "430", "280", "", "", "", 1, "仮受消費税", "仮払消費税"}, "8"},
         TaxFailure{"AmountNotANumber",
-                   {1, "301", "430", "仮受消費税", "280", "仮払消費税", "八百"}, "8"},
+                   {"301", "430", "280", "八百", "", "", 1, "仮受消費税", "仮払消費税"}, "8"},
         TaxFailure{"BalanceLeaves32Bits",
-                   {1, "301", "430", "仮受消費税", "280", "仮払消費税", "3,000,000,000"}, "8"},
-        TaxFailure{"RateMissing", {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "<none>"},
-        TaxFailure{"RateEmpty", {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, ""},
-        TaxFailure{"RateNotANumber", {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "8%"},
+                   {"301", "430", "280", "3,000,000,000", "", "", 1, "仮受消費税", "仮払消費税"},
+                   "8"},
+        TaxFailure{"RateMissing",
+                   {"301", "430", "280", "800", "", "", 1, "仮受消費税", "仮払消費税"}, "<none>"},
+        TaxFailure{"RateEmpty",
+                   {"301", "430", "280", "800", "", "", 1, "仮受消費税", "仮払消費税"}, ""},
+        TaxFailure{"RateNotANumber",
+                   {"301", "430", "280", "800", "", "", 1, "仮受消費税", "仮払消費税"}, "8%"},
         TaxFailure{"RateLeavesNoDivisor",
-                   {1, "301", "430", "仮受消費税", "280", "仮払消費税", "800"}, "-100"}),
+                   {"301", "430", "280", "800", "", "", 1, "仮受消費税", "仮払消費税"}, "-100"}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 // A taxable side whose code does not read as a number cannot be judged, by
 // either ledger, as the balance sheet's tax rows cannot judge it.
 TEST_F(TaxLedgerTest, ATaxableSideWithoutANumericCodeIsRefused) {
   SetRate("8");
-  Post(kTaxed, {1, "301", "七六〇", "修繕費", "110", "普通預金", "1,080", "", "課税", ""});
+  Post(kTaxed, {"301", "七六〇", "110", "1,080", "課税", "", 1, "修繕費", "普通預金"});
   InputTax();
   EXPECT_TRUE(ShowedInputError());
   EXPECT_EQ(LedgerGrid(kTaxed).Rows(), 2);

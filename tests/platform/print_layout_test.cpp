@@ -11,7 +11,7 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::RecordingDesktop;
+using testing::TestDesktop;
 
 // The plain opening balance sheet's print, as its account screen lays it out.
 const PrintLayout& OpeningBalanceSheetLayout() { return PlainOpeningBalances().print; }
@@ -51,7 +51,7 @@ class PrintGridTest : public ::testing::Test {
     grid.setTextMatrix(1, 4, "青色申告特別控除前の所得金額");
   }
   testing::DataFolder data;
-  RecordingDesktop desktop{data.Root()};
+  TestDesktop desktop{data.Root()};
   Printer printer{desktop};
   Grid grid{"MSFlexGrid1", 3, 6};
 };
@@ -155,8 +155,8 @@ TEST_F(PrintGridTest, DrawsThePageSmallerOnlyWhenATextWouldPassTheRightEdge) {
 // behind it is never taken for a cancel.
 TEST(ShowPrinterDialog, AFailingDialogIsACancelButAProgrammingErrorGoesOnUp) {
   testing::DataFolder data;
-  struct FailingDialog : RecordingDesktop {
-    using RecordingDesktop::RecordingDesktop;
+  struct FailingDialog : TestDesktop {
+    using TestDesktop::TestDesktop;
     bool ShowPrinterDialog() override { std::rethrow_exception(fault); }
     std::exception_ptr fault;
   };

@@ -198,7 +198,7 @@ class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book
     const QString folder = qEnvironmentVariable("LEDGERDESK_SCREENSHOTS");
     QWidget* window = WindowOf(form);
     if (folder.isEmpty() || !window) return;
-    const QString name = QStringLiteral("%1-%2.png").arg(book() == Book::Plain ? QStringLiteral("Plain") : QStringLiteral("Taxed"),
+    const QString name = QStringLiteral("%1-%2.png").arg(QString::fromLatin1(BookNameOf(book())),
                                                         QString::fromStdString(form.Name()));
     EXPECT_TRUE(window->grab().save(QDir(folder).filePath(name)));
   }

@@ -46,18 +46,10 @@
 #include "statements/trend/form8.h"
 #include "statements/trend_table.h"
 #include "support/both_books.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
 namespace {
-
-// One line as the user types it: date, debit, credit, amount, description.
-struct TypedLine {
-  const char* date;
-  const char* debit;
-  const char* credit;
-  const char* amount;
-  const char* description;
-};
 
 // Flat A lets for 132,000 a month all year; flat B from July for 88,000,
 // with key money, a deposit and, in December, January's rent in advance.
@@ -65,41 +57,41 @@ struct TypedLine {
 // management fee, the owner's drawings and the year's depreciation go out.
 // In the taxed book rent, key money, repairs and the management fee are
 // "課税" by the account tables; their amounts include tax at 10%.
-const std::vector<TypedLine> kYear = {
-    {"0125", "110", "700", "132000", "A号室　1月分家賃"},
-    {"0225", "110", "700", "132000", "A号室　2月分家賃"},
-    {"0310", "330", "110", "100000", "生活費"},
-    {"0325", "110", "700", "132000", "A号室　3月分家賃"},
-    {"0415", "760", "110", "55000", "外壁補修"},
-    {"0425", "110", "700", "132000", "A号室　4月分家賃"},
-    {"0430", "740", "110", "80000", "固定資産税　第1期"},
-    {"0525", "110", "700", "132000", "A号室　5月分家賃"},
-    {"0625", "110", "700", "132000", "A号室　6月分家賃"},
-    {"0630", "750", "110", "30000", "火災保険料"},
-    {"0630", "780", "110", "45000", "借入金利子"},
-    {"0630", "400", "110", "300000", "借入金返済"},
-    {"0701", "110", "710", "176000", "B号室　礼金"},
-    {"0701", "110", "420", "176000", "B号室　敷金"},
-    {"0725", "110", "700", "132000", "A号室　7月分家賃"},
-    {"0725", "110", "700", "88000", "B号室　7月分家賃"},
-    {"0731", "740", "110", "80000", "固定資産税　第2期"},
-    {"0825", "110", "700", "123000", "A号室　8月分家賃"},  // mistyped; corrected below
-    {"0825", "110", "700", "88000", "B号室　8月分家賃"},
-    {"0910", "330", "110", "100000", "生活費"},
-    {"0925", "110", "700", "132000", "A号室　9月分家賃"},
-    {"0925", "110", "700", "88000", "B号室　9月分家賃"},
-    {"1025", "110", "700", "132000", "A号室　10月分家賃"},
-    {"1025", "110", "700", "88000", "B号室　10月分家賃"},
-    {"1120", "760", "100", "22000", "水栓交換"},
-    {"1125", "110", "700", "132000", "A号室　11月分家賃"},
-    {"1125", "110", "700", "88000", "B号室　11月分家賃"},
-    {"1225", "110", "700", "132000", "A号室　12月分家賃"},
-    {"1225", "110", "700", "88000", "B号室　12月分家賃"},
-    {"1228", "110", "440", "88000", "B号室　1月分家賃前受"},
-    {"1231", "780", "110", "42000", "借入金利子"},
-    {"1231", "400", "110", "300000", "借入金返済"},
-    {"1231", "810", "110", "66000", "管理委託費"},
-    {"1231", "770", "200", "400000", "減価償却費"},
+const std::vector<JournalLine> kYear = {
+    TypedLine("0125", "110", "700", "132000", "A号室　1月分家賃"),
+    TypedLine("0225", "110", "700", "132000", "A号室　2月分家賃"),
+    TypedLine("0310", "330", "110", "100000", "生活費"),
+    TypedLine("0325", "110", "700", "132000", "A号室　3月分家賃"),
+    TypedLine("0415", "760", "110", "55000", "外壁補修"),
+    TypedLine("0425", "110", "700", "132000", "A号室　4月分家賃"),
+    TypedLine("0430", "740", "110", "80000", "固定資産税　第1期"),
+    TypedLine("0525", "110", "700", "132000", "A号室　5月分家賃"),
+    TypedLine("0625", "110", "700", "132000", "A号室　6月分家賃"),
+    TypedLine("0630", "750", "110", "30000", "火災保険料"),
+    TypedLine("0630", "780", "110", "45000", "借入金利子"),
+    TypedLine("0630", "400", "110", "300000", "借入金返済"),
+    TypedLine("0701", "110", "710", "176000", "B号室　礼金"),
+    TypedLine("0701", "110", "420", "176000", "B号室　敷金"),
+    TypedLine("0725", "110", "700", "132000", "A号室　7月分家賃"),
+    TypedLine("0725", "110", "700", "88000", "B号室　7月分家賃"),
+    TypedLine("0731", "740", "110", "80000", "固定資産税　第2期"),
+    TypedLine("0825", "110", "700", "123000", "A号室　8月分家賃"),  // mistyped; corrected below
+    TypedLine("0825", "110", "700", "88000", "B号室　8月分家賃"),
+    TypedLine("0910", "330", "110", "100000", "生活費"),
+    TypedLine("0925", "110", "700", "132000", "A号室　9月分家賃"),
+    TypedLine("0925", "110", "700", "88000", "B号室　9月分家賃"),
+    TypedLine("1025", "110", "700", "132000", "A号室　10月分家賃"),
+    TypedLine("1025", "110", "700", "88000", "B号室　10月分家賃"),
+    TypedLine("1120", "760", "100", "22000", "水栓交換"),
+    TypedLine("1125", "110", "700", "132000", "A号室　11月分家賃"),
+    TypedLine("1125", "110", "700", "88000", "B号室　11月分家賃"),
+    TypedLine("1225", "110", "700", "132000", "A号室　12月分家賃"),
+    TypedLine("1225", "110", "700", "88000", "B号室　12月分家賃"),
+    TypedLine("1228", "110", "440", "88000", "B号室　1月分家賃前受"),
+    TypedLine("1231", "780", "110", "42000", "借入金利子"),
+    TypedLine("1231", "400", "110", "300000", "借入金返済"),
+    TypedLine("1231", "810", "110", "66000", "管理委託費"),
+    TypedLine("1231", "770", "200", "400000", "減価償却費"),
 };
 constexpr int kMistypedEntry = 18;
 
@@ -246,12 +238,12 @@ class LandlordYearGui : public GuiTest, public ::testing::WithParamInterface<Boo
               std::string::npos);
   }
 
-  void TypeLine(const Form& journal, const TypedLine& line) {
-    Type(journal, "Text1", QString::fromUtf8(line.date));
-    Type(journal, windows().debitBox, QString::fromUtf8(line.debit));
-    Type(journal, windows().creditBox, QString::fromUtf8(line.credit));
-    Type(journal, windows().amountBox, QString::fromUtf8(line.amount));
-    Type(journal, windows().descriptionBox, QString::fromUtf8(line.description));
+  void TypeLine(const Form& journal, const JournalLine& line) {
+    Type(journal, "Text1", QString::fromStdString(line.date));
+    Type(journal, windows().debitBox, QString::fromStdString(line.debit));
+    Type(journal, windows().creditBox, QString::fromStdString(line.credit));
+    Type(journal, windows().amountBox, QString::fromStdString(line.amount));
+    Type(journal, windows().descriptionBox, QString::fromStdString(line.description));
   }
 
   // The year typed into the journal window, then the mistyped rent
@@ -260,7 +252,7 @@ class LandlordYearGui : public GuiTest, public ::testing::WithParamInterface<Boo
     Form& menu = windows().menu(app);
     ClickThrough(menu, windows().menuJournal, windows().journal(app));
     Form& journal = windows().journal(app);
-    for (const TypedLine& line : kYear) {
+    for (const JournalLine& line : kYear) {
       SCOPED_TRACE(line.description);
       TypeLine(journal, line);
       Click(journal, windows().registerOk);

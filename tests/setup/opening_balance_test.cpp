@@ -280,7 +280,7 @@ TEST(OpeningBalanceCell, CodesOutsideARegistrationsListFindNoCell) {
 
 TEST(Form20, AClassGoesToTheRowOfItsCodeOrEmptiesIt) {
   testing::DataFolder data;
-  testing::RecordingDesktop desktop{data.Root()};
+  testing::TestDesktop desktop{data.Root()};
   App app{desktop};
   Form20& f = app.screen<Form20>();
   struct Case {
@@ -360,7 +360,7 @@ TEST_P(OpeningBalanceTest, SaveTotalsTheSummedRowsAndWarnsWhenTheyDiffer) {
 
 TEST(Form20, TheTaxAccountsCountInTheTotals) {
   testing::DataFolder data;
-  testing::RecordingDesktop desktop{data.Root()};
+  testing::TestDesktop desktop{data.Root()};
   App app{desktop};
   Form20& f = app.screen<Form20>();
   f.MSFlexGrid1.setTextMatrix(19, 3, "800");  // 仮払消費税

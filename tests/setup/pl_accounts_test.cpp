@@ -144,7 +144,7 @@ TEST_P(PLAccountTest, RegisteringAgainOverwritesAndAnEmptyBoxEmptiesTheName) {
 
 TEST(Form21, AClassGoesWithTheNameOrIsEmptiedWithoutOne) {
   testing::DataFolder data;
-  testing::RecordingDesktop desktop{data.Root()};
+  testing::TestDesktop desktop{data.Root()};
   App app{desktop};
   Form21& f = app.screen<Form21>();
   struct Case {
@@ -196,7 +196,7 @@ TEST_P(PLAccountTest, SaveWritesTheTwentyFourLines) {
 
 TEST(Form21, AFourthCellFromTheFileIsKeptAndWrittenBack) {
   testing::DataFolder data;
-  testing::RecordingDesktop desktop{data.Root()};
+  testing::TestDesktop desktop{data.Root()};
   App app{desktop};
   Form21& f = app.screen<Form21>();
   data.Write("data03p2.txt", CrLfLines({"700\t賃貸料\t課税\t123", "710\t礼金\t非課税\t"}));

@@ -96,14 +96,14 @@ TEST_F(SetupScreenTest, TheNameStoredInOneBookIsShownByTheOtherAtItsNextStart) {
   app.screen<Form4>().Text1.setText("佐藤 花子");
   app.screen<Form4>().Command4.Click();
   {
-    testing::RecordingDesktop nextDesktop{data.Root()};
+    testing::TestDesktop nextDesktop{data.Root()};
     App nextRun{nextDesktop};
     nextRun.screen<Form17>().Command2.Click();
     EXPECT_EQ(nextRun.screen<Form18>().Text1.Text(), "佐藤 花子");
     nextRun.screen<Form18>().Text1.setText("鈴木 一郎");
     nextRun.screen<Form18>().Command3.Click();
   }
-  testing::RecordingDesktop thirdDesktop{data.Root()};
+  testing::TestDesktop thirdDesktop{data.Root()};
   App thirdRun{thirdDesktop};
   thirdRun.screen<Form17>().Command1.Click();
   EXPECT_EQ(thirdRun.screen<Form4>().Text1.Text(), "鈴木 一郎");
@@ -302,7 +302,7 @@ TEST_F(SetupScreenTest, ACreatedNameFileIsReadWholeAsTheNameAtTheNextStart) {
   app.screen<Form4>().Text1.setText("abc");
   app.screen<Form4>().Command1.Click();
   ASSERT_EQ(data.Bytes("data03aa.txt"), "abc           ");
-  testing::RecordingDesktop nextDesktop{data.Root()};
+  testing::TestDesktop nextDesktop{data.Root()};
   App nextRun{nextDesktop};
   nextRun.screen<Form17>().Command2.Click();
   EXPECT_EQ(nextRun.screen<Form18>().Text1.Text(), "abc           ");

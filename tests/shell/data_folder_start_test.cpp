@@ -25,7 +25,7 @@ using testing::BytesUnder;
 using testing::CrLfLines;
 using testing::DataFolder;
 using testing::FolderBytes;
-using testing::RecordingDesktop;
+using testing::TestDesktop;
 
 class DataFolderStart : public testing::AppTest {
  protected:
@@ -66,7 +66,7 @@ TEST_F(DataFolderStart, ASecondCopyIsToldOnceWritesNothingAndTheNextOneStartsOnc
   data.WriteBytes(".data03c.txt.Ab3xYz", "half a journal");
   const FolderBytes before = BytesUnder(data.Folder());
 
-  RecordingDesktop secondDesktop(data.Root());
+  TestDesktop secondDesktop(data.Root());
   App second(secondDesktop);
   EXPECT_FALSE(StartOnDataFolder(second).has_value());
   ASSERT_EQ(secondDesktop.Messages().size(), 1u);
@@ -77,7 +77,7 @@ TEST_F(DataFolderStart, ASecondCopyIsToldOnceWritesNothingAndTheNextOneStartsOnc
   EXPECT_TRUE(desktop.Messages().empty());
 
   first.reset();
-  RecordingDesktop thirdDesktop(data.Root());
+  TestDesktop thirdDesktop(data.Root());
   App third(thirdDesktop);
   const std::optional<FolderLock> lock = StartOnDataFolder(third);
   ASSERT_TRUE(lock && lock->Held());

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, EndButton,
 
 TEST(ScreenTitles, EveryTitleBarShowsTheScreensOwnName) {
   testing::DataFolder data;
-  testing::RecordingDesktop desktop{data.Root()};
+  testing::TestDesktop desktop{data.Root()};
   App app{desktop};
   const std::vector<std::pair<ScreenRef, std::string>> screens = {
       {On<Form13>(), "Form13"}, {On<Form14>(), "Form14"}, {On<Form15>(), "Form15"},

@@ -25,7 +25,7 @@ namespace {
 
 using testing::CrLfLines;
 using testing::DataFolder;
-using testing::RecordingDesktop;
+using testing::TestDesktop;
 
 std::vector<std::string> Names(const std::vector<Form*>& screens) {
   std::vector<std::string> names;
@@ -48,7 +48,7 @@ class Reference {
     }
   }
   DataFolder data;
-  RecordingDesktop desktop{data.Root()};
+  TestDesktop desktop{data.Root()};
   App app{desktop};
 };
 

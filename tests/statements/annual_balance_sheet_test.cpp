@@ -11,7 +11,7 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::StatementLine;
+using testing::JournalLine;
 using Amounts = std::vector<std::string>;
 
 // A side's rows 1-25 with `filled` set and every other row "0".
@@ -60,26 +60,26 @@ TEST_P(AnnualBalanceSheet, AnEmptyJournalShowsTheOpeningBalancesAndTheIncome) {
 TEST_P(AnnualBalanceSheet, FollowsTheWorkedExamples) {
   struct Case {
     const char* name;
-    StatementLine line;
+    JournalLine line;
     std::vector<std::pair<int, const char*>> left;
     std::vector<std::pair<int, const char*>> right;
   };
   const std::vector<Case> cases = {
-      {"borrowing", {"100", "400", "50,000"}, {{1, "100,000"}, {25, "16,100,000"}},
+      {"borrowing", {"1231", "100", "400", "50,000"}, {{1, "100,000"}, {25, "16,100,000"}},
        {{1, "8,050,000"}, {25, "16,100,000"}}},
-      {"rent in cash", {"100", "700", "10,000"}, {{1, "60,000"}, {25, "16,060,000"}},
+      {"rent in cash", {"1231", "100", "700", "10,000"}, {{1, "60,000"}, {25, "16,060,000"}},
        {{24, "10,000"}, {25, "16,060,000"}}},
-      {"same code both sides", {"100", "100", "10,000"}, {}, {}},
-      {"code written otherwise", {"0100", " 100", "10,000"}, {}, {}},
-      {"owner's money", {"110", "610", "30,000"}, {{2, "1,030,000"}, {25, "16,080,000"}},
+      {"same code both sides", {"1231", "100", "100", "10,000"}, {}, {}},
+      {"code written otherwise", {"1231", "0100", " 100", "10,000"}, {}, {}},
+      {"owner's money", {"1231", "110", "610", "30,000"}, {{2, "1,030,000"}, {25, "16,080,000"}},
        {{22, "30,000"}, {25, "16,080,000"}}},
       // A code outside both statements counts nowhere; nothing reports the gap.
-      {"unknown code", {"100", "990", "10,000"}, {{1, "60,000"}, {25, "16,060,000"}}, {}},
+      {"unknown code", {"1231", "100", "990", "10,000"}, {{1, "60,000"}, {25, "16,060,000"}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Journal(book()).Clear();
-    StatementLine line = c.line;
+    JournalLine line = c.line;
     line.debitClass = line.creditClass = "不課税";
     Post(book(), 1, line);
     ComputeBoth();
@@ -95,7 +95,7 @@ TEST_P(AnnualBalanceSheet, FollowsTheWorkedExamples) {
 }
 
 TEST_P(AnnualBalanceSheet, CopiesTheIncomeAsItStandsWhateverTheDeduction) {
-  Post(book(), 1, {"740", "100", "120,000", "不課税", "不課税"});
+  Post(book(), 1, {"1231", "740", "100", "120,000", "不課税", "不課税"});
   ComputePL(book());
   ChooseDeduction(book(), 0);
   ComputeSheet(book());
@@ -138,10 +138,10 @@ TEST_P(AnnualBalanceSheet, AnInputItCannotUseChangesNothing) {
   ComputePL(book());
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
       {"opening not a number", [&] { SetOpening(book(), false, 23, "7.450.000"); }},
-      {"amount not a number", [&] { Post(book(), 1, {"100", "400", "abc", "", ""}); }},
+      {"amount not a number", [&] { Post(book(), 1, {"1231", "100", "400", "abc", "", ""}); }},
       {"movement beyond 32 bits",
        [&] {
-         Post(book(), 1, {"100", "400", "2,147,483,647", "", ""});
+         Post(book(), 1, {"1231", "100", "400", "2,147,483,647", "", ""});
        }},
       {"total beyond 32 bits", [&] { SetOpening(book(), true, 3, "2,147,000,000"); }},
   };
@@ -186,11 +186,11 @@ class LandlordBalanceSheet : public testing::AnnualStatementTest {
 
 TEST_F(LandlordBalanceSheet, PlainBook) {
   Open(Book::Plain);
-  PostAll(Book::Plain, {{"110", "700", "600,000"},   {"110", "700", "600,000"},
-                        {"110", "710", "200,000"},   {"760", "110", "150,000"},
-                        {"740", "110", "80,000"},    {"750", "110", "30,000"},
-                        {"780", "110", "60,000"},    {"770", "200", "300,000"},
-                        {"330", "110", "250,000"},   {"400", "110", "240,000"}});
+  PostAll(Book::Plain, {{"1231", "110", "700", "600,000"},   {"1231", "110", "700", "600,000"},
+                        {"1231", "110", "710", "200,000"},   {"1231", "760", "110", "150,000"},
+                        {"1231", "740", "110", "80,000"},    {"1231", "750", "110", "30,000"},
+                        {"1231", "780", "110", "60,000"},    {"1231", "770", "200", "300,000"},
+                        {"1231", "330", "110", "250,000"},   {"1231", "400", "110", "240,000"}});
   ComputePL(Book::Plain);
   ComputeSheet(Book::Plain);
   EXPECT_TRUE(desktop.Messages().empty());
@@ -205,17 +205,17 @@ TEST_F(LandlordBalanceSheet, PlainBook) {
 TEST_F(LandlordBalanceSheet, TaxedBook) {
   WriteRate("10");
   Open(Book::Taxed);
-  PostAll(Book::Taxed, {{"110", "700", "1,100,000", "不課税", "課税"},
-                        {"110", "700", "600,000", "不課税", "非課税"},
-                        {"110", "710", "220,000", "不課税", "課税"},
-                        {"760", "110", "165,000", "課税", "不課税"},
-                        {"740", "110", "80,000", "不課税", "不課税"},
-                        {"750", "110", "30,000", "非課税", "不課税"},
-                        {"780", "110", "60,000", "非課税", "不課税"},
-                        {"770", "200", "300,000", "不課税", "不課税"},
-                        {"330", "110", "250,000", "不課税", "不課税"},
-                        {"400", "110", "240,000", "不課税", "不課税"},
-                        {"200", "110", "1,100,000", "課税", "不課税"}});
+  PostAll(Book::Taxed, {{"1231", "110", "700", "1,100,000", "不課税", "課税"},
+                        {"1231", "110", "700", "600,000", "不課税", "非課税"},
+                        {"1231", "110", "710", "220,000", "不課税", "課税"},
+                        {"1231", "760", "110", "165,000", "課税", "不課税"},
+                        {"1231", "740", "110", "80,000", "不課税", "不課税"},
+                        {"1231", "750", "110", "30,000", "非課税", "不課税"},
+                        {"1231", "780", "110", "60,000", "非課税", "不課税"},
+                        {"1231", "770", "200", "300,000", "不課税", "不課税"},
+                        {"1231", "330", "110", "250,000", "不課税", "不課税"},
+                        {"1231", "400", "110", "240,000", "不課税", "不課税"},
+                        {"1231", "200", "110", "1,100,000", "課税", "不課税"}});
   ComputePL(Book::Taxed);
   ComputeSheet(Book::Taxed);
   EXPECT_TRUE(desktop.Messages().empty());
@@ -238,7 +238,7 @@ class TaxedBalanceSheet : public testing::AnnualStatementTest {
     SaveAccountFiles(Book::Taxed);
     PrepareAnnual(Book::Taxed);
   }
-  void Compute(const std::string& rate, const std::vector<StatementLine>& lines) {
+  void Compute(const std::string& rate, const std::vector<JournalLine>& lines) {
     WriteRate(rate);
     Journal(Book::Taxed).Clear();
     PostAll(Book::Taxed, lines);
@@ -251,14 +251,15 @@ class TaxedBalanceSheet : public testing::AnnualStatementTest {
 };
 
 TEST_F(TaxedBalanceSheet, SplitsTaxableAssetsAndCollectsTheTax) {
-  Compute("10", {{"200", "110", "1,100,000", "課税", "不課税"}});
+  Compute("10", {{"1231", "200", "110", "1,100,000", "課税", "不課税"}});
   EXPECT_EQ(Left(11), "1,000,000");
   EXPECT_EQ(Left(19), "100,000");
   EXPECT_EQ(Left(2), "-1,100,000");
   EXPECT_EQ(Left(25), "0");
 
   // Rounded on the running sum: 2.5 -> 2, then 4.5 -> 4.
-  Compute("100", {{"200", "100", "5", "課税", "不課税"}, {"200", "100", "5", "課税", "不課税"}});
+  Compute("100", {{"1231", "200", "100", "5", "課税", "不課税"},
+                  {"1231", "200", "100", "5", "課税", "不課税"}});
   EXPECT_EQ(Left(11), "4");
   EXPECT_EQ(Left(19), "4");
   EXPECT_EQ(Left(1), "-10");
@@ -267,21 +268,21 @@ TEST_F(TaxedBalanceSheet, SplitsTaxableAssetsAndCollectsTheTax) {
 TEST_F(TaxedBalanceSheet, TaxRowsFollowTheSideAndItsCode) {
   struct Case {
     const char* name;
-    std::vector<StatementLine> lines;
+    std::vector<JournalLine> lines;
     const char* inputTax;
     const char* outputTax;
   };
   for (const Case& c : {
-           Case{"taxable income credited", {{"100", "700", "1,100", "", "課税"}}, "0", "100"},
-           Case{"taxable income debited", {{"700", "100", "1,100", "課税", ""}}, "0", "-100"},
-           Case{"710 and 720 alike", {{"100", "710", "1,100", "", "課税"}, {"100", "720", "2,200", "", "課税"}}, "0", "300"},
-           Case{"taxable expense debited", {{"760", "100", "1,100", "課税", ""}}, "100", "0"},
-           Case{"taxable expense credited", {{"100", "760", "1,100", "", "課税"}}, "-100", "0"},
-           Case{"730 is neither", {{"730", "100", "1,100", "課税", ""}}, "0", "0"},
-           Case{"posting to 280 whole", {{"280", "100", "5,000", "非課税", ""}}, "5,000", "0"},
-           Case{"posting to 280 taxable too", {{"280", "100", "1,100", "課税", ""}}, "1,200", "0"},
-           Case{"posting to 430 whole", {{"100", "430", "5,000", "", ""}}, "0", "5,000"},
-           Case{"taxable posting to 430", {{"100", "430", "1,100", "", "課税"}}, "-100", "1,100"},
+           Case{"taxable income credited", {{"1231", "100", "700", "1,100", "", "課税"}}, "0", "100"},
+           Case{"taxable income debited", {{"1231", "700", "100", "1,100", "課税", ""}}, "0", "-100"},
+           Case{"710 and 720 alike", {{"1231", "100", "710", "1,100", "", "課税"}, {"1231", "100", "720", "2,200", "", "課税"}}, "0", "300"},
+           Case{"taxable expense debited", {{"1231", "760", "100", "1,100", "課税", ""}}, "100", "0"},
+           Case{"taxable expense credited", {{"1231", "100", "760", "1,100", "", "課税"}}, "-100", "0"},
+           Case{"730 is neither", {{"1231", "730", "100", "1,100", "課税", ""}}, "0", "0"},
+           Case{"posting to 280 whole", {{"1231", "280", "100", "5,000", "非課税", ""}}, "5,000", "0"},
+           Case{"posting to 280 taxable too", {{"1231", "280", "100", "1,100", "課税", ""}}, "1,200", "0"},
+           Case{"posting to 430 whole", {{"1231", "100", "430", "5,000", "", ""}}, "0", "5,000"},
+           Case{"taxable posting to 430", {{"1231", "100", "430", "1,100", "", "課税"}}, "-100", "1,100"},
        }) {
     SCOPED_TRACE(c.name);
     Compute("10", c.lines);
@@ -293,7 +294,7 @@ TEST_F(TaxedBalanceSheet, TaxRowsFollowTheSideAndItsCode) {
 // Kept as it is: a taxable side on a row that is not split counts its tax
 // part twice, in full in its own row and once more in 仮払消費税.
 TEST_F(TaxedBalanceSheet, ATaxableSideOnAPlainRowCountsItsTaxTwice) {
-  Compute("10", {{"100", "620", "1,100", "課税", "不課税"}});
+  Compute("10", {{"1231", "100", "620", "1,100", "課税", "不課税"}});
   EXPECT_EQ(Left(1), "1,100");
   EXPECT_EQ(Left(19), "100");
   EXPECT_EQ(Left(25), "1,200");

@@ -13,7 +13,7 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::StatementLine;
+using testing::JournalLine;
 using Amounts = std::vector<std::string>;
 
 // Lines 1-24 with `filled` set and every other computed line 1-21 "0".
@@ -34,9 +34,9 @@ class AnnualPL : public testing::AnnualStatementTest,
     PrepareAnnual(book());
   }
   // Posts the lines (classes "非課税", so both books agree) and computes.
-  Amounts Compute(const std::vector<StatementLine>& lines) {
-    std::vector<StatementLine> posted = lines;
-    for (StatementLine& line : posted) {
+  Amounts Compute(const std::vector<JournalLine>& lines) {
+    std::vector<JournalLine> posted = lines;
+    for (JournalLine& line : posted) {
       if (line.debitClass.empty()) line.debitClass = "非課税";
       if (line.creditClass.empty()) line.creditClass = "非課税";
     }
@@ -54,21 +54,21 @@ TEST_P(AnnualPL, AnEmptyJournalShowsZeroOnEveryComputedLine) {
 TEST_P(AnnualPL, FollowsTheWorkedExamples) {
   struct Case {
     const char* name;
-    std::vector<StatementLine> lines;
+    std::vector<JournalLine> lines;
     Amounts expected;
   };
   const std::vector<Case> cases = {
-      {"rent", {{"100", "700", "100,000"}}, Lines({{1, "100,000"}, {4, "100,000"}, {19, "100,000"}, {21, "100,000"}})},
-      {"tax", {{"740", "100", "12,000"}}, Lines({{5, "12,000"}, {18, "12,000"}, {19, "-12,000"}, {21, "-12,000"}})},
-      {"same code both sides", {{"700", "700", "5,000"}}, Lines({})},
-      {"more debits than credits", {{"700", "100", "3,000"}}, Lines({{1, "-3,000"}, {4, "-3,000"}, {19, "-3,000"}, {21, "-3,000"}})},
-      {"family wages", {{"100", "700", "1,000,000"}, {"890", "100", "300,000"}},
+      {"rent", {{"1231", "100", "700", "100,000"}}, Lines({{1, "100,000"}, {4, "100,000"}, {19, "100,000"}, {21, "100,000"}})},
+      {"tax", {{"1231", "740", "100", "12,000"}}, Lines({{5, "12,000"}, {18, "12,000"}, {19, "-12,000"}, {21, "-12,000"}})},
+      {"same code both sides", {{"1231", "700", "700", "5,000"}}, Lines({})},
+      {"more debits than credits", {{"1231", "700", "100", "3,000"}}, Lines({{1, "-3,000"}, {4, "-3,000"}, {19, "-3,000"}, {21, "-3,000"}})},
+      {"family wages", {{"1231", "100", "700", "1,000,000"}, {"1231", "890", "100", "300,000"}},
        Lines({{1, "1,000,000"}, {4, "1,000,000"}, {19, "1,000,000"}, {20, "300,000"}, {21, "700,000"}})},
-      {"both codes statement codes", {{"740", "700", "1,234,567"}},
+      {"both codes statement codes", {{"1231", "740", "700", "1,234,567"}},
        Lines({{1, "1,234,567"}, {4, "1,234,567"}, {5, "1,234,567"}, {18, "1,234,567"}})},
-      {"codes must match exactly", {{"100", "0700", "1,000"}, {"100", "700 ", "1,000"}, {"100", " 700", "1,000"}}, Lines({})},
-      {"lines without passes", {{"730", "870", "1,000"}, {"880", "900", "1,000"}, {"910", "930", "1,000"}}, Lines({})},
-      {"user-named expense", {{"810", "100", "5,000"}, {"850", "100", "7,000"}},
+      {"codes must match exactly", {{"1231", "100", "0700", "1,000"}, {"1231", "100", "700 ", "1,000"}, {"1231", "100", " 700", "1,000"}}, Lines({})},
+      {"lines without passes", {{"1231", "730", "870", "1,000"}, {"1231", "880", "900", "1,000"}, {"1231", "910", "930", "1,000"}}, Lines({})},
+      {"user-named expense", {{"1231", "810", "100", "5,000"}, {"1231", "850", "100", "7,000"}},
        Lines({{12, "5,000"}, {16, "7,000"}, {18, "12,000"}, {19, "-12,000"}, {21, "-12,000"}})},
   };
   for (const Case& c : cases) {
@@ -79,16 +79,16 @@ TEST_P(AnnualPL, FollowsTheWorkedExamples) {
 }
 
 TEST_P(AnnualPL, CountsEveryRowAndEveryDate) {
-  Post(book(), 5999, {"100", "700", "1,000", "不課税", "不課税"});
+  Post(book(), 5999, {"1231", "100", "700", "1,000", "不課税", "不課税"});
   Journal(book()).setTextMatrix(5999, PartsOf(book()).journal.entryDate, "40000");
-  Post(book(), 1, {"100", "700", "2,000", "不課税", "不課税"});
+  Post(book(), 1, {"1231", "100", "700", "2,000", "不課税", "不課税"});
   Journal(book()).setTextMatrix(1, PartsOf(book()).journal.entryDate, "");
   ComputePL(book());
   EXPECT_EQ(PL(book()).TextMatrix(1, PLAmount(book())), "3,000");
 }
 
 TEST_P(AnnualPL, ASecondPressWritesTheSameAndKeepsTheDeduction) {
-  Compute({{"100", "700", "1,234,567"}});
+  Compute({{"1231", "100", "700", "1,234,567"}});
   ChooseDeduction(book(), 0);
   const Amounts first = PLAmounts(book());
   EXPECT_EQ(first[21], "650,000");
@@ -96,7 +96,7 @@ TEST_P(AnnualPL, ASecondPressWritesTheSameAndKeepsTheDeduction) {
   ComputePL(book());
   EXPECT_EQ(PLAmounts(book()), first);
   // A new figure leaves lines 22 and 23 until the list is clicked again.
-  Post(book(), 2, {"100", "700", "100,000", "不課税", "不課税"});
+  Post(book(), 2, {"1231", "100", "700", "100,000", "不課税", "不課税"});
   ComputePL(book());
   EXPECT_EQ(PL(book()).TextMatrix(21, PLAmount(book())), "1,334,567");
   EXPECT_EQ(PL(book()).TextMatrix(23, PLAmount(book())), "584,567");
@@ -106,21 +106,21 @@ TEST_P(AnnualPL, ASecondPressWritesTheSameAndKeepsTheDeduction) {
 // matches no journal row, not even the empty ones.
 TEST_P(AnnualPL, ALineWithoutItsCodeMatchesNothing) {
   PL(book()).setTextMatrix(1, 0, "");
-  EXPECT_EQ(Compute({{"100", "700", "1,000"}, {"", "", ""}}), Lines({}));
+  EXPECT_EQ(Compute({{"1231", "100", "700", "1,000"}, {"1231", "", "", ""}}), Lines({}));
 }
 
 // Nothing is written unless the whole statement could be worked out.
 TEST_P(AnnualPL, ABadAmountOrAnOverflowChangesNothing) {
   struct Case {
     const char* name;
-    std::vector<StatementLine> lines;
+    std::vector<JournalLine> lines;
   };
   for (const Case& c : {
-           Case{"empty amount", {{"100", "700", "1,000"}, {"760", "100", ""}}},
-           Case{"text amount", {{"100", "700", "1,000"}, {"760", "100", "abc"}}},
-           Case{"pass beyond 32 bits", {{"100", "700", "2,147,483,647"}, {"100", "700", "1"}}},
-           Case{"total beyond 32 bits", {{"100", "700", "2,000,000,000"}, {"100", "710", "2,000,000,000"}}},
-           Case{"difference beyond 32 bits", {{"100", "700", "2,000,000,000"}, {"100", "760", "2,000,000,000"}}},
+           Case{"empty amount", {{"1231", "100", "700", "1,000"}, {"1231", "760", "100", ""}}},
+           Case{"text amount", {{"1231", "100", "700", "1,000"}, {"1231", "760", "100", "abc"}}},
+           Case{"pass beyond 32 bits", {{"1231", "100", "700", "2,147,483,647"}, {"1231", "100", "700", "1"}}},
+           Case{"total beyond 32 bits", {{"1231", "100", "700", "2,000,000,000"}, {"1231", "100", "710", "2,000,000,000"}}},
+           Case{"difference beyond 32 bits", {{"1231", "100", "700", "2,000,000,000"}, {"1231", "100", "760", "2,000,000,000"}}},
        }) {
     SCOPED_TRACE(c.name);
     Journal(book()).Clear();
@@ -152,7 +152,7 @@ class TaxedAnnualPL : public testing::AnnualStatementTest {
     SaveAccountFiles(Book::Taxed);
     PrepareAnnual(Book::Taxed);
   }
-  Amounts Compute(const std::string& rate, const std::vector<StatementLine>& lines) {
+  Amounts Compute(const std::string& rate, const std::vector<JournalLine>& lines) {
     Journal(Book::Taxed).Clear();
     WriteRate(rate);
     PostAll(Book::Taxed, lines);
@@ -160,7 +160,7 @@ class TaxedAnnualPL : public testing::AnnualStatementTest {
     EXPECT_TRUE(desktop.Messages().empty());
     return PLAmounts(Book::Taxed);
   }
-  std::string Line1(const std::string& rate, const std::vector<StatementLine>& lines) {
+  std::string Line1(const std::string& rate, const std::vector<JournalLine>& lines) {
     return Compute(rate, lines)[0];
   }
 };
@@ -170,31 +170,31 @@ class TaxedAnnualPL : public testing::AnnualStatementTest {
 TEST_F(TaxedAnnualPL, NetOfTaxTable) {
   struct Case {
     const char* rate;
-    std::vector<StatementLine> lines;
+    std::vector<JournalLine> lines;
     const char* line1;
   };
   for (const Case& c : {
-           Case{"8", {{"100", "700", "1,080", "不課税", "課税"}}, "1,000"},
-           Case{"8", {{"100", "700", "10,800", "不課税", "課税"}}, "10,000"},
-           Case{"10", {{"100", "700", "1,100", "不課税", "課税"}}, "1,000"},
-           Case{"0", {{"100", "700", "1,080", "不課税", "課税"}}, "1,080"},
-           Case{"8", {{"100", "700", "1,080", "不課税", "非課税"}}, "1,080"},
-           Case{"8", {{"100", "700", "1,080", "不課税", ""}}, "1,080"},
-           Case{"8", {{"100", "700", "1,080", "不課税", "課税 "}}, "1,080"},
+           Case{"8", {{"1231", "100", "700", "1,080", "不課税", "課税"}}, "1,000"},
+           Case{"8", {{"1231", "100", "700", "10,800", "不課税", "課税"}}, "10,000"},
+           Case{"10", {{"1231", "100", "700", "1,100", "不課税", "課税"}}, "1,000"},
+           Case{"0", {{"1231", "100", "700", "1,080", "不課税", "課税"}}, "1,080"},
+           Case{"8", {{"1231", "100", "700", "1,080", "不課税", "非課税"}}, "1,080"},
+           Case{"8", {{"1231", "100", "700", "1,080", "不課税", ""}}, "1,080"},
+           Case{"8", {{"1231", "100", "700", "1,080", "不課税", "課税 "}}, "1,080"},
            // 93, then 93 + 92.59... rounded: 186, not 185.
-           Case{"8", {{"100", "700", "100", "", "課税"}, {"100", "700", "100", "", "課税"}}, "186"},
+           Case{"8", {{"1231", "100", "700", "100", "", "課税"}, {"1231", "100", "700", "100", "", "課税"}}, "186"},
            // Divisor 2: 0.5 rounds to 0 in the taxable total; the gross 1 apart.
-           Case{"100", {{"100", "700", "1", "", "課税"}, {"100", "700", "1", "", "非課税"}}, "1"},
-           Case{"100", {{"100", "700", "1", "", "非課税"}, {"100", "700", "1", "", "課税"}}, "1"},
-           Case{"100", {{"100", "700", "3", "", "課税"}}, "2"},
-           Case{"100", {{"100", "700", "5", "", "課税"}}, "2"},
-           Case{"100", {{"100", "700", "1", "", "課税"}, {"100", "700", "3", "", "課税"}}, "2"},
+           Case{"100", {{"1231", "100", "700", "1", "", "課税"}, {"1231", "100", "700", "1", "", "非課税"}}, "1"},
+           Case{"100", {{"1231", "100", "700", "1", "", "非課税"}, {"1231", "100", "700", "1", "", "課税"}}, "1"},
+           Case{"100", {{"1231", "100", "700", "3", "", "課税"}}, "2"},
+           Case{"100", {{"1231", "100", "700", "5", "", "課税"}}, "2"},
+           Case{"100", {{"1231", "100", "700", "1", "", "課税"}, {"1231", "100", "700", "3", "", "課税"}}, "2"},
            // Debit and credit of one row on line 1, each side by its own class.
-           Case{"8", {{"700", "700", "5,000", "課税", "課税"}}, "0"},
-           Case{"8", {{"700", "700", "1,080", "非課税", "課税"}}, "-80"},
+           Case{"8", {{"1231", "700", "700", "5,000", "課税", "課税"}}, "0"},
+           Case{"8", {{"1231", "700", "700", "1,080", "非課税", "課税"}}, "-80"},
            // Only the first line of the rate file counts; blanks around are fine.
-           Case{"8\r\n10", {{"100", "700", "1,080", "", "課税"}}, "1,000"},
-           Case{" 10 ", {{"100", "700", "1,100", "", "課税"}}, "1,000"},
+           Case{"8\r\n10", {{"1231", "100", "700", "1,080", "", "課税"}}, "1,000"},
+           Case{" 10 ", {{"1231", "100", "700", "1,100", "", "課税"}}, "1,000"},
        }) {
     EXPECT_EQ(Line1(c.rate, c.lines), c.line1) << "rate " << c.rate << ", " << c.lines[0].amount;
   }
@@ -202,8 +202,8 @@ TEST_F(TaxedAnnualPL, NetOfTaxTable) {
 
 TEST_F(TaxedAnnualPL, SplitAndGrossLines) {
   // 760 is split: net of tax. 800 is gross: a taxable side counts in full.
-  const Amounts amounts = Compute("8", {{"760", "100", "10,800", "課税", "不課税"},
-                                        {"800", "100", "10,800", "課税", "不課税"}});
+  const Amounts amounts = Compute("8", {{"1231", "760", "100", "10,800", "課税", "不課税"},
+                                        {"1231", "800", "100", "10,800", "課税", "不課税"}});
   EXPECT_EQ(amounts[6], "10,000");
   EXPECT_EQ(amounts[10], "10,800");
   EXPECT_EQ(amounts[17], "20,800");
@@ -217,16 +217,16 @@ TEST_F(TaxedAnnualPL, SplitAndGrossLines) {
     const int line = std::stoi(code) / 10 - 69;
     const bool income = line <= 3;
     const Amounts one =
-        Compute("8", {income ? StatementLine{"100", code, "1,080", "", "課税"} : StatementLine{code, "100", "1,080", "課税", ""}});
+        Compute("8", {income ? JournalLine{"1231", "100", code, "1,080", "", "課税"} : JournalLine{"1231", code, "100", "1,080", "課税", ""}});
     const bool split = std::find(splitLines.begin(), splitLines.end(), line) != splitLines.end();
     EXPECT_EQ(one[static_cast<std::size_t>(line - 1)], split ? "1,000" : "1,080") << code;
   }
 }
 
 TEST_F(TaxedAnnualPL, RateZeroGivesThePlainFigures) {
-  const std::vector<StatementLine> lines = {{"110", "700", "1,100,000", "不課税", "課税"},
-                                   {"760", "110", "165,000", "課税", "不課税"},
-                                   {"740", "110", "80,000", "課税", "不課税"}};
+  const std::vector<JournalLine> lines = {{"1231", "110", "700", "1,100,000", "不課税", "課税"},
+                                   {"1231", "760", "110", "165,000", "課税", "不課税"},
+                                   {"1231", "740", "110", "80,000", "課税", "不課税"}};
   const Amounts taxed = Compute("0", lines);
   SaveAccountFiles(Book::Plain);
   PrepareAnnual(Book::Plain);
@@ -236,7 +236,7 @@ TEST_F(TaxedAnnualPL, RateZeroGivesThePlainFigures) {
 }
 
 TEST_F(TaxedAnnualPL, ReadsTheRateAnewAtEveryPress) {
-  EXPECT_EQ(Line1("8", {{"100", "700", "1,100", "", "課税"}}), "1,019");
+  EXPECT_EQ(Line1("8", {{"1231", "100", "700", "1,100", "", "課税"}}), "1,019");
   WriteRate("10");
   ComputePL(Book::Taxed);
   EXPECT_EQ(PL(Book::Taxed).TextMatrix(1, 3), "1,000");
@@ -262,7 +262,7 @@ TEST_F(TaxedAnnualPL, ARateFileItCannotUseChangesNothing) {
     std::filesystem::remove(data.Path("data03zei.txt"));
     if (c.file) data.Write("data03zei.txt", *c.file);
     Journal(Book::Taxed).Clear();
-    PostAll(Book::Taxed, {{"100", "740", "1,000", "", "非課税"}, {"100", "700", "1,080", "", "課税"}});
+    PostAll(Book::Taxed, {{"1231", "100", "740", "1,000", "", "非課税"}, {"1231", "100", "700", "1,080", "", "課税"}});
     PL(Book::Taxed).setTextMatrix(5, 3, "earlier");
     const auto before = AllCells(PL(Book::Taxed));
     const std::size_t messages = desktop.Messages().size();
@@ -282,11 +282,11 @@ class LandlordYear : public testing::AnnualStatementTest {};
 TEST_F(LandlordYear, PlainProfitAndLossAndDeduction) {
   SaveAccountFiles(Book::Plain);
   PrepareAnnual(Book::Plain);
-  PostAll(Book::Plain, {{"110", "700", "600,000"},   {"110", "700", "600,000"},
-                        {"110", "710", "200,000"},   {"760", "110", "150,000"},
-                        {"740", "110", "80,000"},    {"750", "110", "30,000"},
-                        {"780", "110", "60,000"},    {"770", "200", "300,000"},
-                        {"330", "110", "250,000"},   {"400", "110", "240,000"}});
+  PostAll(Book::Plain, {{"1231", "110", "700", "600,000"},   {"1231", "110", "700", "600,000"},
+                        {"1231", "110", "710", "200,000"},   {"1231", "760", "110", "150,000"},
+                        {"1231", "740", "110", "80,000"},    {"1231", "750", "110", "30,000"},
+                        {"1231", "780", "110", "60,000"},    {"1231", "770", "200", "300,000"},
+                        {"1231", "330", "110", "250,000"},   {"1231", "400", "110", "240,000"}});
   ComputePL(Book::Plain);
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(PLAmounts(Book::Plain),
@@ -306,17 +306,17 @@ TEST_F(LandlordYear, TaxedProfitAndLossAndDeduction) {
   SaveAccountFiles(Book::Taxed);
   WriteRate("10");
   PrepareAnnual(Book::Taxed);
-  PostAll(Book::Taxed, {{"110", "700", "1,100,000", "不課税", "課税"},    // shop rent
-                        {"110", "700", "600,000", "不課税", "非課税"},    // flat rent
-                        {"110", "710", "220,000", "不課税", "課税"},      // key money
-                        {"760", "110", "165,000", "課税", "不課税"},      // repairs
-                        {"740", "110", "80,000", "不課税", "不課税"},     // property tax
-                        {"750", "110", "30,000", "非課税", "不課税"},     // insurance
-                        {"780", "110", "60,000", "非課税", "不課税"},     // loan interest
-                        {"770", "200", "300,000", "不課税", "不課税"},    // depreciation
-                        {"330", "110", "250,000", "不課税", "不課税"},    // drawings
-                        {"400", "110", "240,000", "不課税", "不課税"},    // loan repaid
-                        {"200", "110", "1,100,000", "課税", "不課税"}});  // new fittings
+  PostAll(Book::Taxed, {{"1231", "110", "700", "1,100,000", "不課税", "課税"},    // shop rent
+                        {"1231", "110", "700", "600,000", "不課税", "非課税"},    // flat rent
+                        {"1231", "110", "710", "220,000", "不課税", "課税"},      // key money
+                        {"1231", "760", "110", "165,000", "課税", "不課税"},      // repairs
+                        {"1231", "740", "110", "80,000", "不課税", "不課税"},     // property tax
+                        {"1231", "750", "110", "30,000", "非課税", "不課税"},     // insurance
+                        {"1231", "780", "110", "60,000", "非課税", "不課税"},     // loan interest
+                        {"1231", "770", "200", "300,000", "不課税", "不課税"},    // depreciation
+                        {"1231", "330", "110", "250,000", "不課税", "不課税"},    // drawings
+                        {"1231", "400", "110", "240,000", "不課税", "不課税"},    // loan repaid
+                        {"1231", "200", "110", "1,100,000", "課税", "不課税"}});  // new fittings
   ComputePL(Book::Taxed);
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(PLAmounts(Book::Taxed),

@@ -7,6 +7,7 @@
 #include "annual_statement_fixture.h"
 #include "books/book_parts.h"
 #include "books/data_files.h"
+#include "support/both_books.h"
 #include "support/file_faults.h"
 
 namespace ledgerdesk {
@@ -77,12 +78,12 @@ TEST_F(AnnualPreparation, TaxedButtonFillsBothScreensAndHidesTheHiddenClasses) {
 // Back through the book menu after a whole visit: no earlier figure is left.
 TEST_F(AnnualPreparation, ASecondPreparationClearsEveryFigureButKeepsTheChosenItem) {
   for (const Book book : {Book::Plain, Book::Taxed}) {
-    SCOPED_TRACE(book == Book::Plain ? "plain" : "taxed");
+    SCOPED_TRACE(testing::BookNameOf(book));
     WriteRate("8");
     SetOpening(book, true, 1, "1,000,000");
     SaveAccountFiles(book);
     PrepareAnnual(book);
-    Post(book, 1, {"100", "700", "2,000,000", "", "課税"});
+    Post(book, 1, {"1231", "100", "700", "2,000,000", "", "課税"});
     ComputePL(book);
     ChooseDeduction(book, 0);
     ComputeSheet(book);
@@ -166,11 +167,11 @@ TEST_F(AnnualPreparation, AnUnreadableFileIsReportedAndTheMenuStays) {
 // fails, the profit and loss keeps its figures too.
 TEST_F(AnnualPreparation, ASecondFileThatCannotBeReadChangesNeitherGrid) {
   for (const Book book : {Book::Plain, Book::Taxed}) {
-    SCOPED_TRACE(book == Book::Plain ? "plain" : "taxed");
+    SCOPED_TRACE(testing::BookNameOf(book));
     WriteRate("8");
     SaveAccountFiles(book);
     PrepareAnnual(book);
-    Post(book, 1, {"100", "700", "2,000,000"});
+    Post(book, 1, {"1231", "100", "700", "2,000,000"});
     ComputePL(book);
     ASSERT_EQ(PL(book).TextMatrix(1, PLAmount(book)), "2,000,000");
     const auto pl = AllCells(PL(book));

@@ -26,17 +26,9 @@
 #include "statements/annual/form28.h"
 #include "statements/annual/form9.h"
 #include "support/data_folder.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
-
-// One journal line: debit code and class, credit code and class, amount.
-struct StatementLine {
-  std::string debit;
-  std::string credit;
-  std::string amount;
-  std::string debitClass = "";
-  std::string creditClass = "";
-};
 
 class AnnualStatementTest : public AppTest {
  protected:
@@ -60,21 +52,12 @@ class AnnualStatementTest : public AppTest {
   int RightAmount(Book book) { return book == Book::Plain ? 5 : 7; }
 
   // Writes journal line `row` as the journal screens do.
-  void Post(Book book, int row, const StatementLine& line) {
-    const JournalLayout& layout = PartsOf(book).journal;
-    Grid& grid = Journal(book);
-    grid.setTextMatrix(row, layout.voucherNo, std::to_string(row));
-    grid.setTextMatrix(row, layout.entryDate, "1231");
-    grid.setTextMatrix(row, layout.debitCode, line.debit);
-    grid.setTextMatrix(row, layout.creditCode, line.credit);
-    grid.setTextMatrix(row, layout.amount, line.amount);
-    if (book == Book::Taxed) {
-      grid.setTextMatrix(row, layout.debitTaxClass, line.debitClass);
-      grid.setTextMatrix(row, layout.creditTaxClass, line.creditClass);
-    }
+  void Post(Book book, int row, const JournalLine& line) {
+    PostLine(Journal(book), book, row, line);
   }
-  void PostAll(Book book, const std::vector<StatementLine>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) Post(book, static_cast<int>(i) + 1, lines[i]);
+  // Writes the lines into rows 1, 2, ...
+  void PostAll(Book book, const std::vector<JournalLine>& lines) {
+    PostLines(Journal(book), book, lines);
   }
 
   // The account files as the account screens save them when set up fresh.

@@ -29,43 +29,37 @@
 #include "statements/trend/form8.h"
 #include "statements/trend_table.h"
 #include "support/both_books.h"
+#include "support/journal_builder.h"
 #include "support/month_buttons.h"
 
 namespace ledgerdesk {
 namespace {
 
 using Figures = std::vector<std::string>;
-
-// One line as the user types it: date, debit, credit, amount, description.
-struct TypedLine {
-  const char* date;
-  const char* debit;
-  const char* credit;
-  const char* amount;
-  const char* description;
-};
+using testing::JournalLine;
+using testing::TypedLine;
 
 // Two flats' rent into the bank, key money, repairs, property tax,
 // insurance, loan interest and repayment, owner's drawings and the year's
 // depreciation. In the taxed book the account tables give rent, key money and
 // repairs the class "課税".
-const std::vector<TypedLine> kYear = {
-    {"125", "110", "700", "200,000", "家賃1月"},
-    {"225", "110", "700", "200,000", "家賃2月"},
-    {"310", "110", "710", "110,000", "礼金"},
-    {"325", "110", "700", "200,000", "家賃3月"},
-    {"415", "760", "110", "55,000", "外壁補修"},
-    {"520", "740", "110", "80,000", "固定資産税"},
-    {"625", "110", "700", "200,000", "家賃6月"},
-    {"630", "750", "110", "30,000", "火災保険"},
-    {"731", "780", "110", "45,000", "借入金利子"},
-    {"731", "400", "110", "300,000", "借入金返済"},
-    {"825", "110", "700", "220,000", "家賃8月"},
-    {"910", "320", "110", "100,000", "生活費"},
-    {"1025", "110", "700", "200,000", "家賃10月"},
-    {"1120", "760", "100", "22,000", "水栓交換"},
-    {"1225", "110", "700", "200,000", "家賃12月"},
-    {"1231", "770", "200", "400,000", "減価償却"},
+const std::vector<JournalLine> kYear = {
+    TypedLine("125", "110", "700", "200,000", "家賃1月"),
+    TypedLine("225", "110", "700", "200,000", "家賃2月"),
+    TypedLine("310", "110", "710", "110,000", "礼金"),
+    TypedLine("325", "110", "700", "200,000", "家賃3月"),
+    TypedLine("415", "760", "110", "55,000", "外壁補修"),
+    TypedLine("520", "740", "110", "80,000", "固定資産税"),
+    TypedLine("625", "110", "700", "200,000", "家賃6月"),
+    TypedLine("630", "750", "110", "30,000", "火災保険"),
+    TypedLine("731", "780", "110", "45,000", "借入金利子"),
+    TypedLine("731", "400", "110", "300,000", "借入金返済"),
+    TypedLine("825", "110", "700", "220,000", "家賃8月"),
+    TypedLine("910", "320", "110", "100,000", "生活費"),
+    TypedLine("1025", "110", "700", "200,000", "家賃10月"),
+    TypedLine("1120", "760", "100", "22,000", "水栓交換"),
+    TypedLine("1225", "110", "700", "200,000", "家賃12月"),
+    TypedLine("1231", "770", "200", "400,000", "減価償却"),
 };
 
 constexpr int kBankRow = 2;  // 普通預金, code 110, on the left of the sheet
@@ -108,7 +102,7 @@ class StatementAgreement : public testing::AnnualStatementTest,
       app.screen<Form19>().Command3.Click();
     }
     const testing::JournalScreen screen = testing::JournalScreen::Of(app, book());
-    for (const TypedLine& line : kYear) {
+    for (const JournalLine& line : kYear) {
       SCOPED_TRACE(line.description);
       testing::TypeEntry(screen.boxes, line.date, line.debit, line.credit, line.amount,
                          line.description);

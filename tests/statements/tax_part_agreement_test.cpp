@@ -32,9 +32,9 @@ TEST_F(TaxPartAgreement, TheTaxLedgersAndTheBalanceSheetTakeTheSameSides) {
   const Book book = Book::Taxed;
   WriteRate("10");
   SaveAccountFiles(book);
-  PostAll(book, {{"639.6", "110", "1,100", "課税", "不課税"},
-                 {"110", "705", "2,200", "不課税", "課税"},
-                 {"110", "720.4", "3,300", "不課税", "課税"}});
+  PostAll(book, {{"1231", "639.6", "110", "1,100", "課税", "不課税"},
+                 {"1231", "110", "705", "2,200", "不課税", "課税"},
+                 {"1231", "110", "720.4", "3,300", "不課税", "課税"}});
   PrepareAnnual(book);
   ComputePL(book);
   ComputeSheet(book);

@@ -24,8 +24,9 @@
 #include "app/app.h"
 #include "books/book_parts.h"
 #include "books/journal_layout.h"
+#include "support/both_books.h"
 #include "support/data_folder.h"
-#include "support/recording_desktop.h"
+#include "support/test_desktop.h"
 
 namespace ledgerdesk::testing {
 
@@ -108,7 +109,7 @@ using BookInput = std::pair<Book, BadInput<World>>;
 
 template <typename World>
 void PrintTo(const BookInput<World>& run, std::ostream* out) {
-  *out << (run.first == Book::Plain ? "Plain " : "Taxed ") << run.second.name;
+  *out << BookNameOf(run.first) << " " << run.second.name;
 }
 
 // The table's inputs of each book, but those that belong to the other book.
@@ -126,8 +127,7 @@ std::vector<BookInput<World>> InBooks(std::vector<BadInput<World>> (*table)(Book
 // "Plain_DateLetters", "Taxed_RateMissing".
 template <typename World>
 std::string RunName(const ::testing::TestParamInfo<BookInput<World>>& caseInfo) {
-  return std::string(caseInfo.param.first == Book::Plain ? "Plain_" : "Taxed_") +
-         caseInfo.param.second.name;
+  return std::string(BookNameOf(caseInfo.param.first)) + "_" + caseInfo.param.second.name;
 }
 
 // Reports the boxes shown from `first` on that differ from those expected.
@@ -164,7 +164,7 @@ class BadInputTest : public ::testing::TestWithParam<BookInput<World>> {
   }
 
   DataFolder data;
-  RecordingDesktop desktop{data.Root()};
+  TestDesktop desktop{data.Root()};
   App app{desktop};
 };
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "support/recording_desktop.h"
+#include "support/test_desktop.h"
 
 namespace ledgerdesk::testing {
 
@@ -47,7 +47,7 @@ std::string CrLfLines(std::initializer_list<std::string_view> lines);
 class AppTest : public ::testing::Test {
  protected:
   DataFolder data;
-  RecordingDesktop desktop{data.Root()};
+  TestDesktop desktop{data.Root()};
   App app{desktop};
 };
 

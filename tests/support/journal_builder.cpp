@@ -1,7 +1,21 @@
-#include "books/book_parts.h"
 #include "support/journal_builder.h"
 
+#include "books/book_parts.h"
+
 namespace ledgerdesk::testing {
+namespace {
+
+// The row of each line: its own, or the one after the line before.
+template <typename Write>
+void EachRow(const std::vector<JournalLine>& lines, const Write& write) {
+  int row = 0;
+  for (const JournalLine& line : lines) {
+    row = line.row > 0 ? line.row : row + 1;
+    write(row, line);
+  }
+}
+
+}  // namespace
 
 void PostLine(Grid& journal, Book book, int row, const JournalLine& line) {
   const JournalLayout& layout = PartsOf(book).journal;
@@ -16,19 +30,32 @@ void PostLine(Grid& journal, Book book, int row, const JournalLine& line) {
   }
 }
 
+void NameLine(Grid& journal, Book book, int row, const JournalLine& line) {
+  const JournalLayout& layout = PartsOf(book).journal;
+  journal.setTextMatrix(row, layout.debitName, line.debitName);
+  journal.setTextMatrix(row, layout.creditName, line.creditName);
+  journal.setTextMatrix(row, layout.description, line.description);
+}
+
+void PostNamedLine(Grid& journal, Book book, int row, const JournalLine& line) {
+  PostLine(journal, book, row, line);
+  NameLine(journal, book, row, line);
+}
+
+void PostLines(Grid& journal, Book book, const std::vector<JournalLine>& lines) {
+  EachRow(lines, [&](int row, const JournalLine& line) { PostLine(journal, book, row, line); });
+}
+
 TinyJournal::TinyJournal(Book book, const std::vector<JournalLine>& lines)
     : Grid("MSFlexGrid1", kJournalRows, PartsOf(book).journal.Cols()) {
-  const JournalLayout& layout = PartsOf(book).journal;
-  Grid& grid = *this;
-  LayOutJournalGrid(grid, layout);
-  int row = 0;
-  for (const JournalLine& line : lines) {
-    row = line.row > 0 ? line.row : row + 1;
-    PostLine(grid, book, row, line);
-    grid.setTextMatrix(row, layout.debitName, "科目" + line.debit);
-    grid.setTextMatrix(row, layout.creditName, "科目" + line.credit);
-    grid.setTextMatrix(row, layout.description, "摘要");
-  }
+  LayOutJournalGrid(*this, PartsOf(book).journal);
+  EachRow(lines, [&](int row, const JournalLine& line) {
+    JournalLine named = line;
+    if (named.debitName.empty()) named.debitName = "科目" + line.debit;
+    if (named.creditName.empty()) named.creditName = "科目" + line.credit;
+    if (named.description.empty()) named.description = "摘要";
+    PostNamedLine(*this, book, row, named);
+  });
 }
 
 }  // namespace ledgerdesk::testing

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "books/book.h"
@@ -9,27 +10,53 @@
 
 namespace ledgerdesk::testing {
 
-// One journal line of a tiny test book. Cells are written as given, so a
-// test can store what the journal screens never would ("abc", "40000").
-// The classes are written only into the taxed book's grid.
+// One journal line of a test book, in either book. Cells are written as
+// given, so a test can store what the journal screens never would ("abc",
+// "40000"). The classes are written only into the taxed book's grid.
+//   {"131", "100", "700", "1,080", "", "課税"}
 struct JournalLine {
-  std::string date;
-  std::string debit;
-  std::string credit;
-  std::string amount;
+  std::string date{};
+  std::string debit{};
+  std::string credit{};
+  std::string amount{};
   std::string debitClass{};
   std::string creditClass{};
   int row = 0;  // its grid row; 0 puts it in the row after the line before
+  std::string debitName{};
+  std::string creditName{};
+  std::string description{};
 };
 
-// Writes the line's entry number, date, codes, amount and (in the taxed
-// book) classes into row `row` of a journal grid of the book; names and
-// description are left as they stand.
+// A line as the user types it on a journal screen, which takes its classes
+// from the account tables.
+inline JournalLine TypedLine(std::string date, std::string debit, std::string credit,
+                             std::string amount, std::string description) {
+  return {.date = std::move(date),
+          .debit = std::move(debit),
+          .credit = std::move(credit),
+          .amount = std::move(amount),
+          .description = std::move(description)};
+}
+
+// Writes the line's entry number (the row), date, codes, amount and (in the
+// taxed book) classes into row `row` of a journal grid of the book; names
+// and description are left as they stand.
 void PostLine(Grid& journal, Book book, int row, const JournalLine& line);
+
+// Writes the line's account names and description into row `row`.
+void NameLine(Grid& journal, Book book, int row, const JournalLine& line);
+
+// Both of the above: every cell of the line, as registration writes it.
+void PostNamedLine(Grid& journal, Book book, int row, const JournalLine& line);
+
+// Posts each line into its row (the row after the line before when it names
+// none, from row 1), names and description left as they stand.
+void PostLines(Grid& journal, Book book, const std::vector<JournalLine>& lines);
 
 // A full-size journal grid (6000 rows) of the book, laid out as the journal
 // screen lays it out, holding the lines (entry number and names filled in
-// too, as registration writes them).
+// too, as registration writes them: "科目" and the code when the line names
+// no account, "摘要" when it has no description).
 //   const TinyJournal journal(Book::Taxed, {{"131", "100", "700", "1,080", "", "課税"}});
 class TinyJournal : public Grid {
  public:

@@ -1,13 +1,33 @@
 #include "support/recording_desktop.h"
 
-#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdlib>
 
 #include "common/errors.h"
 
 namespace ledgerdesk::testing {
 
+RecordingDesktop::RecordingDesktop() : ownsDrive_(true) {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "ledgerdesk-drive-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+  driveRoot_ = pattern;
+  std::filesystem::create_directory(driveRoot_ / "hinoki");
+}
+
 RecordingDesktop::RecordingDesktop(std::filesystem::path driveRoot)
     : driveRoot_(std::move(driveRoot)) {}
+
+RecordingDesktop::~RecordingDesktop() {
+  if (!ownsDrive_) return;
+  std::error_code ignored;
+  std::filesystem::remove_all(driveRoot_, ignored);
+}
+
+void RecordingDesktop::Unscripted(const std::string& dialog) const {
+  if (unscripted_) unscripted_(dialog);
+}
 
 void RecordingDesktop::MsgBox(const std::string& text, const std::string& title) {
   messages_.push_back({text, title});
@@ -16,7 +36,8 @@ void RecordingDesktop::MsgBox(const std::string& text, const std::string& title)
 bool RecordingDesktop::ShowPrinterDialog() {
   ++printerDialogs_;
   if (printerAnswers_.empty()) {
-    ADD_FAILURE() << "printer dialog shown without a scripted answer";
+    if (printerAnswerBeyondScript_) return *printerAnswerBeyondScript_;
+    Unscripted("printer dialog");
     return false;
   }
   const bool answer = printerAnswers_.front();
@@ -29,14 +50,15 @@ void RecordingDesktop::Print(const PrintDocument& document) {
     failNextPrint_ = false;
     throw PrinterError("the printer is not ready");
   }
-  documents_.push_back(document);
+  lastDocumentPages_ = document.pages.size();
+  if (keepDocuments_) documents_.push_back(document);
 }
 
 std::optional<std::filesystem::path> RecordingDesktop::ShowSaveDialog(
     const std::string& filter, const std::filesystem::path& startPath) {
   saveDialogs_.push_back({filter, startPath});
   if (saveAnswers_.empty()) {
-    ADD_FAILURE() << "save dialog shown without a scripted answer";
+    Unscripted("save dialog");
     return std::nullopt;
   }
   auto answer = saveAnswers_.front();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +19,12 @@ inline constexpr PageArea kA4Landscape{16430, 11505};
 inline constexpr PageArea kJisB5{9921, 14169};
 inline constexpr PageArea kLetter{11836, 15436};
 
-// A Desktop for headless tests. Dialogs answer from a script (an unscripted
-// dialog fails the test and is cancelled); everything shown or printed is
-// kept for the test to read.
+// The Desktop of the tests, the benchmarks, the fuzz targets and the crash
+// driver: nobody at it. Dialogs answer from a script, in order; a dialog
+// with no scripted answer is cancelled (or the printer dialog answered as
+// told by AnswerEveryPrinterDialog) and told to OnUnscriptedDialog's
+// listener, if any. Everything shown or printed is kept for the caller to
+// read.
 class RecordingDesktop : public Desktop {
  public:
   struct Message {
@@ -39,22 +44,44 @@ class RecordingDesktop : public Desktop {
     std::string text;
   };
 
+  // The drive c:\ is a temporary folder of its own holding an empty data
+  // folder; it goes with the desktop.
+  RecordingDesktop();
+  // The drive c:\ is `driveRoot`, left as it is.
   explicit RecordingDesktop(std::filesystem::path driveRoot);
+  ~RecordingDesktop() override;
+  RecordingDesktop(const RecordingDesktop&) = delete;
+  RecordingDesktop& operator=(const RecordingDesktop&) = delete;
 
   // Scripts the next printer dialogs, in order: true confirms, false cancels.
   void AnswerPrinterDialog(bool confirm) { printerAnswers_.push_back(confirm); }
+  // How a printer dialog beyond the script is answered, without telling the
+  // listener: for callers that print at every turn.
+  void AnswerEveryPrinterDialog(bool confirm) { printerAnswerBeyondScript_ = confirm; }
   // Scripts the next save dialogs: a path, or std::nullopt for a cancel.
   void AnswerSaveDialog(std::optional<std::filesystem::path> answer) {
     saveAnswers_.push_back(std::move(answer));
+  }
+  // Hears of each dialog shown with no scripted answer ("printer dialog",
+  // "save dialog").
+  void OnUnscriptedDialog(std::function<void(const std::string& dialog)> listener) {
+    unscripted_ = std::move(listener);
   }
   // The next Print fails with PrinterError.
   void FailNextPrint() { failNextPrint_ = true; }
   // The paper in the printer; A4 portrait unless told otherwise.
   void SetPrintableArea(PageArea area) { printableArea_ = area; }
+  // Whether printed documents are kept (they are unless told otherwise);
+  // a caller that prints without end keeps only the page count.
+  void KeepDocuments(bool keep) { keepDocuments_ = keep; }
 
   // What happened.
   const std::vector<Message>& Messages() const { return messages_; }
+  // The text of the last message box; empty before the first.
+  std::string LastMessage() const { return messages_.empty() ? "" : messages_.back().text; }
   const std::vector<PrintDocument>& Documents() const { return documents_; }
+  // The pages of the last printed document, kept or not.
+  std::size_t LastDocumentPages() const { return lastDocumentPages_; }
   // Every printed text of every document, in printing order.
   std::vector<Printed> PrintedTexts() const;
   // The texts printed on one line (same document, page and Y), left to right.
@@ -76,13 +103,20 @@ class RecordingDesktop : public Desktop {
   std::filesystem::path DriveRoot() const override { return driveRoot_; }
 
  private:
+  void Unscripted(const std::string& dialog) const;
+
   std::filesystem::path driveRoot_;
+  bool ownsDrive_ = false;
   std::deque<bool> printerAnswers_;
+  std::optional<bool> printerAnswerBeyondScript_;
   std::deque<std::optional<std::filesystem::path>> saveAnswers_;
+  std::function<void(const std::string&)> unscripted_;
   bool failNextPrint_ = false;
+  bool keepDocuments_ = true;
   PageArea printableArea_ = kA4Portrait;
   std::vector<Message> messages_;
   std::vector<PrintDocument> documents_;
+  std::size_t lastDocumentPages_ = 0;
   std::vector<SaveDialogCall> saveDialogs_;
   int printerDialogs_ = 0;
   bool ended_ = false;

@@ -12,7 +12,7 @@
 #include "app/app.h"
 #include "platform/form.h"
 #include "support/data_folder.h"
-#include "support/recording_desktop.h"
+#include "support/test_desktop.h"
 
 namespace ledgerdesk {
 
@@ -35,7 +35,7 @@ inline constexpr InnerArea kSmallScreenArea{20490, 11040};
 class ScreenPlacesTest : public ::testing::Test {
  protected:
   DataFolder data;
-  RecordingDesktop desktop{data.Root()};
+  TestDesktop desktop{data.Root()};
   App app{desktop};
 };
 

@@ -13,7 +13,7 @@ const AnnualPLLayout& Sheet() { return PlainAnnualPL(); }
 
 }  // namespace
 
-Form10::Form10(App& app) : AnnualStatementScreen(app, "Form10") {
+Form10::Form10(App& app) : AnnualStatementScreen(app, "Form10", Book::Plain) {
   // Left, top, width and height in twips. The titles head the screen; the
   // steps of the statement run down a narrow column at the left, beside the
   // grid, which shows every line at once.

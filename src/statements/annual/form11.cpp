@@ -14,7 +14,7 @@ const AnnualBalanceSheetLayout& Sheet() { return PlainAnnualBalanceSheet(); }
 
 }  // namespace
 
-Form11::Form11(App& app) : AnnualStatementScreen(app, "Form11") {
+Form11::Form11(App& app) : AnnualStatementScreen(app, "Form11", Book::Plain) {
   // Left, top, width and height in twips: the titles, the grid with both
   // sides and the totals row in sight, the buttons in a row under it.
   PlaceWidgets({9300, 10245}, {{&Label1, {120, 120, 3000, 300}},

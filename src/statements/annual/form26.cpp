@@ -6,7 +6,7 @@
 
 namespace ledgerdesk {
 
-Form26::Form26(App& app) : Screen(app, "Form26") {
+Form26::Form26(App& app) : Screen(app, "Form26", Book::Taxed) {
   setBackColor(0xC0FFC0);  // light green
   // Left, top, width and height in twips: the two statements side by side
   // under their headings, each row's button at its right end.

@@ -12,7 +12,7 @@ const AnnualPLLayout& Sheet() { return TaxedAnnualPL(); }
 
 }  // namespace
 
-Form27::Form27(App& app) : AnnualStatementScreen(app, "Form27") {
+Form27::Form27(App& app) : AnnualStatementScreen(app, "Form27", Book::Taxed) {
   // Left, top, width and height in twips: as the plain screen, without its
   // support button, the grid wider by its longer code heading.
   PlaceWidgets({8880, 9300}, {{&Label1, {120, 120, 8640, 300}},

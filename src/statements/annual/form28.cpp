@@ -13,7 +13,7 @@ const AnnualBalanceSheetLayout& Sheet() { return TaxedAnnualBalanceSheet(); }
 
 }  // namespace
 
-Form28::Form28(App& app) : AnnualStatementScreen(app, "Form28") {
+Form28::Form28(App& app) : AnnualStatementScreen(app, "Form28", Book::Taxed) {
   // Left, top, width and height in twips: as the plain screen, the grid as
   // wide as its wider name column needs, no support button.
   PlaceWidgets({9780, 10245}, {{&Label1, {120, 120, 3000, 300}},

@@ -7,7 +7,7 @@
 
 namespace ledgerdesk {
 
-Form9::Form9(App& app) : Screen(app, "Form9") {
+Form9::Form9(App& app) : Screen(app, "Form9", Book::Plain) {
   setBackColor(0xC0FFFF);  // light cyan
   // Left, top, width and height in twips: the two statements side by side
   // under their headings, each row's button at its right end.

@@ -16,7 +16,7 @@ namespace ledgerdesk {
 class MonthlyBalanceSheetScreen : public StatementScreen {
  protected:
   MonthlyBalanceSheetScreen(App& app, std::string name, Book book)
-      : StatementScreen(app, std::move(name)), book_(book) {}
+      : StatementScreen(app, std::move(name), book), book_(book) {}
 
   const MonthlyBalanceSheetLayout& Layout() const {
     return StatementPartsOf(book_).monthlyBalanceSheet;

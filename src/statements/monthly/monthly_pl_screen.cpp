@@ -8,7 +8,7 @@
 namespace ledgerdesk {
 
 MonthlyPLScreen::MonthlyPLScreen(App& app, std::string name, Book book)
-    : StatementScreen(app, std::move(name)),
+    : StatementScreen(app, std::move(name), book),
       book_(book),
       layout_(StatementPartsOf(book).monthlyPL) {}
 

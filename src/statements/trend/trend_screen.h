@@ -12,7 +12,8 @@ namespace ledgerdesk {
 // grid: the four quarter buttons and the way back to the book's menu.
 class TrendScreen : public Screen {
  public:
-  TrendScreen(App& app, std::string name, Book book) : Screen(app, std::move(name)), book_(book) {}
+  TrendScreen(App& app, std::string name, Book book)
+      : Screen(app, std::move(name), book), book_(book) {}
 
  protected:
   // A quarter button (1 .. 4). Refused with its own words while an earlier

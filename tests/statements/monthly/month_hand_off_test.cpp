@@ -9,7 +9,7 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::MonthLine;
+using testing::JournalLine;
 
 struct HandOffTexts {
   Book book;

@@ -17,26 +17,8 @@
 
 namespace ledgerdesk::testing {
 
-// One dated journal line.
-struct DatedLine {
-  std::string date;
-  std::string debit;
-  std::string credit;
-  std::string amount;
-  std::string debitClass = "不課税";
-  std::string creditClass = "不課税";
-};
-
 class MonthlyBalanceSheetTest : public AnnualStatementTest {
  protected:
-  void PostOn(Book book, int row, const DatedLine& line) {
-    Post(book, row, {line.debit, line.credit, line.amount, line.debitClass, line.creditClass});
-    Journal(book).setTextMatrix(row, PartsOf(book).journal.entryDate, line.date);
-  }
-  void PostAllOn(Book book, const std::vector<DatedLine>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) PostOn(book, static_cast<int>(i) + 1, lines[i]);
-  }
-
   Form& MonthlySheetScreen(Book book) {
     return book == Book::Plain ? static_cast<Form&>(app.screen<Form12>())
                                : static_cast<Form&>(app.screen<Form30>());

@@ -40,7 +40,7 @@ class MonthlyBalanceSheetReturn : public testing::MonthlyBalanceSheetTest,
     WriteRate("10");
     data.Write(PLAccountFileName(book()), FileText(PLAccountLines(book())));
     data.Write(OpeningBalanceFileName(book()), FileText(OpeningBalanceLines(book())));
-    PostOn(book(), 1, {"301", "110", "700", "300,000"});
+    Post(book(), 1, {"301", "110", "700", "300,000", "不課税", "不課税"});
     PrepareMonthly(book());
     // March on the profit and loss, "次頁", March on the balance sheet.
     if (plain()) {

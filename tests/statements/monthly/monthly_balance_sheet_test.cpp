@@ -16,7 +16,7 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::DatedLine;
+using testing::JournalLine;
 using Amounts = std::vector<std::string>;
 
 // A side's rows 1-25 with `filled` set and every other row "0".
@@ -53,11 +53,15 @@ class MonthlyBalanceSheet : public testing::MonthlyBalanceSheetTest,
 // A small year: rent in January and June, a cash withdrawal on January's
 // last day, a repayment on 1 February, drawings on June's last day, a repair
 // in July, the owner's money and a building addition on the year's last day.
-const std::vector<DatedLine> kSmallYear = {
-    {"115", "110", "700", "300,000"}, {"131", "100", "110", "20,000"},
-    {"201", "400", "110", "100,000"}, {"615", "110", "700", "300,000"},
-    {"630", "330", "110", "50,000"},  {"701", "760", "100", "5,000"},
-    {"1231", "110", "610", "10,000"}, {"1231", "200", "110", "200,000"},
+const std::vector<JournalLine> kSmallYear = {
+    {"115", "110", "700", "300,000", "不課税", "不課税"},
+    {"131", "100", "110", "20,000", "不課税", "不課税"},
+    {"201", "400", "110", "100,000", "不課税", "不課税"},
+    {"615", "110", "700", "300,000", "不課税", "不課税"},
+    {"630", "330", "110", "50,000", "不課税", "不課税"},
+    {"701", "760", "100", "5,000", "不課税", "不課税"},
+    {"1231", "110", "610", "10,000", "不課税", "不課税"},
+    {"1231", "200", "110", "200,000", "不課税", "不課税"},
 };
 
 TEST_P(MonthlyBalanceSheet, AnEmptyJournalShowsTheOpeningBalancesAndTheHandedOverIncome) {
@@ -70,7 +74,7 @@ TEST_P(MonthlyBalanceSheet, AnEmptyJournalShowsTheOpeningBalancesAndTheHandedOve
 }
 
 TEST_P(MonthlyBalanceSheet, EachMonthIsTheOpeningPlusTheMovementsUpToItsLastDay) {
-  PostAllOn(book(), kSmallYear);
+  PostAll(book(), kSmallYear);
   struct Expected {
     int month;
     const char* income;
@@ -110,32 +114,32 @@ TEST_P(MonthlyBalanceSheet, EachMonthIsTheOpeningPlusTheMovementsUpToItsLastDay)
 TEST_P(MonthlyBalanceSheet, FollowsTheWorkedExamples) {
   struct Case {
     const char* name;
-    DatedLine line;
+    JournalLine line;
     int month;
     std::vector<std::pair<int, const char*>> left;  // rows that differ from the openings
     std::vector<std::pair<int, const char*>> right;
   };
   const std::vector<Case> cases = {
-      {"after the cut-off", {"201", "100", "400", "10,000"}, 1, {}, {}},
-      {"the next month", {"201", "100", "400", "10,000"}, 2, {{1, "60,000"}, {25, "11,060,000"}},
-       {{1, "8,010,000"}, {25, "11,060,000"}}},
-      {"on the cut-off", {"131", "100", "400", "10,000"}, 1, {{1, "60,000"}, {25, "11,060,000"}},
-       {{1, "8,010,000"}, {25, "11,060,000"}}},
-      {"February ends on 229", {"229", "100", "400", "10,000"}, 2,
+      {"after the cut-off", {"201", "100", "400", "10,000", "不課税", "不課税"}, 1, {}, {}},
+      {"the next month", {"201", "100", "400", "10,000", "不課税", "不課税"}, 2,
        {{1, "60,000"}, {25, "11,060,000"}}, {{1, "8,010,000"}, {25, "11,060,000"}}},
-      {"year to date", {"110", "100", "400", "10,000"}, 11, {{1, "60,000"}, {25, "11,060,000"}},
-       {{1, "8,010,000"}, {25, "11,060,000"}}},
-      {"same code both sides", {"110", "330", "330", "10,000"}, 1, {}, {}},
-      {"code written otherwise", {"110", "0100", " 400", "10,000"}, 1, {}, {}},
-      {"more paid than owed", {"110", "410", "100", "20,000"}, 1,
+      {"on the cut-off", {"131", "100", "400", "10,000", "不課税", "不課税"}, 1,
+       {{1, "60,000"}, {25, "11,060,000"}}, {{1, "8,010,000"}, {25, "11,060,000"}}},
+      {"February ends on 229", {"229", "100", "400", "10,000", "不課税", "不課税"}, 2,
+       {{1, "60,000"}, {25, "11,060,000"}}, {{1, "8,010,000"}, {25, "11,060,000"}}},
+      {"year to date", {"110", "100", "400", "10,000", "不課税", "不課税"}, 11,
+       {{1, "60,000"}, {25, "11,060,000"}}, {{1, "8,010,000"}, {25, "11,060,000"}}},
+      {"same code both sides", {"110", "330", "330", "10,000", "不課税", "不課税"}, 1, {}, {}},
+      {"code written otherwise", {"110", "0100", " 400", "10,000", "不課税", "不課税"}, 1, {}, {}},
+      {"more paid than owed", {"110", "410", "100", "20,000", "不課税", "不課税"}, 1,
        {{1, "30,000"}, {25, "11,030,000"}}, {{2, "-20,000"}, {25, "11,030,000"}}},
-      {"drawings", {"110", "330", "110", "12,000"}, 1,
+      {"drawings", {"110", "330", "110", "12,000", "不課税", "不課税"}, 1,
        {{2, "988,000"}, {24, "12,000"}}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Journal(book()).Clear();
-    PostOn(book(), 1, c.line);
+    Post(book(), 1, c.line);
     Month(c.month, "0");
     EXPECT_TRUE(desktop.Messages().empty());
     Amounts left = Side({{1, "50,000"}, {2, "1,000,000"}, {11, "10,000,000"}, {25, "11,050,000"}});
@@ -155,7 +159,7 @@ TEST_P(MonthlyBalanceSheet, ReadsOpeningBalancesLiveAndRoundsAFractionOnceAfterT
   SetOpening(book(), true, 5, "100.5");
   SetOpening(book(), true, 6, "101.5");
   SetOpening(book(), true, 7, "100.5");
-  PostOn(book(), 1, {"110", "160", "100", "1"});  // row 7 moves by one yen
+  Post(book(), 1, {"110", "160", "100", "1", "不課税", "不課税"});  // row 7 moves by one yen
   Month(1, "0");
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(LeftCell(book(), 3), "1,500");
@@ -166,7 +170,7 @@ TEST_P(MonthlyBalanceSheet, ReadsOpeningBalancesLiveAndRoundsAFractionOnceAfterT
 }
 
 TEST_P(MonthlyBalanceSheet, TheIncomeRowIsTheHandedOverTextCountedInTheTotal) {
-  PostOn(book(), 1, {"110", "100", "700", "1,000"});
+  Post(book(), 1, {"110", "100", "700", "1,000", "不課税", "不課税"});
   HandOver(book(), 4, "1,234,567");
   HandOver(book(), 5, "-80");
   PressMonth(book(), 4);
@@ -175,7 +179,7 @@ TEST_P(MonthlyBalanceSheet, TheIncomeRowIsTheHandedOverTextCountedInTheTotal) {
   // A slot keeps what was handed over even after the journal changed: the
   // account rows take the new line, the income row does not, and the sheet
   // is shown as computed, unbalanced, without a word.
-  PostOn(book(), 2, {"120", "100", "700", "5,000"});
+  Post(book(), 2, {"120", "100", "700", "5,000", "不課税", "不課税"});
   PressMonth(book(), 5);
   EXPECT_EQ(RightCell(book(), 24), "-80");
   EXPECT_EQ(LeftCell(book(), 25), "11,056,000");
@@ -186,14 +190,14 @@ TEST_P(MonthlyBalanceSheet, TheIncomeRowIsTheHandedOverTextCountedInTheTotal) {
 // December on the same journal gives the annual balance sheet, the income
 // handed over being the annual profit and loss's line 21.
 TEST_P(MonthlyBalanceSheet, DecemberEqualsTheAnnualBalanceSheet) {
-  std::vector<DatedLine> lines = kSmallYear;
+  std::vector<JournalLine> lines = kSmallYear;
   lines.push_back({"310", "110", "700", "110,000", "不課税", "課税"});
   lines.push_back({"415", "760", "100", "33,000", "課税", "不課税"});
   lines.push_back({"520", "210", "110", "550,000", "課税", "不課税"});
   lines.push_back({"1231", "280", "110", "4,000", "不課税", "不課税"});
   lines.push_back({"1231", "110", "430", "7,000", "不課税", "不課税"});
   lines.push_back({"1231", "430", "280", "1,500", "課税", "不課税"});
-  PostAllOn(book(), lines);
+  PostAll(book(), lines);
   PrepareAnnual(book());
   ComputePL(book());
   ComputeSheet(book());
@@ -208,7 +212,7 @@ TEST_P(MonthlyBalanceSheet, DecemberEqualsTheAnnualBalanceSheet) {
 // Mends.
 
 TEST_P(MonthlyBalanceSheet, AMonthNeverHandedOverIsRefusedAndChangesNothing) {
-  PostAllOn(book(), kSmallYear);
+  PostAll(book(), kSmallYear);
   Month(1, "300,000");
   const auto january = AllCells(MonthlySheet(book()));
   for (int month = 2; month <= 12; ++month) {
@@ -227,17 +231,20 @@ TEST_P(MonthlyBalanceSheet, AMonthNeverHandedOverIsRefusedAndChangesNothing) {
 }
 
 TEST_P(MonthlyBalanceSheet, AnInputItCannotUseChangesNothing) {
-  PostAllOn(book(), kSmallYear);
+  PostAll(book(), kSmallYear);
   Month(1, "300,000");
   const auto january = AllCells(MonthlySheet(book()));
   HandOver(book(), 6, "600,000");
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
       {"opening not a number", [&] { SetOpening(book(), false, 23, "7.450.000"); }},
-      {"counted date not a number", [&] { PostOn(book(), 20, {"6/1", "100", "700", "1"}); }},
-      {"counted date empty", [&] { PostOn(book(), 20, {"", "100", "700", "1"}); }},
-      {"counted amount not a number", [&] { PostOn(book(), 20, {"601", "100", "700", "abc"}); }},
+      {"counted date not a number",
+       [&] { Post(book(), 20, {"6/1", "100", "700", "1", "不課税", "不課税"}); }},
+      {"counted date empty",
+       [&] { Post(book(), 20, {"", "100", "700", "1", "不課税", "不課税"}); }},
+      {"counted amount not a number",
+       [&] { Post(book(), 20, {"601", "100", "700", "abc", "不課税", "不課税"}); }},
       {"balance beyond 32 bits",
-       [&] { PostOn(book(), 20, {"601", "100", "700", "2,147,483,000"}); }},
+       [&] { Post(book(), 20, {"601", "100", "700", "2,147,483,000", "不課税", "不課税"}); }},
       {"income not a number", [&] { HandOver(book(), 6, ""); }},
   };
   for (const auto& [name, breakIt] : cases) {
@@ -266,8 +273,8 @@ TEST_P(MonthlyBalanceSheet, AnInputItCannotUseChangesNothing) {
 // A line that no row counts is never read, whatever its cells hold; a date
 // such as 40000 is later than every month's end.
 TEST_P(MonthlyBalanceSheet, UncountedLinesAndLateDatesBreakNothing) {
-  PostOn(book(), 1, {"40000", "100", "400", "10,000"});
-  PostOn(book(), 2, {"abc", "990", "980", "xyz"});
+  Post(book(), 1, {"40000", "100", "400", "10,000", "不課税", "不課税"});
+  Post(book(), 2, {"abc", "990", "980", "xyz", "不課税", "不課税"});
   Month(12, "0");
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(LeftCell(book(), 1), "50,000");
@@ -278,7 +285,7 @@ TEST_P(MonthlyBalanceSheet, UncountedLinesAndLateDatesBreakNothing) {
 // even one whose own code is empty.
 TEST_P(MonthlyBalanceSheet, AnEmptyStatementCodeMatchesNoJournalLine) {
   MonthlySheet(book()).setTextMatrix(3, 0, "");
-  PostOn(book(), 1, {"110", "", "400", "5,000"});
+  Post(book(), 1, {"110", "", "400", "5,000", "不課税", "不課税"});
   Month(1, "0");
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(LeftCell(book(), 3), "0");

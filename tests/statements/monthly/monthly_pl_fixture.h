@@ -21,19 +21,9 @@
 #include "statements/monthly/form30.h"
 #include "statements/monthly/form5.h"
 #include "support/data_folder.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
-
-// One journal line: date, debit code, credit code, amount and (taxed book)
-// the two sides' classes.
-struct MonthLine {
-  std::string date;
-  std::string debit;
-  std::string credit;
-  std::string amount;
-  std::string debitClass = "";
-  std::string creditClass = "";
-};
 
 using Amounts = std::vector<std::string>;
 
@@ -66,21 +56,12 @@ class MonthlyPLTest : public AppTest {
   void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
 
   // Writes journal line `row` as the journal screens do.
-  void Post(Book book, int row, const MonthLine& line) {
-    const JournalLayout& layout = PartsOf(book).journal;
-    Grid& grid = ScreensOf(book).journal(app);
-    grid.setTextMatrix(row, layout.voucherNo, std::to_string(row));
-    grid.setTextMatrix(row, layout.entryDate, line.date);
-    grid.setTextMatrix(row, layout.debitCode, line.debit);
-    grid.setTextMatrix(row, layout.creditCode, line.credit);
-    grid.setTextMatrix(row, layout.amount, line.amount);
-    if (book == Book::Taxed) {
-      grid.setTextMatrix(row, layout.debitTaxClass, line.debitClass);
-      grid.setTextMatrix(row, layout.creditTaxClass, line.creditClass);
-    }
+  void Post(Book book, int row, const JournalLine& line) {
+    PostLine(ScreensOf(book).journal(app), book, row, line);
   }
-  void PostAll(Book book, const std::vector<MonthLine>& lines) {
-    for (std::size_t i = 0; i < lines.size(); ++i) Post(book, static_cast<int>(i) + 1, lines[i]);
+  // Writes the lines into rows 1, 2, ...
+  void PostAll(Book book, const std::vector<JournalLine>& lines) {
+    PostLines(ScreensOf(book).journal(app), book, lines);
   }
 
   void PressMonth(Book book, int month) { testing::MonthlyPLButton(app, book, month).Click(); }
@@ -122,7 +103,7 @@ class MonthlyPLTest : public AppTest {
     return amounts;
   }
   // Posts, presses the month and answers the amounts; no message expected.
-  Amounts Compute(Book book, int month, const std::vector<MonthLine>& lines) {
+  Amounts Compute(Book book, int month, const std::vector<JournalLine>& lines) {
     PostAll(book, lines);
     PressMonth(book, month);
     EXPECT_TRUE(desktop.Messages().empty());

@@ -9,7 +9,7 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::MonthLine;
+using testing::JournalLine;
 
 class MonthlyPLScreens : public testing::MonthlyPLTest,
                          public ::testing::WithParamInterface<Book> {

@@ -16,13 +16,13 @@ namespace {
 
 using testing::Amounts;
 using testing::Lines;
-using testing::MonthLine;
+using testing::JournalLine;
 
 class MonthlyPL : public testing::MonthlyPLTest, public ::testing::WithParamInterface<Book> {
  protected:
   Book book() const { return GetParam(); }
   void SetUp() override { Open(book()); }
-  Amounts Compute(int month, const std::vector<MonthLine>& lines) {
+  Amounts Compute(int month, const std::vector<JournalLine>& lines) {
     return MonthlyPLTest::Compute(book(), month, lines);
   }
 };
@@ -36,7 +36,7 @@ TEST_P(MonthlyPL, AnEmptyJournalShowsZeroOnLinesOneToTwentyOne) {
 // of the family employee, other expenses and a refund of rent, in several
 // months. In the taxed book the repair and the other expenses are taxable
 // (net of 8 percent); everything else is not.
-std::vector<MonthLine> LandlordYear() {
+std::vector<JournalLine> LandlordYear() {
   return {
       {"115", "100", "700", "100,000", "非課税", "非課税"},
       {"131", "740", "100", "10,000", "非課税", "非課税"},  // on January's cut-off
@@ -137,7 +137,7 @@ TEST_P(MonthlyPL, DatesCompareAsNumbersWithoutALowerBound) {
 TEST_P(MonthlyPL, SidesAndCodesFollowTheWorkedExamples) {
   struct Case {
     const char* name;
-    std::vector<MonthLine> lines;
+    std::vector<JournalLine> lines;
     Amounts expected;
   };
   const std::vector<Case> cases = {
@@ -197,7 +197,7 @@ TEST_P(MonthlyPL, UnreadableCellsOfRowsThatDoNotCountHarmNothing) {
 // A press that cannot complete: one message, and neither screen changes.
 struct Failure {
   const char* name;
-  std::vector<MonthLine> lines;  // added to a good January line
+  std::vector<JournalLine> lines;  // added to a good January line
   std::optional<std::string> rate;  // the rate file's line; std::nullopt removes the file
 };
 

@@ -8,7 +8,7 @@
 namespace ledgerdesk {
 namespace {
 
-using testing::DatedLine;
+using testing::JournalLine;
 
 // The taxed sheet's own rows: split assets net of tax, the input-tax row
 // (left 19, 仮払消費税) and the output-tax row (right 4, 仮受消費税), from a
@@ -25,7 +25,7 @@ class TaxedMonthlyBalanceSheet : public testing::MonthlyBalanceSheetTest {
 struct TaxedCase {
   const char* name;
   const char* rate;
-  std::vector<DatedLine> lines;
+  std::vector<JournalLine> lines;
   int month;
   bool left;
   int row;
@@ -40,7 +40,7 @@ class TaxedRows : public TaxedMonthlyBalanceSheet,
 TEST_P(TaxedRows, ShowTheFigureOfTheWorkedExample) {
   const TaxedCase& c = GetParam();
   WriteRate(c.rate);
-  PostAllOn(Book::Taxed, c.lines);
+  PostAll(Book::Taxed, c.lines);
   PressMonth(Book::Taxed, c.month);
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(c.left ? LeftCell(Book::Taxed, c.row) : RightCell(Book::Taxed, c.row), c.shown);
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Worked, TaxedRows, ::testing::ValuesIn(kTaxedCases),
 // cannot use is refused and changes nothing.
 TEST_F(TaxedMonthlyBalanceSheet, ARateItCannotUseChangesNothing) {
   WriteRate("10");
-  PostOn(Book::Taxed, 1, {"110", "200", "110", "11,000", "課税", "不課税"});
+  Post(Book::Taxed, 1, {"110", "200", "110", "11,000", "課税", "不課税"});
   PressMonth(Book::Taxed, 1);
   ASSERT_EQ(LeftCell(Book::Taxed, 11), "10,000");
   const auto sheet = AllCells(MonthlySheet(Book::Taxed));
@@ -163,7 +163,7 @@ TEST_F(TaxedMonthlyBalanceSheet, ARateItCannotUseChangesNothing) {
   EXPECT_EQ(AllCells(MonthlySheet(Book::Taxed)), sheet);
   // Read anew: a new rate counts at the next press.
   WriteRate("8");
-  PostOn(Book::Taxed, 1, {"110", "200", "110", "10,800", "課税", "不課税"});
+  Post(Book::Taxed, 1, {"110", "200", "110", "10,800", "課税", "不課税"});
   PressMonth(Book::Taxed, 1);
   EXPECT_EQ(LeftCell(Book::Taxed, 11), "10,000");
 }
@@ -174,7 +174,7 @@ TEST_F(TaxedMonthlyBalanceSheet, ATaxableSideWithoutANumericCodeChangesNothing) 
   WriteRate("8");
   PressMonth(Book::Taxed, 1);
   const auto sheet = AllCells(MonthlySheet(Book::Taxed));
-  PostOn(Book::Taxed, 1, {"110", "abc", "100", "1,080", "課税", "不課税"});
+  Post(Book::Taxed, 1, {"110", "abc", "100", "1,080", "課税", "不課税"});
   PressMonth(Book::Taxed, 1);
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_EQ(AllCells(MonthlySheet(Book::Taxed)), sheet);
@@ -187,7 +187,7 @@ TEST_F(TaxedMonthlyBalanceSheet, OnlyTheAmountColumnsChange) {
   sheet.setTextMatrix(11, 2, "課税");
   sheet.setTextMatrix(4, 6, "課税");
   const auto before = AllCells(sheet);
-  PostOn(Book::Taxed, 1, {"110", "200", "110", "10,800", "課税", "不課税"});
+  Post(Book::Taxed, 1, {"110", "200", "110", "10,800", "課税", "不課税"});
   PressMonth(Book::Taxed, 3);
   const auto after = AllCells(sheet);
   for (std::size_t i = 0; i < before.size(); ++i) {

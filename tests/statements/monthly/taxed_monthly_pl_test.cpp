@@ -10,7 +10,7 @@ namespace {
 
 using testing::Amounts;
 using testing::Lines;
-using testing::MonthLine;
+using testing::JournalLine;
 
 class TaxedMonthlyPL : public testing::MonthlyPLTest {
  protected:
@@ -30,7 +30,7 @@ TEST_F(TaxedMonthlyPL, FollowsTheWorkedExamplesAtEightPercent) {
   struct Case {
     const char* name;
     int month;
-    std::vector<MonthLine> lines;
+    std::vector<JournalLine> lines;
     Amounts expected;
   };
   const std::vector<Case> cases = {

@@ -30,21 +30,7 @@ class TrendTest : public AppTest {
   // Writes the lines into the book's journal grid from row 1 on, as the
   // journal screens store them.
   void Post(Book book, const std::vector<JournalLine>& lines) {
-    const JournalLayout& layout = PartsOf(book).journal;
-    Grid& grid = ScreensOf(book).journal(app);
-    int row = 0;
-    for (const JournalLine& line : lines) {
-      row = line.row > 0 ? line.row : row + 1;
-      grid.setTextMatrix(row, layout.voucherNo, std::to_string(row));
-      grid.setTextMatrix(row, layout.entryDate, line.date);
-      grid.setTextMatrix(row, layout.debitCode, line.debit);
-      grid.setTextMatrix(row, layout.creditCode, line.credit);
-      grid.setTextMatrix(row, layout.amount, line.amount);
-      if (book == Book::Taxed) {
-        grid.setTextMatrix(row, layout.debitTaxClass, line.debitClass);
-        grid.setTextMatrix(row, layout.creditTaxClass, line.creditClass);
-      }
-    }
+    PostLines(ScreensOf(book).journal(app), book, lines);
   }
 
   void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
