@@ -12,7 +12,7 @@
 #include "statements/monthly/form29.h"
 #include "statements/monthly/form30.h"
 #include "statements/monthly/form5.h"
-#include "statements/monthly/monthly_balance_sheet.h"
+#include "statements/monthly_balance_sheet.h"
 #include "support/fuzz_book.h"
 
 namespace ledgerdesk::fuzz {

@@ -8,7 +8,7 @@
 
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
-#include "statements/trend/trend_quarter.h"
+#include "statements/trend_quarter.h"
 #include "support/fuzz_book.h"
 
 namespace ledgerdesk::fuzz {

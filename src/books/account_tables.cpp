@@ -1,5 +1,6 @@
 #include "books/account_tables.h"
 
+#include "common/account_code.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
 #include "common/tax.h"
@@ -7,15 +8,9 @@
 namespace ledgerdesk {
 namespace {
 
-constexpr int kLeftCodeBase = 90;
-constexpr int kRightCodeBase = 390;
-constexpr int kPLCodeBase = 690;
-
 // The summed rows of each side.
 constexpr int kLastSummedLeftRow = 23;
 constexpr int kLastSummedRightRow = 21;
-
-std::string CodeOf(int base, int row) { return std::to_string(base + 10 * row); }
 
 // Codes from `first` to `last` in steps of 10, appended to `codes`.
 void AddCodes(std::vector<std::string>& codes, int first, int last) {
@@ -118,12 +113,12 @@ OpeningBalanceLayout MakeTaxedOpeningBalances() {
   return layout;
 }
 
-void LayOutSide(Grid& grid, const BalanceSheetSide& side, int codeBase,
+void LayOutSide(Grid& grid, const BalanceSheetSide& side, AccountTable table,
                 const std::array<std::string_view, kTotalsRow>& names,
                 const std::array<std::string_view, kLastAccountRow>& classes) {
   for (int row = 1; row <= kTotalsRow; ++row) {
     const auto index = static_cast<std::size_t>(row - 1);
-    grid.setTextMatrix(row, side.code, CodeOf(codeBase, row));
+    grid.setTextMatrix(row, side.code, AccountCodeOfRow(table, row));
     if (!names[index].empty()) grid.setTextMatrix(row, side.name, std::string(names[index]));
     if (side.taxClass >= 0 && row <= kLastAccountRow) {
       grid.setTextMatrix(row, side.taxClass, std::string(classes[index]));
@@ -157,8 +152,10 @@ const OpeningBalanceLayout& TaxedOpeningBalances() {
 
 void LayOutOpeningBalances(Grid& grid, const OpeningBalanceLayout& layout) {
   LayOutColumns(grid, layout.columns);
-  LayOutSide(grid, layout.left, kLeftCodeBase, layout.leftNames, layout.leftClasses);
-  LayOutSide(grid, layout.right, kRightCodeBase, layout.rightNames, layout.rightClasses);
+  LayOutSide(grid, layout.left, AccountTable::BalanceSheetLeft, layout.leftNames,
+             layout.leftClasses);
+  LayOutSide(grid, layout.right, AccountTable::BalanceSheetRight, layout.rightNames,
+             layout.rightClasses);
   grid.setTextMatrix(kOwnerDrawingsRow, layout.left.amount, "0");
   grid.setTextMatrix(kOwnerContributionsRow, layout.right.amount, "0");
   grid.setTextMatrix(kPreDeductionIncomeRow, layout.right.amount, "0");
@@ -169,13 +166,13 @@ std::optional<CellRef> OpeningBalanceCell(const OpeningBalanceLayout& layout,
                                           std::string_view code, BalanceSheetField field) {
   bool listed = false;
   for (const std::string& item : accepted) listed = listed || item == code;
-  if (!listed || code.size() != 3) return std::nullopt;
-  // A listed code is three decimal digits.
-  const int value = (code[0] - '0') * 100 + (code[1] - '0') * 10 + (code[2] - '0');
-  const bool leftSide = value < kRightCodeBase + 10;
-  const int row = (value - (leftSide ? kLeftCodeBase : kRightCodeBase)) / 10;
-  if (row < 1 || row > kLastAccountRow) return std::nullopt;
-  const BalanceSheetSide& side = leftSide ? layout.left : layout.right;
+  if (!listed) return std::nullopt;
+  const std::optional<AccountRow> account = RowOfAccountCode(code);
+  if (!account || account->table == AccountTable::ProfitAndLoss) return std::nullopt;
+  const int row = account->row;
+  if (row > kLastAccountRow) return std::nullopt;
+  const BalanceSheetSide& side =
+      account->table == AccountTable::BalanceSheetLeft ? layout.left : layout.right;
   const int col = field == BalanceSheetField::Name       ? side.name
                   : field == BalanceSheetField::TaxClass ? side.taxClass
                                                          : side.amount;
@@ -259,7 +256,7 @@ void LayOutPLAccounts(Grid& grid, const PLAccountLayout& layout) {
   LayOutColumns(grid, layout.columns);
   for (int row = 1; row < kPLAccountRows; ++row) {
     const auto index = static_cast<std::size_t>(row - 1);
-    grid.setTextMatrix(row, layout.code, CodeOf(kPLCodeBase, row));
+    grid.setTextMatrix(row, layout.code, AccountCodeOfRow(AccountTable::ProfitAndLoss, row));
     if (!kPLLineNames[index].empty()) {
       grid.setTextMatrix(row, layout.name, std::string(kPLLineNames[index]));
     }

@@ -7,14 +7,13 @@ namespace {
 
 struct TableRange {
   AccountTable table;
-  int base;  // code of row 0
   int rows;
 };
 
 constexpr TableRange kRanges[] = {
-    {AccountTable::BalanceSheetLeft, 90, kBalanceSheetRows},
-    {AccountTable::BalanceSheetRight, 390, kBalanceSheetRows},
-    {AccountTable::ProfitAndLoss, 690, kProfitAndLossRows},
+    {AccountTable::BalanceSheetLeft, kBalanceSheetRows},
+    {AccountTable::BalanceSheetRight, kBalanceSheetRows},
+    {AccountTable::ProfitAndLoss, kProfitAndLossRows},
 };
 
 const TableRange& RangeOf(AccountTable table) {
@@ -35,8 +34,9 @@ std::optional<AccountRow> RowOfAccountCode(std::string_view codeText) {
   }
   if (code % 10 != 0) return std::nullopt;
   for (const auto& range : kRanges) {
-    const int row = (code - range.base) / 10;
-    if (code > range.base && row >= 1 && row <= range.rows) return AccountRow{range.table, row};
+    const int codeOfRow0 = AccountCodeValueOfRow(range.table, 0);
+    const int row = (code - codeOfRow0) / 10;
+    if (code > codeOfRow0 && row >= 1 && row <= range.rows) return AccountRow{range.table, row};
   }
   return std::nullopt;
 }
@@ -46,7 +46,7 @@ std::string AccountCodeOfRow(AccountTable table, int row) {
   if (row < 1 || row > range.rows) {
     throw ProgrammingError("account row out of range: " + std::to_string(row));
   }
-  return std::to_string(range.base + 10 * row);
+  return std::to_string(AccountCodeValueOfRow(table, row));
 }
 
 }  // namespace ledgerdesk

@@ -29,4 +29,12 @@ std::optional<AccountRow> RowOfAccountCode(std::string_view codeText);
 // The code text of a table row (row 1..25 or 1..24).
 std::string AccountCodeOfRow(AccountTable table, int row);
 
+// The same code as a number, for checks the compiler makes (row unchecked).
+constexpr int AccountCodeValueOfRow(AccountTable table, int row) {
+  const int codeOfRow0 = table == AccountTable::BalanceSheetLeft    ? 90
+                         : table == AccountTable::BalanceSheetRight ? 390
+                                                                    : 690;
+  return codeOfRow0 + 10 * row;
+}
+
 }  // namespace ledgerdesk

@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "app/book_reading.h"
 #include "common/errors.h"
 #include "common/number_text.h"
-#include "journal/account_chart.h"
 #include "ledger/form3.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
@@ -128,7 +128,7 @@ void form2::Command1_Click() {
       return;
     }
     const std::string next = NumberText(newEntry ? row + 1 : ToInt32(Label13.Caption()));
-    const AccountChart chart = AccountChart::Of(app_, Book::Plain);
+    const AccountChart chart = AccountChartOf(app_, Book::Plain);
     journal_.Store(row, journal_.RowCells(row, line, chart), next);
 
     ClearEntryBoxes(boxes);

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <string>
 
+#include "app/book_reading.h"
 #include "common/errors.h"
 #include "common/tax.h"
-#include "journal/account_chart.h"
 #include "journal/tax_class_choice.h"
 #include "ledger/form25.h"
 #include "shell/form19.h"
@@ -115,7 +115,7 @@ void Form24::Command2_Click() {
           return;
         }
         const std::string next = NumberText(row + 1);
-        const AccountChart chart = AccountChart::Of(app_, Book::Taxed);
+        const AccountChart chart = AccountChartOf(app_, Book::Taxed);
         const SideClass debit = ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, List1);
         const SideClass credit =
             ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, List2);
@@ -158,7 +158,7 @@ void Form24::Command6_Click() {
     const EntryBoxes boxes = Boxes();
     const JournalLine line = ReadJournalLine(boxes);
     const int row = *recalledRow_;
-    const AccountChart chart = AccountChart::Of(app_, Book::Taxed);
+    const AccountChart chart = AccountChartOf(app_, Book::Taxed);
     journal_.Store(row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()),
                    std::nullopt);
 

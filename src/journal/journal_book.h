@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/app.h"
+#include "books/account_chart.h"
 #include "books/book_parts.h"
 #include "books/journal_layout.h"
-#include "journal/account_chart.h"
 #include "journal/journal_entry.h"
 #include "platform/grid.h"
 

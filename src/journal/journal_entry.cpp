@@ -1,9 +1,9 @@
 #include "journal/journal_entry.h"
 
+#include "books/account_chart.h"
 #include "books/book_parts.h"
 #include "common/errors.h"
 #include "common/number_text.h"
-#include "journal/account_chart.h"
 
 namespace ledgerdesk {
 std::int16_t ValidateEntryFields(const EntryBoxes& boxes) {

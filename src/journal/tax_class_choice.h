@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "journal/account_chart.h"
+#include "books/account_chart.h"
 #include "platform/controls.h"
 
 namespace ledgerdesk {

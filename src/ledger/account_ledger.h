@@ -3,12 +3,12 @@
 #include <functional>
 #include <string_view>
 
-#include "journal/account_chart.h"
+#include "books/account_chart.h"
+#include "books/account_tables.h"
 #include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_listing.h"
 #include "platform/grid.h"
-#include "books/account_tables.h"
 
 namespace ledgerdesk {
 

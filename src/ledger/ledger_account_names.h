@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "journal/account_chart.h"
+#include "books/account_chart.h"
 #include "books/journal_layout.h"
 
 namespace ledgerdesk {

@@ -1,11 +1,10 @@
 #include "ledger/ledger_screen.h"
 
+#include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "books/book_parts.h"
-#include "journal/account_chart.h"
 #include "ledger/account_ledger.h"
 #include "platform/print_layout.h"
-#include "statements/tax_rate_file.h"
 
 namespace ledgerdesk {
 
@@ -22,7 +21,7 @@ const Grid& LedgerScreen::Journal() const {
 
 void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
   const Grid& openingBalances = ScreensOf(book_).openingBalances(app_);
-  const AccountChart chart = AccountChart::Of(app_, book_);
+  const AccountChart chart = AccountChartOf(app_, book_);
   const AccountLedgerSources sources{book_,
                                      Journal(),
                                      PartsOf(book_).journal,

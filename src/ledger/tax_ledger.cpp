@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
+#include "books/account_chart.h"
 #include "common/number_text.h"
 #include "common/tax.h"
-#include "journal/account_chart.h"
 
 namespace ledgerdesk {
 namespace {

@@ -4,7 +4,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "common/amount_format.h"
 #include "common/number_text.h"
@@ -12,7 +11,6 @@
 #include "common/tax.h"
 #include "statements/balance_sheet_rows.h"
 #include "statements/journal_view.h"
-#include "statements/tax_rate_file.h"
 
 namespace ledgerdesk {
 namespace {
@@ -121,18 +119,13 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_
 
 }  // namespace
 
-CellTexts BalanceSheetCells(App& app, Book book, const Grid& sheet, const BalanceSheetSide& left,
-                            const BalanceSheetSide& right, std::string_view income,
-                            const BalanceSheetPeriod& period) {
-  // The rate comes first: a rate file it cannot use stops the press before
-  // anything else is read.
-  const double taxRate = PartsOf(book).keepsTax ? ReadTaxRate(app) : 0.0;
-  const std::shared_ptr<const JournalView> view =
-      CurrentJournalView(ScreensOf(book).journal(app), PartsOf(book).journal);
-  const JournalView& journal = *view;
-  const Movements moved(journal, taxRate, period.upTo);
-  const Grid& opening = ScreensOf(book).openingBalances(app);
-  const OpeningBalanceLayout& openingLayout = PartsOf(book).openingBalances;
+CellTexts BalanceSheetCells(const StatementInputs& inputs, const Grid& sheet,
+                            const BalanceSheetSide& left, const BalanceSheetSide& right,
+                            std::string_view income, const BalanceSheetPeriod& period) {
+  // Without a rate no row splits: the book keeps no tax.
+  const Movements moved(inputs.Journal(), inputs.taxRate.value_or(0.0), period.upTo);
+  const Grid& opening = inputs.OpeningBalances();
+  const OpeningBalanceLayout& openingLayout = PartsOf(inputs.book).openingBalances;
 
   CellTexts cells;
   for (const BalanceSheetHalf side :
@@ -142,7 +135,7 @@ CellTexts BalanceSheetCells(App& app, Book book, const Grid& sheet, const Balanc
     const int openingCol = assets ? openingLayout.left.amount : openingLayout.right.amount;
     RunningYenSum total;
     for (int row = 1; row <= kLastAccountRow; ++row) {
-      const BalanceRowKind kind = BalanceRowKindOf(book, side, row);
+      const BalanceRowKind kind = BalanceRowKindOf(inputs.book, side, row);
       if (kind == BalanceRowKind::PreDeductionIncome) {
         // The profit and loss's own text, separators and all.
         total.AddWhole(ToInt32(income));

@@ -2,12 +2,11 @@
 
 #include <string_view>
 
-#include "app/app.h"
 #include "books/account_tables.h"
-#include "books/book.h"
 #include "platform/grid.h"
-#include "statements/statement_result.h"
 #include "statements/side_sum.h"
+#include "statements/statement_inputs.h"
+#include "statements/statement_result.h"
 
 namespace ledgerdesk {
 
@@ -34,21 +33,21 @@ struct BalanceSheetPeriod {
   OpeningRounding opening = OpeningRounding::WholeYenFirst;
 };
 
-// The balance columns of rows 1-25 of a balance sheet of `book`, as
-// AmountFormat texts: each account row's opening balance (from the book's
+// The balance columns of rows 1-25 of a balance sheet of the inputs' book, as
+// AmountFormat texts: each account row's opening balance (from the inputs'
 // opening balance sheet, by row; an empty cell is 0) plus the movements up to
 // the period's cut-off on the code that `sheet` holds in the side's code
 // column (an empty code matches no journal line); right row 24 the income
 // text exactly as given; row 25 the total of each side, the income read as a
-// number. The taxed book reads its rate file first, keeps its split assets
-// net of tax and builds the input-tax and output-tax rows from the tax parts.
+// number. A book that keeps tax keeps its split assets net of the inputs'
+// rate and builds the input-tax and output-tax rows from the tax parts.
 //
 // Everything is read and converted before the caller writes a cell: throws
-// (FileError, NotANumberError, OutOfRangeError, OverflowError) on a rate it
-// cannot use, an opening balance, counted date or amount or the income that
-// is not a number, or a figure beyond 32 bits.
-CellTexts BalanceSheetCells(App& app, Book book, const Grid& sheet, const BalanceSheetSide& left,
-                            const BalanceSheetSide& right, std::string_view income,
-                            const BalanceSheetPeriod& period);
+// (NotANumberError, OutOfRangeError, OverflowError) on an opening balance,
+// counted date or amount or the income that is not a number, or a figure
+// beyond 32 bits.
+CellTexts BalanceSheetCells(const StatementInputs& inputs, const Grid& sheet,
+                            const BalanceSheetSide& left, const BalanceSheetSide& right,
+                            std::string_view income, const BalanceSheetPeriod& period);
 
 }  // namespace ledgerdesk

@@ -1,15 +1,17 @@
 #include "statements/balance_sheet_rows.h"
 
+#include "books/book_parts.h"
+
 namespace ledgerdesk {
 namespace {
 
 constexpr int kOwnerDrawings = 24;       // left: 事業主貸
 constexpr int kOwnerContributions = 22;  // right: 事業主借
 constexpr int kIncome = 24;              // right: 青色申告特別控除前の所得金額
-constexpr int kInputTax = 19;            // left, taxed: 仮払消費税
-constexpr int kOutputTax = 4;            // right, taxed: 仮受消費税
+constexpr int kInputTax = 19;            // left, where the book keeps tax: 仮払消費税
+constexpr int kOutputTax = 4;            // right, where the book keeps tax: 仮受消費税
 
-// The taxed book keeps buildings, fittings, structures, ships, tools, public
+// A book that keeps tax keeps buildings, fittings, structures, ships, tools, public
 // facility charges and the user's own assets net of tax.
 bool NetOfTaxAsset(int row) {
   return (row >= 11 && row <= 15) || row == 18 || (row >= 20 && row <= 23);
@@ -18,9 +20,10 @@ bool NetOfTaxAsset(int row) {
 }  // namespace
 
 BalanceRowKind BalanceRowKindOf(Book book, BalanceSheetHalf side, int row) {
+  const bool keepsTax = PartsOf(book).keepsTax;
   if (side == BalanceSheetHalf::Assets) {
     if (row == kOwnerDrawings) return BalanceRowKind::MovementsOnly;
-    if (book == Book::Taxed) {
+    if (keepsTax) {
       if (row == kInputTax) return BalanceRowKind::InputTax;
       if (NetOfTaxAsset(row)) return BalanceRowKind::NetOfTaxMovements;
     }
@@ -28,7 +31,7 @@ BalanceRowKind BalanceRowKindOf(Book book, BalanceSheetHalf side, int row) {
   }
   if (row == kIncome) return BalanceRowKind::PreDeductionIncome;
   if (row == kOwnerContributions) return BalanceRowKind::MovementsOnly;
-  if (book == Book::Taxed && row == kOutputTax) return BalanceRowKind::OutputTax;
+  if (keepsTax && row == kOutputTax) return BalanceRowKind::OutputTax;
   return BalanceRowKind::Movements;
 }
 

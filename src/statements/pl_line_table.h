@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "common/account_code.h"
+
 namespace ledgerdesk {
 
 // The 24 lines of every profit-and-loss statement (annual, monthly, trend),
@@ -82,7 +84,7 @@ static_assert(
     [] {
       for (int i = 0; i < kPLLineCount; ++i) {
         const PLLine& line = kPLLines[static_cast<std::size_t>(i)];
-        const int code = 690 + 10 * line.row;
+        const int code = AccountCodeValueOfRow(AccountTable::ProfitAndLoss, line.row);
         if (line.row != i + 1 || line.code.size() != 3 || line.code[0] - '0' != code / 100 ||
             line.code[1] - '0' != code / 10 % 10 || line.code[2] != '0') {
           return false;

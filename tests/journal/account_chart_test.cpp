@@ -1,10 +1,11 @@
-#include "journal/account_chart.h"
+#include "books/account_chart.h"
 
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "app/book_reading.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "setup/form6.h"
@@ -25,8 +26,8 @@ class AccountChartTest : public AppTest {
   Grid& plainPL = app.screen<Form7>().MSFlexGrid1;
   Grid& taxedBalances = app.screen<Form20>().MSFlexGrid1;
   Grid& taxedPL = app.screen<Form21>().MSFlexGrid1;
-  AccountChart plain = AccountChart::Of(app, Book::Plain);
-  AccountChart taxed = AccountChart::Of(app, Book::Taxed);
+  AccountChart plain = AccountChartOf(app, Book::Plain);
+  AccountChart taxed = AccountChartOf(app, Book::Taxed);
 };
 
 TEST_F(AccountChartTest, FixedNamesAreTheChartsOwnInBothBooks) {

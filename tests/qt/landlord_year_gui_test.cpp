@@ -44,7 +44,7 @@
 #include "statements/monthly/form5.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
-#include "statements/trend/trend_table.h"
+#include "statements/trend_table.h"
 #include "support/both_books.h"
 #include "support/journal_builder.h"
 

@@ -4,13 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/errors.h"
 #include "platform/grid.h"
 #include "statements/journal_view.h"
-#include "statements/trend/trend_quarter.h"
+#include "statements/statement_inputs.h"
+#include "statements/trend_quarter.h"
 #include "support/journal_builder.h"
 
 namespace ledgerdesk {
@@ -183,11 +185,10 @@ TEST(PLColumn, ALineWithoutPassesIsNotSummed) {
 TEST(TrendQuarter, AQuarterOutsideTheYearIsAProgrammingError) {
   const TinyJournal journal(Book::Plain, {});
   const Grid table("MSFlexGrid1", 25, 16);
+  const StatementInputs inputs{
+      Book::Plain, std::make_shared<const JournalView>(journal, PlainJournal()), kPlain};
   for (int quarter : {0, 5}) {
-    EXPECT_THROW(ComputeTrendQuarter(JournalView(journal, PlainJournal()), table, Book::Plain,
-                                     quarter, kPlain),
-                 ProgrammingError)
-        << quarter;
+    EXPECT_THROW(ComputeTrendQuarter(inputs, table, quarter), ProgrammingError) << quarter;
   }
 }
 

@@ -1,4 +1,4 @@
-#include "statements/tax_rate_file.h"
+#include "books/tax_rate_file.h"
 
 #include <gtest/gtest.h>
 
@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/book_reading.h"
 #include "common/errors.h"
 #include "support/data_folder.h"
 

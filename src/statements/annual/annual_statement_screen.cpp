@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/number_text.h"
-#include "statements/annual/special_deduction.h"
+#include "statements/special_deduction.h"
 
 namespace ledgerdesk {
 namespace {

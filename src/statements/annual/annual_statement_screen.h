@@ -4,7 +4,7 @@
 
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "statements/statement_screen.h"
+#include "statements/shared/statement_screen.h"
 
 namespace ledgerdesk {
 

@@ -1,9 +1,10 @@
 #include "statements/annual/form10.h"
 
 #include "shell/form37.h"
-#include "statements/annual/annual_pl.h"
 #include "statements/annual/form11.h"
-#include "statements/annual/special_deduction.h"
+#include "statements/annual_pl.h"
+#include "statements/shared/statement_inputs_of.h"
+#include "statements/special_deduction.h"
 
 namespace ledgerdesk {
 namespace {
@@ -41,7 +42,9 @@ void Form10::Form_Load() {
 }
 
 void Form10::Command1_Click() {
-  ComputeThenCommit(MSFlexGrid1, [this] { return AnnualPLCells(app_, Sheet(), MSFlexGrid1); });
+  ComputeThenCommit(MSFlexGrid1, [this] {
+    return AnnualPLCells(GatherStatementInputs(app_, Book::Plain), Sheet(), MSFlexGrid1);
+  });
 }
 
 void Form10::List1_Click() { ApplySpecialDeduction(MSFlexGrid1, Sheet().amount, List1); }

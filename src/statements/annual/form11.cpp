@@ -2,8 +2,10 @@
 
 #include "shell/form13.h"
 #include "shell/form37.h"
-#include "statements/annual/annual_balance_sheet.h"
 #include "statements/annual/form10.h"
+#include "statements/annual_balance_sheet.h"
+#include "statements/balance_sheet_layout.h"
+#include "statements/shared/statement_inputs_of.h"
 
 namespace ledgerdesk {
 namespace {
@@ -28,13 +30,16 @@ Form11::Form11(App& app) : AnnualStatementScreen(app, "Form11", Book::Plain) {
   Command5.onClick([this] { Command5_Click(); });
 }
 
-void Form11::Form_Load() { LayOutAnnualBalanceSheetGrid(MSFlexGrid1, Sheet()); }
+void Form11::Form_Load() { LayOutBalanceSheetStatement(MSFlexGrid1, Sheet().columns); }
 
 void Form11::Command1_Click() {
   const Grid& pl = app_.screen<Form10>().MSFlexGrid1;
   if (!RequireComputedIncome(pl, PlainAnnualPL().amount)) return;
-  ComputeThenCommit(MSFlexGrid1,
-                    [&] { return AnnualBalanceSheetCells(app_, Sheet(), MSFlexGrid1, pl); });
+  ComputeThenCommit(MSFlexGrid1, [&] {
+    return AnnualBalanceSheetCells(
+        GatherStatementInputs(app_, Book::Plain, StatementReads::JournalAndOpeningBalances),
+        Sheet(), MSFlexGrid1, pl);
+  });
 }
 
 void Form11::Command2_Click() { GoTo<Form13>(); }

@@ -1,8 +1,9 @@
 #include "statements/annual/form27.h"
 
-#include "statements/annual/annual_pl.h"
 #include "statements/annual/form28.h"
-#include "statements/annual/special_deduction.h"
+#include "statements/annual_pl.h"
+#include "statements/shared/statement_inputs_of.h"
+#include "statements/special_deduction.h"
 
 namespace ledgerdesk {
 namespace {
@@ -37,7 +38,9 @@ void Form27::Form_Load() {
 }
 
 void Form27::Command1_Click() {
-  ComputeThenCommit(MSFlexGrid1, [this] { return AnnualPLCells(app_, Sheet(), MSFlexGrid1); });
+  ComputeThenCommit(MSFlexGrid1, [this] {
+    return AnnualPLCells(GatherStatementInputs(app_, Book::Taxed), Sheet(), MSFlexGrid1);
+  });
 }
 
 void Form27::List1_Click() { ApplySpecialDeduction(MSFlexGrid1, Sheet().amount, List1); }

@@ -2,8 +2,8 @@
 
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "statements/annual/annual_grids.h"
 #include "statements/annual/annual_statement_screen.h"
+#include "statements/annual_grids.h"
 
 namespace ledgerdesk {
 

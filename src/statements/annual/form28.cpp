@@ -1,8 +1,10 @@
 #include "statements/annual/form28.h"
 
 #include "shell/form19.h"
-#include "statements/annual/annual_balance_sheet.h"
 #include "statements/annual/form27.h"
+#include "statements/annual_balance_sheet.h"
+#include "statements/balance_sheet_layout.h"
+#include "statements/shared/statement_inputs_of.h"
 
 namespace ledgerdesk {
 namespace {
@@ -25,13 +27,16 @@ Form28::Form28(App& app) : AnnualStatementScreen(app, "Form28", Book::Taxed) {
   Command3.onClick([this] { Command3_Click(); });
 }
 
-void Form28::Form_Load() { LayOutAnnualBalanceSheetGrid(MSFlexGrid1, Sheet()); }
+void Form28::Form_Load() { LayOutBalanceSheetStatement(MSFlexGrid1, Sheet().columns); }
 
 void Form28::Command1_Click() {
   const Grid& pl = app_.screen<Form27>().MSFlexGrid1;
   if (!RequireComputedIncome(pl, TaxedAnnualPL().amount)) return;
-  ComputeThenCommit(MSFlexGrid1,
-                    [&] { return AnnualBalanceSheetCells(app_, Sheet(), MSFlexGrid1, pl); });
+  ComputeThenCommit(MSFlexGrid1, [&] {
+    return AnnualBalanceSheetCells(
+        GatherStatementInputs(app_, Book::Taxed, StatementReads::JournalAndOpeningBalances),
+        Sheet(), MSFlexGrid1, pl);
+  });
 }
 
 void Form28::Command2_Click() { GoTo<Form19>(); }

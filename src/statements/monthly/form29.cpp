@@ -8,7 +8,7 @@
 
 namespace ledgerdesk {
 
-Form29::Form29(App& app) : MonthlyPLScreen(app, "Form29", TaxedMonthlyPL()) {
+Form29::Form29(App& app) : MonthlyPLScreen(app, "Form29", Book::Taxed) {
   setBackColor(0xC0FFFF);  // light cyan
   for (Label* label : {&Label1, &Label2, &Label3}) label->setFontName(kMincho);
   Label1.setFontSize(18);

@@ -5,7 +5,7 @@
 
 namespace ledgerdesk {
 
-Form5::Form5(App& app) : MonthlyPLScreen(app, "Form5", PlainMonthlyPL()) {
+Form5::Form5(App& app) : MonthlyPLScreen(app, "Form5", Book::Plain) {
   Label4.setForeColor(kRed);
   Label4.setBackColor(0xFFFFC0);
   // Left, top, width and height in twips. The prompt, the notice and the

@@ -2,6 +2,7 @@
 
 #include "app/book_screens.h"
 #include "statements/monthly/monthly_preparation.h"
+#include "statements/shared/statement_inputs_of.h"
 
 namespace ledgerdesk {
 
@@ -12,7 +13,9 @@ void MonthlyBalanceSheetScreen::ComputeMonth(Grid& grid, const MonthSlots& slots
     return;
   }
   ComputeThenCommit(grid, [&] {
-    return MonthlyBalanceSheetCells(app_, Layout(), month, grid, *slot.IncomeText());
+    return MonthlyBalanceSheetCells(
+        GatherStatementInputs(app_, book_, StatementReads::JournalAndOpeningBalances), Layout(),
+        month, grid, *slot.IncomeText());
   });
 }
 

@@ -4,9 +4,10 @@
 
 #include "books/book.h"
 #include "platform/grid.h"
-#include "statements/monthly/month_slot.h"
-#include "statements/monthly/monthly_balance_sheet.h"
-#include "statements/statement_screen.h"
+#include "statements/month_slot.h"
+#include "statements/monthly_balance_sheet.h"
+#include "statements/shared/statement_screen.h"
+#include "statements/statement_parts.h"
 
 namespace ledgerdesk {
 
@@ -17,7 +18,9 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   MonthlyBalanceSheetScreen(App& app, std::string name, Book book)
       : StatementScreen(app, std::move(name), book), book_(book) {}
 
-  const MonthlyBalanceSheetLayout& Layout() const { return MonthlyBalanceSheetLayoutOf(book_); }
+  const MonthlyBalanceSheetLayout& Layout() const {
+    return StatementPartsOf(book_).monthlyBalanceSheet;
+  }
 
   // A month button: the balance sheet at the end of `month`. A month whose
   // profit and loss was not handed over in this run is refused with its own

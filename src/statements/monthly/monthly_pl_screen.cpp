@@ -1,12 +1,31 @@
 #include "statements/monthly/monthly_pl_screen.h"
 
+#include "statements/month_slot.h"
+#include "statements/shared/statement_inputs_of.h"
+#include "statements/shared/statement_screens.h"
+#include "statements/statement_parts.h"
+
 namespace ledgerdesk {
 
+MonthlyPLScreen::MonthlyPLScreen(App& app, std::string name, Book book)
+    : StatementScreen(app, std::move(name), book),
+      book_(book),
+      layout_(StatementPartsOf(book).monthlyPL) {}
+
 void MonthlyPLScreen::ComputeMonth(int month, Grid& statement, Label& monthLabel) {
-  ComputeThenCommit([&] { return ComputeMonthlyPL(app_, layout_, month, statement); },
-                    [&](const MonthlyPL& pl) {
-                      HandOverMonthlyPL(app_, layout_, pl, statement, monthLabel);
-                    });
+  ComputeThenCommit(
+      [&] {
+        return ComputeMonthlyPL(GatherStatementInputs(app_, book_), layout_, month, statement);
+      },
+      [&](const MonthlyPL& pl) {
+        // The hand-over: the amounts, the month label, the month's slot and
+        // the hint on the book's balance sheet. Nothing here can fail.
+        monthLabel.setCaption(pl.monthLabel);
+        WriteCells(statement, pl.cells);
+        const StatementScreens& screens = StatementScreensOf(book_);
+        screens.monthSlots(app_).Month(pl.month).HandOver(pl.income);
+        screens.monthHint(app_).setCaption(pl.hint);
+      });
 }
 
 }  // namespace ledgerdesk

@@ -2,19 +2,19 @@
 
 #include <string>
 
+#include "books/book.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "statements/monthly/monthly_pl.h"
-#include "statements/statement_screen.h"
+#include "statements/monthly_pl.h"
+#include "statements/shared/statement_screen.h"
 
 namespace ledgerdesk {
 
 // What the monthly profit-and-loss screens of both books do alike, each with
-// its own grid, month label and layout.
+// its own grid and month label and its book's layout.
 class MonthlyPLScreen : public StatementScreen {
  public:
-  MonthlyPLScreen(App& app, std::string name, const MonthlyPLLayout& layout)
-      : StatementScreen(app, std::move(name), layout.book), layout_(layout) {}
+  MonthlyPLScreen(App& app, std::string name, Book book);
 
  protected:
   // A month button: the statement year to date up to the month's end, then
@@ -22,6 +22,7 @@ class MonthlyPLScreen : public StatementScreen {
   // and changes nothing: not the grid, the month label, the slot or the hint.
   void ComputeMonth(int month, Grid& statement, Label& monthLabel);
 
+  const Book book_;
   const MonthlyPLLayout& layout_;
 };
 

@@ -3,15 +3,12 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "books/book_parts.h"
 #include "platform/text_file.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "statements/shared/statement_screens.h"
+#include "statements/statement_parts.h"
 #include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
@@ -24,44 +21,32 @@ std::optional<std::string> ReadFor(const std::filesystem::path& file, MonthlyPre
   return ReadText(file);
 }
 
-// Both files are read before either grid is written or anything is shown or
-// hidden, so an account file that cannot be read changes nothing.
-template <typename ProfitAndLoss, typename BalanceSheet>
-void Prepare(App& app, Form& from, MonthlyPreparer by, Label ProfitAndLoss::*monthLabel,
-             std::string_view plFile, const std::vector<int>& plAmounts,
-             std::string_view balanceFile, const std::vector<int>& balanceAmounts) {
-  const std::optional<std::string> plText = ReadFor(app.Path(plFile), by);
-  const std::optional<std::string> balanceText = ReadFor(app.Path(balanceFile), by);
-  ProfitAndLoss& pl = app.screen<ProfitAndLoss>();
-  if (plText) PrepareStatementGridFromText(pl.MSFlexGrid1, *plText, plAmounts);
-  BalanceSheet& balanceSheet = app.screen<BalanceSheet>();
-  if (balanceText) {
-    PrepareStatementGridFromText(balanceSheet.MSFlexGrid1, *balanceText, balanceAmounts);
-  }
-  (pl.*monthLabel).setCaption("");
-  pl.Show();
-  from.Hide();
-}
-
 }  // namespace
 
 void PrepareMonthlyStatements(App& app, Book book, Form& from, MonthlyPreparer by) {
   const BookFiles& files = PartsOf(book).files;
-  if (book == Book::Plain) {
-    // From the menu the plain statement keeps the month last computed until
-    // a month button replaces it; the way back from the balance sheet
-    // empties it.
-    if (by == MonthlyPreparer::StatementsMenu) {
-      Prepare<Form5, Form12>(app, from, by, &Form5::Label4, files.plAccounts, {},
-                             files.openingBalances, {2, 5});
-    } else {
-      Prepare<Form5, Form12>(app, from, by, &Form5::Label4, files.plAccounts, {2},
-                             files.openingBalances, {2, 5});
-    }
-  } else {
-    Prepare<Form29, Form30>(app, from, by, &Form29::Label3, files.plAccounts, {3},
-                            files.openingBalances, {3, 7});
+  const StatementParts& parts = StatementPartsOf(book);
+  const StatementScreens& screens = StatementScreensOf(book);
+  // Both files are read before either grid is written or anything is shown
+  // or hidden, so an account file that cannot be read changes nothing.
+  const std::optional<std::string> plText = ReadFor(app.Path(files.plAccounts), by);
+  const std::optional<std::string> balanceText = ReadFor(app.Path(files.openingBalances), by);
+  std::vector<int> plAmounts;
+  if (by == MonthlyPreparer::BalanceSheetReturn || !parts.menuKeepsMonthlyAmounts) {
+    plAmounts = {parts.monthlyPL.amount};
   }
+  const MonthlyBalanceSheetLayout& sheet = parts.monthlyBalanceSheet;
+
+  Form& pl = screens.monthlyPL(app);
+  if (plText) PrepareStatementGridFromText(screens.monthlyPLGrid(app), *plText, plAmounts);
+  Grid& balanceSheet = screens.monthlyBalanceSheetGrid(app);
+  if (balanceText) {
+    PrepareStatementGridFromText(balanceSheet, *balanceText,
+                                 {sheet.left.amount, sheet.right.amount});
+  }
+  screens.monthlyPLMonthLabel(app).setCaption("");
+  pl.Show();
+  from.Hide();
 }
 
 }  // namespace ledgerdesk

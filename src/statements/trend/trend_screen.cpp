@@ -1,10 +1,8 @@
 #include "statements/trend/trend_screen.h"
 
 #include "app/book_screens.h"
-#include "books/book_parts.h"
-#include "statements/journal_view.h"
-#include "statements/tax_rate_file.h"
-#include "statements/trend/trend_quarter.h"
+#include "statements/shared/statement_inputs_of.h"
+#include "statements/trend_quarter.h"
 
 namespace ledgerdesk {
 
@@ -14,16 +12,8 @@ void TrendScreen::FillQuarter(Grid& table, int quarter) {
     return;
   }
   TrendQuarterCells cells;
-  const bool computed = Guarded([&] {
-    // The rate comes first: a rate file it cannot use stops the press before
-    // the journal is read.
-    PLTaxRate taxRate;
-    if (book_ == Book::Taxed) taxRate = ReadTaxRate(app_);
-    const std::shared_ptr<const JournalView> view =
-        CurrentJournalView(ScreensOf(book_).journal(app_), PartsOf(book_).journal);
-    const JournalView& journal = *view;
-    cells = ComputeTrendQuarter(journal, table, book_, quarter, taxRate);
-  });
+  const bool computed = Guarded(
+      [&] { cells = ComputeTrendQuarter(GatherStatementInputs(app_, book_), table, quarter); });
   if (computed) WriteTrendQuarter(table, book_, cells);
 }
 

@@ -18,7 +18,7 @@
 #include "statements/annual/form9.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
-#include "statements/trend/trend_table.h"
+#include "statements/trend_table.h"
 #include "support/data_folder.h"
 #include "support/journal_builder.h"
 #include "support/both_books.h"

@@ -1,4 +1,4 @@
-#include "statements/annual/special_deduction.h"
+#include "statements/special_deduction.h"
 
 #include <cstdint>
 

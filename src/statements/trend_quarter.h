@@ -9,6 +9,7 @@
 #include "statements/journal_view.h"
 #include "statements/pl_column.h"
 #include "statements/pl_line_table.h"
+#include "statements/statement_inputs.h"
 
 namespace ledgerdesk {
 
@@ -46,15 +47,15 @@ struct TrendQuarterCells {
 //     later months  year to date at the month's cut-off less that at the
 //                   previous month's cut-off
 //   the totals (4, 18, 19, 21) from the month's lines.
-// The taxed book passes its rate, the plain book std::nullopt. Amounts are
-// AmountFormat texts, except that the plain book writes the first month of a
-// later quarter's journal lines as plain digits ("-1500").
+// With a rate the split lines count net of tax. Amounts are AmountFormat
+// texts, except where the book's table writes the first month of a later
+// quarter's journal lines as bare digits ("-1500", TrendTableLayout).
 // Reads the table and writes nothing; throws (NotANumberError,
 // OutOfRangeError, OverflowError) on an earlier month that is not a number, a
 // counted date or amount that cannot be read, or a figure beyond 32 bits; a
 // quarter outside 1..4 is a ProgrammingError.
-TrendQuarterCells ComputeTrendQuarter(const JournalView& journal, const Grid& table, Book book,
-                                      int quarter, PLTaxRate taxRate);
+TrendQuarterCells ComputeTrendQuarter(const StatementInputs& inputs, const Grid& table,
+                                      int quarter);
 
 // Writes the 63 cells of a computed quarter into its month columns.
 void WriteTrendQuarter(Grid& table, Book book, const TrendQuarterCells& cells);

@@ -1,4 +1,4 @@
-#include "statements/tax_rate_file.h"
+#include "books/tax_rate_file.h"
 
 #include <cmath>
 #include <string>
@@ -8,11 +8,8 @@
 #include "common/errors.h"
 #include "common/tax.h"
 #include "platform/text_file.h"
-#include "books/book_parts.h"
 
 namespace ledgerdesk {
-
-double ReadTaxRate(const App& app) { return ReadTaxRate(app.Path(PartsOf(Book::Taxed).files.taxRate)); }
 
 double ReadTaxRate(const std::filesystem::path& rateFile) {
   std::error_code error;

@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "app/app.h"
-
 namespace ledgerdesk {
 
 // ReadTaxRate: the taxed book's TaxRate, read anew at every press of a taxed
@@ -19,7 +17,6 @@ namespace ledgerdesk {
 //   it is empty, or its first line is empty       NotANumberError
 //   the first line is not a number ("8%", "８")   NotANumberError
 //   1 + rate <= 0 (no divisor for NetOfTax)       OutOfRangeError
-double ReadTaxRate(const App& app);
 double ReadTaxRate(const std::filesystem::path& rateFile);
 
 }  // namespace ledgerdesk

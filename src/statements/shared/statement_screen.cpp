@@ -1,4 +1,4 @@
-#include "statements/statement_screen.h"
+#include "statements/shared/statement_screen.h"
 
 namespace ledgerdesk {
 

@@ -1,4 +1,4 @@
-#include "statements/annual/annual_grids.h"
+#include "statements/annual_grids.h"
 
 #include <string>
 
@@ -35,27 +35,22 @@ PrintLayout BalanceSheetPrint(const BalanceSheetSide& left, const BalanceSheetSi
 
 const AnnualPLLayout& PlainAnnualPL() {
   static const AnnualPLLayout layout{
-      Book::Plain, {{"コード", 700}, {"科目", 3500}, {"金額", 1500}}, 2,
-      PLPrint("年次損益計算書", 2)};
+      {{"コード", 700}, {"科目", 3500}, {"金額", 1500}}, 2, PLPrint("年次損益計算書", 2)};
   return layout;
 }
 
 const AnnualPLLayout& TaxedAnnualPL() {
   static const AnnualPLLayout layout{
-      Book::Taxed, {{"コードNO", 700}, {"勘定科目", 3500}, {"消費税", 0}, {"金額", 1500}}, 3,
+      {{"コードNO", 700}, {"勘定科目", 3500}, {"消費税", 0}, {"金額", 1500}},
+      3,
       PLPrint("損益計算書", 3)};
   return layout;
-}
-
-const AnnualPLLayout& AnnualPLLayoutOf(Book book) {
-  return book == Book::Plain ? PlainAnnualPL() : TaxedAnnualPL();
 }
 
 const AnnualBalanceSheetLayout& PlainAnnualBalanceSheet() {
   static const BalanceSheetSide left{0, 1, -1, 2};
   static const BalanceSheetSide right{3, 4, -1, 5};
-  static const AnnualBalanceSheetLayout layout{Book::Plain,
-                                               {{"ＮＯ", 700},
+  static const AnnualBalanceSheetLayout layout{{{"ＮＯ", 700},
                                                 {"勘定科目", 1500},
                                                 {"残高", 1500},
                                                 {"ＮＯ", 700},
@@ -70,8 +65,7 @@ const AnnualBalanceSheetLayout& PlainAnnualBalanceSheet() {
 const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet() {
   static const BalanceSheetSide left{0, 1, 2, 3};
   static const BalanceSheetSide right{4, 5, 6, 7};
-  static const AnnualBalanceSheetLayout layout{Book::Taxed,
-                                               {{"ｺｰﾄﾞ", 700},
+  static const AnnualBalanceSheetLayout layout{{{"ｺｰﾄﾞ", 700},
                                                 {"勘定科目", 2000},
                                                 {"消費税", 0},
                                                 {"残高", 1500},
@@ -87,13 +81,6 @@ const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet() {
 
 void LayOutAnnualPLGrid(Grid& grid, const AnnualPLLayout& layout) {
   LayOutColumns(grid, layout.columns);
-}
-
-void LayOutAnnualBalanceSheetGrid(Grid& grid, const AnnualBalanceSheetLayout& layout) {
-  LayOutColumns(grid, layout.columns);
-  for (int row = 1; row < grid.Rows(); ++row) {
-    grid.setTextMatrix(row, layout.left.code, std::to_string(90 + 10 * row));
-  }
 }
 
 }  // namespace ledgerdesk

@@ -1,12 +1,13 @@
-#include "statements/trend/trend_table.h"
+#include "statements/trend_table.h"
 
 #include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "common/account_code.h"
 #include "books/account_tables.h"
+#include "common/account_code.h"
+#include "statements/statement_parts.h"
 
 namespace ledgerdesk {
 namespace {
@@ -15,8 +16,6 @@ constexpr std::array<std::string_view, 12> kMonthHeaders = {
     "１月", "２月", "３月", "４月", "５月", "６月",
     "７月", "８月", "９月", "１０月", "１１月", "１２月"};
 
-constexpr int kTaxedMonthWidth = 900;
-
 struct TrendColumns {
   std::vector<std::string_view> headers;  // row 0, column by column
   std::vector<int> widths;                // empty: the grid keeps its own
@@ -24,19 +23,21 @@ struct TrendColumns {
   int legendCode;
 };
 
-TrendColumns ColumnsOf(Book book) {
+TrendColumns ColumnsOf(const TrendTableLayout& layout) {
   TrendColumns columns;
-  const bool taxed = book == Book::Taxed;
   columns.headers = {"コード番号", "勘定科目"};
-  if (taxed) columns.headers.push_back("消費税");
+  if (layout.classColumn) columns.headers.push_back("消費税");
   columns.headers.insert(columns.headers.end(), kMonthHeaders.begin(), kMonthHeaders.end());
   columns.headers.push_back("勘定科目");
-  columns.headers.push_back(taxed ? "コード" : "コード番号");
-  if (taxed) {
-    columns.widths = {500, 1200, 0};
-    columns.widths.insert(columns.widths.end(), kMonthHeaders.size(), kTaxedMonthWidth);
-    columns.widths.push_back(1000);
-    columns.widths.push_back(500);
+  columns.headers.push_back(layout.legendCodeHeader);
+  if (layout.monthWidth > 0) {
+    const std::size_t firstMonth = static_cast<std::size_t>(layout.MonthColumn(1));
+    columns.widths.assign(layout.otherWidths.begin(),
+                          layout.otherWidths.begin() + static_cast<std::ptrdiff_t>(firstMonth));
+    columns.widths.insert(columns.widths.end(), kMonthHeaders.size(), layout.monthWidth);
+    columns.widths.insert(columns.widths.end(),
+                          layout.otherWidths.begin() + static_cast<std::ptrdiff_t>(firstMonth),
+                          layout.otherWidths.end());
   }
   columns.legendCode = static_cast<int>(columns.headers.size()) - 1;
   columns.legendName = columns.legendCode - 1;
@@ -45,9 +46,31 @@ TrendColumns ColumnsOf(Book book) {
 
 }  // namespace
 
-int TrendMonthColumn(Book book, int month) {
-  const int january = book == Book::Taxed ? 3 : 2;
+int TrendTableLayout::MonthColumn(int month) const {
+  const int january = classColumn ? 3 : 2;
   return january + month - 1;
+}
+
+const TrendTableLayout& PlainTrendTable() {
+  static const TrendTableLayout layout{.classColumn = false,
+                                       .legendCodeHeader = "コード番号",
+                                       .monthWidth = 0,
+                                       .otherWidths = {},
+                                       .bareLaterFirstMonth = true};
+  return layout;
+}
+
+const TrendTableLayout& TaxedTrendTable() {
+  static const TrendTableLayout layout{.classColumn = true,
+                                       .legendCodeHeader = "コード",
+                                       .monthWidth = 900,
+                                       .otherWidths = {500, 1200, 0, 1000, 500},
+                                       .bareLaterFirstMonth = false};
+  return layout;
+}
+
+int TrendMonthColumn(Book book, int month) {
+  return StatementPartsOf(book).trend.MonthColumn(month);
 }
 
 std::vector<int> TrendMonthColumns(Book book) {
@@ -59,7 +82,7 @@ std::vector<int> TrendMonthColumns(Book book) {
 }
 
 void WriteTrendTableFrame(Grid& grid, Book book) {
-  const TrendColumns columns = ColumnsOf(book);
+  const TrendColumns columns = ColumnsOf(StatementPartsOf(book).trend);
   for (int col = 0; col < static_cast<int>(columns.headers.size()); ++col) {
     grid.setTextMatrix(0, col, std::string(columns.headers[static_cast<std::size_t>(col)]));
   }

@@ -5,7 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
 #include "books/book.h"
 #include "common/journal_side.h"
 #include "platform/grid.h"
@@ -22,10 +21,6 @@ class AccountChart {
   // The book's two account tables: the opening balance sheet and the
   // profit-and-loss account list (Form6/Form7, taxed Form20/Form21).
   AccountChart(Book book, const Grid& openingBalances, const Grid& plAccounts);
-
-  // The chart of a book, reading the app's account screens (created on first
-  // touch, as every screen is).
-  static AccountChart Of(App& app, Book book);
 
   // Every code the chart names, ascending: 100-330, 400-620, 700-720,
   // 740-860, 890 (the same in both books).

@@ -5,31 +5,26 @@
 #include <string_view>
 #include <vector>
 
-#include "app/app.h"
-#include "books/book.h"
-#include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/grid_columns.h"
 #include "platform/print_layout.h"
-#include "statements/monthly/month_slot.h"
+#include "statements/month_slot.h"
+#include "statements/statement_inputs.h"
 #include "statements/statement_result.h"
 
 namespace ledgerdesk {
 
 // A book's monthly profit and loss: its grid (25 rows: header, lines 1-24 of
 // the profit-and-loss table; code, name, (taxed: the hidden tax class) and
-// the amount), its print, and where its month buttons hand the month over.
+// the amount), its print, and the hint its month buttons leave on the book's
+// monthly balance sheet.
 struct MonthlyPLLayout {
-  Book book;
   std::vector<GridColumn> columns;
   int amount;
   PrintLayout print;
   // The hint each month button leaves on the book's monthly balance sheet,
   // January first.
   std::array<std::string_view, kMonthsInYear> hints;
-  // The book's monthly balance sheet: its month slots and its hint label.
-  MonthSlots& (*balanceSheetSlots)(App&);
-  Label& (*balanceSheetHint)(App&);
 };
 
 const MonthlyPLLayout& PlainMonthlyPL();
@@ -49,18 +44,12 @@ struct MonthlyPL {
   std::string hint;
 };
 
-// The statement of the layout's book year to date up to MonthEndCutoff(m):
-// every journal line dated on or before it, matched by the codes in the
-// statement's code column. The taxed book reads its rate file anew first and
-// counts the taxable sides of its split lines net of tax. Throws, having
-// changed nothing, on a rate it cannot use, a counted date or amount that is
-// not a number, or a figure beyond 32 bits.
-MonthlyPL ComputeMonthlyPL(App& app, const MonthlyPLLayout& layout, int month,
+// The statement year to date up to MonthEndCutoff(m): every journal line
+// dated on or before it, matched by the codes in the statement's code column.
+// With a rate the taxable sides of the split lines count net of tax. Throws,
+// having changed nothing, on a counted date or amount that is not a number,
+// or a figure beyond 32 bits.
+MonthlyPL ComputeMonthlyPL(const StatementInputs& inputs, const MonthlyPLLayout& layout, int month,
                            const Grid& statement);
-
-// Writes a computed month: the amount cells, the month label, the month's
-// slot and the hint on the balance sheet. Nothing here can fail.
-void HandOverMonthlyPL(App& app, const MonthlyPLLayout& layout, const MonthlyPL& pl,
-                       Grid& statement, Label& monthLabel);
 
 }  // namespace ledgerdesk

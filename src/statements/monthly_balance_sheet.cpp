@@ -1,4 +1,4 @@
-#include "statements/monthly/monthly_balance_sheet.h"
+#include "statements/monthly_balance_sheet.h"
 
 #include "common/month_day.h"
 #include "statements/balance_sheet_figures.h"
@@ -10,12 +10,11 @@ constexpr int kDecember = 12;
 
 }  // namespace
 
-const MonthlyBalanceSheetLayout& MonthlyBalanceSheetLayoutOf(Book book) {
-  // Codes right-aligned in five characters, balances in eleven (a longer
-  // balance prints whole); the plain book cuts names after 9 characters, the
-  // taxed after 15, and never prints the tax classes.
-  static const MonthlyBalanceSheetLayout plain{
-      Book::Plain,
+// Both prints: codes right-aligned in five characters, balances in eleven (a
+// longer balance prints whole); the plain book cuts names after 9
+// characters, the taxed after 15, and neither prints the tax classes.
+const MonthlyBalanceSheetLayout& PlainMonthlyBalanceSheet() {
+  static const MonthlyBalanceSheetLayout layout{
       {{"ｺｰﾄﾞ", 700}, {"勘定科目", 2000}, {"残高", 1500},
        {"ｺｰﾄﾞ", 700}, {"勘定科目", 3000}, {"残高", 1500}},
       {0, 1, -1, 2},
@@ -28,8 +27,11 @@ const MonthlyBalanceSheetLayout& MonthlyBalanceSheetLayoutOf(Book book) {
         {3, 5100, FieldKind::RightCut, 5},
         {4, 6100, FieldKind::Cut, 9},
         {5, 7800, FieldKind::RightCut, 11}}}};
-  static const MonthlyBalanceSheetLayout taxed{
-      Book::Taxed,
+  return layout;
+}
+
+const MonthlyBalanceSheetLayout& TaxedMonthlyBalanceSheet() {
+  static const MonthlyBalanceSheetLayout layout{
       {{"ｺｰﾄﾞ", 700}, {"勘定科目", 2000}, {"消費税", 0}, {"残高", 1500},
        {"ｺｰﾄﾞ", 600}, {"勘定科目", 3000}, {"消費税", 0}, {"残高", 1500}},
       {0, 1, 2, 3},
@@ -42,14 +44,15 @@ const MonthlyBalanceSheetLayout& MonthlyBalanceSheetLayoutOf(Book book) {
         {4, 4500, FieldKind::RightCut, 5},
         {5, 5500, FieldKind::Cut, 15},
         {7, 8500, FieldKind::RightCut, 11}}}};
-  return book == Book::Plain ? plain : taxed;
+  return layout;
 }
 
-CellTexts MonthlyBalanceSheetCells(App& app, const MonthlyBalanceSheetLayout& layout, int month,
+CellTexts MonthlyBalanceSheetCells(const StatementInputs& inputs,
+                                   const MonthlyBalanceSheetLayout& layout, int month,
                                    const Grid& sheet, std::string_view income) {
   const BalanceSheetPeriod period{MonthEndCutoff(month), month == kDecember,
                                   OpeningRounding::OnceWithMovements};
-  return BalanceSheetCells(app, layout.book, sheet, layout.left, layout.right, income, period);
+  return BalanceSheetCells(inputs, sheet, layout.left, layout.right, income, period);
 }
 
 }  // namespace ledgerdesk

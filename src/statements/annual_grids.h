@@ -2,11 +2,10 @@
 
 #include <vector>
 
-#include "books/journal_layout.h"
 #include "platform/grid.h"
 #include "platform/grid_columns.h"
-#include "books/account_tables.h"
 #include "platform/print_layout.h"
+#include "statements/balance_sheet_layout.h"
 
 namespace ledgerdesk {
 
@@ -16,7 +15,6 @@ namespace ledgerdesk {
 inline constexpr int kAnnualPLRows = 25;
 
 struct AnnualPLLayout {
-  Book book;
   std::vector<GridColumn> columns;  // code (column 0), name, (class), amount
   int amount;
   PrintLayout print;
@@ -26,29 +24,17 @@ struct AnnualPLLayout {
 
 const AnnualPLLayout& PlainAnnualPL();
 const AnnualPLLayout& TaxedAnnualPL();
-const AnnualPLLayout& AnnualPLLayoutOf(Book book);
 
-// The year-end balance sheet grid of a book: 26 rows (header, accounts 1-24,
-// totals 25), each side code, name, (taxed: the hidden tax class) and balance.
+// The year-end balance sheet grid of a book (BalanceSheetStatementLayout).
 inline constexpr int kAnnualBalanceSheetRows = 26;
 
-struct AnnualBalanceSheetLayout {
-  Book book;
-  std::vector<GridColumn> columns;
-  BalanceSheetSide left;
-  BalanceSheetSide right;
-  PrintLayout print;
-
-  int Cols() const { return static_cast<int>(columns.size()); }
-};
+using AnnualBalanceSheetLayout = BalanceSheetStatementLayout;
 
 const AnnualBalanceSheetLayout& PlainAnnualBalanceSheet();
 const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet();
 
-// The load handlers: headers and widths; the balance sheet also writes the
-// left codes "100" ... "340" into rows 1-25 (the right codes come only with
-// the account file).
+// The profit and loss's load handler: headers and widths. The balance sheet
+// lays out its grid with LayOutBalanceSheetStatement.
 void LayOutAnnualPLGrid(Grid& grid, const AnnualPLLayout& layout);
-void LayOutAnnualBalanceSheetGrid(Grid& grid, const AnnualBalanceSheetLayout& layout);
 
 }  // namespace ledgerdesk

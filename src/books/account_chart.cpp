@@ -1,11 +1,10 @@
-#include "journal/account_chart.h"
+#include "books/account_chart.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 
-#include "app/book_screens.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
 #include "common/account_code.h"
@@ -58,13 +57,6 @@ bool UserChoosesDebitClass(int code) {
 
 AccountChart::AccountChart(Book book, const Grid& openingBalances, const Grid& plAccounts)
     : book_(book), openingBalances_(openingBalances), plAccounts_(plAccounts) {}
-
-AccountChart AccountChart::Of(App& app, Book book) {
-  const BookScreens& screens = ScreensOf(book);
-  const Grid& openingBalances = screens.openingBalances(app);
-  const Grid& plAccounts = screens.plAccounts(app);
-  return AccountChart(book, openingBalances, plAccounts);
-}
 
 const std::vector<int>& AccountChart::Codes() {
   static const std::vector<int> codes = [] {

@@ -1,4 +1,4 @@
-#include "statements/trend/trend_quarter.h"
+#include "statements/trend_quarter.h"
 
 #include <cstdint>
 
@@ -8,7 +8,8 @@
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
 #include "statements/side_sum.h"
-#include "statements/trend/trend_table.h"
+#include "statements/statement_parts.h"
+#include "statements/trend_table.h"
 
 namespace ledgerdesk {
 namespace {
@@ -44,11 +45,13 @@ bool EarlierMonthsShown(const Grid& table, Book book, int quarter) {
   return true;
 }
 
-TrendQuarterCells ComputeTrendQuarter(const JournalView& journal, const Grid& table, Book book,
-                                      int quarter, PLTaxRate taxRate) {
+TrendQuarterCells ComputeTrendQuarter(const StatementInputs& inputs, const Grid& table,
+                                      int quarter) {
   if (quarter < kFirstQuarter || quarter > kLastQuarter) {
     throw ProgrammingError("quarter " + std::to_string(quarter));
   }
+  const Book book = inputs.book;
+  const JournalView& journal = inputs.Journal();
   const int firstMonth = FirstMonthOf(quarter);
   const PLCodes codes = ReadPLCodes(table);
   std::array<PLColumn, kMonthsPerQuarter> months{};
@@ -59,7 +62,7 @@ TrendQuarterCells ComputeTrendQuarter(const JournalView& journal, const Grid& ta
     std::array<std::int32_t, kMonthsPerQuarter> yearToDate{};
     for (int i = 0; i < kMonthsPerQuarter; ++i) {
       yearToDate[static_cast<std::size_t>(i)] =
-          SumPLLine(journal, line, code, MonthEndCutoff(firstMonth + i), taxRate);
+          SumPLLine(journal, line, code, MonthEndCutoff(firstMonth + i), inputs.taxRate);
     }
     // The quarter's first month has no cut-off of this press before it: the
     // months already shown stand for the year to date up to its start.
@@ -75,9 +78,8 @@ TrendQuarterCells ComputeTrendQuarter(const JournalView& journal, const Grid& ta
 
   TrendQuarterCells cells;
   cells.quarter = quarter;
-  // The plain table shows a later quarter's first month of the journal lines
-  // as bare digits, as it always has; the next quarter reads them alike.
-  const bool bareFirstMonth = book == Book::Plain && quarter != kFirstQuarter;
+  const bool bareFirstMonth =
+      StatementPartsOf(book).trend.bareLaterFirstMonth && quarter != kFirstQuarter;
   for (int row = 1; row <= kComputedPLLines; ++row) {
     for (std::size_t i = 0; i < kMonthsPerQuarter; ++i) {
       const std::int32_t value = months[i][Index(row)];

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/app.h"
+#include "books/account_chart.h"
+#include "books/book.h"
+
+namespace ledgerdesk {
+
+// What the screens read of a book's own files and account tables through the
+// App: the routines of books/ take plain paths and grids, these find them.
+
+// The taxed book's rate, read anew from its rate file (ReadTaxRate of the path).
+double ReadTaxRate(const App& app);
+
+// The chart of a book, reading its account screens' grids (created on first
+// touch, as every screen is).
+AccountChart AccountChartOf(App& app, Book book);
+
+}  // namespace ledgerdesk

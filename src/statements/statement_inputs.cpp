@@ -1,0 +1,17 @@
+#include "statements/statement_inputs.h"
+
+#include "common/errors.h"
+
+namespace ledgerdesk {
+
+const JournalView& StatementInputs::Journal() const {
+  if (!journal) throw ProgrammingError("the statement has no journal to read");
+  return *journal;
+}
+
+const Grid& StatementInputs::OpeningBalances() const {
+  if (!openingBalances) throw ProgrammingError("the statement has no opening balances to read");
+  return *openingBalances;
+}
+
+}  // namespace ledgerdesk
