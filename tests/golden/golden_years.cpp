@@ -11,11 +11,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "common/tax.h"
-#include "journal/account_chart.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "journal/tax_class_choice.h"
@@ -245,7 +245,7 @@ void FillFullJournal(App& app, Book book) {
   JournalBook& journal =
       book == Book::Plain ? app.screen<form2>().Journal() : app.screen<Form24>().Journal();
   Grid& grid = ScreensOf(book).journal(app);
-  const AccountChart chart = AccountChart::Of(app, book);
+  const AccountChart chart = AccountChartOf(app, book);
   for (int row = 1; row <= kLastVoucherNo; ++row) {
     const CodePair& pair =
         kFullYearPairs[static_cast<std::size_t>(row) % std::size(kFullYearPairs)];
