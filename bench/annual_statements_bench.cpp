@@ -81,7 +81,7 @@ class FullBook {
 
 template <void (FullBook::*Press)()>
 void BM_Annual(benchmark::State& state) {
-  FullBook book(state.range(0) == 0 ? Book::Plain : Book::Taxed);
+  FullBook book(bench::BookOfArgument(state.range(0)));
   for (auto _ : state) (book.*Press)();
   if (book.Failed()) state.SkipWithError("the press was refused");
   state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");

@@ -14,6 +14,12 @@ namespace ledgerdesk::bench {
 
 enum class OpeningBalances { Empty, Filled };
 
+// The book a benchmark's argument names: 0 the plain book, 1 the taxed.
+inline Book BookOfArgument(long argument) { return argument == 0 ? Book::Plain : Book::Taxed; }
+
+// The book's name in a benchmark's label: "plain" or "taxed".
+inline const char* BookLabel(Book book) { return book == Book::Plain ? "plain" : "taxed"; }
+
 // A book's account tables stored in the data folder as the account screens
 // save them: the default profit-and-loss list and the opening balance sheet,
 // with an amount on every account row of both sides if asked; and the rate.

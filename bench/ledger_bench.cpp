@@ -97,7 +97,7 @@ void BM_TaxLedger(benchmark::State& state) {
 BENCHMARK(BM_TaxLedger)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 Book BookOf(const benchmark::State& state) {
-  return state.range(0) == 0 ? Book::Plain : Book::Taxed;
+  return bench::BookOfArgument(state.range(0));
 }
 
 // A book's ledger screen listing the account on every line of a full
@@ -150,7 +150,7 @@ void BM_LedgerPrint(benchmark::State& state) {
   FullLedger ledger(app, BookOf(state));
   for (auto _ : state) ledger.Print();
   if (!desktop.Messages().empty() || desktop.LastDocumentPages() < 100) state.SkipWithError("the ledger was not printed");
-  state.SetLabel(std::string(BookOf(state) == Book::Plain ? "plain" : "taxed") +
+  state.SetLabel(std::string(bench::BookLabel(BookOf(state))) +
                  (b5 ? ", JIS B5" : ", A4 portrait"));
 }
 BENCHMARK(BM_LedgerPrint)
@@ -176,7 +176,7 @@ void BM_LedgerClear(benchmark::State& state) {
   if (!desktop.Messages().empty() || ledger.Listing().Rows() != 2) {
     state.SkipWithError("the ledger was not cleared");
   }
-  state.SetLabel(BookOf(state) == Book::Plain ? "plain" : "taxed");
+  state.SetLabel(bench::BookLabel(BookOf(state)));
 }
 BENCHMARK(BM_LedgerClear)->Arg(0)->Arg(1)->Iterations(200)->Unit(benchmark::kMillisecond);
 

@@ -81,11 +81,11 @@ class FullBooks {
 // One month button: range(0) the book (0 plain, 1 taxed), range(1) the month.
 void BM_MonthButton(benchmark::State& state) {
   FullBooks books;
-  const Book book = state.range(0) == 0 ? Book::Plain : Book::Taxed;
+  const Book book = bench::BookOfArgument(state.range(0));
   const int month = static_cast<int>(state.range(1));
   for (auto _ : state) books.PressMonth(book, month);
   if (books.Failed()) state.SkipWithError("the press was refused");
-  state.SetLabel(book == Book::Plain ? "plain" : "taxed");
+  state.SetLabel(bench::BookLabel(book));
 }
 BENCHMARK(BM_MonthButton)
     ->ArgsProduct({{0, 1}, {1, 6, 12}})

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "bench_books.h"
 #include "bench_journal.h"
 #include "books/book_parts.h"
 #include "books/grid_file.h"
@@ -27,8 +28,9 @@ namespace {
 
 using testing::RecordingDesktop;
 
-Book BookOf(const benchmark::State& state) { return state.range(0) == 0 ? Book::Plain : Book::Taxed; }
-const char* NameOf(Book book) { return book == Book::Plain ? "plain" : "taxed"; }
+Book BookOf(const benchmark::State& state) {
+  return bench::BookOfArgument(state.range(0));
+}
 
 // A book whose full journal is stored in the data folder.
 class StoredBook {
@@ -88,7 +90,7 @@ void BM_MenuOpensFullJournal(benchmark::State& state) {
   StoredBook book(BookOf(state));
   for (auto _ : state) book.OpenJournal();
   if (book.Failed()) state.SkipWithError(("the journal did not open: " + book.LastMessage()).c_str());
-  state.SetLabel(NameOf(BookOf(state)));
+  state.SetLabel(bench::BookLabel(BookOf(state)));
 }
 BENCHMARK(BM_MenuOpensFullJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -97,7 +99,7 @@ void BM_RecallEntry(benchmark::State& state) {
   book.OpenJournal();
   for (auto _ : state) book.Recall("3000");
   if (book.Failed()) state.SkipWithError(("the recall was refused: " + book.LastMessage()).c_str());
-  state.SetLabel(NameOf(BookOf(state)));
+  state.SetLabel(bench::BookLabel(BookOf(state)));
 }
 BENCHMARK(BM_RecallEntry)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -112,7 +114,7 @@ void BM_StoreCorrection(benchmark::State& state) {
     book.StoreCorrection();
   }
   if (book.Failed()) state.SkipWithError(("the correction was refused: " + book.LastMessage()).c_str());
-  state.SetLabel(NameOf(BookOf(state)));
+  state.SetLabel(bench::BookLabel(BookOf(state)));
 }
 BENCHMARK(BM_StoreCorrection)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -127,7 +129,7 @@ void BM_SaveOpeningBalances(benchmark::State& state) {
     }
   }
   if (book.Failed()) state.SkipWithError(("the save was refused: " + book.LastMessage()).c_str());
-  state.SetLabel(NameOf(BookOf(state)));
+  state.SetLabel(bench::BookLabel(BookOf(state)));
 }
 BENCHMARK(BM_SaveOpeningBalances)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -142,7 +144,7 @@ void BM_SavePLAccounts(benchmark::State& state) {
     }
   }
   if (book.Failed()) state.SkipWithError(("the save was refused: " + book.LastMessage()).c_str());
-  state.SetLabel(NameOf(BookOf(state)));
+  state.SetLabel(bench::BookLabel(BookOf(state)));
 }
 BENCHMARK(BM_SavePLAccounts)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

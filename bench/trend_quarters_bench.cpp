@@ -83,18 +83,17 @@ class TrendBook {
   App app_{desktop_};
 };
 
-const char* NameOf(Book book) { return book == Book::Plain ? "plain" : "taxed"; }
 
 // One quarter button, the quarters before it shown (pressing it again
 // recomputes the same cells).
 void BM_TrendQuarter(benchmark::State& state) {
-  const Book book = state.range(0) == 0 ? Book::Plain : Book::Taxed;
+  const Book book = bench::BookOfArgument(state.range(0));
   const int quarter = static_cast<int>(state.range(1));
   TrendBook trend(book);
   for (int earlier = 1; earlier < quarter; ++earlier) trend.Press(earlier);
   for (auto _ : state) trend.Press(quarter);
   if (trend.Failed()) state.SkipWithError("the press was refused");
-  state.SetLabel(std::string(NameOf(book)) + " quarter " + std::to_string(quarter));
+  state.SetLabel(std::string(bench::BookLabel(book)) + " quarter " + std::to_string(quarter));
 }
 BENCHMARK(BM_TrendQuarter)
     ->ArgsProduct({{0, 1}, {1, 4}})

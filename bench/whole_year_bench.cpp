@@ -107,7 +107,7 @@ void BM_WholeYearOfStatements(benchmark::State& state) {
 
   for (auto _ : state) YearOfStatements<S>(app);
   if (!desktop.Messages().empty()) state.SkipWithError("a press was refused");
-  state.SetLabel(book == Book::Plain ? "plain" : "taxed");
+  state.SetLabel(bench::BookLabel(book));
 }
 BENCHMARK(BM_WholeYearOfStatements<PlainStatements>)
     ->Name("BM_WholeYearOfStatements/plain")
