@@ -18,57 +18,31 @@
 #include "bench_journal.h"
 #include "bench_books.h"
 #include "support/recording_desktop.h"
-#include "statements/annual/form10.h"
-#include "statements/annual/form11.h"
-#include "statements/annual/form26.h"
-#include "statements/annual/form27.h"
-#include "statements/annual/form28.h"
-#include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
-#include "statements/trend/form31.h"
-#include "statements/trend/form8.h"
+#include "support/statement_screens.h"
 
 namespace ledgerdesk {
 namespace {
 
 using testing::RecordingDesktop;
 
-// The statement screens of a book.
-struct PlainStatements {
-  using Menu = Form9;
-  using ProfitAndLoss = Form10;
-  using BalanceSheet = Form11;
-  using MonthlyProfitAndLoss = Form5;
-  using MonthlyBalanceSheet = Form12;
-  using Trend = Form8;
-};
-struct TaxedStatements {
-  using Menu = Form26;
-  using ProfitAndLoss = Form27;
-  using BalanceSheet = Form28;
-  using MonthlyProfitAndLoss = Form29;
-  using MonthlyBalanceSheet = Form30;
-  using Trend = Form31;
-};
+using PlainStatements = testing::PlainStatementScreens;
+using TaxedStatements = testing::TaxedStatementScreens;
 
 // Every statement of the year, each by the button the user presses.
 template <typename S>
 void YearOfStatements(App& app) {
   using Menu = typename S::Menu;
-  using Monthly = typename S::MonthlyProfitAndLoss;
-  using MonthEnd = typename S::MonthlyBalanceSheet;
+  using Monthly = typename S::MonthlyPL;
+  using MonthEnd = typename S::MonthlySheet;
   using Trend = typename S::Trend;
   Menu& menu = app.screen<Menu>();
 
   menu.Command1.Click();
-  auto& pl = app.screen<typename S::ProfitAndLoss>();
+  auto& pl = app.screen<typename S::AnnualPL>();
   pl.Command1.Click();
   pl.List1.setListIndex(0);
   pl.List1_Click();
-  app.screen<typename S::BalanceSheet>().Command1.Click();
+  app.screen<typename S::AnnualSheet>().Command1.Click();
 
   menu.Command2.Click();
   Monthly& monthly = app.screen<Monthly>();

@@ -20,19 +20,8 @@
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"
-#include "statements/annual/form10.h"
-#include "statements/annual/form11.h"
-#include "statements/annual/form26.h"
-#include "statements/annual/form27.h"
-#include "statements/annual/form28.h"
-#include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
-#include "statements/trend/form31.h"
-#include "statements/trend/form8.h"
 #include "support/month_buttons.h"
+#include "support/statement_screens.h"
 
 namespace ledgerdesk::golden {
 namespace {
@@ -85,24 +74,12 @@ class Recorder {
 // The book's screens a run presses. Both books name the buttons of their
 // statement screens alike; only the menus differ. Each screen is reached when
 // its button is pressed, so screens come into being in the user's order.
-struct PlainScreens {
-  using StatementsMenu = Form9;
-  using AnnualPL = Form10;
-  using AnnualSheet = Form11;
-  using MonthlyPL = Form5;
-  using MonthlySheet = Form12;
-  using Trend = Form8;
+struct PlainScreens : testing::PlainStatementScreens {
   static CommandButton& JournalButton(App& app) { return app.screen<Form13>().Command2; }
   static CommandButton& StatementsButton(App& app) { return app.screen<Form13>().Command3; }
 };
 
-struct TaxedScreens {
-  using StatementsMenu = Form26;
-  using AnnualPL = Form27;
-  using AnnualSheet = Form28;
-  using MonthlyPL = Form29;
-  using MonthlySheet = Form30;
-  using Trend = Form31;
+struct TaxedScreens : testing::TaxedStatementScreens {
   static CommandButton& JournalButton(App& app) { return app.screen<Form19>().Command3; }
   static CommandButton& StatementsButton(App& app) { return app.screen<Form19>().Command4; }
 };
@@ -141,7 +118,7 @@ void LeaveLedger(App& app, Book book) {
 template <typename Screens>
 void PressStatements(App& app, Book book, Coverage coverage, Recorder& record) {
   const bool everything = coverage == Coverage::EveryStatement;
-  auto menu = [&app] { return &app.screen<typename Screens::StatementsMenu>(); };
+  auto menu = [&app] { return &app.screen<typename Screens::Menu>(); };
 
   // The annual profit and loss with the larger special deduction chosen, then
   // the balance sheet it leads to.
