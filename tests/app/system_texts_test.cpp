@@ -62,6 +62,16 @@ TEST_F(SystemTexts, EverySystemRefusalIsToldInJapanese) {
   const fs::path lockFile = data.Path(FolderLock::kFileName);
   std::optional<testing::FailingLock> lockFault;
   const auto start = [&] { StartOnDataFolder(app); };
+  // The file and a link beside it naming each other.
+  const auto loopAt = [&](const std::string& name) {
+    return [&, name] {
+      fs::create_symlink(name, data.Path("loop.txt"));
+      fs::create_symlink("loop.txt", data.Path(name));
+    };
+  };
+  const auto loopMessage = [&](const std::string& name) {
+    return [&, name] { return CannotRead(data.Path(name), "リンクが循環しています。"); };
+  };
   const std::vector<Case> cases = {
       {"a socket in place of the journal", [&] { MakeSocket(data.Path("data03c.txt")); },
        [&] { app.screen<Form13>().Command2_Click(); },
@@ -87,27 +97,12 @@ TEST_F(SystemTexts, EverySystemRefusalIsToldInJapanese) {
          return "データフォルダーを使用中であることを示すファイル「" + lockFile.string() +
                 "」をロックできませんでした。\nメモリが不足しています。";
        }},
-      {"the taxed balance sheet's reload through a link loop",
-       [&] {
-         fs::create_symlink("data03b2.txt", data.Path("loop.txt"));
-         fs::create_symlink("loop.txt", data.Path("data03b2.txt"));
-       },
-       [&] { app.screen<Form20>().Command6_Click(); },
-       [&] { return CannotRead(data.Path("data03b2.txt"), "リンクが循環しています。"); }},
-      {"the plain monthly balance sheet's way back through a link loop",
-       [&] {
-         fs::create_symlink("data03b.txt", data.Path("loop.txt"));
-         fs::create_symlink("loop.txt", data.Path("data03b.txt"));
-       },
-       [&] { app.screen<Form12>().Command15_Click(); },
-       [&] { return CannotRead(data.Path("data03b.txt"), "リンクが循環しています。"); }},
-      {"the taxed monthly balance sheet's way back through a link loop",
-       [&] {
-         fs::create_symlink("data03b2.txt", data.Path("loop.txt"));
-         fs::create_symlink("loop.txt", data.Path("data03b2.txt"));
-       },
-       [&] { app.screen<Form30>().Command15_Click(); },
-       [&] { return CannotRead(data.Path("data03b2.txt"), "リンクが循環しています。"); }},
+      {"the taxed balance sheet's reload through a link loop", loopAt("data03b2.txt"),
+       [&] { app.screen<Form20>().Command6_Click(); }, loopMessage("data03b2.txt")},
+      {"the plain monthly balance sheet's way back through a link loop", loopAt("data03b.txt"),
+       [&] { app.screen<Form12>().Command15_Click(); }, loopMessage("data03b.txt")},
+      {"the taxed monthly balance sheet's way back through a link loop", loopAt("data03b2.txt"),
+       [&] { app.screen<Form30>().Command15_Click(); }, loopMessage("data03b2.txt")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
