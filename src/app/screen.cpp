@@ -1,11 +1,31 @@
 #include "app/screen.h"
 
+#include <filesystem>
 #include <new>
+#include <system_error>
 
 #include "common/errors.h"
 #include "platform/code_page.h"
+#include "platform/system_error_text.h"
 
 namespace ledgerdesk {
+
+std::string ErrorMessageOf(const std::exception& error) {
+  if (dynamic_cast<const FileError*>(&error) != nullptr ||
+      dynamic_cast<const PrinterError*>(&error) != nullptr) {
+    return error.what();
+  }
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+    return std::string(kOutOfMemoryMessage);
+  }
+  if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
+    const std::string description = SystemErrorText(system->code().value());
+    const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
+    if (file == nullptr || file->path1().empty()) return description;
+    return "ファイル「" + file->path1().string() + "」を扱えませんでした。\n" + description;
+  }
+  return std::string(kInputErrorMessage);
+}
 
 bool Screen::Guarded(const std::function<void()>& body, std::string_view message,
                      std::string_view title) {
@@ -36,7 +56,7 @@ bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
     app_.desktop().MsgBox(std::string(kOutOfMemoryMessage), std::string(kProductTitle));
     return false;
   } catch (const std::exception& error) {
-    app_.desktop().MsgBox(error.what(), std::string(kProductTitle));
+    app_.desktop().MsgBox(ErrorMessageOf(error), std::string(kProductTitle));
     return false;
   }
 }

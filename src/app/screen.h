@@ -26,6 +26,14 @@ inline constexpr std::string_view kOutOfMemoryMessage =
 // the characters follow it.
 inline constexpr std::string_view kUnstorableCharacters = "保存できない文字が含まれています：";
 
+// What a message box says for an error that ends a handler: a file's or
+// the printer's own Japanese words; for an error of the system, its
+// description from the table of system texts; for memory running out, so;
+// for anything else, whose text would be the library's or the program's own
+// English, the message about the input. A standard-library text never
+// reaches the user.
+std::string ErrorMessageOf(const std::exception& error);
+
 // How a screen opens from the one that leads to it: in its place, the caller
 // being hidden, or on top of it, the caller staying shown underneath (the help
 // pages and the edition screen's pages).
@@ -82,8 +90,9 @@ class Screen : public Form {
                std::string_view title = kProductTitle);
 
   // Runs a body whose failures are reported with the error's own text (for a
-  // file: which file, read or write, and the system's description); a
-  // ProgrammingError goes on up. Returns whether it succeeded.
+  // file: which file, read or write, and the system's description; see
+  // ErrorMessageOf); a ProgrammingError goes on up. Returns whether it
+  // succeeded.
   bool ReportingSystemErrors(const std::function<void()>& body);
 
   // Asked before typed text is stored: when code page 932 cannot hold some

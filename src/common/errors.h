@@ -41,6 +41,15 @@ class FileError : public LedgerError {
   using LedgerError::LedgerError;
 };
 
+// A file that was replaced, but whose replacement the system could not
+// confirm is on the disk: the flush of its folder after the rename failed.
+// The new content is the file now, so nothing is to be put back; what() says
+// that it was stored.
+class UnconfirmedWriteError : public FileError {
+ public:
+  using FileError::FileError;
+};
+
 // The printer or its dialog failed.
 class PrinterError : public LedgerError {
  public:

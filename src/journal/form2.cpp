@@ -129,7 +129,8 @@ void form2::Command1_Click() {
     }
     const std::string next = NumberText(newEntry ? row + 1 : ToInt32(Label13.Caption()));
     const AccountChart chart = AccountChartOf(app_, Book::Plain);
-    journal_.Store(row, journal_.RowCells(row, line, chart), next);
+    const std::optional<std::string> unconfirmed =
+        journal_.Store(row, journal_.RowCells(row, line, chart), next);
 
     ClearEntryBoxes(boxes);
     Text7.setText("");
@@ -139,6 +140,7 @@ void form2::Command1_Click() {
     Label13.setCaption(next);
     Label12.setCaption(next);
     recalledRow_.reset();
+    if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
   });
 }
 

@@ -119,7 +119,8 @@ void Form24::Command2_Click() {
         const SideClass debit = ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, List1);
         const SideClass credit =
             ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, List2);
-        journal_.Store(row, journal_.RowCells(row, line, chart, debit.text, credit.text), next);
+        const std::optional<std::string> unconfirmed = journal_.Store(
+            row, journal_.RowCells(row, line, chart, debit.text, credit.text), next);
 
         ClearEntryBoxes(boxes);
         Text8.setText("");
@@ -127,6 +128,7 @@ void Form24::Command2_Click() {
         List1.setListIndex(debit.listIndex);
         List2.setListIndex(credit.listIndex);
         nextNumberHeld_.reset();
+        if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
       },
       kRegistrationError);
 }
@@ -159,8 +161,8 @@ void Form24::Command6_Click() {
     const JournalLine line = ReadJournalLine(boxes);
     const int row = *recalledRow_;
     const AccountChart chart = AccountChartOf(app_, Book::Taxed);
-    journal_.Store(row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()),
-                   std::nullopt);
+    const std::optional<std::string> unconfirmed = journal_.Store(
+        row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()), std::nullopt);
 
     ClearEntryBoxes(boxes);
     Text8.setText("");
@@ -168,6 +170,7 @@ void Form24::Command6_Click() {
     Label14.setCaption(std::string(kNoCorrection));
     recalledRow_.reset();
     nextNumberHeld_.reset();
+    if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
   });
   if (stored) CheckVoucherNoFile();
 }

@@ -14,7 +14,7 @@ void RestoreFile(const std::filesystem::path& path, const std::optional<std::str
   if (bytes) {
     ReplaceFileBytes(path, *bytes);
   } else {
-    std::filesystem::remove(path);
+    RemoveSavedFile(path);
   }
 }
 
@@ -67,8 +67,8 @@ void JournalBook::Save() {
   SaveGridFile(grid_, app_.Path(files_.journal));
 }
 
-void JournalBook::Store(int row, const std::vector<std::string>& cells,
-                        const std::optional<std::string>& nextVoucherNo) {
+std::optional<std::string> JournalBook::Store(int row, const std::vector<std::string>& cells,
+                                              const std::optional<std::string>& nextVoucherNo) {
   if (static_cast<int>(cells.size()) != layout_.Cols()) {
     throw ProgrammingError("a journal row of " + std::to_string(cells.size()) + " cells");
   }
@@ -85,10 +85,22 @@ void JournalBook::Store(int row, const std::vector<std::string>& cells,
     before.push_back(grid_.TextMatrix(row, col));
     grid_.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
   }
+  // A file in place but not confirmed on the disk counts as stored: putting
+  // it back would undo what the disk may already hold, and the entry would
+  // be posted twice.
+  std::optional<UnconfirmedWriteError> unconfirmed;
   try {
-    if (nextVoucherNo) WriteVoucherNo(numberFile, *nextVoucherNo);
+    if (nextVoucherNo) {
+      try {
+        WriteVoucherNo(numberFile, *nextVoucherNo);
+      } catch (const UnconfirmedWriteError& error) {
+        unconfirmed = error;
+      }
+    }
     try {
       SaveGridFile(grid_, app_.Path(files_.journal));
+    } catch (const UnconfirmedWriteError& error) {
+      unconfirmed = error;
     } catch (...) {
       if (nextVoucherNo) {
         try {
@@ -105,6 +117,10 @@ void JournalBook::Store(int row, const std::vector<std::string>& cells,
     }
     throw;
   }
+  if (!unconfirmed) return std::nullopt;
+  return "仕訳番号 " + std::to_string(row) +
+         " の仕訳を保存しました。同じ仕訳をもう一度登録する必要はありません。\n" +
+         unconfirmed->what();
 }
 
 bool JournalBook::HoldsEntry(int row) const {

@@ -57,8 +57,12 @@ class JournalBook {
   // the next registration writes both files again. Refused before anything
   // changes unless the journal was loaded. A row outside the journal is
   // OutOfRangeError; cells other than the layout's count a ProgrammingError.
-  void Store(int row, const std::vector<std::string>& cells,
-             const std::optional<std::string>& nextVoucherNo);
+  // A file whose new content is in place but which the system could not
+  // confirm on the disk is stored, not failed: the row keeps its new cells
+  // and the answer is the message to show once the screen shows the entry
+  // as stored (none when everything was confirmed).
+  [[nodiscard]] std::optional<std::string> Store(int row, const std::vector<std::string>& cells,
+                                                 const std::optional<std::string>& nextVoucherNo);
 
   // Whether the row holds an entry (any cell not empty).
   bool HoldsEntry(int row) const;

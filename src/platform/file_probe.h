@@ -6,8 +6,9 @@ namespace ledgerdesk {
 
 // Lets a test stand between the file layer and the system, for the faults no
 // real file shows on demand: a read or a write of a chosen file that fails,
-// and the order in which data reach the disk, since a power cut cannot be
-// made here. The program itself never installs one.
+// the order in which data reach the disk (a power cut cannot be made here),
+// and a file system that keeps no locks. The program itself never installs
+// one.
 class FileProbe {
  public:
   virtual ~FileProbe() = default;
@@ -25,6 +26,10 @@ class FileProbe {
   virtual int SyncFault(const std::filesystem::path& /*fileOrFolder*/, Synced /*what*/) {
     return 0;
   }
+
+  // An errno value to fail the lock of a folder's lock file with, as a file
+  // system without locks would, or 0 to lock.
+  virtual int LockFault(const std::filesystem::path& /*lockFile*/) { return 0; }
 };
 
 // The probe in place, or nullptr.

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "common/errors.h"
+#include "platform/file_probe.h"
 #include "platform/system_error_text.h"
 
 namespace ledgerdesk {
@@ -17,6 +18,27 @@ FileError CannotOpen(const std::filesystem::path& file, std::string_view descrip
   return FileError("データフォルダーを使用中であることを示すファイル「" + file.string() +
                    "」を開けませんでした。\n" + std::string(description));
 }
+
+FileError CannotLock(const std::filesystem::path& file, std::string_view description) {
+  return FileError("データフォルダーを使用中であることを示すファイル「" + file.string() +
+                   "」をロックできませんでした。\n" + std::string(description));
+}
+
+// Takes the lock without waiting; the errno value of a failure, or 0.
+int LockWithoutWaiting(int fd, const std::filesystem::path& file) {
+  if (FileProbe* probe = CurrentFileProbe()) {
+    if (const int fault = probe->LockFault(file)) return fault;
+  }
+  int locked;
+  do {
+    locked = ::flock(fd, LOCK_EX | LOCK_NB);
+  } while (locked != 0 && errno == EINTR);
+  return locked == 0 ? 0 : errno;
+}
+
+// A file system that keeps no locks (some network and user-space ones) says
+// so in one of these ways.
+bool NoLocksKept(int error) { return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL; }
 
 }  // namespace
 
@@ -38,13 +60,12 @@ std::optional<FolderLock> FolderLock::TryLock(const std::filesystem::path& folde
   struct stat status {};
   if (::fstat(fd, &status) != 0) throw CannotOpen(file, SystemErrorText(errno));
   if (!S_ISREG(status.st_mode)) throw CannotOpen(file, SystemErrorText(kNotARegularFile));
-  int locked;
-  do {
-    locked = ::flock(fd, LOCK_EX | LOCK_NB);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    if (errno == EWOULDBLOCK) return std::nullopt;
-    throw CannotOpen(file, SystemErrorText(errno));
+  if (const int error = LockWithoutWaiting(fd, file)) {
+    if (error == EWOULDBLOCK) return std::nullopt;
+    // The books are still kept there: the program runs without the lock, as
+    // it does where it cannot write.
+    if (NoLocksKept(error)) return FolderLock();
+    throw CannotLock(file, SystemErrorText(error));
   }
   return lock;
 }

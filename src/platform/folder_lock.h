@@ -22,9 +22,11 @@ class FolderLock {
   // process (or another lock in this one) holds it. A folder this user
   // cannot write to, and whose lock file is missing, gives a lock that
   // holds nothing: no save can be made there, so no save can overwrite
-  // another's, and the books can still be read. FileError, naming the lock
-  // file, when the lock file cannot be opened or made, is not a regular
-  // file (a link is not followed), or cannot be locked.
+  // another's, and the books can still be read. So does a file system that
+  // keeps no locks (flock fails with ENOLCK, EOPNOTSUPP or EINVAL): the
+  // books there are used as before locks were taken. FileError, naming the
+  // lock file, when the lock file cannot be opened or made, is not a
+  // regular file (a link is not followed), or cannot be locked otherwise.
   static std::optional<FolderLock> TryLock(const std::filesystem::path& folder);
 
   // A lock that holds nothing.

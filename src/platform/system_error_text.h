@@ -10,7 +10,8 @@ inline constexpr int kNotARegularFile = -1;
 
 // A short Japanese description of a system error number (or of
 // kNotARegularFile) for the line under a file message. The errors a user
-// meets have their own sentence; any other keeps the system's text.
+// meets have their own sentence; any other is named by its number, never in
+// the system's English.
 std::string SystemErrorText(int errnoValue);
 
 }  // namespace ledgerdesk

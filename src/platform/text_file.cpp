@@ -75,12 +75,31 @@ std::string ReadToEnd(int fd, const std::filesystem::path& path) {
 }
 
 // The file a save replaces: the one asked for, or the file a link names, so
-// that the link stays. A link that cannot be followed (a loop) is refused
-// before anything is made anywhere.
+// that the link stays, even where that file does not exist yet (a link to a
+// drive that is not there would otherwise be replaced by a file of its own,
+// and the user's book left behind it). A link that cannot be followed (a
+// loop), or whose target's folder is missing, is refused before anything is
+// made anywhere.
 std::filesystem::path SaveTarget(const std::filesystem::path& requested) {
+  constexpr int kLinksFollowed = 40;  // as the system follows them
+  std::filesystem::path target = requested;
   std::error_code error;
-  if (!std::filesystem::is_symlink(requested, error)) return requested;
-  std::filesystem::path target = std::filesystem::weakly_canonical(requested, error);
+  for (int links = 0; std::filesystem::is_symlink(target, error); ++links) {
+    if (links == kLinksFollowed) throw WriteFailure(requested, ELOOP);
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) throw WriteFailure(requested, error.value());
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  if (target == requested) return requested;
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  struct stat folderStatus {};
+  if (::stat(folder.c_str(), &folderStatus) != 0 && errno != ENOENT && errno != ENOTDIR) {
+    throw WriteFailure(requested, errno);
+  }
+  if (!S_ISDIR(folderStatus.st_mode)) {
+    throw CannotWrite(requested, "リンク先「" + target.string() + "」のフォルダーがありません。");
+  }
+  target = std::filesystem::weakly_canonical(target, error);
   if (error) throw WriteFailure(requested, error.value());
   return target;
 }
@@ -127,14 +146,21 @@ int Flush(int fd, const std::filesystem::path& fileOrFolder, FileProbe::Synced w
 
 // A rename is on disk only once its folder is: until then a power cut can
 // bring back the previous file, or keep a later save's rename and lose this
-// one (the entry number is saved before the journal for that order).
+// one (the entry number is saved before the journal for that order). The
+// rename has been made: a failure here leaves the new file in place, only
+// not known to be on the disk.
 void FlushFolder(const std::filesystem::path& folder, const std::filesystem::path& requested) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw WriteFailure(requested, errno);
-  const OpenFile openFolder(fd);
-  if (const int error = Flush(fd, folder, FileProbe::Synced::FolderEntries)) {
-    throw WriteFailure(requested, error);
+  int error = fd < 0 ? errno : 0;
+  if (fd >= 0) {
+    const OpenFile openFolder(fd);
+    error = Flush(fd, folder, FileProbe::Synced::FolderEntries);
   }
+  if (error == 0) return;
+  throw UnconfirmedWriteError("ファイル「" + requested.string() +
+                              "」は保存しましたが、ディスクに書き込まれたことを"
+                              "システムが確認できませんでした。\n" +
+                              SystemErrorText(error));
 }
 
 // Closes the descriptor and removes the temporary file unless released.
@@ -188,6 +214,13 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
   return ReadToEnd(fd, path);
 }
 
+bool FileExists(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) == 0) return true;
+  if (errno == ENOENT || errno == ENOTDIR) return false;
+  throw ReadFailure(path, errno);
+}
+
 std::string ReadText(const std::filesystem::path& path) {
   return Cp932ToUtf8(ReadFileBytes(path).value_or(std::string()));
 }
@@ -220,6 +253,11 @@ void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view b
   if (::rename(pattern.c_str(), target.c_str()) != 0) throw WriteFailure(requested, errno);
   pending.Release();
   FlushFolder(folder, requested);
+}
+
+void RemoveSavedFile(const std::filesystem::path& requested) {
+  const std::filesystem::path target = SaveTarget(requested);
+  if (::unlink(target.c_str()) != 0 && errno != ENOENT) throw WriteFailure(requested, errno);
 }
 
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view utf8) {

@@ -32,6 +32,11 @@ std::string ReadText(const std::filesystem::path& path);
 // folder, a device, a pipe) is a FileError at once, never a wait or a flood.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 
+// Whether anything stands at the path (through a link, at its target). A
+// FileError naming the file, as a failed read, when the system cannot tell
+// (a link loop, a folder that may not be entered).
+bool FileExists(const std::filesystem::path& path);
+
 // Calls `line` with each line of the text as ReadTextLines splits a file.
 template <typename LineHandler>
 void ForEachLine(std::string_view text, LineHandler line) {
@@ -53,10 +58,17 @@ void ForEachLine(std::string_view text, LineHandler line) {
 // point, or a power cut, leaves the old file whole or the new one, and saves
 // reach the disk in the order they were made. A link is followed: the file
 // it names is replaced and the link stays. Only a regular file is replaced.
-// FileError (with the system's description) on failure.
+// FileError (with the system's description) on failure; once the rename has
+// succeeded the new file is in place, and a failed flush of the folder is an
+// UnconfirmedWriteError, which says so.
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view utf8);
 
 // The same with the bytes given exactly as they go to disk.
 void ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
+
+// Removes the file a save of `path` made: through a link, the file the link
+// names, so that the link stays. A missing file is no error; FileError
+// otherwise.
+void RemoveSavedFile(const std::filesystem::path& path);
 
 }  // namespace ledgerdesk

@@ -1,9 +1,12 @@
 // ledgerdesk: opens on the edition screen; everything else follows from the
 // screens' own buttons.
 #include <QApplication>
-#include <QDir>
+#include <filesystem>
+#include <optional>
+#include <string>
 
 #include "app/app.h"
+#include "app/screen.h"
 #include "platform/drive_path.h"
 #include "qt/front_end.h"
 #include "qt/japanese_font.h"
@@ -19,9 +22,16 @@ int main(int argc, char** argv) {
   QApplication::setQuitOnLastWindowClosed(false);
   ledgerdesk::qt::UseJapanese();
 
-  const std::filesystem::path home = QDir::homePath().toStdString();
+  const std::optional<std::filesystem::path> home = ledgerdesk::HomeFolder();
   ledgerdesk::qt::QtDesktop desktop(
-      home, ledgerdesk::MapDrivePath(home, ledgerdesk::data_files::kFolder));
+      home.value_or(std::filesystem::path()),
+      home ? ledgerdesk::MapDrivePath(*home, ledgerdesk::data_files::kFolder)
+           : std::filesystem::path());
+  if (!home) {
+    desktop.MsgBox(std::string(ledgerdesk::kNoHomeFolderMessage),
+                   std::string(ledgerdesk::kProductTitle));
+    return 1;
+  }
   ledgerdesk::App app(desktop);
   ledgerdesk::qt::FrontEnd frontEnd(
       app, [&app](ledgerdesk::Form& form) { ledgerdesk::CloseBoxPressed(app, form); });

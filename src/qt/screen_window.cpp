@@ -331,8 +331,8 @@ void RunHandler(QWidget* window, const std::function<void()>& handler) {
     box.exec();
   } catch (const std::exception& error) {
     // The error's text may carry a file name or typed text: shown as written.
-    QMessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)), Q(error.what()),
-                    QMessageBox::Ok, window);
+    QMessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)),
+                    Q(ErrorMessageOf(error)), QMessageBox::Ok, window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
   }

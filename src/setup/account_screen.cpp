@@ -92,7 +92,19 @@ void AccountScreen::RegisterPLLine(Grid& grid, const PLAccountLayout& layout, co
 
 bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
   if (RefuseUnstorableCells(grid)) return false;
-  return ReportingSystemErrors([&] { SaveGridFile(grid, app_.Path(file)); });
+  // A table in place that the system could not confirm on the disk is
+  // stored: told, and never undone on the screen.
+  bool stored = false;
+  ReportingSystemErrors([&] {
+    try {
+      SaveGridFile(grid, app_.Path(file));
+    } catch (const UnconfirmedWriteError&) {
+      stored = true;
+      throw;
+    }
+    stored = true;
+  });
+  return stored;
 }
 
 bool AccountScreen::RefuseUnstorableCells(const Grid& grid) {
@@ -110,7 +122,7 @@ bool AccountScreen::RefuseUnstorableCells(const Grid& grid) {
 void AccountScreen::ReloadTable(Grid& grid, std::string_view file, MissingFile missing) {
   ReportingSystemErrors([&] {
     const std::filesystem::path path = app_.Path(file);
-    if (missing == MissingFile::Report && !std::filesystem::exists(path)) {
+    if (missing == MissingFile::Report && !FileExists(path)) {
       throw CannotRead(path, SystemErrorText(ENOENT));
     }
     LoadGridFile(grid, path);

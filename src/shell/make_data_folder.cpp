@@ -9,6 +9,22 @@
 #include "platform/system_error_text.h"
 
 namespace ledgerdesk {
+namespace {
+
+// The system's reason, but for a link in the folder's place whose target is
+// missing (a drive that is not there), where the system would only say that
+// something of that name exists: the link's target is named instead.
+std::string WhyNotMade(const std::filesystem::path& folder, std::error_code error) {
+  std::error_code linkError;
+  const std::filesystem::path target = std::filesystem::read_symlink(folder, linkError);
+  if (linkError) return SystemErrorText(error.value());
+  const bool reached = std::filesystem::exists(folder, linkError);
+  if (reached || linkError) return SystemErrorText(error.value());
+  const std::filesystem::path named = target.is_absolute() ? target : folder.parent_path() / target;
+  return "リンク先「" + named.string() + "」がありません。";
+}
+
+}  // namespace
 
 bool MakeDataFolder(App& app) {
   const std::filesystem::path folder = app.Path(data_files::kFolder);
@@ -19,7 +35,7 @@ bool MakeDataFolder(App& app) {
   }
   if (!error) return true;
   app.desktop().MsgBox("データを保存するフォルダー「" + folder.string() +
-                           "」を作成できませんでした。\n" + SystemErrorText(error.value()),
+                           "」を作成できませんでした。\n" + WhyNotMade(folder, error),
                        std::string(kProductTitle));
   return false;
 }

@@ -1,6 +1,13 @@
 #include "app/screen.h"
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
 #include <new>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,6 +72,42 @@ TEST_F(ErrorTraps, AWrongCellAddressPassesEveryTrapAndShowsNoMessage) {
   EXPECT_THROW(screen.Command2_Click(), ProgrammingError);
   EXPECT_THROW(screen.Command3_Click(), ProgrammingError);
   EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// A handler that reports the system's errors tells them in the words of the
+// table of system texts: no library's English reaches the message box.
+TEST(ErrorMessageOf, GivesNoStandardLibraryText) {
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    std::string message;
+  };
+  const std::filesystem::path file = "/home/yamada/hinoki/data03b2.txt";
+  const std::vector<Case> cases = {
+      {"a file's own message", [] { throw FileError("ファイル「x」を読み込めませんでした。"); },
+       "ファイル「x」を読み込めませんでした。"},
+      {"the printer's", [] { throw PrinterError("印刷を開始できませんでした。"); },
+       "印刷を開始できませんでした。"},
+      {"a file system error",
+       [&] {
+         throw std::filesystem::filesystem_error(
+             "status", file, std::make_error_code(std::errc::too_many_symbolic_link_levels));
+       },
+       "ファイル「" + file.string() + "」を扱えませんでした。\nリンクが循環しています。"},
+      {"a system error", [] { throw std::system_error(ENXIO, std::generic_category(), "open"); },
+       "通常のファイルではありません。"},
+      {"memory", [] { throw std::bad_alloc(); }, std::string(kOutOfMemoryMessage)},
+      {"any other", [] { throw std::out_of_range("vector::at"); }, std::string(kInputErrorMessage)},
+      {"the program's own English", [] { throw OverflowError("yen total out of range"); },
+       std::string(kInputErrorMessage)},
+  };
+  for (const Case& c : cases) {
+    try {
+      c.fail();
+    } catch (const std::exception& error) {
+      EXPECT_EQ(ErrorMessageOf(error), c.message) << c.what;
+    }
+  }
 }
 
 TEST_F(ErrorTraps, MemoryRunningOutIsToldAsSuchNotAsAnInputMistake) {

@@ -277,7 +277,7 @@ void FillFullJournal(App& app, Book book) {
         grid.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
       }
     } else {
-      journal.Store(row, cells, NumberText(row + 1));
+      static_cast<void>(journal.Store(row, cells, NumberText(row + 1)));
     }
   }
 }

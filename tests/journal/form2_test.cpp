@@ -73,7 +73,7 @@ TEST_F(PlainJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
 TEST_F(PlainJournalTest, StoringARowOfTheWrongWidthIsAProgrammingError) {
   Open("1");
   const BookSnapshot before = Snapshot();
-  EXPECT_THROW(form.Journal().Store(1, {"1", "110"}, "2"), ProgrammingError);
+  EXPECT_THROW(static_cast<void>(form.Journal().Store(1, {"1", "110"}, "2")), ProgrammingError);
   ExpectUnchanged(before, "1");
 }
 

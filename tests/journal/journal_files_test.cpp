@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_test_support.h"
+#include "support/file_faults.h"
 #include "support/named_pipe.h"
 #include "support/recording_file_probe.h"
 
@@ -45,6 +46,129 @@ TEST_P(JournalFiles, ARegistrationIsOnDiskNumberFirstBeforeItReturns) {
   const std::string folder = data.Folder().string();
   EXPECT_EQ(probe.events, (Events{"write " + number, "bytes " + number, "entries " + folder,
                                   "write " + journal, "bytes " + journal, "entries " + folder}));
+}
+
+// Once a file's rename is made the new file is in place, even if the
+// system then cannot confirm the folder's flush: the entry is stored, and
+// the screen keeps the row and the number the files now hold and says so,
+// so that nobody enters it again. A flush that fails before the rename is a
+// failed write: everything goes back as it was.
+TEST_P(JournalFiles, AFailedFlushAfterARenameKeepsWhatTheFilesHold) {
+  using Synced = FileProbe::Synced;
+  struct Case {
+    const char* name;
+    Synced failing;
+    bool number;  // the number file's flush fails, else the journal's
+    bool stored;
+  };
+  for (const Case& c : {Case{"number file's folder", Synced::FolderEntries, true, true},
+                        Case{"journal's folder", Synced::FolderEntries, false, true},
+                        Case{"number file's bytes", Synced::FileBytes, true, false},
+                        Case{"journal's bytes", Synced::FileBytes, false, false}}) {
+    SCOPED_TRACE(c.name);
+    Open("8", SevenEntries());
+    const testing::BookSnapshot before = Snapshot();
+    const std::size_t messages = desktop.Messages().size();
+    Type("1231", "810", "110", "2500", "返金");
+    const std::filesystem::path failed = c.number ? NumberFile() : JournalFile();
+    {
+      testing::RecordingFileProbe probe;
+      probe.failing = c.failing;
+      probe.failingFile = failed.filename();
+      screen.registerOk.Click();
+    }
+
+    ASSERT_EQ(desktop.Messages().size(), messages + 1);
+    if (!c.stored) {
+      EXPECT_EQ(desktop.LastMessage(), "ファイル「" + failed.string() +
+                                           "」に書き込めませんでした。\n"
+                                           "入出力エラーが発生しました。");
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(screen.number.Caption(), "8");
+      continue;
+    }
+    EXPECT_EQ(desktop.LastMessage(),
+              "仕訳番号 8 の仕訳を保存しました。同じ仕訳をもう一度登録する必要はありません。\n"
+              "ファイル「" + failed.string() + "」は保存しましたが、"
+              "ディスクに書き込まれたことをシステムが確認できませんでした。\n"
+              "入出力エラーが発生しました。");
+    // Grid, labels and both files tell one story: entry 8 stored, 9 next.
+    const testing::BookSnapshot after = Snapshot();
+    EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{8});
+    const std::vector<std::string> row = testing::RowCells(screen.grid, 8);
+    EXPECT_EQ(row[static_cast<std::size_t>(layout().description)], "返金");
+    std::string line = row.front();
+    for (std::size_t col = 1; col < row.size(); ++col) line += "\t" + row[col];
+    EXPECT_EQ(testing::StoredLines(data, layout())[7], line);
+    EXPECT_EQ(after.numberFile, "9\r\n");
+    EXPECT_EQ(screen.number.Caption(), "9");
+    if (!taxed()) {
+      EXPECT_EQ(app.screen<form2>().Label13.Caption(), "9");
+    }
+    EXPECT_EQ(Inputs(), (std::vector<std::string>{"", "", "", "", ""}));
+  }
+}
+
+// A journal that is a link to a file not there yet (a drive not plugged in,
+// a book moved away) loads as an empty one; the first registration makes the
+// file where the link points and keeps the link, so the user's journal is
+// the one used once the drive is back. Where the target's folder is missing
+// the registration is refused, naming the link and its target, and nothing
+// changes.
+TEST_P(JournalFiles, AJournalLinkToAMissingFileIsSavedThroughOrRefused) {
+  const std::filesystem::path drive = data.Root() / "drive";
+  std::filesystem::create_directory(drive);
+  for (const bool folderThere : {true, false}) {
+    SCOPED_TRACE(folderThere ? "missing file" : "missing folder");
+    const std::filesystem::path target =
+        (folderThere ? drive : data.Root() / "unplugged") / FileName(files().journal);
+    Open("1");
+    std::filesystem::remove(JournalFile());
+    std::filesystem::create_symlink(target, JournalFile());
+    testing::JournalOf(app, book()).Load();
+    const testing::BookSnapshot before = Snapshot();
+    const std::size_t messages = desktop.Messages().size();
+    Type("1231", "810", "110", "2500", "返金");
+    screen.registerOk.Click();
+
+    EXPECT_TRUE(std::filesystem::is_symlink(JournalFile()));
+    EXPECT_EQ(std::filesystem::read_symlink(JournalFile()), target);
+    if (folderThere) {
+      EXPECT_EQ(desktop.Messages().size(), messages);
+      EXPECT_EQ(testing::StoredLines(data, layout())[0].substr(0, 7), "1\t1231\t");
+      EXPECT_EQ(data.Bytes(FileName(files().voucherNo)), "2\r\n");
+      EXPECT_EQ(screen.number.Caption(), "2");
+    } else {
+      ASSERT_EQ(desktop.Messages().size(), messages + 1);
+      EXPECT_EQ(desktop.LastMessage(), "ファイル「" + JournalFile().string() +
+                                           "」に書き込めませんでした。\n"
+                                           "リンク先「" + target.string() +
+                                           "」のフォルダーがありません。");
+      EXPECT_FALSE(std::filesystem::exists(data.Root() / "unplugged"));
+      EXPECT_EQ(Snapshot(), before);
+      EXPECT_EQ(screen.number.Caption(), "1");
+    }
+  }
+}
+
+// The number file is put back when the journal then fails: a number file
+// that was a link to a missing file is a link to a missing file again.
+TEST_P(JournalFiles, ANumberFileLinkStaysWhenAFailedRegistrationPutsItBack) {
+  const std::filesystem::path target = data.Root() / FileName(files().voucherNo);
+  Open("1");
+  std::filesystem::remove(NumberFile());
+  std::filesystem::create_symlink(target, NumberFile());
+  const testing::BookSnapshot before = Snapshot();
+  Type("1231", "810", "110", "2500", "返金");
+  {
+    const testing::FailingWrite full(JournalFile());
+    screen.registerOk.Click();
+  }
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_TRUE(std::filesystem::is_symlink(NumberFile()));
+  EXPECT_EQ(std::filesystem::read_symlink(NumberFile()), target);
+  EXPECT_FALSE(std::filesystem::exists(target));
+  EXPECT_EQ(Snapshot(), before);
 }
 
 // A pipe where the number file should be is refused at once, like any file

@@ -106,6 +106,42 @@ TEST(FileKinds, ALinkToARegularFileIsReadAndReplacedThroughIt) {
   EXPECT_EQ(EntriesOf(data.Folder()), std::vector<std::string>{"real.txt"});
 }
 
+// A link to a file that does not exist yet (on a drive that is not there,
+// or a missing file in an existing folder) reads as a missing file and is
+// saved through: the file is made where the link points and the link stays.
+// Where even the target's folder is missing the save is refused, naming the
+// link and its target, and nothing is made.
+TEST(FileKinds, ALinkToAMissingFileIsSavedThroughOnlyWhereItsFolderExists) {
+  DataFolder data;
+  const fs::path link = data.Path("data03c.txt");
+  const fs::path drive = data.Root() / "drive";
+  fs::create_directory(drive);
+
+  fs::create_symlink(drive / "data03c.txt", link);
+  EXPECT_EQ(ReadFileBytes(link), std::nullopt);
+  ReplaceTextFile(link, "新\r\n");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadText(drive / "data03c.txt"), "新\r\n");
+  EXPECT_EQ(EntriesOf(data.Folder()), std::vector<std::string>{"data03c.txt"});
+
+  // A relative link is followed from its own folder.
+  fs::remove(link);
+  fs::create_symlink("../drive/relative.txt", link);
+  ReplaceTextFile(link, "相対\r\n");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadText(drive / "relative.txt"), "相対\r\n");
+
+  fs::remove(link);
+  const fs::path gone = data.Root() / "unplugged" / "hinoki" / "data03c.txt";
+  fs::create_symlink(gone, link);
+  EXPECT_EQ(FailureOf([&] { ReplaceTextFile(link, "x\r\n"); }),
+            CannotWriteMessage(link, "リンク先「" + gone.string() + "」のフォルダーがありません。"));
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::read_symlink(link), gone);
+  EXPECT_FALSE(fs::exists(data.Root() / "unplugged"));
+  EXPECT_EQ(EntriesOf(data.Folder()), std::vector<std::string>{"data03c.txt"});
+}
+
 // A save never puts a regular file where a device, a pipe or a folder stood,
 // not even through a link.
 TEST(FileKinds, OnlyARegularFileIsReplaced) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "common/errors.h"
 #include "support/data_folder.h"
+#include "support/file_faults.h"
 
 namespace ledgerdesk {
 namespace {
@@ -111,6 +113,32 @@ TEST(FolderLock, AFolderThatCannotBeWrittenNeedsNoLockButAnExistingLockFileServe
   ASSERT_TRUE(first);
   EXPECT_TRUE(first->Held());
   EXPECT_FALSE(FolderLock::TryLock(data.Folder()).has_value());
+}
+
+// A file system that keeps no locks still keeps the books: the program runs
+// there without the lock. Any other failure to lock is told in Japanese,
+// naming the lock file.
+TEST(FolderLock, AFileSystemWithoutLocksGivesALockThatHoldsNothing) {
+  for (const int error : {ENOLCK, EOPNOTSUPP, EINVAL}) {
+    SCOPED_TRACE(error);
+    DataFolder data;
+    const testing::FailingLock noLocks(error);
+    std::optional<FolderLock> lock;
+    EXPECT_NO_THROW(lock = FolderLock::TryLock(data.Folder()));
+    ASSERT_TRUE(lock);
+    EXPECT_FALSE(lock->Held());
+  }
+  DataFolder data;
+  const testing::FailingLock shortOfMemory(ENOMEM);
+  try {
+    FolderLock::TryLock(data.Folder());
+    ADD_FAILURE() << "locked although the lock failed";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "データフォルダーを使用中であることを示すファイル「" +
+                                             LockFile(data).string() +
+                                             "」をロックできませんでした。\n"
+                                             "メモリが不足しています。");
+  }
 }
 
 }  // namespace

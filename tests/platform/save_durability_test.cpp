@@ -45,26 +45,41 @@ TEST(SaveDurability, FlushesTheFolderOfTheFileALinkNames) {
   EXPECT_EQ(data.Bytes("data03aa.txt"), "new\r\n");
 }
 
-// A flush that fails is a failed write, whether of the bytes (the old file
-// stays) or of the folder (the rename may not last), and leaves no temporary
-// file.
-TEST(SaveDurability, AFailedFlushIsAFailedWrite) {
-  for (const Synced failing : {Synced::FileBytes, Synced::FolderEntries}) {
-    SCOPED_TRACE(RecordingFileProbe::Name(failing));
-    DataFolder data;
+// A flush of the bytes that fails is a failed write: the old file stays. A
+// flush of the folder that fails comes after the rename: the new file is in
+// place, only not known to be on the disk, and the error says so. Neither
+// leaves a temporary file.
+TEST(SaveDurability, AFailedFlushSaysWhetherTheNewFileIsInPlace) {
+  struct Case {
+    Synced failing;
+    std::string bytes;
+    std::string message;
+  };
+  DataFolder data;
+  const std::string file = data.Path("data03no.txt").string();
+  for (const Case& c :
+       {Case{Synced::FileBytes, "8\r\n",
+             "ファイル「" + file + "」に書き込めませんでした。\n入出力エラーが発生しました。"},
+        Case{Synced::FolderEntries, "9\r\n",
+             "ファイル「" + file +
+                 "」は保存しましたが、ディスクに書き込まれたことをシステムが確認できませんでした。\n"
+                 "入出力エラーが発生しました。"}}) {
+    SCOPED_TRACE(RecordingFileProbe::Name(c.failing));
     data.WriteBytes("data03no.txt", "8\r\n");
     RecordingFileProbe probe;
-    probe.failing = failing;
+    probe.failing = c.failing;
+    bool unconfirmed = false;
     try {
       ReplaceTextFile(data.Path("data03no.txt"), "9\r\n");
       ADD_FAILURE() << "the save reported success";
+    } catch (const UnconfirmedWriteError& error) {
+      unconfirmed = true;
+      EXPECT_EQ(std::string(error.what()), c.message);
     } catch (const FileError& error) {
-      EXPECT_EQ(std::string(error.what()), "ファイル「" + data.Path("data03no.txt").string() +
-                                               "」に書き込めませんでした。\n入出力エラーが発生しました。");
+      EXPECT_EQ(std::string(error.what()), c.message);
     }
-    if (failing == Synced::FileBytes) {
-      EXPECT_EQ(data.Bytes("data03no.txt"), "8\r\n");
-    }
+    EXPECT_EQ(unconfirmed, c.failing == Synced::FolderEntries);
+    EXPECT_EQ(data.Bytes("data03no.txt"), c.bytes);
     int files = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(data.Folder())) ++files;
     EXPECT_EQ(files, 1);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -172,6 +175,48 @@ TEST(DrivePath, MapsDriveCAndNothingElse) {
   EXPECT_EQ(MapDrivePath("/home/u", "C:\\hinoki\\"), "/home/u/hinoki");
   EXPECT_EQ(MapDrivePath("/home/u", "c:\\..\\..\\etc\\passwd"), "/home/u/etc/passwd");
   EXPECT_EQ(MapDrivePath("/home/u", "/tmp/name.txt"), "/tmp/name.txt");
+}
+
+// The drive c:\ is the user's home: from HOME, or from the account entry
+// where HOME is unset or empty; never the root of the file system.
+TEST(DrivePath, TheHomeFolderIsNeverTheRoot) {
+  using Home = std::optional<std::filesystem::path>;
+  struct Case {
+    const char* home;  // nullptr: HOME unset
+    Home account;
+    Home chosen;
+  };
+  for (const Case& c : {Case{"/home/u", "/home/account", "/home/u"},
+                        Case{nullptr, "/home/account", "/home/account"},
+                        Case{"", "/home/account", "/home/account"},
+                        Case{"/", "/home/account", "/home/account"},
+                        Case{nullptr, "/", std::nullopt},
+                        Case{"", "", std::nullopt},
+                        Case{nullptr, std::nullopt, std::nullopt}}) {
+    SCOPED_TRACE(c.home == nullptr ? "unset" : c.home);
+    EXPECT_EQ(ChooseHomeFolder(c.home, [&] { return c.account; }), c.chosen);
+  }
+}
+
+// Started with HOME unset, as from some service managers, the program takes
+// the home of the user's account, not the root.
+TEST(DrivePath, WithoutHomeTheAccountsHomeIsTaken) {
+  const char* set = std::getenv("HOME");
+  const std::string saved = set == nullptr ? "" : set;
+  const struct passwd* entry = ::getpwuid(::getuid());
+  ASSERT_NE(entry, nullptr);
+  const std::filesystem::path account = entry->pw_dir;
+  ::unsetenv("HOME");
+  const std::optional<std::filesystem::path> unset = HomeFolder();
+  ::setenv("HOME", "", 1);
+  const std::optional<std::filesystem::path> empty = HomeFolder();
+  if (set != nullptr) ::setenv("HOME", saved.c_str(), 1);
+  if (account.empty() || account == "/") {
+    EXPECT_EQ(unset, std::nullopt);
+  } else {
+    EXPECT_EQ(unset, account);
+  }
+  EXPECT_EQ(empty, unset);
 }
 
 TEST(TextWidth, CountsCharactersNotBytes) {

@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <stdexcept>
 
+#include "common/errors.h"
+
 #include "journal/form2.h"
 #include "ledger/form3.h"
 #include "qt/gui_fixture.h"
@@ -95,7 +97,7 @@ TEST_F(PlainTextGui, MessageBoxesShowTheirTextAsWrittenUnderTheProductName) {
   // The last resort for an error no handler caught.
   SeenBox escaped;
   ReadNextBox(escaped);
-  qt::RunHandler(nullptr, [] { throw std::runtime_error(kMarkup.toStdString()); });
+  qt::RunHandler(nullptr, [] { throw FileError(kMarkup.toStdString()); });
   ASSERT_TRUE(escaped.seen);
   EXPECT_EQ(escaped.format, Qt::PlainText);
   EXPECT_EQ(escaped.text, kMarkup);

@@ -18,6 +18,7 @@
 #include "shell/form19.h"
 #include "support/both_books.h"
 #include "support/data_folder.h"
+#include "support/recording_file_probe.h"
 #include "setup/account_test_support.h"
 
 namespace ledgerdesk {
@@ -564,6 +565,37 @@ TEST_P(OpeningBalanceTest, ASaveThatCannotWriteReportsItAndChangesNothing) {
     EXPECT_FALSE(app.existing<Form7>() != nullptr && app.existing<Form7>()->Visible());
     EXPECT_FALSE(app.existing<Form21>() != nullptr && app.existing<Form21>()->Visible());
   }
+}
+
+// A table whose new file is in place, but which the system could not
+// confirm on the disk, is stored: the screen keeps the totals the file now
+// holds and says so, and "次頁" goes on.
+TEST_P(OpeningBalanceTest, ASaveInPlaceButNotConfirmedOnTheDiskKeepsWhatTheFileHolds) {
+  for (CommandButton* button : {&screen.save, &screen.nextPage}) {
+    SCOPED_TRACE(button->Caption());
+    screen.form.Show();
+    RegisterAmount("100", "5");
+    const std::size_t seen = desktop.Messages().size();
+    {
+      testing::RecordingFileProbe probe;
+      probe.failing = FileProbe::Synced::FolderEntries;
+      button->Click();
+    }
+    ASSERT_EQ(desktop.Messages().size(), seen + 1);
+    EXPECT_EQ(desktop.Messages().back().text,
+              "ファイル「" + data.Path(screen.file).string() +
+                  "」は保存しましたが、ディスクに書き込まれたことをシステムが確認できませんでした。\n"
+                  "入出力エラーが発生しました。");
+    // The totals of "保　存", kept by "次頁", which totals nothing.
+    EXPECT_EQ(LeftTotal(), "5");
+    EXPECT_EQ(RightTotal(), "0");
+    if (button == &screen.save) {
+      EXPECT_EQ(screen.warning.Caption(), "貸借があいません");
+    }
+    EXPECT_EQ(testing::SplitCrLf(data.Read(screen.file)), testing::StoredLines(screen.grid));
+    EXPECT_EQ(screen.form.Visible(), button == &screen.save);
+  }
+  EXPECT_TRUE(NextPageOf(app, book()).Visible());
 }
 
 TEST_P(OpeningBalanceTest, PrintsEveryRowAtTheTablesPositions) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "shell/form17.h"
 #include "support/bad_input.h"
 #include "support/data_folder.h"
+#include "support/file_faults.h"
 
 namespace ledgerdesk {
 namespace {
@@ -161,6 +163,24 @@ TEST_F(DataFolderStart, BooksInAFolderThatCannotBeWrittenStillOpen) {
   ASSERT_TRUE(lock);
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(BytesUnder(data.Folder()), before);
+  app.screen<Form17>().Show();
+  app.screen<Form17>().Command1_Click();
+  EXPECT_EQ(app.screen<Form17>().OpenBook(), Book::Plain);
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// A file system that keeps no locks once stopped the program with "No locks
+// available", though the lock file had opened: the books there open as
+// anywhere else, only without the lock, so nothing is taken for a leftover.
+TEST_F(DataFolderStart, OnAFileSystemWithoutLocksTheBooksOpenWithoutTheLock) {
+  WriteBooks();
+  data.WriteBytes(".data03c.txt.Ab3xYz", "another copy's save in hand");
+  const testing::FailingLock noLocks(ENOLCK);
+  const std::optional<FolderLock> lock = StartOnDataFolder(app);
+  ASSERT_TRUE(lock);
+  EXPECT_FALSE(lock->Held());
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_TRUE(data.Exists(".data03c.txt.Ab3xYz"));
   app.screen<Form17>().Show();
   app.screen<Form17>().Command1_Click();
   EXPECT_EQ(app.screen<Form17>().OpenBook(), Book::Plain);

@@ -47,4 +47,18 @@ struct FailingWrite : FileFault {
       : FileFault(Of::Writes, file, error) {}
 };
 
+// While it lives, every lock of a folder's lock file fails with a system
+// error, as on a file system that keeps no locks (ENOLCK, EOPNOTSUPP,
+// EINVAL) or on one short of memory.
+class FailingLock : public FileProbe {
+ public:
+  explicit FailingLock(int error) : error_(error), scope_(*this) {}
+
+  int LockFault(const std::filesystem::path& /*lockFile*/) override { return error_; }
+
+ private:
+  int error_;
+  ScopedFileProbe scope_;
+};
+
 }  // namespace ledgerdesk::testing

@@ -17,7 +17,7 @@ namespace {
 // The account file's text, or nothing where the way back leaves the grid of
 // a missing file exactly as it is.
 std::optional<std::string> ReadFor(const std::filesystem::path& file, MonthlyPreparer by) {
-  if (by == MonthlyPreparer::BalanceSheetReturn && !std::filesystem::exists(file)) return {};
+  if (by == MonthlyPreparer::BalanceSheetReturn && !FileExists(file)) return {};
   return ReadText(file);
 }
 
