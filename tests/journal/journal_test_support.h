@@ -6,7 +6,9 @@
 // check that a step changed exactly what it should.
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -131,6 +133,15 @@ inline JournalBook& JournalOf(App& app, Book book) {
   if (book == Book::Plain) return app.screen<form2>().Journal();
   return app.screen<Form24>().Journal();
 }
+
+// One way off a journal screen (a button that leads elsewhere, or the close
+// box), named for the test's name.
+struct Leaving {
+  const char* name;
+  std::function<void(App&)> leave;
+};
+
+inline void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
 
 // One book's journal screen, seen through the roles its widgets play.
 struct JournalScreen {
