@@ -170,17 +170,13 @@ class LeavingWithACorrectionPending : public TaxedJournalTest,
 // the recalled line never becomes a second entry.
 TEST_P(LeavingWithACorrectionPending, OkBackOnTheScreenPostsNoSecondEntry) {
   Open("8", SevenEntries());
-  app.screen<Form19>().Show();
-  app.screen<Form19>().Command3.Click();
-  ASSERT_TRUE(form.Visible());
+  EnterFromTheMenu();
   Recall("3");
   ASSERT_EQ(form.Label14.Caption(), "修正仕訳");
 
   GetParam().leave(app);
   ASSERT_FALSE(form.Visible());
-  for (Form* screen : app.Screens()) screen->Hide();
-  app.screen<Form19>().Show();
-  app.screen<Form19>().Command3.Click();
+  EnterFromTheMenu();
   ASSERT_TRUE(form.Visible());
 
   const BookSnapshot before = Snapshot();

@@ -208,8 +208,7 @@ class LeavingWithARecallPending : public PlainJournalTest,
 
 TEST_P(LeavingWithARecallPending, AbandonsItSoTheNextLineIsNew) {
   Open("8", SevenEntries());
-  app.screen<Form13>().Show();
-  app.screen<Form13>().Command2.Click();
+  EnterFromTheMenu();
   ASSERT_TRUE(form.Visible());
   form.Text7.setText("3");
   form.Command2_Click();
@@ -220,9 +219,7 @@ TEST_P(LeavingWithARecallPending, AbandonsItSoTheNextLineIsNew) {
   EXPECT_EQ(form.Label12.Caption(), "8");
 
   // Back through the menu, a new line goes to entry 8; entry 3 stays.
-  for (Form* screen : app.Screens()) screen->Hide();
-  app.screen<Form13>().Show();
-  app.screen<Form13>().Command2.Click();
+  EnterFromTheMenu();
   const BookSnapshot before = Snapshot();
   Type("120", "100", "700", "1", "新しい行");
   form.Command1_Click();
@@ -236,16 +233,13 @@ TEST_P(LeavingWithARecallPending, AbandonsItSoTheNextLineIsNew) {
 
 TEST_P(LeavingWithARecallPending, TakesTheRecalledLineAlongSoOkCannotPostItAgain) {
   Open("8", SevenEntries());
-  app.screen<Form13>().Show();
-  app.screen<Form13>().Command2.Click();
-  form.Text7.setText("3");
-  form.Command2_Click();
+  EnterFromTheMenu();
+  Recall("3");
   ASSERT_EQ(Inputs(), (Cells{"103", "100", "700", "3,000", "家賃3"}));
 
   GetParam().leave(app);
-  for (Form* screen : app.Screens()) screen->Hide();
-  app.screen<Form13>().Show();
-  app.screen<Form13>().Command2.Click();
+  ASSERT_FALSE(form.Visible());
+  EnterFromTheMenu();
   ASSERT_TRUE(form.Visible());
   EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
   EXPECT_EQ(form.Text7.Text(), "");
