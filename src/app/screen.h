@@ -53,6 +53,11 @@ class Screen : public Form {
   std::optional<Book> OwnBook() const { return ownBook_; }
   bool OpensOnTop() const { return opening_ == Opening::OnTop; }
 
+  // Asked by the close box before the screen goes. A screen whose way back
+  // to the menu stores what it holds stores it here as well; false keeps the
+  // screen shown, the failure told. Most screens store nothing on the way.
+  virtual bool StoredForClosing() { return true; }
+
  protected:
   // The navigation of every button that leads on: show the target, then hide
   // this screen.

@@ -85,10 +85,15 @@ form2::form2(App& app) : Screen(app, "form2", Book::Plain) {
   TakeAlongWhenHidden<Form16>();
   // Leaving the screen abandons a recall not stored yet: back on the screen,
   // the next "ＯＫ" registers a new line instead of replacing the recalled
-  // one under a number nobody looked at again.
+  // one under a number nobody looked at again. The recalled line goes with
+  // the recall, so that "ＯＫ" cannot post it a second time as a new entry.
   Subscribe([this](Event event) {
     if (event != Event::Hidden) return;
     Label12.setCaption(Label13.Caption());
+    if (recalledRow_) {
+      ClearEntryBoxes(Boxes());
+      Text7.setText("");
+    }
     recalledRow_.reset();
   });
 }

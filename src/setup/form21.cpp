@@ -51,8 +51,10 @@ void Form21::Command5_Click() { StoreTable(MSFlexGrid1, File()); }
 void Form21::Command4_Click() { ReloadTable(MSFlexGrid1, File()); }
 
 void Form21::Command2_Click() {
-  if (StoreTable(MSFlexGrid1, File())) GoTo<Form19>();
+  if (StoredForClosing()) GoTo<Form19>();
 }
+
+bool Form21::StoredForClosing() { return StoreTable(MSFlexGrid1, File()); }
 
 void Form21::Command3_Click() { PrintTable(MSFlexGrid1, Table().print); }
 

@@ -36,6 +36,9 @@ class Form21 : public AccountScreen {
   void Command4_Click();  // reload data03p2.txt
   void Command2_Click();  // save, then Form19
   void Command3_Click();  // print
+
+  // The table goes back to the menu stored, by "メニュー" as by the close box.
+  bool StoredForClosing() override;
 };
 
 }  // namespace ledgerdesk

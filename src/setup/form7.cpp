@@ -46,8 +46,10 @@ void Form7::Command4_Click() { StoreTable(MSFlexGrid1, File()); }
 void Form7::Command5_Click() { ReloadTable(MSFlexGrid1, File()); }
 
 void Form7::Command6_Click() {
-  if (StoreTable(MSFlexGrid1, File())) GoTo<Form13>();
+  if (StoredForClosing()) GoTo<Form13>();
 }
+
+bool Form7::StoredForClosing() { return StoreTable(MSFlexGrid1, File()); }
 
 void Form7::Command2_Click() { PrintTable(MSFlexGrid1, Table().print); }
 

@@ -32,6 +32,9 @@ class Form7 : public AccountScreen {
   void Command5_Click();  // reload data03p.txt
   void Command6_Click();  // save, then Form13
   void Command2_Click();  // print
+
+  // The table goes back to the menu stored, by "メニュー" as by the close box.
+  bool StoredForClosing() override;
 };
 
 }  // namespace ledgerdesk

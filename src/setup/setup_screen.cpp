@@ -1,5 +1,9 @@
 #include "setup/setup_screen.h"
 
+#include <optional>
+#include <system_error>
+
+#include "books/book_parts.h"
 #include "books/data_files.h"
 #include "books/grid_file.h"
 #include "platform/code_page.h"
@@ -9,6 +13,28 @@ namespace ledgerdesk {
 namespace {
 
 constexpr int kPrintZoneColumns = 14;
+
+// Where a path leads: links followed, "." and ".." and doubled separators
+// gone, so that two spellings of one file compare equal. A path the system
+// cannot follow (a loop of links) compares as written.
+std::filesystem::path Resolved(const std::filesystem::path& path) {
+  std::error_code error;
+  std::filesystem::path resolved = std::filesystem::weakly_canonical(path, error);
+  return error ? path.lexically_normal() : resolved;
+}
+
+// The book's own data file that a path chosen in the save dialog names, if
+// it names one.
+std::optional<std::string_view> BookFileAt(const App& app, Book book,
+                                           const std::filesystem::path& chosen) {
+  const BookFiles& files = PartsOf(book).files;
+  const std::filesystem::path target = Resolved(chosen);
+  for (const std::string_view file : {files.journal, files.voucherNo, files.openingBalances,
+                                      files.plAccounts, files.taxRate, files.userName}) {
+    if (!file.empty() && Resolved(app.Path(file)) == target) return file;
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -40,8 +66,17 @@ void SetupScreen::CreateFileThroughDialog(const TextBox& name, std::string_view 
 }
 
 void SetupScreen::CreateDataFile(const TextBox& name) {
-  if (RefuseUnstorableText(name.Text())) return;
-  ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, CreatedFileText(name.Text())); });
+  const Book book = OwnBook().value();
+  const std::optional<std::string_view> bookFile = BookFileAt(app_, book, creationPath_);
+  if (bookFile == PartsOf(book).files.userName) {
+    StoreUserName(name);
+  } else if (bookFile) {
+    // The name and its blanks would stand where the book looks for its
+    // first code, number or entry.
+    ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, ""); });
+  } else if (!RefuseUnstorableText(name.Text())) {
+    ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, CreatedFileText(name.Text())); });
+  }
 }
 
 }  // namespace ledgerdesk

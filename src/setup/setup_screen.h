@@ -31,9 +31,13 @@ class SetupScreen : public Screen {
   bool StoreUserName(const TextBox& name);
 
   // File creation: the save dialog (which asks before it replaces a file);
-  // on a chosen path, the file made of the name box's text and the window
-  // title set to `titlePrefix` and the path, also when the file could not be
-  // written or the name holds characters it cannot. A cancel changes nothing.
+  // on a chosen path, the file made and the window title set to
+  // `titlePrefix` and the path, also when the file could not be written or
+  // the name holds characters it cannot. A cancel changes nothing. One of
+  // the book's own data files is made as the book reads it when it starts
+  // empty: the name file holds the name as StoreUserName stores it, every
+  // other one is empty, so the book reads it as a missing file. Any other
+  // file is made of the name box's text (CreatedFileText).
   void CreateFileThroughDialog(const TextBox& name, std::string_view titlePrefix);
 
  private:

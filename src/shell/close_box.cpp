@@ -40,10 +40,12 @@ void CloseBoxPressed(App& app, Form& form) {
     app.desktop().EndProgram();
     return;
   }
-  form.Hide();
   // The front end knows its windows' screens only as forms.
-  if (const auto* screen = dynamic_cast<const Screen*>(&form)) {
-    if (!screen->OpensOnTop() && screen->OwnBook()) BookMenu(app, *screen->OwnBook()).Show();
+  auto* screen = dynamic_cast<Screen*>(&form);
+  if (screen != nullptr && !screen->StoredForClosing()) return;
+  form.Hide();
+  if (screen != nullptr && !screen->OpensOnTop() && screen->OwnBook()) {
+    BookMenu(app, *screen->OwnBook()).Show();
   }
   ShowSomeScreen(app);
 }

@@ -14,6 +14,7 @@
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "books/grid_file.h"
+#include "shell/close_box.h"
 #include "shell/form19.h"
 #include "shell/form48.h"
 
@@ -23,6 +24,7 @@ namespace {
 using testing::BookSnapshot;
 using testing::JournalRows;
 using testing::JournalText;
+using testing::Leaving;
 using testing::RowCells;
 using Cells = std::vector<std::string>;
 
@@ -160,6 +162,38 @@ TEST_F(TaxedJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
   EXPECT_EQ(Snapshot().ChangedRowsSince(after), std::vector<int>{8});
   EXPECT_EQ(form.Label15.Caption(), "9");
 }
+
+class LeavingWithACorrectionPending : public TaxedJournalTest,
+                                      public ::testing::WithParamInterface<Leaving> {};
+
+// The correction stays pending, so "OK" back on the screen is refused and
+// the recalled line never becomes a second entry.
+TEST_P(LeavingWithACorrectionPending, OkBackOnTheScreenPostsNoSecondEntry) {
+  Open("8", SevenEntries());
+  EnterFromTheMenu();
+  Recall("3");
+  ASSERT_EQ(form.Label14.Caption(), "修正仕訳");
+
+  GetParam().leave(app);
+  ASSERT_FALSE(form.Visible());
+  EnterFromTheMenu();
+  ASSERT_TRUE(form.Visible());
+
+  const BookSnapshot before = Snapshot();
+  form.Command2_Click();
+  EXPECT_EQ(Snapshot(), before);
+  ASSERT_EQ(desktop.Messages().size(), 2u);
+  EXPECT_EQ(desktop.Messages()[0].text, kUseCorrectionOk);
+  EXPECT_EQ(desktop.Messages()[1].text, kRegistrationError);
+  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LeavingWithACorrectionPending,
+    ::testing::Values(Leaving{"Menu", [](App& a) { a.screen<Form24>().Command3.Click(); }},
+                      Leaving{"Ledger", [](App& a) { a.screen<Form24>().Command1.Click(); }},
+                      Leaving{"CloseBox", [](App& a) { CloseBoxPressed(a, a.screen<Form24>()); }}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(TaxedJournalTest, TheCorrectionStoresTheClassesTheListsShowAndCodesAndAmountConverted) {
   Open("8", SevenEntries());

@@ -1,7 +1,6 @@
 #include "journal/form2.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +24,7 @@ namespace {
 using testing::BookSnapshot;
 using testing::JournalRows;
 using testing::JournalText;
+using testing::Leaving;
 using testing::RowCells;
 using Cells = std::vector<std::string>;
 
@@ -203,19 +203,12 @@ TEST_F(PlainJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
   EXPECT_EQ(form.Label12.Caption(), "9");
 }
 
-// Every way off the screen: its buttons that lead elsewhere, and its close box.
-struct Leaving {
-  const char* name;
-  std::function<void(App&)> leave;
-};
-
 class LeavingWithARecallPending : public PlainJournalTest,
                                   public ::testing::WithParamInterface<Leaving> {};
 
 TEST_P(LeavingWithARecallPending, AbandonsItSoTheNextLineIsNew) {
   Open("8", SevenEntries());
-  app.screen<Form13>().Show();
-  app.screen<Form13>().Command2.Click();
+  EnterFromTheMenu();
   ASSERT_TRUE(form.Visible());
   form.Text7.setText("3");
   form.Command2_Click();
@@ -226,9 +219,7 @@ TEST_P(LeavingWithARecallPending, AbandonsItSoTheNextLineIsNew) {
   EXPECT_EQ(form.Label12.Caption(), "8");
 
   // Back through the menu, a new line goes to entry 8; entry 3 stays.
-  for (Form* screen : app.Screens()) screen->Hide();
-  app.screen<Form13>().Show();
-  app.screen<Form13>().Command2.Click();
+  EnterFromTheMenu();
   const BookSnapshot before = Snapshot();
   Type("120", "100", "700", "1", "新しい行");
   form.Command1_Click();
@@ -238,6 +229,38 @@ TEST_P(LeavingWithARecallPending, AbandonsItSoTheNextLineIsNew) {
             JoinedByTab(RowCells(form.MSFlexGrid1, 3)));
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 3)[7], "家賃3");
   EXPECT_EQ(form.Label12.Caption(), "9");
+}
+
+TEST_P(LeavingWithARecallPending, TakesTheRecalledLineAlongSoOkCannotPostItAgain) {
+  Open("8", SevenEntries());
+  EnterFromTheMenu();
+  Recall("3");
+  ASSERT_EQ(Inputs(), (Cells{"103", "100", "700", "3,000", "家賃3"}));
+
+  GetParam().leave(app);
+  ASSERT_FALSE(form.Visible());
+  EnterFromTheMenu();
+  ASSERT_TRUE(form.Visible());
+  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
+  EXPECT_EQ(form.Text7.Text(), "");
+
+  // "ＯＫ" at once finds nothing to register: no second entry 3 as entry 8.
+  const BookSnapshot before = Snapshot();
+  form.Command1_Click();
+  ExpectUnchanged(before, "8");
+  EXPECT_EQ(form.Label10.Caption(), "日付エラーです");
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(PlainJournalTest, LeavingWithNoRecallKeepsWhatWasTyped) {
+  Open("8", SevenEntries());
+  form.Show();
+  Type("120", "100", "700", "1", "途中");
+  form.Text7.setText("3");
+  form.Command6.Click();
+  form.Show();
+  EXPECT_EQ(Inputs(), (Cells{"120", "100", "700", "1", "途中"}));
+  EXPECT_EQ(form.Text7.Text(), "3");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,13 +6,16 @@
 // check that a step changed exactly what it should.
 
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
@@ -21,6 +24,8 @@
 #include "journal/journal_entry.h"
 #include "platform/code_page.h"
 #include "platform/grid.h"
+#include "shell/form13.h"
+#include "shell/form19.h"
 #include "support/both_books.h"
 #include "support/data_folder.h"
 
@@ -132,6 +137,15 @@ inline JournalBook& JournalOf(App& app, Book book) {
   return app.screen<Form24>().Journal();
 }
 
+// One way off a journal screen (a button that leads elsewhere, or the close
+// box), named for the test's name.
+struct Leaving {
+  const char* name;
+  std::function<void(App&)> leave;
+};
+
+inline void PrintTo(const Leaving& leaving, std::ostream* out) { *out << leaving.name; }
+
 // One book's journal screen, seen through the roles its widgets play.
 struct JournalScreen {
   Form& form;
@@ -180,6 +194,14 @@ class JournalTest : public AppTest {
   }
 
   EntryBoxes Boxes() const { return screen_.boxes; }
+
+  // Every screen hidden, then the journal screen entered as the user enters
+  // it: by the book menu's journal button, which loads the stored journal.
+  void EnterFromTheMenu() {
+    for (Form* screen : app.Screens()) screen->Hide();
+    BookMenu(app, book_).Show();
+    (taxed() ? app.screen<Form19>().Command3 : app.screen<Form13>().Command2).Click();
+  }
 
   void Type(const std::string& date, const std::string& debit, const std::string& credit,
             const std::string& amount, const std::string& description = "") const {

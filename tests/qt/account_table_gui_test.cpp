@@ -1,5 +1,6 @@
 #include "qt/gui_fixture.h"
 #include "setup/form6.h"
+#include "setup/form7.h"
 #include "shell/form13.h"
 #include "shell/form17.h"
 
@@ -25,6 +26,39 @@ TEST_F(AccountTableGui, NamesAnAccountThroughTheWindowAndSavesTheTable) {
   const std::string stored = data.Read("data03b.txt");
   EXPECT_NE(stored.find("300\t車両運搬具\t"), std::string::npos);
   EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(AccountTableGui, TheProfitAndLossTablesCloseBoxStoresWhatWasRegistered) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  auto& table = app.screen<Form7>();
+  table.Show();
+  ChooseListItem(table, "List1", QStringLiteral("840"));
+  Type(table, "Text1", QStringLiteral("通信費"));
+  Click(table, "Command1");
+
+  WindowOf(table)->close();
+  EXPECT_FALSE(Shown(table));
+  EXPECT_TRUE(Shown(app.screen<Form13>()));
+  EXPECT_TRUE(desktop.messages.empty());
+  App& next = StartAgain();
+  next.screen<Form17>().Command1.Click();
+  EXPECT_EQ(next.screen<Form7>().MSFlexGrid1.TextMatrix(15, 1), "通信費");
+}
+
+TEST_F(AccountTableGui, AProfitAndLossTableThatCannotBeStoredStaysOpenOnItsCloseBox) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  auto& table = app.screen<Form7>();
+  table.Show();
+  app.screen<Form13>().Hide();
+  data.RemoveFolder();
+
+  WindowOf(table)->close();
+  EXPECT_TRUE(Shown(table));
+  EXPECT_FALSE(Shown(app.screen<Form13>()));
+  ASSERT_EQ(desktop.messages.size(), 1u);
+  EXPECT_NE(desktop.messages[0].text.find("data03p.txt"), std::string::npos);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The two profit-and-loss account screens (plain Form7, taxed Form21): each
 // test runs on both books where the rule is the same.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include "setup/account_test_support.h"
 #include "setup/form21.h"
 #include "setup/form7.h"
+#include "shell/close_box.h"
 #include "shell/form13.h"
+#include "shell/form17.h"
 #include "shell/form19.h"
 #include "support/both_books.h"
 #include "support/data_folder.h"
@@ -253,15 +257,38 @@ TEST_P(PLAccountTest, MenuSavesThenShowsTheMenu) {
   EXPECT_FALSE(screen.form.Visible());
 }
 
+TEST_P(PLAccountTest, TheCloseBoxStoresTheTableAsMenuDoesSoTheNextStartHasTheName) {
+  screen.form.Show();
+  Register("840", "通信費", "課税");
+  CloseBoxPressed(app, screen.form);
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_TRUE(MenuOf(app, book()).Visible());
+  EXPECT_FALSE(screen.form.Visible());
+
+  testing::TestDesktop nextDesktop{data.Root()};
+  App next{nextDesktop};
+  next.screen<Form17>().Show();
+  (taxed() ? next.screen<Form17>().Command2 : next.screen<Form17>().Command1).Click();
+  EXPECT_EQ(Open(next, book()).grid.TextMatrix(15, 1), "通信費");
+  if (taxed()) {
+    EXPECT_EQ(Open(next, book()).grid.TextMatrix(15, 2), "課税");
+  }
+  EXPECT_TRUE(nextDesktop.Messages().empty());
+}
+
 TEST_P(PLAccountTest, ASaveThatCannotWriteReportsItAndStaysOnTheScreen) {
   screen.form.Show();
   Register("840", "通信費", "課税");
   data.RemoveFolder();
   const std::vector<std::string> before = testing::Cells(screen.grid);
-  for (CommandButton* button : {&screen.save, &screen.menu}) {
-    SCOPED_TRACE(button->Caption());
+  const std::pair<const char*, std::function<void()>> ways[] = {
+      {"save", [this] { screen.save.Click(); }},
+      {"menu", [this] { screen.menu.Click(); }},
+      {"close box", [this] { CloseBoxPressed(app, screen.form); }}};
+  for (const auto& [way, press] : ways) {
+    SCOPED_TRACE(way);
     const std::size_t seen = desktop.Messages().size();
-    button->Click();
+    press();
     ASSERT_EQ(desktop.Messages().size(), seen + 1);
     EXPECT_FALSE(desktop.Messages().back().text.empty());
     EXPECT_EQ(desktop.Messages().back().title, kProductTitle);

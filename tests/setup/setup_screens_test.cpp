@@ -2,13 +2,18 @@
 // file creation through the save dialog.
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "app/book_screens.h"
 #include "app/screen.h"
+#include "books/book_parts.h"
 #include "platform/code_page.h"
 #include "books/data_files.h"
 #include "setup/form18.h"
@@ -20,6 +25,14 @@
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"
+#include "statements/annual/form10.h"
+#include "statements/annual/form11.h"
+#include "statements/annual/form26.h"
+#include "statements/annual/form27.h"
+#include "statements/annual/form28.h"
+#include "statements/annual/form9.h"
+#include "statements/shared/statement_screens.h"
+#include "journal/journal_test_support.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {
@@ -244,10 +257,10 @@ TEST_P(FileCreationTest, ACancelWritesNothingAndKeepsTheTitle) {
 
 TEST_P(FileCreationTest, ANewFileHoldsTheNameAndItsBlanksWithoutALineEnd) {
   form().Show();
-  const auto path = data.Path("data03b.txt");
+  const auto path = data.Path("notes.txt");
   desktop.AnswerSaveDialog(path);
   Create("abc");
-  EXPECT_EQ(data.Bytes("data03b.txt"), "abc           ");
+  EXPECT_EQ(data.Bytes("notes.txt"), "abc           ");
   EXPECT_EQ(form().Caption(), TitleFor(path));
   EXPECT_TRUE(form().Visible());
 
@@ -262,25 +275,25 @@ TEST_P(FileCreationTest, ANewFileHoldsTheNameAndItsBlanksWithoutALineEnd) {
   // An empty name box gives fourteen blanks.
   desktop.AnswerSaveDialog(path);
   Create("");
-  EXPECT_EQ(data.Bytes("data03b.txt"), std::string(14, ' '));
+  EXPECT_EQ(data.Bytes("notes.txt"), std::string(14, ' '));
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
 TEST_P(FileCreationTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
-  data.Write("data03p.txt", "stored\r\n");
-  const auto path = data.Path("data03p.txt");
+  data.Write("notes.txt", "stored\r\n");
+  const auto path = data.Path("notes.txt");
   desktop.AnswerSaveDialog(data.Path("first.txt"));
   Create("x");
   const std::string title = form().Caption();
   // Declined in the dialog's question: nothing written, the title kept.
   desktop.AnswerSaveDialog(std::nullopt);
   Create("abc");
-  EXPECT_EQ(data.Read("data03p.txt"), "stored\r\n");
+  EXPECT_EQ(data.Read("notes.txt"), "stored\r\n");
   EXPECT_EQ(form().Caption(), title);
   // Agreed: the content is replaced.
   desktop.AnswerSaveDialog(path);
   Create("abc");
-  EXPECT_EQ(data.Bytes("data03p.txt"), "abc           ");
+  EXPECT_EQ(data.Bytes("notes.txt"), "abc           ");
   EXPECT_EQ(form().Caption(), TitleFor(path));
 }
 
@@ -297,26 +310,203 @@ TEST_P(FileCreationTest, AnUnwritablePathIsReportedAndStillNamedInTheTitle) {
   EXPECT_TRUE(form().Visible());
 }
 
-TEST_F(SetupScreenTest, ACreatedNameFileIsReadWholeAsTheNameAtTheNextStart) {
+// What a new start on a data folder makes of the book and of one line
+// registered at once: the name and rate boxes as the start fills them, the
+// stored journal and number, the annual statements computed from them, and
+// every message.
+struct NextStart {
+  std::string name, rate, journal, number;
+  std::vector<std::string> profitAndLoss, balanceSheet;
+  std::vector<std::string> messages;
+  bool operator==(const NextStart&) const = default;
+};
+
+void PrintTo(const NextStart& start, std::ostream* out) {
+  *out << "name \"" << start.name << "\", rate \"" << start.rate << "\", number \""
+       << start.number << "\", messages:";
+  for (const std::string& message : start.messages) *out << " \"" << message << "\"";
+}
+
+std::vector<std::string> EveryCell(const Grid& grid) {
+  std::vector<std::string> cells;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
+  }
+  return cells;
+}
+
+NextStart RegisterAfterANewStart(const testing::DataFolder& data, Book book) {
+  const bool plain = book == Book::Plain;
+  testing::TestDesktop desktop{data.Root()};
+  App app{desktop};
+  Form17& start = app.screen<Form17>();
+  start.Show();
+  (plain ? start.Command1 : start.Command2).Click();
+  NextStart next;
+  next.name = ScreensOf(book).userName(app).Text();
+  next.rate = plain ? "" : app.screen<Form19>().Text1.Text();
+
+  (plain ? app.screen<Form13>().Command2 : app.screen<Form19>().Command3).Click();
+  const testing::JournalScreen journal = testing::JournalScreen::Of(app, book);
+  testing::TypeEntry(journal.boxes, "101", "100", "700", "50000", "1月分家賃");
+  journal.registerOk.Click();
+  const BookFiles& files = PartsOf(book).files;
+  auto bytes = [&data](std::string_view file) {
+    const std::string name = testing::FileName(file);
+    return data.Exists(name) ? data.Bytes(name) : std::string();
+  };
+  next.journal = bytes(files.journal);
+  next.number = bytes(files.voucherNo);
+
+  // The year's statements, the taxed book's at a rate stored from its menu.
+  (plain ? app.screen<form2>().Command6 : app.screen<Form24>().Command3).Click();
+  if (!plain) {
+    app.screen<Form19>().Text1.setText("8");
+    app.screen<Form19>().Command6.Click();
+  }
+  if (plain) {
+    app.screen<Form13>().Command3.Click();
+    app.screen<Form9>().Command1.Click();
+    app.screen<Form10>().Command1.Click();
+    app.screen<Form10>().Command2.Click();
+    app.screen<Form11>().Command1.Click();
+  } else {
+    app.screen<Form19>().Command4.Click();
+    app.screen<Form26>().Command1.Click();
+    app.screen<Form27>().Command1.Click();
+    app.screen<Form27>().Command2.Click();
+    app.screen<Form28>().Command1.Click();
+  }
+  next.profitAndLoss = EveryCell(StatementScreensOf(book).annualPLGrid(app));
+  next.balanceSheet = EveryCell(StatementScreensOf(book).annualBalanceSheetGrid(app));
+  for (const auto& message : desktop.Messages()) next.messages.push_back(message.text);
+  return next;
+}
+
+// One data file of a book, created on the book's own set-up screen.
+struct OwnDataFile {
+  Book book;
+  std::string_view file;
+};
+
+void PrintTo(const OwnDataFile& created, std::ostream* out) {
+  *out << testing::BookNameOf(created.book) << " " << created.file;
+}
+
+std::vector<OwnDataFile> EveryOwnDataFile() {
+  std::vector<OwnDataFile> every;
+  for (const Book book : {Book::Plain, Book::Taxed}) {
+    const BookFiles& f = PartsOf(book).files;
+    for (const std::string_view file :
+         {f.journal, f.voucherNo, f.openingBalances, f.plAccounts, f.taxRate, f.userName}) {
+      if (!file.empty()) every.push_back({book, file});
+    }
+  }
+  return every;
+}
+
+class CreatingADataFile : public AppTest, public ::testing::WithParamInterface<OwnDataFile> {
+ protected:
+  Book book() const { return GetParam().book; }
+  std::string fileName() const { return testing::FileName(GetParam().file); }
+  bool isNameFile() const { return GetParam().file == PartsOf(book()).files.userName; }
+
+  // The book opened as at start-up and its set-up screen shown from the menu.
+  void SetUp() override {
+    Form17& start = app.screen<Form17>();
+    start.Show();
+    (book() == Book::Plain ? start.Command1 : start.Command2).Click();
+    (book() == Book::Plain ? app.screen<Form13>().Command5 : app.screen<Form19>().Command2).Click();
+  }
+
+  // "山田" in the name box, and the file created at `chosen`.
+  void CreateThroughTheSetUpScreen(const std::filesystem::path& chosen) {
+    ScreensOf(book()).userName(app).setText("山田");
+    desktop.AnswerSaveDialog(chosen);
+    (book() == Book::Plain ? app.screen<Form4>().Command1 : app.screen<Form18>().Command2).Click();
+  }
+
+  // What the book's file holds once created: the name as "登　録" stores it,
+  // or nothing at all.
+  std::string Created() const { return isNameFile() ? Utf8ToCp932("山田") + "\r\n" : ""; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, CreatingADataFile, ::testing::ValuesIn(EveryOwnDataFile()),
+                         [](const auto& test) {
+                           std::string name = testing::FileName(test.param.file);
+                           return std::string(testing::BookNameOf(test.param.book)) + "_" +
+                                  name.substr(0, name.find('.'));
+                         });
+
+// Made as told, the file leaves the book as a book without it would be: a
+// new start registers the first line as on an empty data folder.
+TEST_P(CreatingADataFile, MakesItAsTheBookReadsItEmptySoTheNextStartRegisters) {
+  CreateThroughTheSetUpScreen(data.Path(fileName()));
+  EXPECT_EQ(data.Bytes(fileName()), Created());
+  EXPECT_TRUE(desktop.Messages().empty());
+
+  testing::DataFolder withoutIt;
+  NextStart expected = RegisterAfterANewStart(withoutIt, book());
+  ASSERT_TRUE(expected.messages.empty());
+  if (isNameFile()) expected.name = "山田";
+  EXPECT_EQ(RegisterAfterANewStart(data, book()), expected);
+}
+
+// The data folder named another way (through "..", or a link to it) is the
+// same folder; an existing file is replaced once the dialog has asked.
+TEST_P(CreatingADataFile, KnowsTheFileByWhereItLeadsAndReplacesOneThatExists) {
+  data.Write(fileName(), "stored\r\n");
+  const std::filesystem::path link = data.Root() / "書類";
+  std::filesystem::create_directory_symlink(data.Folder(), link);
+  for (const std::filesystem::path& chosen :
+       {data.Root() / "hinoki" / ".." / "hinoki" / "." / fileName(), link / fileName()}) {
+    SCOPED_TRACE(chosen.string());
+    CreateThroughTheSetUpScreen(chosen);
+    EXPECT_EQ(data.Bytes(fileName()), Created());
+    data.Write(fileName(), "stored\r\n");
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// Only the book's own data files in the data folder are made empty: a name
+// of its own, the name without its ".txt", the file in another folder keep
+// the name and its blanks.
+TEST_P(CreatingADataFile, AnyOtherFileKeepsTheNameAndItsBlanks) {
+  const std::string withoutExtension = fileName().substr(0, fileName().find('.'));
+  std::filesystem::create_directory(data.Root() / "other");
+  for (const std::filesystem::path& chosen :
+       {data.Path("notes.txt"), data.Path(withoutExtension), data.Root() / "other" / fileName()}) {
+    SCOPED_TRACE(chosen.string());
+    CreateThroughTheSetUpScreen(chosen);
+    std::ifstream in(chosen, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+              Utf8ToCp932("山田") + std::string(10, ' '));
+  }
+  EXPECT_FALSE(data.Exists(fileName()));
+}
+
+TEST_F(SetupScreenTest, ACreatedNameFileIsTheNameTheOtherBookShowsAtItsNextStart) {
   desktop.AnswerSaveDialog(data.Path("data03aa.txt"));
   app.screen<Form4>().Text1.setText("abc");
   app.screen<Form4>().Command1.Click();
-  ASSERT_EQ(data.Bytes("data03aa.txt"), "abc           ");
+  ASSERT_EQ(data.Bytes("data03aa.txt"), "abc\r\n");
   testing::TestDesktop nextDesktop{data.Root()};
   App nextRun{nextDesktop};
   nextRun.screen<Form17>().Command2.Click();
-  EXPECT_EQ(nextRun.screen<Form18>().Text1.Text(), "abc           ");
+  EXPECT_EQ(nextRun.screen<Form18>().Text1.Text(), "abc");
 }
 
-TEST_F(SetupScreenTest, ACreatedGridFileLoadsIntoTheFirstCellOfItsTable) {
+TEST_F(SetupScreenTest, ACreatedAccountFileLeavesItsTableAsItWas) {
   desktop.AnswerSaveDialog(data.Path("data03b.txt"));
   app.screen<Form4>().Text1.setText("abc");
   app.screen<Form4>().Command1.Click();
+  ASSERT_EQ(data.Bytes("data03b.txt"), "");
   Form6& accounts = app.screen<Form6>();
   accounts.Command4.Click();  // "ファイル開"
-  EXPECT_EQ(accounts.MSFlexGrid1.TextMatrix(1, 0), "abc           ");
+  EXPECT_EQ(accounts.MSFlexGrid1.TextMatrix(1, 0), "100");
   EXPECT_EQ(accounts.MSFlexGrid1.TextMatrix(1, 1), "現　金");
   EXPECT_EQ(accounts.MSFlexGrid1.TextMatrix(2, 0), "110");
+  EXPECT_TRUE(desktop.Messages().empty());
 }
 
 }  // namespace
