@@ -23,15 +23,13 @@ std::filesystem::path Resolved(const std::filesystem::path& path) {
   return error ? path.lexically_normal() : resolved;
 }
 
-// The book's own data file that a path chosen in the save dialog names, if
-// it names one.
-std::optional<std::string_view> BookFileAt(const App& app, Book book,
-                                           const std::filesystem::path& chosen) {
-  const BookFiles& files = PartsOf(book).files;
+// The data file of either book that a path chosen in the save dialog names,
+// if it names one: the set-up text asks for the files by their plain names,
+// so the taxed book's screen may well be used to make a plain book's file.
+std::optional<std::string_view> DataFileAt(const App& app, const std::filesystem::path& chosen) {
   const std::filesystem::path target = Resolved(chosen);
-  for (const std::string_view file : {files.journal, files.voucherNo, files.openingBalances,
-                                      files.plAccounts, files.taxRate, files.userName}) {
-    if (!file.empty() && Resolved(app.Path(file)) == target) return file;
+  for (const std::string_view file : data_files::kEveryFile) {
+    if (Resolved(app.Path(file)) == target) return file;
   }
   return std::nullopt;
 }
@@ -66,11 +64,10 @@ void SetupScreen::CreateFileThroughDialog(const TextBox& name, std::string_view 
 }
 
 void SetupScreen::CreateDataFile(const TextBox& name) {
-  const Book book = OwnBook().value();
-  const std::optional<std::string_view> bookFile = BookFileAt(app_, book, creationPath_);
-  if (bookFile == PartsOf(book).files.userName) {
+  const std::optional<std::string_view> dataFile = DataFileAt(app_, creationPath_);
+  if (dataFile == data_files::kUserName) {
     StoreUserName(name);
-  } else if (bookFile) {
+  } else if (dataFile) {
     // The name and its blanks would stand where the book looks for its
     // first code, number or entry.
     ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, ""); });

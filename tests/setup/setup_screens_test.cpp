@@ -411,19 +411,25 @@ class CreatingADataFile : public AppTest, public ::testing::WithParamInterface<O
   std::string fileName() const { return testing::FileName(GetParam().file); }
   bool isNameFile() const { return GetParam().file == PartsOf(book()).files.userName; }
 
+  void SetUp() override { OpenTheSetUpScreenOf(book()); }
+
   // The book opened as at start-up and its set-up screen shown from the menu.
-  void SetUp() override {
+  void OpenTheSetUpScreenOf(Book opened) {
     Form17& start = app.screen<Form17>();
     start.Show();
-    (book() == Book::Plain ? start.Command1 : start.Command2).Click();
-    (book() == Book::Plain ? app.screen<Form13>().Command5 : app.screen<Form19>().Command2).Click();
+    (opened == Book::Plain ? start.Command1 : start.Command2).Click();
+    (opened == Book::Plain ? app.screen<Form13>().Command5 : app.screen<Form19>().Command2).Click();
   }
 
-  // "山田" in the name box, and the file created at `chosen`.
+  // "山田" in the name box, and the file created at `chosen` from the set-up
+  // screen of `on` (the parameter's book unless told).
   void CreateThroughTheSetUpScreen(const std::filesystem::path& chosen) {
-    ScreensOf(book()).userName(app).setText("山田");
+    CreateThroughTheSetUpScreenOf(book(), chosen);
+  }
+  void CreateThroughTheSetUpScreenOf(Book on, const std::filesystem::path& chosen) {
+    ScreensOf(on).userName(app).setText("山田");
     desktop.AnswerSaveDialog(chosen);
-    (book() == Book::Plain ? app.screen<Form4>().Command1 : app.screen<Form18>().Command2).Click();
+    (on == Book::Plain ? app.screen<Form4>().Command1 : app.screen<Form18>().Command2).Click();
   }
 
   // What the book's file holds once created: the name as "登　録" stores it,
@@ -468,7 +474,18 @@ TEST_P(CreatingADataFile, KnowsTheFileByWhereItLeadsAndReplacesOneThatExists) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
-// Only the book's own data files in the data folder are made empty: a name
+// The set-up text names the plain book's files on both set-up screens: a
+// data file of the other book made from this book's screen is made as that
+// book reads it too, never with the name where its first line belongs.
+TEST_P(CreatingADataFile, IsMadeAsItsBookReadsItFromTheOtherBooksSetUpScreenToo) {
+  const Book other = book() == Book::Plain ? Book::Taxed : Book::Plain;
+  OpenTheSetUpScreenOf(other);
+  CreateThroughTheSetUpScreenOf(other, data.Path(fileName()));
+  EXPECT_EQ(data.Bytes(fileName()), Created());
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// Only the data files in the data folder are made empty: a name
 // of its own, the name without its ".txt", the file in another folder keep
 // the name and its blanks.
 TEST_P(CreatingADataFile, AnyOtherFileKeepsTheNameAndItsBlanks) {
