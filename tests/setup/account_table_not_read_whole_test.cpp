@@ -38,27 +38,32 @@ struct TableScreen {
 
 void PrintTo(const TableScreen& table, std::ostream* out) { *out << table.name; }
 
+// The screen F's table: its "保　存", the button that stores and goes on,
+// and its reload.
+template <typename F>
+TableScreen TableOf(const char* name, Book book, const char* file, CommandButton F::*save,
+                    CommandButton F::*storeAndGoOn, CommandButton F::*reload) {
+  auto press = [](CommandButton F::*button) {
+    return [button](App& a) { (a.screen<F>().*button).Click(); };
+  };
+  return {name,
+          book,
+          file,
+          [](App& a) -> Form& { return a.screen<F>(); },
+          [](App& a) -> Grid& { return a.screen<F>().MSFlexGrid1; },
+          {press(save), press(storeAndGoOn)},
+          press(reload)};
+}
+
 const TableScreen kTables[] = {
-    {"Form6", Book::Plain, "data03b.txt", [](App& a) -> Form& { return a.screen<Form6>(); },
-     [](App& a) -> Grid& { return a.screen<Form6>().MSFlexGrid1; },
-     {[](App& a) { a.screen<Form6>().Command5.Click(); },
-      [](App& a) { a.screen<Form6>().Command1.Click(); }},
-     [](App& a) { a.screen<Form6>().Command4.Click(); }},
-    {"Form7", Book::Plain, "data03p.txt", [](App& a) -> Form& { return a.screen<Form7>(); },
-     [](App& a) -> Grid& { return a.screen<Form7>().MSFlexGrid1; },
-     {[](App& a) { a.screen<Form7>().Command4.Click(); },
-      [](App& a) { a.screen<Form7>().Command6.Click(); }},
-     [](App& a) { a.screen<Form7>().Command5.Click(); }},
-    {"Form20", Book::Taxed, "data03b2.txt", [](App& a) -> Form& { return a.screen<Form20>(); },
-     [](App& a) -> Grid& { return a.screen<Form20>().MSFlexGrid1; },
-     {[](App& a) { a.screen<Form20>().Command7.Click(); },
-      [](App& a) { a.screen<Form20>().Command3.Click(); }},
-     [](App& a) { a.screen<Form20>().Command6.Click(); }},
-    {"Form21", Book::Taxed, "data03p2.txt", [](App& a) -> Form& { return a.screen<Form21>(); },
-     [](App& a) -> Grid& { return a.screen<Form21>().MSFlexGrid1; },
-     {[](App& a) { a.screen<Form21>().Command5.Click(); },
-      [](App& a) { a.screen<Form21>().Command2.Click(); }},
-     [](App& a) { a.screen<Form21>().Command4.Click(); }},
+    TableOf<Form6>("Form6", Book::Plain, "data03b.txt", &Form6::Command5, &Form6::Command1,
+                   &Form6::Command4),
+    TableOf<Form7>("Form7", Book::Plain, "data03p.txt", &Form7::Command4, &Form7::Command6,
+                   &Form7::Command5),
+    TableOf<Form20>("Form20", Book::Taxed, "data03b2.txt", &Form20::Command7, &Form20::Command3,
+                    &Form20::Command6),
+    TableOf<Form21>("Form21", Book::Taxed, "data03p2.txt", &Form21::Command5, &Form21::Command2,
+                    &Form21::Command4),
 };
 
 // How the damaged file reached the grid.
