@@ -21,9 +21,8 @@ FileError CannotWrite(const std::filesystem::path& path, std::string_view system
 // The file's lines without their line ends. A line ends at CR LF, CR or LF,
 // and at a run of CRs followed by LF (the CR CR LF of a file whose line ends
 // were converted twice) as at CR LF; a last line without a line end is a
-// line too. A missing file is a file
-// without lines. FileError (with the system's description) when the file
-// exists but cannot be read.
+// line too. A missing file is a file without lines. FileError (with the
+// system's description) when the file exists but cannot be read.
 std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
 
 // The file's whole text in UTF-8, "" for a missing file; FileError as above.
