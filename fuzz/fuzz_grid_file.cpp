@@ -6,7 +6,8 @@
 //
 // Checked: the cells are exactly what the file's lines and TAB-separated
 // cells say, everything else keeps its text and the current cell ends at
-// (1, 0); saving the grid and loading the save into a grid like the first
+// (1, 0); the load reports the first line the code page cannot read and the
+// lines beyond the grid's last row as the file has them; saving the grid and loading the save into a grid like the first
 // gives the same cells (with '?' for what the code page cannot hold), and
 // saving that gives the same file again.
 #include <cstddef>
@@ -50,7 +51,8 @@ std::unique_ptr<Grid> MakeGrid(std::uint8_t shape, bool filled) {
   return grid;
 }
 
-// The lines of a text: each ends at CR LF, CR or LF, or at the end.
+// The lines of a text: each ends at CR LF, a run of CRs followed by LF, CR
+// or LF, or at the end.
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -62,9 +64,29 @@ std::vector<std::string> Lines(const std::string& text) {
     }
     lines.push_back(text.substr(start, end - start));
     start = end + 1;
-    if (text[end] == '\r' && start < text.size() && text[start] == '\n') ++start;
+    if (text[end] != '\r') continue;
+    const std::size_t afterCRs = text.find_first_not_of('\r', end);
+    if (afterCRs != std::string::npos && text[afterCRs] == '\n') start = afterCRs + 1;
   }
   return lines;
+}
+
+// Whether the load reported what the file's lines say: the first line with a
+// U+FFFD (bytes the code page cannot read), and whether a line beyond the
+// grid's last row holds anything but TABs.
+bool ReportsFile(const GridFileLoad& load, const Grid& grid, std::string_view bytes) {
+  const std::vector<std::string> lines = Lines(Cp932ToUtf8(bytes));
+  int firstNotCp932 = 0;
+  bool beyond = false;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (firstNotCp932 == 0 && lines[k].find("\xEF\xBF\xBD") != std::string::npos) {
+      firstNotCp932 = static_cast<int>(k + 1);
+    }
+    const bool pastLastRow = static_cast<int>(k + 1) >= grid.Rows();
+    if (pastLastRow && lines[k].find_first_not_of('\t') != std::string::npos) beyond = true;
+  }
+  return load.firstLineNotCp932 == firstNotCp932 && load.linesBeyondLastRow == beyond &&
+         load.linesTaken == grid.Rows() - 1;
 }
 
 std::vector<std::string> Cells(const std::string& line) {
@@ -149,10 +171,11 @@ void Run(std::uint8_t shape, bool filled, std::string_view bytes) {
   const std::unique_ptr<Grid> loaded = MakeGrid(shape, filled);
   Grid& grid = *loaded;
   const std::vector<std::string> header = HeaderRow(grid);
-  LoadGridFile(grid, file);
+  const GridFileLoad load = LoadGridFile(grid, file);
   if (!HoldsFile(grid, header, filled ? "old" : "", bytes)) {
     Fail("the loaded cells differ from the file's");
   }
+  if (!ReportsFile(load, grid, bytes)) Fail("the load reports other lines than the file's");
   CheckHome(grid, "the load");
 
   SaveGridFile(grid, saved);

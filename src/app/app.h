@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "books/grid_file_loads.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/printer.h"
@@ -39,6 +40,11 @@ class App {
   Desktop& desktop() const { return desktop_; }
   Printer& printer() { return printer_; }
 
+  // The grid files loaded so far: every grid that is saved over its file is
+  // loaded and saved through these, so one that did not take its file whole
+  // is never written over it.
+  GridFileLoads& gridFiles() { return gridFiles_; }
+
   // A program path ("c:\hinoki\data03c.txt") on this machine.
   std::filesystem::path Path(std::string_view programPath) const;
 
@@ -52,6 +58,7 @@ class App {
 
   Desktop& desktop_;
   Printer printer_;
+  GridFileLoads gridFiles_;
   std::map<std::type_index, std::unique_ptr<Form>> screens_;
   std::vector<Form*> creationOrder_;
   std::vector<std::function<void(Form&)>> createdObservers_;

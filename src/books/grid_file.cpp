@@ -21,6 +21,8 @@ class RedrawOff {
   Grid& grid_;
 };
 
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
+
 void HomeCell(Grid& grid) {
   grid.setCol(0);
   if (grid.Rows() > 1) grid.setRow(1);
@@ -84,23 +86,37 @@ void SaveGridFile(Grid& grid, const std::filesystem::path& path) {
   HomeCell(grid);
 }
 
-void LoadGridFile(Grid& grid, const std::filesystem::path& path) {
-  PasteGridFileText(grid, ReadText(path));
+GridFileLoad LoadGridFile(Grid& grid, const std::filesystem::path& path) {
+  return PasteGridFileText(grid, ReadText(path));
 }
 
-void PasteGridFileText(Grid& grid, std::string_view text) {
+GridFileLoad PasteGridFileText(Grid& grid, std::string_view text) {
   RedrawOff quiet(grid);
   grid.setCol(0);
   const int lastRow = grid.Rows() - 1;
+  GridFileLoad found{.linesTaken = lastRow};
+  // Code page 932 holds no U+FFFD: each one in the text stands for bytes it
+  // could not read. The line of the first is looked for only if there is one.
+  const std::size_t unreadable = text.find(kReplacementCharacter);
+  const char* const unreadableAt =
+      unreadable == std::string_view::npos ? nullptr : text.data() + unreadable;
   int k = 1;
-  ForEachLine(text, [&grid, &k, lastRow](std::string_view line) {
-    if (k > lastRow) return;
-    grid.setRow(k);
-    grid.setColSel(grid.Cols() - 1);
-    grid.setClip(line);
+  ForEachLine(text, [&](std::string_view line) {
+    if (unreadableAt != nullptr && found.firstLineNotCp932 == 0 &&
+        unreadableAt < line.data() + line.size()) {
+      found.firstLineNotCp932 = k;
+    }
+    if (k > lastRow) {
+      if (line.find_first_not_of('\t') != std::string_view::npos) found.linesBeyondLastRow = true;
+    } else {
+      grid.setRow(k);
+      grid.setColSel(grid.Cols() - 1);
+      grid.setClip(line);
+    }
     ++k;
   });
   HomeCell(grid);
+  return found;
 }
 
 void WriteOneLineFile(const std::filesystem::path& path, std::string_view text) {

@@ -1,6 +1,9 @@
 #include "books/journal_layout.h"
 
+#include <cstdint>
+
 #include "books/grid_file.h"
+#include "common/number_text.h"
 
 namespace ledgerdesk {
 namespace {
@@ -52,8 +55,10 @@ void LayOutJournalGrid(Grid& grid, const JournalLayout& layout) {
 
 std::optional<std::string> StoredVoucherNo(const std::filesystem::path& path) {
   std::string number = ReadOneLineFile(path);
-  // A line of blanks is as good as no number.
-  if (number.find_first_not_of(' ') == std::string::npos) return std::nullopt;
+  // Anything else would fail every registration: as good as no number, so
+  // the book starts at 1 and the taken-number check moves on to a free row.
+  const std::optional<std::int32_t> value = TryToInt32(number);
+  if (!value || *value < 1 || *value > kLastVoucherNo + 1) return std::nullopt;
   return number;
 }
 

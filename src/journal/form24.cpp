@@ -180,8 +180,8 @@ void Form24::CheckVoucherNoFile() {
   ReportingSystemErrors([&] {
     if (StoredVoucherNo(file)) return;
     app_.desktop().MsgBox("次の仕訳番号を保存するファイル「" + file.string() +
-                              "」が無いか、空です。\n次の番号は「" + Label15.Caption() +
-                              "」のままで、次の「OK」で保存し直されます。",
+                              "」が無いか、空か、仕訳番号として読めません。\n次の番号は「" +
+                              Label15.Caption() + "」のままで、次の「OK」で保存し直されます。",
                           std::string(kProductTitle));
   });
 }

@@ -82,7 +82,8 @@ class Form24 : public Screen {
   // is recalled and stored again, "OK" has no number to register under.
   void RefuseRegistration();
   // After a correction: the number file is only a copy of the next number,
-  // so one gone missing or blank is reported rather than taken for entry 1.
+  // so one gone missing, blank or holding no entry number is reported
+  // rather than taken for entry 1.
   void CheckVoucherNoFile();
   // The caret to the start of the date box, ready for the next line.
   void FocusDateBox();

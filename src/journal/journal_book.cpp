@@ -50,12 +50,15 @@ std::vector<std::string> JournalBook::RowCells(int row, const JournalLine& line,
 
 void JournalBook::Load() {
   loaded_ = false;
-  LoadGridFile(grid_, app_.Path(files_.journal));
+  app_.gridFiles().Load(grid_, app_.Path(files_.journal));
   loaded_ = true;
 }
 
-void JournalBook::RefuseUnlessLoaded() const {
-  if (loaded_) return;
+void JournalBook::RefuseUnlessLoadedWhole() const {
+  if (loaded_) {
+    app_.gridFiles().RefuseSavingOver(app_.Path(files_.journal));
+    return;
+  }
   throw FileError("仕訳帳のファイル「" + app_.Path(files_.journal).string() +
                   "」を読み込めていないため、保存しませんでした。\n"
                   "今保存すると、登録済みの仕訳が消えてしまいます。"
@@ -63,7 +66,7 @@ void JournalBook::RefuseUnlessLoaded() const {
 }
 
 void JournalBook::Save() {
-  RefuseUnlessLoaded();
+  RefuseUnlessLoadedWhole();
   SaveGridFile(grid_, app_.Path(files_.journal));
 }
 
@@ -74,7 +77,7 @@ std::optional<std::string> JournalBook::Store(int row, const std::vector<std::st
   }
   // The number comes from the number file: a number no row has is bad input.
   if (row < 1 || row > kLastVoucherNo) throw OutOfRangeError("no journal row " + std::to_string(row));
-  RefuseUnlessLoaded();
+  RefuseUnlessLoadedWhole();
   const auto numberFile = app_.Path(files_.voucherNo);
   const std::optional<std::string> numberBefore =
       nextVoucherNo ? ReadFileBytes(numberFile) : std::nullopt;

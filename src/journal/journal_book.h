@@ -32,12 +32,14 @@ class JournalBook {
   const JournalLayout& Layout() const { return layout_; }
 
   // Pastes the stored journal over the grid (LoadGridFile). Only a load that
-  // succeeded lets the journal be written again: until the next one, a grid
-  // that may not hold the stored lines is never saved over them.
+  // succeeded, and took the file whole (every byte code page 932, no line
+  // beyond the grid's last row), lets the journal be written again: until
+  // the next one, a grid that may not hold the stored lines is never saved
+  // over them.
   void Load();
 
   // Stores the whole grid as the journal file; refused (FileError naming the
-  // file) unless the journal was loaded.
+  // file) unless the journal was loaded whole.
   void Save();
 
   // The cells of a row for the line: number, date and codes as decimal
@@ -55,7 +57,7 @@ class JournalBook {
   // number does not count. Each file is replaced whole or not at all. On any
   // failure the row gets its old cells back and the error is thrown on, so
   // the next registration writes both files again. Refused before anything
-  // changes unless the journal was loaded. A row outside the journal is
+  // changes unless the journal was loaded whole. A row outside the journal is
   // OutOfRangeError; cells other than the layout's count a ProgrammingError.
   // A file whose new content is in place but which the system could not
   // confirm on the disk is stored, not failed: the row keeps its new cells
@@ -84,7 +86,7 @@ class JournalBook {
   RecalledLine Recall(std::string_view numberText) const;
 
  private:
-  void RefuseUnlessLoaded() const;
+  void RefuseUnlessLoadedWhole() const;
 
   App& app_;
   Grid& grid_;

@@ -18,10 +18,11 @@ namespace ledgerdesk {
 FileError CannotRead(const std::filesystem::path& path, std::string_view systemDescription);
 FileError CannotWrite(const std::filesystem::path& path, std::string_view systemDescription);
 
-// The file's lines without their line ends. A line ends at CR LF, CR or LF;
-// a last line without a line end is a line too. A missing file is a file
-// without lines. FileError (with the system's description) when the file
-// exists but cannot be read.
+// The file's lines without their line ends. A line ends at CR LF, CR or LF,
+// and at a run of CRs followed by LF (the CR CR LF of a file whose line ends
+// were converted twice) as at CR LF; a last line without a line end is a
+// line too. A missing file is a file without lines. FileError (with the
+// system's description) when the file exists but cannot be read.
 std::vector<std::string> ReadTextLines(const std::filesystem::path& path);
 
 // The file's whole text in UTF-8, "" for a missing file; FileError as above.
@@ -37,7 +38,8 @@ std::optional<std::string> ReadFileBytes(const std::filesystem::path& path);
 // (a link loop, a folder that may not be entered).
 bool FileExists(const std::filesystem::path& path);
 
-// Calls `line` with each line of the text as ReadTextLines splits a file.
+// Calls `line` with each line of the text as ReadTextLines splits a file:
+// every line is a view into `text`.
 template <typename LineHandler>
 void ForEachLine(std::string_view text, LineHandler line) {
   const std::size_t size = text.size();
@@ -48,7 +50,16 @@ void ForEachLine(std::string_view text, LineHandler line) {
     line(text.substr(start, end - start));
     if (end == size) break;
     start = end + 1;
-    if (text[end] == '\r' && start < size && text[start] == '\n') ++start;
+    if (text[end] != '\r') continue;
+    std::size_t afterRun = start;
+    while (afterRun < size && text[afterRun] == '\r') ++afterRun;
+    if (afterRun < size && text[afterRun] == '\n') {
+      start = afterRun + 1;
+      continue;
+    }
+    // No LF ends the run: each further CR ends an empty line of its own.
+    // They are handed on here, so a long run is passed over once.
+    for (; start < afterRun; ++start) line(text.substr(start, 0));
   }
 }
 

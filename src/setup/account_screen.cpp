@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "books/grid_file.h"
+#include "books/grid_file_loads.h"
 #include "common/errors.h"
 #include "platform/code_page.h"
 #include "platform/system_error_text.h"
@@ -58,7 +58,7 @@ void AccountScreen::RegisterOpeningClass(Grid& grid, const OpeningBalanceLayout&
 
 void AccountScreen::StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layout,
                                     std::string_view file, Label& warning) {
-  if (RefuseUnstorableCells(grid)) return;
+  if (RefuseStoringOverFileNotReadWhole(file) || RefuseUnstorableCells(grid)) return;
   OpeningTotals totals{};
   if (!Guarded([&] { totals = SumOpeningBalances(grid, layout); })) return;
 
@@ -91,13 +91,13 @@ void AccountScreen::RegisterPLLine(Grid& grid, const PLAccountLayout& layout, co
 }
 
 bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
-  if (RefuseUnstorableCells(grid)) return false;
+  if (RefuseStoringOverFileNotReadWhole(file) || RefuseUnstorableCells(grid)) return false;
   // A table in place that the system could not confirm on the disk is
   // stored: told, and never undone on the screen.
   bool stored = false;
   ReportingSystemErrors([&] {
     try {
-      SaveGridFile(grid, app_.Path(file));
+      app_.gridFiles().Save(grid, app_.Path(file));
     } catch (const UnconfirmedWriteError&) {
       stored = true;
       throw;
@@ -105,6 +105,10 @@ bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
     stored = true;
   });
   return stored;
+}
+
+bool AccountScreen::RefuseStoringOverFileNotReadWhole(std::string_view file) {
+  return !ReportingSystemErrors([&] { app_.gridFiles().RefuseSavingOver(app_.Path(file)); });
 }
 
 bool AccountScreen::RefuseUnstorableCells(const Grid& grid) {
@@ -125,7 +129,7 @@ void AccountScreen::ReloadTable(Grid& grid, std::string_view file, MissingFile m
     if (missing == MissingFile::Report && !FileExists(path)) {
       throw CannotRead(path, SystemErrorText(ENOENT));
     }
-    LoadGridFile(grid, path);
+    app_.gridFiles().Load(grid, path);
   });
 }
 

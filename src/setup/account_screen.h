@@ -27,8 +27,9 @@ class AccountScreen : public Screen {
   void RegisterOpeningClass(Grid& grid, const OpeningBalanceLayout& layout, const ListBox& codes,
                             const ListBox& classes);
 
-  // "保　存" of a balance sheet: totals, warning, file. Characters the file
-  // cannot hold are refused before anything changes. Every counted cell is
+  // "保　存" of a balance sheet: totals, warning, file. A file that the table
+  // did not take whole (GridFileLoads), and characters the file cannot hold,
+  // are refused before anything changes. Every counted cell is
   // read first; a cell that is not a number or a total beyond 32 bits shows
   // the input error box, and a file that cannot be written the system's
   // description of the error: in both cases the totals row, the warning and
@@ -43,8 +44,10 @@ class AccountScreen : public Screen {
                       TextBox& name, const ListBox* classes);
 
   // Stores the whole grid to the table's file. A cell with characters the
-  // file cannot hold is refused, a failure reported with the system's
-  // description; either changes nothing. Returns whether it was stored.
+  // file cannot hold is refused, and so is every store while the table's
+  // file did not load whole (GridFileLoads); a failure is reported with the
+  // system's description. None of these changes anything. Returns whether it
+  // was stored.
   bool StoreTable(Grid& grid, std::string_view file);
 
   // What "ファイル開" does when the table's file is missing: keep the table as
@@ -60,6 +63,11 @@ class AccountScreen : public Screen {
   // Before a table is stored: refuses, naming them, the characters of its
   // cells that the file cannot hold. Answers whether it refused.
   bool RefuseUnstorableCells(const Grid& grid);
+
+  // Before a table is stored: refuses, naming the file and what a store
+  // would lose, while the table's file did not load whole. Answers whether
+  // it refused.
+  bool RefuseStoringOverFileNotReadWhole(std::string_view file);
 
   // Prints the grid by the layout; a failing printer is reported.
   void PrintTable(const Grid& grid, const PrintLayout& layout);

@@ -49,8 +49,8 @@ void Form17::Open(Book book) {
   menu.Show();
   const bool opened = ReportingSystemErrors([&] {
     // Each screen comes into being in the order it is filled.
-    LoadGridFile(screens.plAccounts(app_), app_.Path(files.plAccounts));
-    LoadGridFile(screens.openingBalances(app_), app_.Path(files.openingBalances));
+    app_.gridFiles().Load(screens.plAccounts(app_), app_.Path(files.plAccounts));
+    app_.gridFiles().Load(screens.openingBalances(app_), app_.Path(files.openingBalances));
     screens.userName(app_).setText(ReadOneLineFile(app_.Path(files.userName)));
     const std::vector<Label*> voucherNoLabels = screens.voucherNoLabels(app_);
     const std::string voucherNo = ReadVoucherNo(app_.Path(files.voucherNo));

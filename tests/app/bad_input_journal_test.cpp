@@ -300,7 +300,7 @@ std::vector<Input> Inputs(Book book) {
              std::filesystem::remove(w.data.Path(w.NumberFile()));
            },
        .press = [](JournalWorld& w) { w.screen.correctionOk.Click(); },
-       .boxes = {{::testing::AllOf(::testing::HasSubstr("data03no2.txt」が無いか、空です。"),
+       .boxes = {{::testing::AllOf(::testing::HasSubstr("data03no2.txt」が無いか、空か、仕訳番号として読めません。"),
                                    ::testing::HasSubstr("次の番号は「3」のまま")),
                   "ソラミ会計"}},
        .refused = false,

@@ -142,6 +142,40 @@ TEST_F(GridFileTest, AFailedSaveKeepsTheOldFile) {
   EXPECT_EQ(data.Bytes("s.txt"), before);
 }
 
+// What a load reports of a file that a grid of three rows (and its header)
+// does not take whole: the first line with bytes outside the code page, and
+// lines beyond the last row that hold anything but empty cells.
+TEST_F(GridFileTest, ALoadSaysWhatTheGridDidNotTakeAsTheFileHasIt) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    int firstLineNotCp932;
+    bool linesBeyondLastRow;
+  };
+  const Case cases[] = {
+      {"whole", "a\tb\r\nc\r\nd\r\n", 0, false},
+      {"missing", "", 0, false},
+      {"not code page 932 on line 2", "a\r\n\x82\xA0\x85\xFF\r\nd\r\n", 2, false},
+      {"a double-byte character cut short by the line end", "a\r\nb\x82\r\n", 2, false},
+      {"UTF-8 on line 3", "a\r\nb\r\n\xE5\xAE\xB6\xE8\xB3\x83\r\n", 3, false},
+      {"a fourth line", "a\r\nb\r\nc\r\nd\r\n", 0, true},
+      {"a fourth line without a line end", "a\r\nb\r\nc\r\nd", 0, true},
+      {"line ends and empty cells after the last row", "a\r\nb\r\nc\r\n\r\n\t\t\r\n\n", 0, false},
+      {"line ends converted twice", "a\r\r\nb\r\r\nc\r\r\n", 0, false},
+      {"not code page 932 after the last row", "a\r\nb\r\nc\r\n\t\x85\xFF\r\n", 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Grid grid("g", 4, 2);
+    data.WriteBytes("g.txt", c.bytes);
+    const GridFileLoad load = LoadGridFile(grid, data.Path(c.bytes.empty() ? "none.txt" : "g.txt"));
+    EXPECT_EQ(load.firstLineNotCp932, c.firstLineNotCp932);
+    EXPECT_EQ(load.linesBeyondLastRow, c.linesBeyondLastRow);
+    EXPECT_EQ(load.linesTaken, 3);
+    EXPECT_EQ(load.ReadWhole(), c.firstLineNotCp932 == 0 && !c.linesBeyondLastRow);
+  }
+}
+
 TEST_F(GridFileTest, OneLineFiles) {
   WriteOneLineFile(data.Path("aa.txt"), "山田 太郎");
   EXPECT_EQ(data.Read("aa.txt"), "山田 太郎\r\n");

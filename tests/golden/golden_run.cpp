@@ -52,11 +52,19 @@ class Recorder {
  public:
   Recorder(testing::RecordingDesktop& desktop, BookRun& run) : desktop_(desktop), run_(run) {}
 
-  // The message boxes shown since the last step, put down under `step`.
+  // The message boxes shown since the last step, put down under `step`. A
+  // file named in a message is named from the drive root on ("<drive>/
+  // hinoki/data03c.txt"), the same in every run's temporary folder.
   void Step(const std::string& step) {
     const auto& messages = desktop_.Messages();
+    const std::string root = desktop_.DriveRoot().string();
     for (; seen_ < messages.size(); ++seen_) {
-      run_.messages.push_back(step + "\t" + EscapedCell(messages[seen_].text));
+      std::string text = messages[seen_].text;
+      for (std::size_t at = text.find(root); !root.empty() && at != std::string::npos;
+           at = text.find(root, at)) {
+        text.replace(at, root.size(), "<drive>");
+      }
+      run_.messages.push_back(step + "\t" + EscapedCell(text));
     }
   }
 
@@ -270,12 +278,14 @@ std::vector<std::string> StoreEveryFile(App& app, testing::RecordingDesktop& des
   return run.messages;
 }
 
-std::vector<std::string> FilesStoredBy(Book book) {
+std::vector<std::string> FilesStoredBy(Book book, bool journalReadWhole) {
   const BookFiles& files = PartsOf(book).files;
-  std::vector<std::string_view> stored = {files.userName, files.openingBalances, files.plAccounts,
-                                          files.journal};
-  // The plain journal's correction stores the next number with the entry.
-  if (book == Book::Plain) stored.push_back(files.voucherNo);
+  std::vector<std::string_view> stored = {files.userName, files.openingBalances, files.plAccounts};
+  if (journalReadWhole) {
+    stored.push_back(files.journal);
+    // The plain journal's correction stores the next number with the entry.
+    if (book == Book::Plain) stored.push_back(files.voucherNo);
+  }
   if (!files.taxRate.empty()) stored.push_back(files.taxRate);
   std::vector<std::string> names;
   for (std::string_view path : stored) names.emplace_back(path.substr(path.rfind('\\') + 1));

@@ -51,7 +51,9 @@ std::string MessagesText(const std::vector<std::string>& messages);
 // the message boxes shown on the way.
 std::vector<std::string> StoreEveryFile(App& app, testing::RecordingDesktop& desktop, Book book);
 
-// The data-folder names of the files StoreEveryFile writes for the book.
-std::vector<std::string> FilesStoredBy(Book book);
+// The data-folder names of the files StoreEveryFile writes for the book: its
+// journal (and the plain book's entry number with it) only where the
+// journal was read whole.
+std::vector<std::string> FilesStoredBy(Book book, bool journalReadWhole);
 
 }  // namespace ledgerdesk::golden

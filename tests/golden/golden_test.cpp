@@ -129,7 +129,7 @@ TEST_P(GoldenFolder, EveryFileStoredThroughTheScreensKeepsItsBytes) {
         DifferingRows(MessagesText(messages), FileBytes(Expected("save_messages.txt")));
     EXPECT_TRUE(differences.empty()) << "message boxes" << differences;
   }
-  for (const std::string& file : FilesStoredBy(book())) {
+  for (const std::string& file : FilesStoredBy(book(), golden().journalNotReadWhole != book())) {
     EXPECT_TRUE(std::filesystem::last_write_time(data.Path(file)) > longAgo)
         << file << " was not stored";
   }

@@ -77,6 +77,34 @@ TEST(TextFile, ReadsLinesWhateverTheirEnds) {
   EXPECT_EQ(ReadTextLines(data.Path("c.txt")), (std::vector<std::string>{""}));
 }
 
+// A run of CRs before an LF ends one line, as CR LF does (a file whose line
+// ends were converted twice); each CR that no LF follows ends a line of its
+// own, as each LF does.
+TEST(TextFile, ARunOfCRsBeforeAnLFEndsOneLine) {
+  struct Case {
+    std::string text;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"a\r\nb", {"a", "b"}},
+      {"a\r\r\nb\r\r\n", {"a", "b"}},
+      {"a\r\r\r\nb", {"a", "b"}},
+      {"a\r\r\n\r\r\nb", {"a", "", "b"}},
+      {"a\rb\nc", {"a", "b", "c"}},
+      {"a\r\rb", {"a", "", "b"}},
+      {"a\r\r\rb", {"a", "", "", "b"}},
+      {"a\r\r", {"a", ""}},
+      {"a\n\n", {"a", ""}},
+      {"\r\r\n", {""}},
+      {"a\n\r\nb", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> lines;
+    ForEachLine(c.text, [&lines](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_EQ(lines, c.lines) << ::testing::PrintToString(c.text);
+  }
+}
+
 TEST(TextFile, ReadsAFilesBytesExactly) {
   DataFolder data;
   data.WriteBytes("data03no.txt", "\x8C\xBB\r\n\n\r");

@@ -197,7 +197,13 @@ INSTANTIATE_TEST_SUITE_P(
                       VoucherNoCase{"BlankLine", "   \r\n", "1"},
                       VoucherNoCase{"LeadingBlankKept", " 12\r\n", " 12"},
                       VoucherNoCase{"FirstLineOnly", "25\r\n26\r\n", "25"},
-                      VoucherNoCase{"NoLineEnd", "7", "7"}),
+                      VoucherNoCase{"NoLineEnd", "7", "7"},
+                      VoucherNoCase{"TheFullBooksNumber", "6000\r\n", "6000"},
+                      // No entry number: as good as none.
+                      VoucherNoCase{"Text", "abc\r\n", "1"},
+                      VoucherNoCase{"Zero", "0\r\n", "1"},
+                      VoucherNoCase{"BeyondTheFullBook", "6001\r\n", "1"},
+                      VoucherNoCase{"ByteOrderMark", "\xEF\xBB\xBF" "12\r\n", "1"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StartUp, WritesNoFile) {

@@ -1,0 +1,349 @@
+// A book's journal and number files as other programs may leave them: a
+// journal saved in another encoding, one longer than the book, one whose line
+// ends were converted twice, and a number file that holds no entry number.
+// Each loads, and nothing the screens then store loses a stored entry.
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "journal/journal_test_support.h"
+#include "shell/form13.h"
+#include "shell/form17.h"
+#include "shell/form19.h"
+
+namespace ledgerdesk {
+namespace {
+
+using testing::FileName;
+using testing::JournalRows;
+
+// One entry of either book: number, date, codes 100 and 700, amount and
+// description; the names and classes empty.
+std::vector<std::string> Entry(const JournalLayout& layout, int number,
+                               const std::string& description) {
+  std::vector<std::string> cells(static_cast<std::size_t>(layout.Cols()));
+  auto put = [&cells](int col, std::string text) {
+    cells[static_cast<std::size_t>(col)] = std::move(text);
+  };
+  put(layout.voucherNo, std::to_string(number));
+  put(layout.entryDate, std::to_string(100 + number));
+  put(layout.debitCode, "100");
+  put(layout.creditCode, "700");
+  put(layout.amount, "1,000");
+  put(layout.description, description);
+  return cells;
+}
+
+// Three entries; the third's description is Japanese, the only text of the
+// journal that its encoding changes.
+JournalRows ThreeEntries(const JournalLayout& layout) {
+  return {{1, Entry(layout, 1, "rent")}, {2, Entry(layout, 2, "rent")},
+          {3, Entry(layout, 3, "家賃")}};
+}
+
+// A data folder of one book, opened from the edition screen as the user
+// opens it, its journal entered through its menu.
+struct BookOnScreens {
+  explicit BookOnScreens(Book theBook) : book(theBook) {}
+
+  const JournalLayout& Layout() const { return PartsOf(book).journal; }
+  std::string JournalFile() const { return FileName(PartsOf(book).files.journal); }
+  std::string NumberFile() const { return FileName(PartsOf(book).files.voucherNo); }
+  testing::JournalScreen Screen() { return testing::JournalScreen::Of(app, book); }
+
+  void OpenBook() {
+    Form17& edition = app.screen<Form17>();
+    edition.Show();
+    (book == Book::Plain ? edition.Command1 : edition.Command2).Click();
+  }
+
+  // From the menu, or back to it from the journal screen, into the journal.
+  void EnterJournal() {
+    if (book == Book::Plain) {
+      if (app.screen<form2>().Visible()) app.screen<form2>().Command6.Click();
+      app.screen<Form13>().Command2.Click();
+    } else {
+      if (app.screen<Form24>().Visible()) app.screen<Form24>().Command3.Click();
+      app.screen<Form19>().Command3.Click();
+    }
+  }
+
+  void Register(const std::string& date) {
+    testing::TypeEntry(Screen().boxes, date, "100", "700", "2,000", "");
+    Screen().registerOk.Click();
+  }
+
+  Book book;
+  testing::DataFolder data;
+  testing::TestDesktop desktop{data.Root()};
+  App app{desktop};
+};
+
+std::string ShortName(Book book) { return testing::BookNameOf(book); }
+
+// --- Files that the grid does not take whole --------------------------------
+
+struct NotWhole {
+  const char* name;
+  void (*write)(const testing::DataFolder& data, const std::string& file,
+                const JournalLayout& layout);
+  const char* reason;  // what the refusal says of the file
+};
+
+void PrintTo(const NotWhole& damage, std::ostream* out) { *out << damage.name; }
+
+const NotWhole kNotWhole[] = {
+    // Saved as UTF-8 by another editor: the Japanese of entry 3 does not read.
+    {"Utf8Journal",
+     [](const testing::DataFolder& data, const std::string& file, const JournalLayout& layout) {
+       data.WriteBytes(file, testing::JournalText(layout, ThreeEntries(layout)));
+     },
+     "3行目に、シフトJIS（コードページ932）の文字として読めないバイトがあります"},
+    // Two lines after the 5,999 the grid holds.
+    {"SixThousandAndOneLines",
+     [](const testing::DataFolder& data, const std::string& file, const JournalLayout& layout) {
+       data.Write(file, testing::JournalText(layout, ThreeEntries(layout)) +
+                            "6000\t1231\r\n6001\t1231\r\n");
+     },
+     "この帳簿が持てる5999行より多くの行があります"},
+};
+
+class JournalNotReadWhole : public ::testing::TestWithParam<std::tuple<Book, NotWhole>> {
+ protected:
+  const NotWhole& damage() const { return std::get<1>(GetParam()); }
+
+  // The damaged journal under the number 4, the book opened and its journal
+  // entered.
+  void SetUp() override {
+    damage().write(b.data, b.JournalFile(), b.Layout());
+    b.data.Write(b.NumberFile(), "4\r\n");
+    journalBytes_ = b.data.Bytes(b.JournalFile());
+    b.OpenBook();
+    b.EnterJournal();
+  }
+
+  // Every message so far refuses the store, naming the file and why.
+  void ExpectEachRefuses() {
+    ASSERT_FALSE(b.desktop.Messages().empty());
+    for (const auto& message : b.desktop.Messages()) {
+      EXPECT_NE(message.text.find("「" + b.data.Path(b.JournalFile()).string() + "」"),
+                std::string::npos)
+          << message.text;
+      EXPECT_NE(message.text.find("保存しませんでした"), std::string::npos) << message.text;
+      EXPECT_NE(message.text.find(damage().reason), std::string::npos) << message.text;
+      EXPECT_EQ(message.title, "ソラミ会計");
+    }
+  }
+
+  BookOnScreens b{std::get<0>(GetParam())};
+  std::string journalBytes_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Books, JournalNotReadWhole,
+                         ::testing::Combine(testing::kBothBooks, ::testing::ValuesIn(kNotWhole)),
+                         [](const auto& test) {
+                           return ShortName(std::get<0>(test.param)) +
+                                  std::get<1>(test.param).name;
+                         });
+
+TEST_P(JournalNotReadWhole, LoadsForViewingButEveryStoreIsRefusedAndChangesNothing) {
+  // Loaded as ever, so that its figures can be seen.
+  EXPECT_TRUE(b.desktop.Messages().empty());
+  EXPECT_EQ(b.Screen().grid.TextMatrix(3, b.Layout().entryDate), "103");
+  EXPECT_EQ(b.Screen().number.Caption(), "4");
+
+  b.Register("1231");
+  ASSERT_EQ(b.desktop.Messages().size(), 1u);
+  EXPECT_EQ(b.Screen().grid.TextMatrix(4, b.Layout().entryDate), "");
+  EXPECT_EQ(b.Screen().number.Caption(), "4");
+
+  // A correction of entry 1.
+  b.Screen().recallNumber.setText("1");
+  b.Screen().recall.Click();
+  b.Screen().boxes.amount.setText("5,000");
+  b.Screen().correctionOk.Click();
+  EXPECT_EQ(b.desktop.Messages().size(), 2u);
+  EXPECT_EQ(b.Screen().grid.TextMatrix(1, b.Layout().amount), "1,000");
+
+  // The plain journal is stored on the way to the ledger too.
+  if (b.book == Book::Plain) {
+    b.app.screen<form2>().Command5.Click();
+    EXPECT_EQ(b.desktop.Messages().size(), 3u);
+  }
+  ExpectEachRefuses();
+  EXPECT_EQ(b.data.Bytes(b.JournalFile()), journalBytes_);
+  EXPECT_EQ(b.data.Bytes(b.NumberFile()), "4\r\n");
+}
+
+TEST_P(JournalNotReadWhole, ALoadThatReadsTheMendedFileWholeLetsRegistrationStoreAgain) {
+  b.Register("1231");
+  ExpectEachRefuses();
+
+  // Mended: written again in the code page, within the grid's rows.
+  b.data.Write(b.JournalFile(), testing::JournalText(b.Layout(), ThreeEntries(b.Layout())));
+  const std::size_t before = b.desktop.Messages().size();
+  b.EnterJournal();
+  b.Register("1231");
+  EXPECT_EQ(b.desktop.Messages().size(), before);
+  const std::vector<std::string> lines = testing::StoredLines(b.data, b.Layout());
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLastVoucherNo));
+  EXPECT_NE(lines[2].find("家賃"), std::string::npos);
+  EXPECT_EQ(lines[3].substr(0, 7), "4\t1231\t");
+  EXPECT_EQ(b.data.Bytes(b.NumberFile()), "5\r\n");
+}
+
+// --- Line ends converted twice ------------------------------------------------
+
+class JournalWithLineEndsConvertedTwice : public ::testing::TestWithParam<Book> {};
+
+INSTANTIATE_TEST_SUITE_P(Books, JournalWithLineEndsConvertedTwice, testing::kBothBooks,
+                         testing::BookName);
+
+// What a journal screen made of three stored entries: the number in each of
+// the first four rows, entry 2 recalled, and the files after a registration.
+struct JournalSeen {
+  std::vector<std::string> numbers;
+  std::string recalledDate;
+  std::vector<std::string> messages;
+  std::string journal;
+  std::string numberFile;
+
+  bool operator==(const JournalSeen&) const = default;
+};
+
+void PrintTo(const JournalSeen& seen, std::ostream* out) {
+  *out << "rows " << ::testing::PrintToString(seen.numbers) << ", recalled date "
+       << seen.recalledDate << ", messages " << ::testing::PrintToString(seen.messages);
+}
+
+// The three entries stored with each LF of the file preceded by `beforeLf`.
+JournalSeen RegisterOverLinesEndedBy(Book book, const std::string& beforeLf) {
+  BookOnScreens b(book);
+  std::string text;
+  for (char c : testing::JournalText(b.Layout(), ThreeEntries(b.Layout()))) {
+    if (c == '\n') text += beforeLf;
+    if (c != '\r') text += c;
+  }
+  b.data.Write(b.JournalFile(), text);
+  b.data.Write(b.NumberFile(), "4\r\n");
+  b.OpenBook();
+  b.EnterJournal();
+
+  JournalSeen seen;
+  for (int row = 1; row <= 4; ++row) {
+    seen.numbers.push_back(b.Screen().grid.TextMatrix(row, b.Layout().voucherNo));
+  }
+  b.Register("1231");
+  b.Screen().recallNumber.setText("2");
+  b.Screen().recall.Click();
+  seen.recalledDate = b.Screen().boxes.date.Text();
+  for (const auto& message : b.desktop.Messages()) seen.messages.push_back(message.text);
+  seen.journal = b.data.Bytes(b.JournalFile());
+  seen.numberFile = b.data.Bytes(b.NumberFile());
+  return seen;
+}
+
+// Every line of the journal ended by CR CR LF (or more CRs) is read as if it
+// ended by CR LF: each entry stands in the row of its number, recall and
+// registration meet the numbers, and the store writes one CR LF a line.
+TEST_P(JournalWithLineEndsConvertedTwice, KeepsEachEntryInTheRowOfItsNumber) {
+  const JournalSeen crLf = RegisterOverLinesEndedBy(GetParam(), "\r");
+  EXPECT_EQ(crLf.numbers, (std::vector<std::string>{"1", "2", "3", ""}));
+  EXPECT_EQ(crLf.recalledDate, "102");
+  EXPECT_TRUE(crLf.messages.empty());
+  EXPECT_EQ(crLf.numberFile, "5\r\n");
+  EXPECT_EQ(RegisterOverLinesEndedBy(GetParam(), "\r\r"), crLf);
+  EXPECT_EQ(RegisterOverLinesEndedBy(GetParam(), "\r\r\r"), crLf);
+}
+
+// --- Number files that hold no entry number -------------------------------------
+
+struct NumberFile {
+  const char* name;
+  const char* bytes;  // nullptr: no file
+};
+
+void PrintTo(const NumberFile& file, std::ostream* out) { *out << file.name; }
+
+const NumberFile kMissingNumberFile{"Missing", nullptr};
+
+const NumberFile kDamagedNumberFiles[] = {
+    {"Text", "abc\r\n"},
+    {"Zero", "0\r\n"},
+    {"Negative", "-4\r\n"},
+    {"BeyondTheFullBook", "6001\r\n"},
+    {"FarBeyondTheBook", "99999999999\r\n"},
+    {"ByteOrderMark", "\xEF\xBB\xBF" "4\r\n"},
+    {"WordsAfterTheNumber", "4 entries\r\n"},
+    {"FullWidthDigits", "\x82\x53\r\n"},
+};
+
+// What a book showed and stored through two registrations.
+struct Outcome {
+  std::vector<std::string> messages;
+  std::string numberShown;
+  std::string journal;
+  std::string numberFile;
+
+  bool operator==(const Outcome&) const = default;
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  *out << "shown " << outcome.numberShown << ", number file "
+       << ::testing::PrintToString(outcome.numberFile) << ", messages "
+       << ::testing::PrintToString(outcome.messages);
+}
+
+// Three stored entries under the number file given, the book opened and two
+// lines registered one after the other.
+Outcome RegisterTwice(Book book, const NumberFile& numberFile) {
+  BookOnScreens b(book);
+  b.data.Write(b.JournalFile(), testing::JournalText(b.Layout(), ThreeEntries(b.Layout())));
+  if (numberFile.bytes != nullptr) b.data.WriteBytes(b.NumberFile(), numberFile.bytes);
+  b.OpenBook();
+  b.EnterJournal();
+  b.Register("1230");
+  b.Register("1231");
+  Outcome outcome;
+  for (const auto& message : b.desktop.Messages()) outcome.messages.push_back(message.text);
+  outcome.numberShown = b.Screen().number.Caption();
+  outcome.journal = b.data.Bytes(b.JournalFile());
+  outcome.numberFile = b.data.Bytes(b.NumberFile());
+  return outcome;
+}
+
+class DamagedNumberFile : public ::testing::TestWithParam<std::tuple<Book, NumberFile>> {};
+
+INSTANTIATE_TEST_SUITE_P(Books, DamagedNumberFile,
+                         ::testing::Combine(testing::kBothBooks,
+                                            ::testing::ValuesIn(kDamagedNumberFiles)),
+                         [](const auto& test) {
+                           return ShortName(std::get<0>(test.param)) +
+                                  std::get<1>(test.param).name;
+                         });
+
+// A missing number file counts as 1: the first registration is told that
+// entry 1 is taken and moves on to the first free number, the second stores
+// there and writes the next number.
+TEST(MissingNumberFile, MovesTheFirstRegistrationOnToTheFirstFreeRow) {
+  for (Book book : {Book::Plain, Book::Taxed}) {
+    SCOPED_TRACE(ShortName(book));
+    const Outcome missing = RegisterTwice(book, kMissingNumberFile);
+    EXPECT_EQ(missing.messages, std::vector<std::string>{TakenNumberMessage(1, 4)});
+    EXPECT_EQ(missing.numberShown, "5");
+    EXPECT_EQ(missing.numberFile, "5\r\n");
+  }
+}
+
+TEST_P(DamagedNumberFile, IsTakenAsAMissingOneAndTheNextRegistrationWritesAGoodOne) {
+  const Book book = std::get<0>(GetParam());
+  EXPECT_EQ(RegisterTwice(book, std::get<1>(GetParam())), RegisterTwice(book, kMissingNumberFile));
+}
+
+}  // namespace
+}  // namespace ledgerdesk
