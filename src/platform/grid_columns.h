@@ -14,6 +14,12 @@ struct GridColumn {
   ColumnAlignment alignment = ColumnAlignment::General;
 };
 
+// The twips a column needs to show `chars` full-width characters of the
+// grids' 9-point face whole: each is as wide as the face is high, 9 points
+// (180 twips), and the cell keeps a margin on either side and its grid line
+// (8 pixels at 96 dpi).
+constexpr int TextColumnTwips(int chars) { return chars * 180 + 120; }
+
 // Writes each column's header into row 0 and sets its width and alignment.
 void LayOutColumns(Grid& grid, std::span<const GridColumn> columns);
 
