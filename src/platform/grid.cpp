@@ -9,7 +9,6 @@
 namespace ledgerdesk {
 namespace {
 
-constexpr int kDefaultColWidth = 960;
 constexpr std::size_t kPlainDigitsReadAtOnce = 15;
 
 }  // namespace

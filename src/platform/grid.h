@@ -14,6 +14,9 @@ namespace ledgerdesk {
 
 enum class ColumnAlignment { General, LeftCenter, CenterCenter, RightCenter };
 
+// A column's width in twips until the screen sets one.
+inline constexpr int kDefaultColWidth = 960;
+
 // The grid sort order the screens use: ascending, cells compared as numbers
 // when both read as numbers, otherwise as text, an empty cell before any value.
 inline constexpr int kSortGenericAscending = 1;

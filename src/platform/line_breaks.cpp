@@ -50,12 +50,30 @@ bool BeginsContent(char32_t c) {
          IsOpeningBracket(c);
 }
 
-// Whether a line may break between `before` and `after` (neither a line
-// feed; `before` not part of the text's indent).
-bool MayBreakBetween(char32_t before, char32_t after) {
+// The particles after which a new phrase may begin even between kanji
+// ("額を選択", "時間が表示"); any other kana alone between kanji belongs to
+// one word ("繰り返す", "申し込み").
+bool IsParticle(char32_t c) {
+  return std::u32string_view(U"がをにはのでともへやか").find(c) != std::u32string_view::npos;
+}
+
+// What the text has shown since the current phrase began.
+struct PhraseSoFar {
+  bool content = false;  // anything but kana and blanks before the kana run
+  char32_t beforeKana = 0;  // the character before the kana run
+  int kana = 0;             // the kana run's length
+  char32_t lastKana = 0;
+};
+
+// Whether a line may break before `after`, which follows `before`.
+bool MayBreakBefore(char32_t before, char32_t after, const PhraseSoFar& phrase) {
   if (IsBlank(after) || IsClosingBracket(after) || EndsPhrase(after)) return false;
   if (IsBlank(before) || EndsPhrase(before)) return true;
-  return (IsHiragana(before) || IsClosingBracket(before)) && BeginsContent(after);
+  if (IsClosingBracket(before)) return BeginsContent(after);
+  if (!IsHiragana(before) || !BeginsContent(after) || !phrase.content) return false;
+  const bool okurigana = phrase.kana == 1 && IsKanji(phrase.beforeKana) && IsKanji(after) &&
+                         !IsParticle(phrase.lastKana);
+  return !okurigana;
 }
 
 }  // namespace
@@ -66,15 +84,25 @@ std::vector<std::string> PhrasesOf(std::string_view text) {
   std::size_t at = 0;
   bool indent = true;  // the blanks the text starts with
   char32_t before = 0;
+  PhraseSoFar phrase;
   while (at < text.size()) {
     const Utf8Char character = DecodeUtf8(text.substr(at));
     const char32_t c = character.codePoint;
     if (at > start &&
-        (before == U'\n' || (!indent && before != 0 && MayBreakBetween(before, c)))) {
+        (before == U'\n' || (!indent && MayBreakBefore(before, c, phrase)))) {
       phrases.emplace_back(text.substr(start, at - start));
       start = at;
+      phrase = {};
     }
     indent = indent && IsBlank(c);
+    if (IsHiragana(c)) {
+      if (phrase.kana == 0) phrase.beforeKana = before;
+      ++phrase.kana;
+      phrase.lastKana = c;
+    } else {
+      phrase.content = phrase.content || (!IsBlank(c) && c != U'\n');
+      phrase.kana = 0;
+    }
     before = c;
     at += character.length;
   }

@@ -1,3 +1,6 @@
+#include <QTableView>
+
+#include "books/account_tables.h"
 #include "qt/gui_fixture.h"
 #include "setup/form6.h"
 #include "shell/form13.h"
@@ -24,6 +27,29 @@ TEST_F(AccountTableGui, NamesAnAccountThroughTheWindowAndSavesTheTable) {
   Click(table, "Command5");
   const std::string stored = data.Read("data03b.txt");
   EXPECT_NE(stored.find("300\t車両運搬具\t"), std::string::npos);
+  EXPECT_TRUE(desktop.messages.empty());
+}
+
+// The name box takes no more than the longest name every grid shows whole;
+// the table shows that name whole.
+TEST_F(AccountTableGui, TheNameBoxHoldsTheLongestNameAndTheTableShowsItWhole) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  auto& table = app.screen<Form6>();
+  table.Show();
+  ASSERT_TRUE(Shown(table));
+  const QString longest = QStringLiteral("駐車場舗装及び照明設備工事分");
+  ASSERT_EQ(longest.size(), kAccountNameChars);
+
+  ChooseListItem(table, "List1", QStringLiteral("300"));
+  Type(table, "Text1", longest + QStringLiteral("及び附帯設備"));
+  EXPECT_EQ(Find<QLineEdit>(table, "Text1")->text(), longest);
+  Click(table, "Command2");
+  Settle();
+  EXPECT_EQ(Cell(table, "MSFlexGrid1", 21, 1), longest);
+  auto* grid = Find<QTableView>(table, "MSFlexGrid1");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_LE(QFontMetricsF(grid->font()).horizontalAdvance(longest), grid->columnWidth(1) - 6);
   EXPECT_TRUE(desktop.messages.empty());
 }
 

@@ -1,10 +1,13 @@
 // Every word on every screen can be read on a small laptop, in both books,
 // with the longest account names a user can give and eight- and nine-digit
-// figures: every grid cell and heading shows whole in its column, every label
-// and notice box shows its whole text without a scroll bar, wrapping between
-// phrases only, every list shows at least five whole items, every window
-// with its title bar fits a 1366×728 work area (a 768-pixel screen under a
-// 40-pixel panel), and no widget shows its own name in place of a text.
+// figures: every grid cell and heading shows whole in its column, every
+// statement and account table shows all its rows and columns (the
+// month-by-month tables keep their codes and names in sight while the months
+// scroll), every label and notice box shows its whole text without a scroll
+// bar, wrapping between phrases only, every list shows at least five whole
+// items, every window with its title bar fits a 1366×728 work area (a
+// 768-pixel screen under a 40-pixel panel), and no widget shows its own name
+// in place of a text.
 
 #include <QAbstractButton>
 #include <QHeaderView>
@@ -29,7 +32,22 @@
 #include "qt/book_windows.h"
 #include "qt/gui_fixture.h"
 #include "qt/wrapped_text.h"
+#include "shell/form14.h"
+#include "shell/form15.h"
+#include "shell/form16.h"
 #include "shell/form17.h"
+#include "shell/form22.h"
+#include "shell/form23.h"
+#include "shell/form32.h"
+#include "shell/form34.h"
+#include "shell/form36.h"
+#include "shell/form37.h"
+#include "shell/form38.h"
+#include "shell/form39.h"
+#include "shell/form40.h"
+#include "shell/form41.h"
+#include "shell/form47.h"
+#include "shell/form48.h"
 #include "support/both_books.h"
 #include "support/journal_builder.h"
 #include "support/month_buttons.h"
@@ -42,6 +60,8 @@ namespace {
 constexpr int kWorkAreaWidth = 1366;
 constexpr int kWorkAreaHeight = 728;
 constexpr int kTitleBar = 30;
+// The most rows a statement's or an account table's grid has.
+constexpr int kStatementRows = 26;
 
 // Names as long as a user may give them, for the user-named rows of both
 // account tables.
@@ -86,6 +106,15 @@ std::set<qsizetype> PhraseEnds(const QString& text) {
   return ends;
 }
 
+// Pictures to look at, not to compare: set LEDGERDESK_SCREENSHOTS to a
+// folder.
+void SaveScreenshot(QWidget& window, QString name) {
+  const QString folder = qEnvironmentVariable("LEDGERDESK_SCREENSHOTS");
+  if (folder.isEmpty()) return;
+  name.replace(u' ', u'_');
+  EXPECT_TRUE(window.grab().save(folder + u'/' + name + QStringLiteral(".png")));
+}
+
 // Checks of every widget in one screen's window, each failure naming the
 // screen, the moment and the widget.
 class Readability {
@@ -93,11 +122,16 @@ class Readability {
   Readability(const Form& form, std::string when)
       : at_(form.Name() + " " + std::move(when) + ": "), form_(form) {}
 
-  void Window(const QWidget& window) const {
+  // The window and every widget shown in it.
+  void Everything(const QWidget& window) const {
     EXPECT_LE(window.width(), kWorkAreaWidth) << at_ << "the window is too wide";
     EXPECT_LE(window.height() + kTitleBar, kWorkAreaHeight) << at_ << "the window is too tall";
+    for (QWidget* view : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (view->isVisibleTo(&window)) Widget(window, *view);
+    }
   }
 
+ private:
   void Widget(const QWidget& window, QWidget& view) const {
     const std::string name = form_.Name() + "." + view.objectName().toStdString();
     if (const std::optional<QString> text = OwnText(view)) {
@@ -109,9 +143,18 @@ class Readability {
     if (auto* box = qobject_cast<QPlainTextEdit*>(&view)) Box(*box, name);
     if (auto* list = qobject_cast<QListWidget*>(&view)) List(*list, name);
     if (auto* grid = qobject_cast<QTableView*>(&view)) Grid(*grid, name);
+    if (auto* box = qobject_cast<QLineEdit*>(&view)) LineBox(*box, name);
   }
 
- private:
+  // A box with a limit shows as many full-width characters as it holds.
+  void LineBox(const QLineEdit& box, const std::string& name) const {
+    if (box.maxLength() >= 32767) return;
+    const int frame = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &box);
+    const QString longest(box.maxLength(), QChar(0x6F22));  // 漢
+    EXPECT_LE(QFontMetricsF(box.font()).horizontalAdvance(longest), box.width() - 2 * frame - 4)
+        << at_ << name << " cannot show the " << box.maxLength() << " characters it holds";
+  }
+
   void Label(const QLabel& label, const std::string& name) const {
     const QString text = label.text();
     if (text.isEmpty()) return;
@@ -169,8 +212,19 @@ class Readability {
     EXPECT_GE(whole, std::min(5, list.count())) << at_ << name << " shows " << whole << " whole items";
   }
 
+  // Every cell whole in its column; every column in sight but where the
+  // grid keeps some still while the others scroll sideways, and every row of
+  // a statement or an account table (no more than a header, 24 accounts and
+  // the totals) in sight too.
   void Grid(const QTableView& view, const std::string& name) const {
     const QAbstractItemModel& model = *view.model();
+    const bool frozen = view.findChild<QTableView*>() != nullptr;
+    if (!frozen) {
+      EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << at_ << name << " scrolls sideways";
+    }
+    if (model.rowCount() <= kStatementRows) {
+      EXPECT_EQ(view.verticalScrollBar()->maximum(), 0) << at_ << name << " scrolls to show its rows";
+    }
     const QFontMetricsF metrics(view.font());
     const QHeaderView& header = *view.horizontalHeader();
     for (int col = 0; col < model.columnCount(); ++col) {
@@ -237,8 +291,6 @@ class ReadableScreensGui : public GuiTest, public ::testing::WithParamInterface<
     opening.setTextMatrix(kCapitalRow, layout.right.amount, "273,456,789");
     opening.setTextMatrix(kTotalsRow, layout.right.amount, "473456789");
     SaveGridFile(opening, app.Path(parts.files.openingBalances));
-    assetName_ = opening.TextMatrix(20, layout.left.name);       // 290
-    liabilityName_ = opening.TextMatrix(5, layout.right.name);   // 440
 
     auto line = [&](const char* date, const char* debit, const char* credit, const char* amount,
                     const char* debitClass, const char* creditClass, const char* description) {
@@ -284,28 +336,10 @@ class ReadableScreensGui : public GuiTest, public ::testing::WithParamInterface<
     Settle();
     QWidget* window = WindowOf(form);
     if (!window) return;
-    SaveScreenshot(form, when);
-    const Readability check(form, when);
-    check.Window(*window);
-    for (QWidget* view : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-      if (view->isVisibleTo(window)) check.Widget(*window, *view);
-    }
+    SaveScreenshot(*window, QStringLiteral("%1-%2-%3")
+                                .arg(QString::fromLatin1(BookNameOf(book())), Q(form.Name()), Q(when)));
+    Readability(form, when).Everything(*window);
   }
-
-  // Pictures to look at, not to compare: set LEDGERDESK_SCREENSHOTS to a
-  // folder.
-  void SaveScreenshot(const Form& form, const std::string& when) {
-    const QString folder = qEnvironmentVariable("LEDGERDESK_SCREENSHOTS");
-    QWidget* window = WindowOf(form);
-    if (folder.isEmpty() || !window) return;
-    QString name = QStringLiteral("%1-%2-%3.png")
-                       .arg(QString::fromLatin1(BookNameOf(book())), Q(form.Name()), Q(when));
-    name.replace(u' ', u'_');
-    EXPECT_TRUE(window->grab().save(folder + u'/' + name));
-  }
-
-  std::string assetName_;
-  std::string liabilityName_;
 };
 
 TEST_P(ReadableScreensGui, EveryScreenShowsEveryWordWhole) {
@@ -391,6 +425,40 @@ TEST_P(ReadableScreensGui, EveryScreenShowsEveryWordWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, ReadableScreensGui, kBothBooks, BookName);
+
+// The pages of explanations, help and support, as each first opens.
+class ReadablePagesGui : public GuiTest {
+ protected:
+  template <typename Page>
+  void ExpectReadable() {
+    Form& page = app.screen<Page>();
+    page.Show();
+    Settle();
+    QWidget* window = WindowOf(page);
+    if (!window) return;
+    SaveScreenshot(*window, Q(page.Name()));
+    Readability(page, "open").Everything(*window);
+    page.Hide();
+  }
+};
+
+TEST_F(ReadablePagesGui, EveryPageShowsEveryWordWhole) {
+  ExpectReadable<Form14>();
+  ExpectReadable<Form15>();
+  ExpectReadable<Form16>();
+  ExpectReadable<Form22>();
+  ExpectReadable<Form23>();
+  ExpectReadable<Form32>();
+  ExpectReadable<Form34>();
+  ExpectReadable<Form36>();
+  ExpectReadable<Form37>();
+  ExpectReadable<Form38>();
+  ExpectReadable<Form39>();
+  ExpectReadable<Form40>();
+  ExpectReadable<Form41>();
+  ExpectReadable<Form47>();
+  ExpectReadable<Form48>();
+}
 
 }  // namespace
 }  // namespace ledgerdesk::testing
