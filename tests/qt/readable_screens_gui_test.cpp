@@ -327,11 +327,6 @@ class ReadableScreensGui : public GuiTest, public ::testing::WithParamInterface<
     return opening.TextMatrix((number - 90) / 10, layout.left.name);
   }
 
-  void ClickThrough(const Form& from, const char* button, const Form& to) {
-    Click(from, button);
-    ASSERT_TRUE(Shown(to)) << to.Name() << " after " << from.Name() << "." << button;
-  }
-
   void ExpectReadable(const Form& form, const std::string& when) {
     Settle();
     QWidget* window = WindowOf(form);
