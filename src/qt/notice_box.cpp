@@ -50,10 +50,10 @@ QSize NoticeBox::sizeHint() const {
     widest = std::max(widest, metrics.horizontalAdvance(ShownLine(line)));
   }
   const qreal width = std::min(widest, kReadableWidth);
-  const int lines = static_cast<int>(std::max<qsizetype>(WrappedLines(text, metrics, width).size(), 1));
+  const qsizetype lines = std::max<qsizetype>(WrappedLines(text, metrics, width).size(), 1);
   const int chrome = 2 * (frameWidth() + static_cast<int>(std::ceil(document()->documentMargin())));
   return {static_cast<int>(std::ceil(width)) + chrome + cursorWidth(),
-          lines * static_cast<int>(std::ceil(metrics.lineSpacing())) + chrome};
+          static_cast<int>(lines) * static_cast<int>(std::ceil(metrics.lineSpacing())) + chrome};
 }
 
 QString NoticeBox::Text() const {

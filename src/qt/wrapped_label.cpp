@@ -11,11 +11,9 @@
 
 namespace ledgerdesk::qt {
 
-QRect WrappedLabel::TextRoom(int width) const {
-  QRect room = contentsRect();
-  if (width >= 0) room.setWidth(width - (this->width() - contentsRect().width()));
+QRect WrappedLabel::TextRoom() const {
   const int m = margin();
-  return room.marginsRemoved(QMargins(m, m, m, m));
+  return contentsRect().marginsRemoved(QMargins(m, m, m, m));
 }
 
 QStringList WrappedLabel::Lines(int width) const {
@@ -71,7 +69,7 @@ void WrappedLabel::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   drawFrame(&painter);
   const QRect room = TextRoom();
-  const QStringList lines = WrappedLines(text(), QFontMetricsF(font()), room.width());
+  const QStringList lines = Lines(room.width());
   const int lineHeight = LineHeight();
   const int block = static_cast<int>(lines.size()) * lineHeight;
   int top = room.top();

@@ -5,8 +5,9 @@
 namespace ledgerdesk::qt {
 
 // A label whose text, when it wraps, goes on to its next line between
-// phrases only (WrappedLines), never inside a word or a number, as Qt's own
-// wrapping of Japanese would. Its text stays the caption as written.
+// phrases only (WrappedLines), never inside a word or a number, where Qt's
+// own wrapping of Japanese would part any two characters. Its text stays the
+// caption as written.
 class WrappedLabel : public QLabel {
  public:
   using QLabel::QLabel;
@@ -20,9 +21,9 @@ class WrappedLabel : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The room the text has in a label of the given width (the whole label
-  // with -1), and the lines it shows there.
-  QRect TextRoom(int width = -1) const;
+  // The room the text has inside the label's frame and margins, and the
+  // lines it shows in a room of the given width.
+  QRect TextRoom() const;
   QStringList Lines(int width) const;
   int WidestPhrase() const;
   int LineHeight() const;

@@ -137,7 +137,8 @@ class Readability {
     if (const std::optional<QString> text = OwnText(view)) {
       EXPECT_NE(*text, view.objectName()) << at_ << name << " shows its own name";
     }
-    EXPECT_TRUE(window.rect().contains(view.geometry())) << at_ << name << " stands outside the window";
+    EXPECT_TRUE(window.rect().contains(view.geometry()))
+        << at_ << name << " stands outside the window";
     if (auto* label = qobject_cast<QLabel*>(&view)) Label(*label, name);
     if (auto* button = qobject_cast<QAbstractButton*>(&view)) Button(*button, name);
     if (auto* box = qobject_cast<QPlainTextEdit*>(&view)) Box(*box, name);
@@ -206,10 +207,13 @@ class Readability {
     }
   }
 
+  // Five whole items at least, or every item of a shorter list (the four tax
+  // classes).
   void List(const QListWidget& list, const std::string& name) const {
     if (list.count() == 0) return;
     const int whole = list.viewport()->height() / list.sizeHintForRow(0);
-    EXPECT_GE(whole, std::min(5, list.count())) << at_ << name << " shows " << whole << " whole items";
+    EXPECT_GE(whole, std::min(5, list.count()))
+        << at_ << name << " shows " << whole << " whole items";
   }
 
   // Every cell whole in its column; every column in sight but where the
@@ -223,7 +227,8 @@ class Readability {
       EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0) << at_ << name << " scrolls sideways";
     }
     if (model.rowCount() <= kStatementRows) {
-      EXPECT_EQ(view.verticalScrollBar()->maximum(), 0) << at_ << name << " scrolls to show its rows";
+      EXPECT_EQ(view.verticalScrollBar()->maximum(), 0)
+          << at_ << name << " scrolls to show its rows";
     }
     const QFontMetricsF metrics(view.font());
     const QHeaderView& header = *view.horizontalHeader();
@@ -331,8 +336,8 @@ class ReadableScreensGui : public GuiTest, public ::testing::WithParamInterface<
     Settle();
     QWidget* window = WindowOf(form);
     if (!window) return;
-    SaveScreenshot(*window, QStringLiteral("%1-%2-%3")
-                                .arg(QString::fromLatin1(BookNameOf(book())), Q(form.Name()), Q(when)));
+    const QString book = QString::fromLatin1(BookNameOf(this->book()));
+    SaveScreenshot(*window, QStringLiteral("%1-%2-%3").arg(book, Q(form.Name()), Q(when)));
     Readability(form, when).Everything(*window);
   }
 };

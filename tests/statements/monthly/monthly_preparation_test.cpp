@@ -335,7 +335,7 @@ TEST_F(MonthlyStatementScreens, TaxedMonthlyPreparationEmptiesAmountsOfLinesWith
 // The hand-over labels start with their own names; only the hint is shown.
 // The month slots, never shown, start named after themselves; the hint, the
 // last of the labels and the only one shown, starts empty.
-TEST_F(MonthlyStatementScreens, MonthlyBalanceSheetsStartWithTheirSlotsNamedAfterThemselvesAndNoHint) {
+TEST_F(MonthlyStatementScreens, BalanceSheetsStartWithTheirSlotsNamedAfterThemselvesAndNoHint) {
   for (auto handOver : {Form12HandOver, Form30HandOver}) {
     const std::vector<Label*> labels = handOver(app);
     for (std::size_t slot = 0; slot + 1 < labels.size(); ++slot) {
