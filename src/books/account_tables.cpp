@@ -52,7 +52,7 @@ std::array<std::string_view, kLastAccountRow> AllNotSubjectToTax() {
 OpeningBalanceLayout MakePlainOpeningBalances() {
   OpeningBalanceLayout layout{
       .columns = {{"コードNO", 700},
-                  {"勘定科目", 2000},
+                  {"勘定科目", kAccountNameTwips},
                   {"開始残高", 1500},
                   {"コードNO", 700},
                   {"勘定科目", 3000},
@@ -80,7 +80,7 @@ OpeningBalanceLayout MakePlainOpeningBalances() {
 OpeningBalanceLayout MakeTaxedOpeningBalances() {
   OpeningBalanceLayout layout{
       .columns = {{"ｺｰﾄﾞ", 700},
-                  {"勘定科目", 2000},
+                  {"勘定科目", kAccountNameTwips},
                   {"消費税", 800},
                   {"開始残高", 1500},
                   {"ｺｰﾄﾞ", 700},

@@ -20,6 +20,21 @@ namespace ledgerdesk {
 
 using TableColumn = GridColumn;
 
+// The longest name a user may give an account, in characters: as long as the
+// longest name a balance sheet shows, "青色申告特別控除前の所得金額". The
+// name boxes of the account screens hold no more, and every grid that shows
+// account names has room for a name this long.
+inline constexpr int kAccountNameChars = 14;
+// The longest preset name of a profit-and-loss line, in characters:
+// "土地を取得するために要した負債の利子の額", which the profit-and-loss
+// statements have room for.
+inline constexpr int kPLLineNameChars = 20;
+// The widths of columns that show account names in a grid of the 9-point
+// face: the longest name a user may give, and the longest preset name of a
+// profit-and-loss line.
+inline constexpr int kAccountNameTwips = TextColumnTwips(kAccountNameChars);
+inline constexpr int kPLLineNameTwips = TextColumnTwips(kPLLineNameChars);
+
 // One side of the balance sheet: the grid columns of its code, name, tax class
 // (-1 in the plain book) and opening balance.
 struct BalanceSheetSide {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "books/account_tables.h"
 #include "books/grid_file.h"
 #include "common/number_text.h"
 
@@ -19,9 +20,9 @@ const JournalLayout& PlainJournal() {
       {{"ＮＯ", 700, kRight},
        {"日付", 700, kRight},
        {"ｺｰﾄﾞ", 700, kRight},
-       {"借方科目", 1500, kLeft},
+       {"借方科目", kAccountNameTwips, kLeft},
        {"ｺｰﾄﾞ", 700, kRight},
-       {"貸方科目", 1500, kLeft},
+       {"貸方科目", kAccountNameTwips, kLeft},
        {"金額", 1500, kRight},
        {"摘要", 3800, kLeft}},
       0, 1, 2, 3, -1, 4, 5, -1, 6, 7};
@@ -34,10 +35,10 @@ const JournalLayout& TaxedJournal() {
       {{"ＮＯ", 700, kRight},
        {"日付", 700, kRight},
        {"ｺｰﾄﾞ", 700, kRight},
-       {"借方科目", 1500, kLeft},
+       {"借方科目", kAccountNameTwips, kLeft},
        {"消費税", 800, kRight},
        {"ｺｰﾄﾞ", 700, kRight},
-       {"貸方科目", 1500, kLeft},
+       {"貸方科目", kAccountNameTwips, kLeft},
        {"消費税", 800, kRight},
        {"金額", 1500, kRight},
        {"摘要", 3400, kLeft}},

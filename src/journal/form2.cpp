@@ -14,8 +14,10 @@
 namespace ledgerdesk {
 
 form2::form2(App& app) : Screen(app, "form2", Book::Plain) {
-  // Left, top, width and height in twips.
-  PlaceWidgets({13020, 10485}, {{&Label1, {1560, 240, 5655, 495}},
+  // Left, top, width and height in twips. The grid is as wide as its name
+  // columns, each with room for the longest account name, need; the window
+  // ends under the last button.
+  PlaceWidgets({14055, 9735}, {{&Label1, {1560, 240, 5655, 495}},
                                 {&Command3, {120, 240, 1335, 495}},
                                 {&Command7, {7320, 240, 3135, 495}},
                                 {&Label2, {120, 840, 975, 255}},
@@ -39,7 +41,7 @@ form2::form2(App& app) : Screen(app, "form2", Book::Plain) {
                                 {&Command6, {5280, 1680, 1215, 615}},
                                 {&Label10, {6480, 1680, 4215, 615}},
                                 {&Label13, {10920, 1800, 615, 255}},
-                                {&MSFlexGrid1, {120, 2520, 11535, 6375}},
+                                {&MSFlexGrid1, {120, 2520, 13815, 6375}},
                                 {&Command8, {840, 9000, 4095, 615}}});
   SetTabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Command1, &Text7, &Command2, &Command5,
                &Command6, &Command3, &Command7, &Command8});

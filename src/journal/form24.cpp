@@ -23,8 +23,10 @@ constexpr std::string_view kUseCorrectionOk =
 Form24::Form24(App& app) : Screen(app, "Form24", Book::Taxed) {
   // Left, top, width and height in twips. The help button and the red
   // message share the title's line; each heading stands directly above its
-  // field; the class lists are tall enough to show their four classes.
-  PlaceWidgets({13830, 10485}, {{&Command5, {120, 120, 1335, 495}},
+  // field; the class lists are tall enough to show their four classes. The
+  // grid is as wide as its name columns, each with room for the longest
+  // account name, need, and a line shorter than the screen under a panel.
+  PlaceWidgets({15255, 10470}, {{&Command5, {120, 120, 1335, 495}},
                                 {&Label1, {1560, 120, 5655, 495}},
                                 {&Label4, {7320, 120, 4215, 495}},
                                 {&Label14, {120, 975, 975, 495}},
@@ -53,7 +55,7 @@ Form24::Form24(App& app) : Screen(app, "Form24", Book::Taxed) {
                                 {&Command1, {3960, 2400, 1095, 495}},
                                 {&Command3, {5160, 2400, 1215, 495}},
                                 {&Text4, {6480, 2400, 7230, 495}},
-                                {&MSFlexGrid1, {120, 3000, 13590, 7365}}});
+                                {&MSFlexGrid1, {120, 3000, 15015, 7350}}});
   SetTabOrder({&Command1, &Text1, &Text2, &List1, &Text5, &List2, &Text3, &Text6, &Command2,
                &Command3, &Text8, &Command4, &Command5, &Command6, &Text4});
 

@@ -31,9 +31,10 @@ Form25::Form25(App& app) : LedgerScreen(app, "Form25", Book::Taxed) {
   }
   Label4.setFontBold(true);
   for (Widget* widget : std::initializer_list<Widget*>{&Command5, &Command6, &Text1, &Label3,
-                                                        &Command1, &Command7, &MSFlexGrid1}) {
+                                                        &Command1, &Command7}) {
     widget->setFontSize(11.25);
   }
+  MSFlexGrid1.setFontSize(kLedgerGridPoints);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xC0C0FF}, {&Command5, 0xFFC080}, {&Command6, 0xFFC080},
            {&Command4, 0x00FF00}, {&Command3, 0x00FFFF}, {&Label2, 0xFFE0C0},
@@ -45,20 +46,21 @@ Form25::Form25(App& app) : LedgerScreen(app, "Form25", Book::Taxed) {
   // under the other at the top right, the title across the top beside them;
   // the code row under both, with the hint under the heading and the code
   // box and the help under "O　K"; the grid fills the rest, wide enough for
-  // every column.
-  PlaceWidgets({12540, 10485}, {{&Label1, {120, 120, 10845, 1050}},
-                                {&Command5, {11085, 120, 1335, 495}},
-                                {&Command6, {11085, 675, 1335, 495}},
+  // every column, its counter-account column with room for the longest
+  // account name, and the name label too.
+  PlaceWidgets({14310, 10470}, {{&Label1, {120, 120, 12615, 1050}},
+                                {&Command5, {12855, 120, 1335, 495}},
+                                {&Command6, {12855, 675, 1335, 495}},
                                 {&Command4, {120, 1290, 1095, 495}},
                                 {&Command3, {1335, 1290, 1215, 495}},
                                 {&Label2, {2670, 1290, 1455, 495}},
                                 {&Text1, {4125, 1290, 1095, 495}},
                                 {&Command1, {5340, 1290, 855, 495}},
-                                {&Label4, {6315, 1290, 3000, 495}},
-                                {&Command2, {9435, 1290, 1215, 495}},
+                                {&Label4, {6315, 1290, 3480, 495}},
+                                {&Command2, {9915, 1290, 1215, 495}},
                                 {&Label3, {2670, 1785, 2550, 375}},
                                 {&Command7, {5340, 1890, 855, 495}},
-                                {&MSFlexGrid1, {120, 2505, 12300, 7860}}});
+                                {&MSFlexGrid1, {120, 2505, 14070, 7845}}});
   SetTabOrder({&Text1, &Command1, &Command2, &Command7, &Command5, &Command6, &Command4,
                &Command3});
   Command5.onClick([this] { Command5_Click(); });

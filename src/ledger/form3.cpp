@@ -27,7 +27,7 @@ Form3::Form3(App& app) : LedgerScreen(app, "form3", Book::Plain) {
   for (Label* label : {&Label6, &Label1, &Label5, &Label4}) {
     label->setAlignment(TextAlignment::Center);
   }
-  MSFlexGrid1.setFontSize(11.25);
+  MSFlexGrid1.setFontSize(kLedgerGridPoints);
   MSFlexGrid1.setBackColor(0xFFFFC0);
   MSFlexGrid1.setForeColor(kBlack);
   MSFlexGrid1.setBackColorFixed(0xFFC0C0);
@@ -41,18 +41,19 @@ Form3::Form3(App& app) : LedgerScreen(app, "form3", Book::Plain) {
   // Left, top, width and height in twips. The title across the top, the
   // code row under it with the hint under the code box; the buttons in a
   // column at the left edge and the grid filling the rest, wide enough for
-  // every column. The support button is square.
-  PlaceWidgets({14280, 10485}, {{&Label6, {120, 120, 14040, 495}},
+  // every column, its counter-account column with room for the longest
+  // account name, and the name label too. The support button is square.
+  PlaceWidgets({16050, 10470}, {{&Label6, {120, 120, 15810, 495}},
                                 {&Label1, {120, 720, 1455, 495}},
                                 {&Text1, {1680, 720, 1095, 495}},
                                 {&Command1, {2880, 720, 855, 495}},
-                                {&Label4, {3840, 720, 3000, 495}},
-                                {&Command3, {6945, 720, 1335, 495}},
+                                {&Label4, {3840, 720, 3480, 495}},
+                                {&Command3, {7425, 720, 1335, 495}},
                                 {&Label5, {1680, 1215, 1095, 285}},
                                 {&Command4, {120, 1620, 2520, 495}},
                                 {&Command2, {120, 2220, 2520, 495}},
                                 {&Command6, {120, 2820, 2520, 2520}},
-                                {&MSFlexGrid1, {2760, 1620, 11400, 8745}}});
+                                {&MSFlexGrid1, {2760, 1620, 13170, 8730}}});
   SetTabOrder({&Text1, &Command1, &Command3, &Command4, &Command2, &Command6});
   Command1.onClick([this] { Command1_Click(); });
   Command3.onClick([this] { Command3_Click(); });

@@ -1,5 +1,7 @@
 #include "ledger/ledger_grid.h"
 
+#include "books/account_tables.h"
+
 namespace ledgerdesk {
 namespace {
 
@@ -16,7 +18,7 @@ const LedgerLayout& PlainLedger() {
   static const LedgerLayout layout{
       {{"日付", 700, kRight},
        {"ＮＯ", 700, kRight},
-       {"相手科目", 1500, kLeft},
+       {"相手科目", TextColumnTwips(kAccountNameChars, kLedgerGridPoints), kLeft},
        {"摘要", 3400, kLeft},
        {"借方金額", 1500, kRight},
        {"貸方金額", 1500, kRight},
@@ -42,7 +44,7 @@ const LedgerLayout& TaxedLedger() {
   static const LedgerLayout layout{
       {{"日付", 700, kRight},
        {"ＮＯ", 700, kRight},
-       {"相手科目", 1500, kLeft},
+       {"相手科目", TextColumnTwips(kAccountNameChars, kLedgerGridPoints), kLeft},
        {"消費税", 800, kLeft},
        {"摘要", 3500, kLeft},
        {"借方金額", 1500, kRight},

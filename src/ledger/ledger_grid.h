@@ -11,6 +11,9 @@
 
 namespace ledgerdesk {
 
+// The face size of both ledgers' grids, in points.
+inline constexpr double kLedgerGridPoints = 11.25;
+
 // The columns of a ledger screen's grid, what each listed row holds where, and
 // how the ledger prints. Column 1 is headed "ＮＯ" on a new screen and "伝票NO"
 // once the listing has been cleared.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/errors.h"
+#include "platform/text_width.h"
 
 namespace ledgerdesk {
 
@@ -32,6 +33,7 @@ TextBox::TextBox(std::string name, std::string text, Lines lines)
 
 void TextBox::setText(std::string text) {
   if (lines_ == Lines::Single) text = SingleLineText(std::move(text));
+  if (maxLength_ > 0) text = LeftChars(text, maxLength_);
   if (text_ == text) return;
   text_ = std::move(text);
   Changed();
@@ -59,6 +61,14 @@ void Label::setWordWrap(bool wrap) {
 void TextBox::setAlignment(TextAlignment alignment) {
   if (alignment_ == alignment) return;
   alignment_ = alignment;
+  Changed();
+}
+
+void TextBox::setMaxLength(int characters) {
+  if (characters < 0) throw ProgrammingError(Name() + ": negative length limit");
+  if (maxLength_ == characters) return;
+  maxLength_ = characters;
+  if (maxLength_ > 0) text_ = LeftChars(text_, maxLength_);
   Changed();
 }
 

@@ -62,10 +62,16 @@ class TextBox : public Widget {
   TextAlignment Alignment() const { return alignment_; }
   void setAlignment(TextAlignment alignment);
 
+  // The most characters the box holds, 0 for no limit: a longer text, typed,
+  // pasted or set, keeps its first MaxLength characters.
+  int MaxLength() const { return maxLength_; }
+  void setMaxLength(int characters);  // ProgrammingError when negative
+
  private:
   std::string text_;
   Lines lines_;
   bool locked_ = false;
+  int maxLength_ = 0;
   TextAlignment alignment_ = TextAlignment::Left;
   int selStart_ = 0;
 };

@@ -9,7 +9,6 @@
 namespace ledgerdesk {
 namespace {
 
-constexpr int kDefaultColWidth = 960;
 constexpr std::size_t kPlainDigitsReadAtOnce = 15;
 
 }  // namespace
@@ -115,7 +114,15 @@ void Grid::setCols(int cols) {
   colAlignments_.resize(static_cast<std::size_t>(cols), ColumnAlignment::General);
   col_ = std::min(col_, cols_ - 1);
   colSel_ = std::min(colSel_, cols_ - 1);
+  frozenCols_ = std::min(frozenCols_, cols_);
   WholeGridChanged();
+}
+
+void Grid::setFrozenCols(int cols) {
+  if (cols < 0 || cols > cols_) throw ProgrammingError(Name() + ": frozen columns out of range");
+  if (frozenCols_ == cols) return;
+  frozenCols_ = cols;
+  Changed();
 }
 
 const std::string& Grid::TextMatrix(int row, int col) const { return cells_[Index(row, col)]; }

@@ -14,6 +14,9 @@ namespace ledgerdesk {
 
 enum class ColumnAlignment { General, LeftCenter, CenterCenter, RightCenter };
 
+// A column's width in twips until the screen sets one.
+inline constexpr int kDefaultColWidth = 960;
+
 // The grid sort order the screens use: ascending, cells compared as numbers
 // when both read as numbers, otherwise as text, an empty cell before any value.
 inline constexpr int kSortGenericAscending = 1;
@@ -46,6 +49,11 @@ class Grid : public Widget {
   void setCols(int cols);
   int FixedRows() const { return fixedRows_; }
   int FixedCols() const { return fixedCols_; }
+  // The leading columns that stay in sight while the others scroll sideways,
+  // as a table's codes and names beside its months. Unlike fixed columns
+  // they hold ordinary cells: only the view keeps them still.
+  int FrozenCols() const { return frozenCols_; }
+  void setFrozenCols(int cols);  // ProgrammingError outside 0 .. Cols()
 
   const std::string& TextMatrix(int row, int col) const;
   // The Cols() cells of a row, column 0 first, for code that stores rows whole.
@@ -122,6 +130,7 @@ class Grid : public Widget {
   int cols_;
   int fixedRows_;
   int fixedCols_;
+  int frozenCols_ = 0;
   std::vector<std::string> cells_;
   std::vector<int> colWidths_;
   std::vector<ColumnAlignment> colAlignments_;

@@ -14,6 +14,14 @@ struct GridColumn {
   ColumnAlignment alignment = ColumnAlignment::General;
 };
 
+// The twips a column needs to show `chars` full-width characters of its
+// grid's face whole: each is as wide as the face is high (20 twips a point,
+// 180 in the grids' own 9-point face), and the cell keeps a margin on either
+// side and its grid line (8 pixels at 96 dpi).
+constexpr int TextColumnTwips(int chars, double points = 9) {
+  return static_cast<int>(chars * points * 20) + 120;
+}
+
 // Writes each column's header into row 0 and sets its width and alignment.
 void LayOutColumns(Grid& grid, std::span<const GridColumn> columns);
 

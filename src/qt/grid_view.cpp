@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
@@ -13,12 +14,60 @@
 #include "qt/twips.h"
 
 namespace ledgerdesk::qt {
+namespace {
+
+// Answers a tooltip event of a view of the grid's cells: the whole text of a
+// cell its column cuts, nothing for one shown whole. True when answered.
+bool HideTooltipOfWholeCell(const QTableView& view, const GridView& grid, QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return false;
+  const QModelIndex cell = view.indexAt(static_cast<QHelpEvent*>(event)->pos());
+  if (cell.isValid() && grid.Cut(cell)) return false;
+  QToolTip::hideText();
+  event->ignore();
+  return true;
+}
+
+// The grid's frozen columns: a second view of its cells laid over its left
+// edge, scrolling up and down with it but never sideways. It takes no focus;
+// a click selects in the grid, whose selection it shares.
+class FrozenColumns : public QTableView {
+ public:
+  explicit FrozenColumns(GridView& grid) : QTableView(&grid), grid_(grid) {
+    setModel(grid.model());
+    setSelectionModel(grid.selectionModel());
+    setFocusPolicy(Qt::NoFocus);
+    setFrameShape(QFrame::NoFrame);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid.viewport()->stackUnder(this);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, grid.verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(grid.verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+            &QScrollBar::setValue);
+  }
+
+ protected:
+  bool viewportEvent(QEvent* event) override {
+    return HideTooltipOfWholeCell(*this, grid_, event) || QTableView::viewportEvent(event);
+  }
+
+ private:
+  GridView& grid_;
+};
+
+}  // namespace
 
 GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {
   auto* model = new GridModel(grid, this);
   setModel(model);
+  HideFixedRow();
   MeasureAll();
   connect(model, &QAbstractItemModel::modelReset, this, [this] {
+    HideFixedRow();
     MeasureAll();
     ApplyWidths();
   });
@@ -92,6 +141,69 @@ void GridView::ApplyWidth(int col) {
 
 void GridView::ApplyWidths() {
   for (int col = 0; col < grid_.Cols(); ++col) ApplyWidth(col);
+  FollowFrozen();
+}
+
+// The fixed row is shown as the view's heading; its own row is not shown a
+// second time.
+void GridView::HideFixedRow() {
+  if (grid_.FixedRows() > 0 && grid_.Rows() > 0) setRowHidden(0, true);
+}
+
+void GridView::FollowFrozen() {
+  // Qt lays the view out while it is still taking its model.
+  const int frozen = model() != nullptr ? std::min(grid_.FrozenCols(), model()->columnCount()) : 0;
+  if (frozen == 0) {
+    if (frozen_ != nullptr) frozen_->hide();
+    return;
+  }
+  if (frozen_ == nullptr) {
+    frozen_ = new FrozenColumns(*this);
+    // Sideways by the pixel, so that no column stays half under the frozen
+    // ones.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  }
+  frozen_->setFont(font());
+  frozen_->setPalette(palette());
+  frozen_->setShowGrid(showGrid());
+  frozen_->setSelectionMode(selectionMode());
+  frozen_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  frozen_->horizontalHeader()->setVisible(horizontalHeader()->isVisible());
+  frozen_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+  int width = 0;
+  for (int col = 0; col < model()->columnCount(); ++col) {
+    const bool shown = col < frozen && !isColumnHidden(col);
+    frozen_->setColumnHidden(col, !shown);
+    if (!shown) continue;
+    frozen_->setColumnWidth(col, columnWidth(col));
+    width += columnWidth(col);
+  }
+  for (int row = 0; row < model()->rowCount(); ++row) {
+    frozen_->setRowHidden(row, isRowHidden(row));
+  }
+  const int top = horizontalHeader()->isVisible() ? horizontalHeader()->height() : 0;
+  frozen_->setGeometry(viewport()->x(), frameWidth(), width, viewport()->height() + top);
+  frozen_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+  frozen_->show();
+}
+
+void GridView::updateGeometries() {
+  QTableView::updateGeometries();
+  FollowFrozen();
+}
+
+// A cell of a frozen column is always in sight sideways; any other cell is
+// brought out from under the frozen columns.
+void GridView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  const int across = horizontalScrollBar()->value();
+  QTableView::scrollTo(index, hint);
+  if (frozen_ == nullptr || !frozen_->isVisible() || !index.isValid()) return;
+  if (index.column() < grid_.FrozenCols()) {
+    horizontalScrollBar()->setValue(across);
+    return;
+  }
+  const int hidden = frozen_->width() - visualRect(index).left();
+  if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
 }
 
 bool GridView::Cut(const QModelIndex& cell) const {
@@ -111,15 +223,7 @@ void GridView::changeEvent(QEvent* event) {
 
 // The tooltip is for a text its column cuts; one shown whole needs none.
 bool GridView::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::ToolTip) {
-    const QModelIndex cell = indexAt(static_cast<QHelpEvent*>(event)->pos());
-    if (!cell.isValid() || !Cut(cell)) {
-      QToolTip::hideText();
-      event->ignore();
-      return true;
-    }
-  }
-  return QTableView::viewportEvent(event);
+  return HideTooltipOfWholeCell(*this, *this, event) || QTableView::viewportEvent(event);
 }
 
 }  // namespace ledgerdesk::qt

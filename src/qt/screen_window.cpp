@@ -9,12 +9,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -25,7 +25,9 @@
 #include "platform/grid.h"
 #include "qt/grid_view.h"
 #include "qt/japanese_font.h"
+#include "qt/notice_box.h"
 #include "qt/twips.h"
+#include "qt/wrapped_label.h"
 
 namespace ledgerdesk::qt {
 namespace {
@@ -91,7 +93,7 @@ void FollowCommon(QWidget* view, Widget& model) {
 // sets it, or as the text it first showed, so that a message that appears or
 // a number that changes moves nothing beside it. A label that starts empty
 // and has no width of its own takes the room its row has to spare.
-class SteadyLabel : public QLabel {
+class SteadyLabel : public WrappedLabel {
  public:
   SteadyLabel(const Label& model) : model_(model), firstText_(Q(model.Caption())) {
     setTextFormat(Qt::PlainText);
@@ -104,9 +106,12 @@ class SteadyLabel : public QLabel {
     const QFontMetrics metrics = fontMetrics();
     const QMargins margins = contentsMargins();
     const int frame = 2 * margin();
+    // The text's exact advance, rounded up: a narrow one ("%") loses no
+    // fraction of a pixel.
+    const int text =
+        static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(firstText_)));
     const int width = model_.Width() ? Pixels(*model_.Width())
-                                     : metrics.horizontalAdvance(firstText_) + frame +
-                                           margins.left() + margins.right();
+                                     : text + frame + margins.left() + margins.right();
     return {width, metrics.height() + frame + margins.top() + margins.bottom()};
   }
   QSize minimumSizeHint() const override { return sizeHint(); }
@@ -119,7 +124,7 @@ class SteadyLabel : public QLabel {
 QWidget* MirrorLabel(Label& label) {
   if (label.Caption().size() > 60) {
     // A page's long fixed text: wrapped within the window.
-    auto* view = new QLabel(Q(label.Caption()));
+    auto* view = new WrappedLabel(Q(label.Caption()));
     view->setTextFormat(Qt::PlainText);
     view->setWordWrap(true);
     view->setAlignment(AlignmentOf(label.Alignment()));
@@ -151,21 +156,11 @@ QWidget* MirrorLabel(Label& label) {
 }
 
 QWidget* MirrorTextBox(TextBox& box) {
-  if (box.MultiLine()) {
-    auto* view = new QPlainTextEdit;
-    view->setMaximumHeight(64);
-    auto apply = [view, &box] {
-      if (view->toPlainText() != Q(box.Text())) view->setPlainText(Q(box.Text()));
-      view->setReadOnly(box.Locked());
-    };
-    apply();
-    box.Subscribe(apply);
-    QObject::connect(view, &QPlainTextEdit::textChanged,
-                     [view, &box] { box.setText(view->toPlainText().toStdString()); });
-    return view;
-  }
+  if (box.MultiLine()) return new NoticeBox(box);
   auto* view = new QLineEdit;
   auto apply = [view, &box] {
+    // Qt's own limit where the box sets none.
+    view->setMaxLength(box.MaxLength() > 0 ? box.MaxLength() : 32767);
     if (view->text() != Q(box.Text())) view->setText(Q(box.Text()));
     view->setReadOnly(box.Locked());
     view->setAlignment(AlignmentOf(box.Alignment()));
@@ -266,9 +261,6 @@ QWidget* MirrorGrid(Grid& grid) {
   view->verticalHeader()->setDefaultSectionSize(22);
   view->setSelectionMode(QAbstractItemView::SingleSelection);
   view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  auto hideFixedRow = [view, &grid] {
-    if (grid.FixedRows() > 0 && grid.Rows() > 0) view->setRowHidden(0, true);
-  };
   // The cells' own colours come from the model; the selection and the area
   // beyond the last cell are the view's.
   auto applyColours = [view, &grid] {
@@ -284,10 +276,8 @@ QWidget* MirrorGrid(Grid& grid) {
   };
   view->ApplyWidths();
   applyColours();
-  hideFixedRow();
   grid.Subscribe([view] { view->ApplyWidths(); });
   grid.Subscribe(applyColours);
-  QObject::connect(view->model(), &QAbstractItemModel::modelReset, view, hideFixedRow);
   QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged,
                    [&grid](const QModelIndex& current) {
                      if (!current.isValid() || current.row() >= grid.Rows() ||
@@ -391,7 +381,9 @@ void ScreenWindow::LayOutRows() {
     hasBigWidget = hasBigWidget || stretchy;
   }
   if (!hasBigWidget) column->addStretch();
-  resize(hasBigWidget ? QSize(1000, 700) : sizeHint().expandedTo(QSize(420, 200)));
+  // A page of long text fills what a laptop's screen leaves under a panel
+  // and a title bar.
+  resize(hasBigWidget ? QSize(1000, 660) : sizeHint().expandedTo(QSize(420, 200)));
 }
 
 // Every widget at its place, scaled from twips to the screen; the window's

@@ -15,38 +15,41 @@ std::string_view File() { return PartsOf(Book::Taxed).files.openingBalances; }
 
 Form20::Form20(App& app) : AccountScreen(app, "Form20", Book::Taxed) {
   Text3.setLocked(true);
+  Text1.setMaxLength(kAccountNameChars);
   Label8.setForeColor(kRed);
-  // Left, top, width and height in twips. The notice takes the top left
-  // corner; beside it the heading and the three registration rows, which
-  // share their columns; under them the buttons down the left edge, the
-  // warning at the bottom left and the grid, all 25 rows and both sides
-  // whole, right of them.
-  PlaceWidgets({12965, 10950}, {{&Label1, {3600, 120, 2400, 300}},
-                                {&Text3, {120, 120, 3375, 1005}},
-                                {&Label5, {3600, 480, 900, 495}},
-                                {&List1, {4560, 480, 900, 495}},
-                                {&Label2, {5520, 480, 1215, 495}},
-                                {&Text1, {6795, 480, 3015, 495}},
-                                {&Command1, {9870, 480, 975, 495}},
-                                {&Label7, {10905, 480, 855, 495}},
-                                {&Label6, {3600, 1035, 900, 495}},
-                                {&List2, {4560, 1035, 900, 495}},
-                                {&Label3, {5520, 1035, 1215, 495}},
-                                {&Text2, {6795, 1035, 3015, 495}},
-                                {&Command2, {9870, 1035, 975, 495}},
-                                {&Label10, {10905, 1035, 855, 495}},
-                                {&Label9, {3600, 1590, 900, 495}},
-                                {&List4, {4560, 1590, 900, 495}},
-                                {&Label4, {5520, 1590, 1215, 495}},
-                                {&List3, {6795, 1590, 3015, 495}},
-                                {&Command8, {9870, 1590, 975, 495}},
-                                {&Command3, {120, 2205, 1215, 495}},
-                                {&Command4, {120, 2760, 1215, 495}},
-                                {&Command5, {120, 3315, 1215, 495}},
-                                {&Command6, {120, 3870, 1215, 495}},
-                                {&Command7, {120, 4425, 1215, 495}},
-                                {&MSFlexGrid1, {1800, 2205, 11045, 8625}},
-                                {&Label8, {120, 10335, 1575, 495}}});
+  // Left, top, width and height in twips. The grid, all 25 rows and both
+  // sides whole, takes the left under the title; the three registration rows
+  // stand one under the other right of it, sharing their columns, each list
+  // tall enough for five items; under them the notice, and at the foot of
+  // the grid the warning and the row of buttons. The rows stand beside the
+  // grid, not above it: with lists of five items they would push its foot
+  // off a laptop's screen.
+  PlaceWidgets({19965, 9225}, {{&Label1, {120, 120, 2400, 300}},
+                               {&MSFlexGrid1, {120, 480, 11760, 8625}},
+                               {&Label5, {12000, 480, 900, 495}},
+                               {&List1, {12960, 480, 900, 1410}},
+                               {&Label2, {13920, 480, 1215, 495}},
+                               {&Text1, {15195, 480, 2700, 495}},
+                               {&Command1, {17955, 480, 975, 495}},
+                               {&Label7, {18990, 480, 855, 495}},
+                               {&Label6, {12000, 2010, 900, 495}},
+                               {&List2, {12960, 2010, 900, 1410}},
+                               {&Label3, {13920, 2010, 1215, 495}},
+                               {&Text2, {15195, 2010, 2700, 495}},
+                               {&Command2, {17955, 2010, 975, 495}},
+                               {&Label10, {18990, 2010, 855, 495}},
+                               {&Label9, {12000, 3540, 900, 495}},
+                               {&List4, {12960, 3540, 900, 1410}},
+                               {&Label4, {13920, 3540, 1215, 495}},
+                               {&List3, {15195, 3540, 2700, 1410}},
+                               {&Command8, {17955, 3540, 975, 495}},
+                               {&Text3, {12000, 5070, 3375, 1005}},
+                               {&Label8, {12000, 8010, 1575, 495}},
+                               {&Command3, {12000, 8610, 1215, 495}},
+                               {&Command4, {13275, 8610, 1215, 495}},
+                               {&Command5, {14550, 8610, 1215, 495}},
+                               {&Command6, {15825, 8610, 1215, 495}},
+                               {&Command7, {17100, 8610, 1215, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command8.onClick([this] { Command8_Click(); });

@@ -14,23 +14,28 @@ std::string_view File() { return PartsOf(Book::Taxed).files.plAccounts; }
 
 Form21::Form21(App& app) : AccountScreen(app, "Form21", Book::Taxed) {
   Text2.setLocked(true);
-  // Left, top, width and height in twips. The grid shows all 24 lines and
-  // every column but the hidden one whole.
-  PlaceWidgets({9375, 10805}, {{&Label1, {120, 120, 1335, 300}},
+  Text1.setMaxLength(kAccountNameChars);
+  // Left, top, width and height in twips. The grid, all 24 lines and every
+  // column but the hidden one whole, takes the left under the titles; the
+  // registration row stands right of it, its lists tall enough for five
+  // items, the hint under it and the buttons at the foot of the grid. The
+  // row stands beside the grid, not above it: with lists of five items it
+  // would push the grid's foot off a laptop's screen.
+  PlaceWidgets({16215, 9255}, {{&Label1, {120, 120, 1335, 300}},
                                {&Label2, {120, 480, 4230, 300}},
-                               {&Label5, {120, 840, 900, 495}},
-                               {&List2, {1080, 840, 900, 495}},
-                               {&Label3, {2040, 840, 1215, 495}},
-                               {&Text1, {3315, 840, 3015, 495}},
-                               {&Label4, {6390, 840, 675, 495}},
-                               {&List1, {7125, 840, 1095, 495}},
-                               {&Command1, {8280, 840, 975, 495}},
-                               {&Text2, {120, 1395, 6855, 375}},
-                               {&MSFlexGrid1, {120, 1830, 6720, 8295}},
-                               {&Command5, {120, 10190, 1095, 495}},
-                               {&Command4, {1275, 10190, 1095, 495}},
-                               {&Command2, {2430, 10190, 1095, 495}},
-                               {&Command3, {3585, 10190, 1095, 495}}});
+                               {&MSFlexGrid1, {120, 840, 6720, 8295}},
+                               {&Label5, {6960, 840, 900, 495}},
+                               {&List2, {7920, 840, 900, 1410}},
+                               {&Label3, {8880, 840, 1215, 495}},
+                               {&Text1, {10155, 840, 3015, 495}},
+                               {&Label4, {13230, 840, 675, 495}},
+                               {&List1, {13965, 840, 1095, 1410}},
+                               {&Command1, {15120, 840, 975, 495}},
+                               {&Text2, {6960, 2370, 6855, 375}},
+                               {&Command5, {6960, 8640, 1095, 495}},
+                               {&Command4, {8115, 8640, 1095, 495}},
+                               {&Command2, {9270, 8640, 1095, 495}},
+                               {&Command3, {10425, 8640, 1095, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command5.onClick([this] { Command5_Click(); });
   Command4.onClick([this] { Command4_Click(); });

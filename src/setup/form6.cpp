@@ -14,31 +14,36 @@ std::string_view File() { return PartsOf(Book::Plain).files.openingBalances; }
 
 Form6::Form6(App& app) : AccountScreen(app, "Form6", Book::Plain) {
   Text3.setLocked(true);
+  Text1.setMaxLength(kAccountNameChars);
   Label2.setForeColor(kRed);
-  // Left, top, width and height in twips. The names row and the amounts row
-  // share their columns; the grid shows all 25 rows and both sides whole;
-  // the warning, the hint and the buttons share one line under it.
-  PlaceWidgets({14250, 10950}, {{&Label1, {120, 120, 2400, 300}},
-                                {&Label3, {120, 480, 975, 495}},
-                                {&List1, {1155, 480, 900, 495}},
-                                {&Label4, {2115, 480, 1335, 495}},
-                                {&Text1, {3510, 480, 3015, 495}},
-                                {&Label5, {6585, 480, 855, 495}},
-                                {&Command2, {7500, 480, 975, 495}},
-                                {&Label6, {120, 1035, 975, 495}},
-                                {&List2, {1155, 1035, 900, 495}},
-                                {&Label7, {2115, 1035, 1335, 495}},
-                                {&Text2, {3510, 1035, 3015, 495}},
-                                {&Label8, {6585, 1035, 855, 495}},
-                                {&Command3, {7500, 1035, 975, 495}},
-                                {&MSFlexGrid1, {120, 1650, 9810, 8625}},
-                                {&Label2, {120, 10335, 1575, 495}},
-                                {&Text3, {1755, 10335, 6600, 495}},
-                                {&Command1, {8415, 10335, 1095, 495}},
-                                {&Command4, {9570, 10335, 1095, 495}},
-                                {&Command5, {10725, 10335, 1095, 495}},
-                                {&Command6, {11880, 10335, 1095, 495}},
-                                {&Command7, {13035, 10335, 1095, 495}}});
+  // Left, top, width and height in twips. The grid, all 25 rows and both
+  // sides whole, takes the left under the title; the names row and the
+  // amounts row stand one under the other right of it, sharing their columns,
+  // each code list tall enough for five codes; under them the hint, and at
+  // the foot of the grid the warning and the buttons. The rows stand beside
+  // the grid, not above it: with lists of five codes they would push its
+  // foot off a laptop's screen.
+  PlaceWidgets({19275, 9225}, {{&Label1, {120, 120, 2400, 300}},
+                               {&MSFlexGrid1, {120, 480, 10560, 8625}},
+                               {&Label3, {10800, 480, 975, 495}},
+                               {&List1, {11835, 480, 900, 1410}},
+                               {&Label4, {12795, 480, 1335, 495}},
+                               {&Text1, {14190, 480, 3015, 495}},
+                               {&Label5, {17265, 480, 855, 495}},
+                               {&Command2, {18180, 480, 975, 495}},
+                               {&Label6, {10800, 2010, 975, 495}},
+                               {&List2, {11835, 2010, 900, 1410}},
+                               {&Label7, {12795, 2010, 1335, 495}},
+                               {&Text2, {14190, 2010, 3015, 495}},
+                               {&Label8, {17265, 2010, 855, 495}},
+                               {&Command3, {18180, 2010, 975, 495}},
+                               {&Text3, {10800, 3600, 6600, 495}},
+                               {&Label2, {10800, 8010, 1575, 495}},
+                               {&Command1, {10800, 8610, 1095, 495}},
+                               {&Command4, {11955, 8610, 1095, 495}},
+                               {&Command5, {13110, 8610, 1095, 495}},
+                               {&Command6, {14265, 8610, 1095, 495}},
+                               {&Command7, {15420, 8610, 1095, 495}}});
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });
   Command5.onClick([this] { Command5_Click(); });

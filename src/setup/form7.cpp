@@ -13,20 +13,25 @@ std::string_view File() { return PartsOf(Book::Plain).files.plAccounts; }
 
 Form7::Form7(App& app) : AccountScreen(app, "form7", Book::Plain) {
   Text2.setLocked(true);
-  // Left, top, width and height in twips. The grid shows all 24 lines and
-  // both columns whole.
-  PlaceWidgets({6855, 10805}, {{&Label1, {120, 120, 1335, 300}},
+  Text1.setMaxLength(kAccountNameChars);
+  // Left, top, width and height in twips. The grid, all 24 lines and both
+  // columns whole, takes the left under the titles; the registration row
+  // stands right of it, its code list tall enough for five codes, the hint
+  // under it and the buttons at the foot of the grid. The row stands beside
+  // the grid, not above it: with a list of five codes it would push the
+  // grid's foot off a laptop's screen.
+  PlaceWidgets({12900, 9255}, {{&Label1, {120, 120, 1335, 300}},
                                {&Label2, {120, 480, 3690, 300}},
-                               {&Label3, {120, 840, 1215, 495}},
-                               {&List1, {1395, 840, 900, 495}},
-                               {&Text1, {2355, 840, 3015, 495}},
-                               {&Command1, {5430, 840, 975, 495}},
-                               {&Text2, {120, 1395, 6615, 375}},
-                               {&MSFlexGrid1, {120, 1830, 5925, 8295}},
-                               {&Command4, {120, 10190, 1095, 495}},
-                               {&Command5, {1275, 10190, 1095, 495}},
-                               {&Command6, {2430, 10190, 1095, 495}},
-                               {&Command2, {3585, 10190, 1095, 495}}});
+                               {&MSFlexGrid1, {120, 840, 5925, 8295}},
+                               {&Label3, {6165, 840, 1215, 495}},
+                               {&List1, {7440, 840, 900, 1410}},
+                               {&Text1, {8400, 840, 3015, 495}},
+                               {&Command1, {11475, 840, 975, 495}},
+                               {&Text2, {6165, 2370, 6615, 375}},
+                               {&Command4, {6165, 8640, 1095, 495}},
+                               {&Command5, {7320, 8640, 1095, 495}},
+                               {&Command6, {8475, 8640, 1095, 495}},
+                               {&Command2, {9630, 8640, 1095, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command4.onClick([this] { Command4_Click(); });
   Command5.onClick([this] { Command5_Click(); });

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "books/account_tables.h"
+
 namespace ledgerdesk {
 namespace {
 
@@ -35,13 +37,13 @@ PrintLayout BalanceSheetPrint(const BalanceSheetSide& left, const BalanceSheetSi
 
 const AnnualPLLayout& PlainAnnualPL() {
   static const AnnualPLLayout layout{
-      {{"コード", 700}, {"科目", 3500}, {"金額", 1500}}, 2, PLPrint("年次損益計算書", 2)};
+      {{"コード", 700}, {"科目", kPLLineNameTwips}, {"金額", 1500}}, 2, PLPrint("年次損益計算書", 2)};
   return layout;
 }
 
 const AnnualPLLayout& TaxedAnnualPL() {
   static const AnnualPLLayout layout{
-      {{"コードNO", 700}, {"勘定科目", 3500}, {"消費税", 0}, {"金額", 1500}},
+      {{"コードNO", 700}, {"勘定科目", kPLLineNameTwips}, {"消費税", 0}, {"金額", 1500}},
       3,
       PLPrint("損益計算書", 3)};
   return layout;
@@ -51,7 +53,7 @@ const AnnualBalanceSheetLayout& PlainAnnualBalanceSheet() {
   static const BalanceSheetSide left{0, 1, -1, 2};
   static const BalanceSheetSide right{3, 4, -1, 5};
   static const AnnualBalanceSheetLayout layout{{{"ＮＯ", 700},
-                                                {"勘定科目", 1500},
+                                                {"勘定科目", kAccountNameTwips},
                                                 {"残高", 1500},
                                                 {"ＮＯ", 700},
                                                 {"勘定科目", 3000},
@@ -66,7 +68,7 @@ const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet() {
   static const BalanceSheetSide left{0, 1, 2, 3};
   static const BalanceSheetSide right{4, 5, 6, 7};
   static const AnnualBalanceSheetLayout layout{{{"ｺｰﾄﾞ", 700},
-                                                {"勘定科目", 2000},
+                                                {"勘定科目", kAccountNameTwips},
                                                 {"消費税", 0},
                                                 {"残高", 1500},
                                                 {"ｺｰﾄﾞ", 700},

@@ -1,5 +1,6 @@
 #include "statements/monthly_balance_sheet.h"
 
+#include "books/account_tables.h"
 #include "common/month_day.h"
 #include "statements/balance_sheet_figures.h"
 
@@ -14,9 +15,16 @@ constexpr int kDecember = 12;
 // longer balance prints whole); the plain book cuts names after 9
 // characters, the taxed after 15, and neither prints the tax classes.
 const MonthlyBalanceSheetLayout& PlainMonthlyBalanceSheet() {
+  // Both names in the grid's larger face: the right side's longest preset
+  // name too, "青色申告特別控除前の所得金額".
+  constexpr int kNameTwips = TextColumnTwips(kAccountNameChars, kPlainMonthlySheetGridPoints);
   static const MonthlyBalanceSheetLayout layout{
-      {{"ｺｰﾄﾞ", 700}, {"勘定科目", 2000}, {"残高", 1500},
-       {"ｺｰﾄﾞ", 700}, {"勘定科目", 3000}, {"残高", 1500}},
+      {{"ｺｰﾄﾞ", 700},
+       {"勘定科目", kNameTwips},
+       {"残高", 1500},
+       {"ｺｰﾄﾞ", 700},
+       {"勘定科目", kNameTwips},
+       {"残高", 1500}},
       {0, 1, -1, 2},
       {3, 4, -1, 5},
       {"月次貸借対照表",
@@ -32,7 +40,7 @@ const MonthlyBalanceSheetLayout& PlainMonthlyBalanceSheet() {
 
 const MonthlyBalanceSheetLayout& TaxedMonthlyBalanceSheet() {
   static const MonthlyBalanceSheetLayout layout{
-      {{"ｺｰﾄﾞ", 700}, {"勘定科目", 2000}, {"消費税", 0}, {"残高", 1500},
+      {{"ｺｰﾄﾞ", 700}, {"勘定科目", kAccountNameTwips}, {"消費税", 0}, {"残高", 1500},
        {"ｺｰﾄﾞ", 600}, {"勘定科目", 3000}, {"消費税", 0}, {"残高", 1500}},
       {0, 1, 2, 3},
       {4, 5, 6, 7},

@@ -9,6 +9,9 @@
 
 namespace ledgerdesk {
 
+// The face size of the plain monthly balance sheet's grid, in points.
+inline constexpr double kPlainMonthlySheetGridPoints = 11.25;
+
 // The refusal of a month whose monthly profit and loss was not computed in
 // this run: the sheet would have no income for it.
 inline constexpr std::string_view kPressTheComputedMonthMessage =

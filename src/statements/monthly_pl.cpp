@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "books/account_tables.h"
 #include "common/month_day.h"
 #include "statements/pl_column.h"
 
@@ -22,7 +23,7 @@ PrintLayout MonthlyPLPrint(int amountCol) {
 
 const MonthlyPLLayout& PlainMonthlyPL() {
   static const MonthlyPLLayout layout{
-      {{"コード", 700}, {"科目", 3000}, {"金額", 1500}},
+      {{"コード", 700}, {"科目", kPLLineNameTwips}, {"金額", 1500}},
       2,
       MonthlyPLPrint(2),
       {"１月をクリックしてください", "２月をクリックしてください", "３月をクリックしてください",
@@ -39,7 +40,10 @@ const MonthlyPLLayout& PlainMonthlyPL() {
 // blanks in front.
 const MonthlyPLLayout& TaxedMonthlyPL() {
   static const MonthlyPLLayout layout{
-      {{"コード", 700}, {"科目", 3000}, {"消費税", 0}, {"金額", 1500}},
+      {{"コード", 700},
+       {"科目", TextColumnTwips(kPLLineNameChars, kTaxedMonthlyPLGridPoints)},
+       {"消費税", 0},
+       {"金額", 1500}},
       3,
       MonthlyPLPrint(3),
       {"　「１月」   をクリックしてください", "　「2月」    をクリックしてください",

@@ -14,6 +14,9 @@
 
 namespace ledgerdesk {
 
+// The face size of the taxed monthly profit and loss's grid, in points.
+inline constexpr double kTaxedMonthlyPLGridPoints = 11.25;
+
 // A book's monthly profit and loss: its grid (25 rows: header, lines 1-24 of
 // the profit-and-loss table; code, name, (taxed: the hidden tax class) and
 // the amount), its print, and the hint its month buttons leave on the book's

@@ -18,7 +18,7 @@ constexpr std::array<std::string_view, 12> kMonthHeaders = {
 
 struct TrendColumns {
   std::vector<std::string_view> headers;  // row 0, column by column
-  std::vector<int> widths;                // empty: the grid keeps its own
+  std::vector<int> widths;
   int legendName;
   int legendCode;
 };
@@ -30,15 +30,13 @@ TrendColumns ColumnsOf(const TrendTableLayout& layout) {
   columns.headers.insert(columns.headers.end(), kMonthHeaders.begin(), kMonthHeaders.end());
   columns.headers.push_back("勘定科目");
   columns.headers.push_back(layout.legendCodeHeader);
-  if (layout.monthWidth > 0) {
-    const std::size_t firstMonth = static_cast<std::size_t>(layout.MonthColumn(1));
-    columns.widths.assign(layout.otherWidths.begin(),
-                          layout.otherWidths.begin() + static_cast<std::ptrdiff_t>(firstMonth));
-    columns.widths.insert(columns.widths.end(), kMonthHeaders.size(), layout.monthWidth);
-    columns.widths.insert(columns.widths.end(),
-                          layout.otherWidths.begin() + static_cast<std::ptrdiff_t>(firstMonth),
-                          layout.otherWidths.end());
-  }
+  const std::size_t firstMonth = static_cast<std::size_t>(layout.MonthColumn(1));
+  columns.widths.assign(layout.otherWidths.begin(),
+                        layout.otherWidths.begin() + static_cast<std::ptrdiff_t>(firstMonth));
+  columns.widths.insert(columns.widths.end(), kMonthHeaders.size(), layout.monthWidth);
+  columns.widths.insert(columns.widths.end(),
+                        layout.otherWidths.begin() + static_cast<std::ptrdiff_t>(firstMonth),
+                        layout.otherWidths.end());
   columns.legendCode = static_cast<int>(columns.headers.size()) - 1;
   columns.legendName = columns.legendCode - 1;
   return columns;
@@ -52,10 +50,12 @@ int TrendTableLayout::MonthColumn(int month) const {
 }
 
 const TrendTableLayout& PlainTrendTable() {
+  // The grid's own widths but for the names.
   static const TrendTableLayout layout{.classColumn = false,
                                        .legendCodeHeader = "コード番号",
-                                       .monthWidth = 0,
-                                       .otherWidths = {},
+                                       .monthWidth = kDefaultColWidth,
+                                       .otherWidths = {kDefaultColWidth, kPLLineNameTwips,
+                                                       kPLLineNameTwips, kDefaultColWidth},
                                        .bareLaterFirstMonth = true};
   return layout;
 }
@@ -64,7 +64,8 @@ const TrendTableLayout& TaxedTrendTable() {
   static const TrendTableLayout layout{.classColumn = true,
                                        .legendCodeHeader = "コード",
                                        .monthWidth = 900,
-                                       .otherWidths = {500, 1200, 0, 1000, 500},
+                                       .otherWidths = {500, kPLLineNameTwips, 0,
+                                                       kPLLineNameTwips, 500},
                                        .bareLaterFirstMonth = false};
   return layout;
 }

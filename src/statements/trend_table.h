@@ -10,11 +10,11 @@ namespace ledgerdesk {
 
 // How a book's month-by-month table is drawn: code and name, the book's
 // hidden class column where it has one, the twelve months, then the legend's
-// name and code.
+// name and code. Both name columns have room for the longest line name.
 struct TrendTableLayout {
   bool classColumn;                   // the hidden tax-class column after the name
   std::string_view legendCodeHeader;  // the header of the legend's code column
-  int monthWidth;                     // each month's width; 0: the grid keeps its own widths
+  int monthWidth;                     // each month's width
   std::vector<int> otherWidths;       // code, name, (class), legend name, legend code
   // Whether a later quarter's first month of the journal lines is written as
   // bare digits ("-1500") rather than an AmountFormat text, as the plain
@@ -29,7 +29,7 @@ const TrendTableLayout& PlainTrendTable();
 const TrendTableLayout& TaxedTrendTable();
 
 // What the statements menu writes into a month-by-month table besides the
-// account file: the header row, where the layout says so the column widths,
+// account file: the header row, the column widths,
 // and the legend columns at the right (the fixed lines' names, every line's
 // code "700" … "930"). The month columns and the legend names of the
 // user-named lines are left as they are.

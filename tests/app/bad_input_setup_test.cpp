@@ -391,7 +391,9 @@ std::vector<Input> Inputs(Book book) {
                       missingFolder),
       // Account names: one line in one cell whatever is typed.
       AccountNameStored("AccountNameTabCrLf", "家\t賃\r\n", "家 賃  ", false),
-      AccountNameStored("AccountNameHuge", std::string(3000, 'x'), std::string(3000, 'x'), false),
+      // The box holds no more than the longest name every grid shows whole.
+      AccountNameStored("AccountNameHuge", std::string(3000, 'x'),
+                        std::string(kAccountNameChars, 'x'), false),
       AccountNameStored("PLNameTabCrLf", "清\t掃\r\n", "清 掃  ", true),
       {.name = "AccountNameUnstorable",
        .arrange =

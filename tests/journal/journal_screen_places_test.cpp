@@ -18,7 +18,9 @@ class JournalScreenPlaces : public ScreenPlacesTest {};
 TEST_F(JournalScreenPlaces, ThePlainInputRowStandsAtItsTwips) {
   form2& screen = app.screen<form2>();
   ASSERT_TRUE(screen.Area().has_value());
-  EXPECT_EQ(*screen.Area(), (InnerArea{13020, 10485}));
+  // Wider than first drawn by the room its grid's name columns take for the
+  // longest account name, and ending under its last button.
+  EXPECT_EQ(*screen.Area(), (InnerArea{14055, 9735}));
   const struct {
     const Widget& widget;
     Place place;
@@ -30,7 +32,7 @@ TEST_F(JournalScreenPlaces, ThePlainInputRowStandsAtItsTwips) {
       {screen.Label6, {5280, 840, 3975, 255}},  {screen.Text5, {5280, 1080, 3975, 435}},
       {screen.Label7, {9240, 840, 615, 255}},   {screen.Label12, {9240, 1080, 615, 495}},
       {screen.Label8, {9840, 840, 855, 255}},   {screen.Command1, {9840, 1080, 855, 495}},
-      {screen.MSFlexGrid1, {120, 2520, 11535, 6375}},
+      {screen.MSFlexGrid1, {120, 2520, 13815, 6375}},
   };
   for (const auto& [widget, place] : kInputRow) {
     EXPECT_EQ(PlaceIn(screen, widget), place) << widget.Name();

@@ -50,12 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         NewLedger{"Plain",
                   [](App& a) -> Grid& { return a.screen<Form3>().MSFlexGrid1; },
                   {"日付", "ＮＯ", "相手科目", "摘要", "借方金額", "貸方金額", "残高", ""},
-                  {700, 700, 1500, 3400, 1500, 1500, 1500, 0},
+                  {700, 700, 3270, 3400, 1500, 1500, 1500, 0},
                   {R, R, L, L, R, R, R, R}},
         NewLedger{"Taxed",
                   [](App& a) -> Grid& { return a.screen<Form25>().MSFlexGrid1; },
                   {"日付", "ＮＯ", "相手科目", "消費税", "摘要", "借方金額", "貸方金額", "残高"},
-                  {700, 700, 1500, 800, 3500, 1500, 1500, 1500},
+                  {700, 700, 3270, 800, 3500, 1500, 1500, 1500},
                   {R, R, L, L, L, R, R, R}}),
     [](const auto& test) { return std::string(test.param.name); });
 

@@ -17,6 +17,22 @@ TEST(TextBox, SingleLineBoxesHoldNoTabOrLineBreak) {
   EXPECT_EQ(multi.Text(), "A\r\nB");
 }
 
+// A box with a limit keeps the first characters of a longer text, counted
+// as characters, never as bytes.
+TEST(TextBox, ALimitedBoxKeepsItsFirstCharacters) {
+  TextBox box("Text1", "駐車場舗装");
+  box.setMaxLength(3);
+  EXPECT_EQ(box.Text(), "駐車場");
+  box.setText("ABCD");
+  EXPECT_EQ(box.Text(), "ABC");
+  box.setText("照明");
+  EXPECT_EQ(box.Text(), "照明");
+  box.setMaxLength(0);
+  box.setText("駐車場舗装");
+  EXPECT_EQ(box.Text(), "駐車場舗装");
+  EXPECT_THROW(box.setMaxLength(-1), ProgrammingError);
+}
+
 TEST(ListBox, SelectionAndText) {
   ListBox list("List1");
   EXPECT_EQ(list.Text(), "");

@@ -68,6 +68,17 @@ TEST(Grid, CellsOutsideTheGridAreProgrammingErrors) {
   EXPECT_THROW(grid.setSort(9), ProgrammingError);
   EXPECT_THROW(grid.setRows(0), ProgrammingError);
   EXPECT_THROW(Grid("h", 2, 2, 3), ProgrammingError);
+  EXPECT_THROW(grid.setFrozenCols(3), ProgrammingError);
+  EXPECT_THROW(grid.setFrozenCols(-1), ProgrammingError);
+}
+
+// Frozen columns never outnumber the columns the grid keeps.
+TEST(Grid, FrozenColumnsShrinkWithTheGrid) {
+  Grid grid("g", 3, 4);
+  grid.setFrozenCols(3);
+  grid.setCols(2);
+  EXPECT_EQ(grid.FrozenCols(), 2);
+  EXPECT_EQ(grid.FixedCols(), 0);
 }
 
 TEST(Grid, GenericSortPutsEmptyFirstThenNumbersByValueThenText) {

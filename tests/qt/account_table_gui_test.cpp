@@ -1,3 +1,6 @@
+#include <QTableView>
+
+#include "books/account_tables.h"
 #include "qt/gui_fixture.h"
 #include "setup/form6.h"
 #include "setup/form7.h"
@@ -59,6 +62,29 @@ TEST_F(AccountTableGui, AProfitAndLossTableThatCannotBeStoredStaysOpenOnItsClose
   EXPECT_FALSE(Shown(app.screen<Form13>()));
   ASSERT_EQ(desktop.messages.size(), 1u);
   EXPECT_NE(desktop.messages[0].text.find("data03p.txt"), std::string::npos);
+}
+
+// The name box takes no more than the longest name every grid shows whole;
+// the table shows that name whole.
+TEST_F(AccountTableGui, TheNameBoxHoldsTheLongestNameAndTheTableShowsItWhole) {
+  app.screen<Form17>().Show();
+  Click(app.screen<Form17>(), "Command1");
+  auto& table = app.screen<Form6>();
+  table.Show();
+  ASSERT_TRUE(Shown(table));
+  const QString longest = QStringLiteral("駐車場舗装及び照明設備工事分");
+  ASSERT_EQ(longest.size(), kAccountNameChars);
+
+  ChooseListItem(table, "List1", QStringLiteral("300"));
+  Type(table, "Text1", longest + QStringLiteral("及び附帯設備"));
+  EXPECT_EQ(Find<QLineEdit>(table, "Text1")->text(), longest);
+  Click(table, "Command2");
+  Settle();
+  EXPECT_EQ(Cell(table, "MSFlexGrid1", 21, 1), longest);
+  auto* grid = Find<QTableView>(table, "MSFlexGrid1");
+  ASSERT_NE(grid, nullptr);
+  EXPECT_LE(QFontMetricsF(grid->font()).horizontalAdvance(longest), grid->columnWidth(1) - 6);
+  EXPECT_TRUE(desktop.messages.empty());
 }
 
 }  // namespace

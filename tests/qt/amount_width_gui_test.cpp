@@ -113,11 +113,6 @@ class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book
     data.Write("data03zei.txt", "10\r\n");
   }
 
-  void ClickThrough(const Form& from, const char* button, const Form& to) {
-    Click(from, button);
-    ASSERT_TRUE(Shown(to)) << to.Name() << " after " << from.Name() << "." << button;
-  }
-
   // Every amount in every grid of the screen's window, against its column.
   // Returns how many of them run to seven digits or more, so that a screen
   // showing no big figure cannot pass unseen.

@@ -198,6 +198,12 @@ class GuiTest : public ::testing::Test {
     return window && window->isVisible();
   }
 
+  // Presses a button that leads to another screen, which must then show.
+  void ClickThrough(const Form& from, const char* button, const Form& to) const {
+    Click(from, button);
+    ASSERT_TRUE(Shown(to)) << to.Name() << " after " << from.Name() << "." << button;
+  }
+
   QString LabelText(const Form& form, const char* label) const {
     auto* view = Find<QLabel>(form, label);
     return view ? view->text() : QString();

@@ -144,11 +144,6 @@ class LandlordYearGui : public GuiTest, public ::testing::WithParamInterface<Boo
   bool taxed() const { return book() == Book::Taxed; }
   const BookWindows& windows() const { return WindowsOf(book()); }
 
-  void ClickThrough(const Form& from, const char* button, const Form& to) {
-    Click(from, button);
-    ASSERT_TRUE(Shown(to)) << to.Name() << " after " << from.Name() << "." << button;
-  }
-
   Column ColumnOf(const Form& form, int col, int firstRow, int lastRow) const {
     Column cells;
     for (int r = firstRow; r <= lastRow; ++r) {

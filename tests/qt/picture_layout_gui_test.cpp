@@ -19,7 +19,7 @@ TEST_F(PictureLayoutGui, TheJournalStandsAtItsTwipsInAWindowOfItsInnerArea) {
   const double perTwip = qt::ScreenDpi() / 1440.0;
   QWidget* window = WindowOf(journal);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->size(), QSize(qRound(13020 * perTwip), qRound(10485 * perTwip)));
+  EXPECT_EQ(window->size(), QSize(qRound(14055 * perTwip), qRound(9735 * perTwip)));
   for (const Form::Placed& placed : journal.Places()) {
     QWidget* view = Find(journal, placed.widget->Name().c_str());
     if (!view) continue;

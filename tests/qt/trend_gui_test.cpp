@@ -1,3 +1,6 @@
+#include <QScrollBar>
+#include <QTableView>
+
 #include "books/account_tables.h"
 #include "books/book_parts.h"
 #include "books/grid_file.h"
@@ -36,7 +39,65 @@ class TrendGui : public GuiTest {
       Click(trend, quarter);
     }
   }
+
+  // The cell the user sees at a point of the grid, whichever view of its
+  // cells shows it there.
+  static QModelIndex CellSeenAt(QTableView& grid, QPoint at) {
+    QWidget* under = grid.childAt(at);
+    for (QWidget* widget = under; widget != nullptr && widget != &grid;
+         widget = widget->parentWidget()) {
+      if (auto* view = qobject_cast<QTableView*>(widget)) {
+        return view->indexAt(view->viewport()->mapFrom(&grid, at));
+      }
+    }
+    return grid.indexAt(grid.viewport()->mapFrom(&grid, at));
+  }
+
+  // Scrolled to December, each line still shows its code and its name at
+  // the left of the table.
+  void ExpectCodesAndNamesInSightAtDecember(Book book) {
+    SaveBook(book);
+    const bool plain = book == Book::Plain;
+    app.screen<Form17>().Show();
+    Click(app.screen<Form17>(), plain ? "Command1" : "Command2");
+    Form& menu = plain ? static_cast<Form&>(app.screen<Form13>()) : app.screen<Form19>();
+    Form& statements = plain ? static_cast<Form&>(app.screen<Form9>()) : app.screen<Form26>();
+    Form& trend = plain ? static_cast<Form&>(app.screen<Form8>()) : app.screen<Form31>();
+    Click(menu, plain ? "Command3" : "Command4");  // 試　算　表
+    Click(statements, "Command3");
+    ASSERT_TRUE(Shown(trend));
+    PressTheFourQuarters(trend);
+    Settle();
+    auto* grid = Find<QTableView>(trend, "MSFlexGrid1");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the months fit; nothing scrolls";
+
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    Settle();
+    const int line = 7;  // 修繕費
+    const int december = grid->model()->columnCount() - 3;
+    const int y =
+        grid->viewport()->y() + grid->visualRect(grid->model()->index(line, 0)).center().y();
+    const int left = grid->viewport()->x();
+    const QModelIndex code = CellSeenAt(*grid, QPoint(left + 4, y));
+    EXPECT_EQ(code.row(), line);
+    EXPECT_EQ(code.column(), 0);
+    const QModelIndex name = CellSeenAt(*grid, QPoint(left + grid->columnWidth(0) + 4, y));
+    EXPECT_EQ(name.column(), 1);
+    EXPECT_EQ(name.data().toString(), QStringLiteral("修繕費"));
+    EXPECT_GE(grid->visualRect(grid->model()->index(line, december)).left(),
+              grid->columnWidth(0) + grid->columnWidth(1))
+        << "December stands under the codes and names";
+  }
 };
+
+TEST_F(TrendGui, ThePlainCodesAndNamesStayInSightWhileTheMonthsScroll) {
+  ExpectCodesAndNamesInSightAtDecember(Book::Plain);
+}
+
+TEST_F(TrendGui, TheTaxedCodesAndNamesStayInSightWhileTheMonthsScroll) {
+  ExpectCodesAndNamesInSightAtDecember(Book::Taxed);
+}
 
 TEST_F(TrendGui, ThePlainTableFromTheStatementsMenuQuarterByQuarter) {
   SaveBook(Book::Plain);

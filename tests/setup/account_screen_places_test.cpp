@@ -16,65 +16,85 @@ namespace {
 
 class AccountScreenPlaces : public ScreenPlacesTest {};
 
-TEST_F(AccountScreenPlaces, ThePlainBalanceSheetTableReadsItsTwoRowsLeftToRightAboveTheGrid) {
+// The registration rows stand beside the grid, not above it: with lists of
+// five codes they would push the grid's foot off a laptop's screen.
+TEST_F(AccountScreenPlaces, ThePlainBalanceSheetTableReadsItsTwoRowsLeftToRightBesideTheGrid) {
   const Form6& s = app.screen<Form6>();
-  ExpectRow(s, {&s.Label3, &s.List1, &s.Label4, &s.Text1, &s.Label5, &s.Command2});
-  ExpectRow(s, {&s.Label6, &s.List2, &s.Label7, &s.Text2, &s.Label8, &s.Command3});
-  ExpectAbove(s, s.Label1, s.Label3);
-  for (const Widget* name : std::initializer_list<const Widget*>{
-           &s.Label3, &s.List1, &s.Label4, &s.Text1, &s.Label5, &s.Command2}) {
+  const std::initializer_list<const Widget*> names = {&s.Label3, &s.List1, &s.Label4,
+                                                      &s.Text1,  &s.Label5, &s.Command2};
+  const std::initializer_list<const Widget*> amounts = {&s.Label6, &s.List2, &s.Label7,
+                                                        &s.Text2,  &s.Label8, &s.Command3};
+  const std::initializer_list<const Widget*> buttons = {&s.Command1, &s.Command4, &s.Command5,
+                                                        &s.Command6, &s.Command7};
+  ExpectRow(s, names);
+  ExpectRow(s, amounts);
+  ExpectRow(s, buttons);
+  ExpectAbove(s, s.Label1, s.MSFlexGrid1);
+  for (const Widget* name : names) {
     ExpectAbove(s, *name, s.Label6);
+    ExpectLeftOf(s, s.MSFlexGrid1, *name);
   }
-  for (const Widget* amount : std::initializer_list<const Widget*>{
-           &s.Label6, &s.List2, &s.Label7, &s.Text2, &s.Label8, &s.Command3}) {
-    ExpectAbove(s, *amount, s.MSFlexGrid1);
+  for (const Widget* amount : amounts) {
+    ExpectAbove(s, *amount, s.Text3);
+    ExpectLeftOf(s, s.MSFlexGrid1, *amount);
   }
-  ExpectAbove(s, s.MSFlexGrid1, s.Label2);
-  for (const Widget* under : std::initializer_list<const Widget*>{
-           &s.Text3, &s.Command1, &s.Command4, &s.Command5, &s.Command6, &s.Command7}) {
-    ExpectAbove(s, s.MSFlexGrid1, *under);
+  ExpectAbove(s, s.Text3, s.Label2);
+  for (const Widget* button : buttons) {
+    ExpectAbove(s, s.Label2, *button);
+    ExpectLeftOf(s, s.MSFlexGrid1, *button);
   }
 }
 
-TEST_F(AccountScreenPlaces, ThePLTablesReadTheirInputRowLeftToRightAboveTheGrid) {
+TEST_F(AccountScreenPlaces, ThePLTablesReadTheirInputRowLeftToRightBesideTheGrid) {
   const Form7& plain = app.screen<Form7>();
-  ExpectRow(plain, {&plain.Label3, &plain.List1, &plain.Text1, &plain.Command1});
+  const std::initializer_list<const Widget*> plainRow = {&plain.Label3, &plain.List1,
+                                                         &plain.Text1, &plain.Command1};
+  ExpectRow(plain, plainRow);
   ExpectAbove(plain, plain.Label1, plain.Label2);
-  ExpectAbove(plain, plain.Label2, plain.Label3);
-  ExpectAbove(plain, plain.Command1, plain.MSFlexGrid1);
+  ExpectAbove(plain, plain.Label2, plain.MSFlexGrid1);
+  ExpectAbove(plain, plain.Command1, plain.Text2);
+  for (const Widget* widget : plainRow) ExpectLeftOf(plain, plain.MSFlexGrid1, *widget);
+  ExpectRow(plain, {&plain.Command4, &plain.Command5, &plain.Command6, &plain.Command2});
+  ExpectAbove(plain, plain.Text2, plain.Command4);
 
   const Form21& taxed = app.screen<Form21>();
-  ExpectRow(taxed, {&taxed.Label5, &taxed.List2, &taxed.Label3, &taxed.Text1, &taxed.Label4,
-                    &taxed.List1, &taxed.Command1});
+  const std::initializer_list<const Widget*> taxedRow = {
+      &taxed.Label5, &taxed.List2, &taxed.Label3, &taxed.Text1,
+      &taxed.Label4, &taxed.List1, &taxed.Command1};
+  ExpectRow(taxed, taxedRow);
   ExpectAbove(taxed, taxed.Label1, taxed.Label2);
-  ExpectAbove(taxed, taxed.Label2, taxed.Label5);
-  ExpectAbove(taxed, taxed.Command1, taxed.MSFlexGrid1);
+  ExpectAbove(taxed, taxed.Label2, taxed.MSFlexGrid1);
+  ExpectAbove(taxed, taxed.Command1, taxed.Text2);
+  for (const Widget* widget : taxedRow) ExpectLeftOf(taxed, taxed.MSFlexGrid1, *widget);
+  ExpectRow(taxed, {&taxed.Command5, &taxed.Command4, &taxed.Command2, &taxed.Command3});
+  ExpectAbove(taxed, taxed.Text2, taxed.Command5);
 }
 
-TEST_F(AccountScreenPlaces,
-       TheTaxedBalanceSheetTableStacksItsRowsAboveTheButtonColumnLeftOfTheGrid) {
+TEST_F(AccountScreenPlaces, TheTaxedBalanceSheetTableStacksItsRowsAboveTheButtonsRightOfTheGrid) {
   const Form20& s = app.screen<Form20>();
+  const std::initializer_list<const Widget*> rows = {
+      &s.Label5, &s.List1, &s.Label2, &s.Text1, &s.Command1, &s.Label7,  &s.Label6, &s.List2,
+      &s.Label3, &s.Text2, &s.Command2, &s.Label10, &s.Label9, &s.List4, &s.Label4, &s.List3,
+      &s.Command8};
+  const std::initializer_list<const Widget*> buttons = {&s.Command3, &s.Command4, &s.Command5,
+                                                        &s.Command6, &s.Command7};
   ExpectRow(s, {&s.Label5, &s.List1, &s.Label2, &s.Text1, &s.Command1, &s.Label7});
   ExpectRow(s, {&s.Label6, &s.List2, &s.Label3, &s.Text2, &s.Command2, &s.Label10});
   ExpectRow(s, {&s.Label9, &s.List4, &s.Label4, &s.List3, &s.Command8});
   ExpectColumn(s, {&s.Label5, &s.Label6, &s.Label9});
-  ExpectColumn(s, {&s.Command3, &s.Command4, &s.Command5, &s.Command6, &s.Command7});
+  ExpectRow(s, buttons);
+  ExpectAbove(s, s.Label1, s.MSFlexGrid1);
+  for (const Widget* widget : rows) ExpectLeftOf(s, s.MSFlexGrid1, *widget);
   for (const Widget* row : std::initializer_list<const Widget*>{&s.Label9, &s.List4, &s.Label4,
                                                                 &s.List3, &s.Command8}) {
-    ExpectAbove(s, *row, s.Command3);
-    ExpectAbove(s, *row, s.MSFlexGrid1);
+    ExpectAbove(s, *row, s.Text3);
   }
-  for (const Widget* button : std::initializer_list<const Widget*>{
-           &s.Command3, &s.Command4, &s.Command5, &s.Command6, &s.Command7}) {
-    ExpectLeftOf(s, *button, s.MSFlexGrid1);
+  // The notice under the rows, the warning above the buttons.
+  ExpectAbove(s, s.Text3, s.Label8);
+  for (const Widget* button : buttons) {
+    ExpectAbove(s, s.Label8, *button);
+    ExpectLeftOf(s, s.MSFlexGrid1, *button);
   }
-  // The notice in the top left corner, the warning at the bottom left.
-  ExpectLeftOf(s, s.Text3, s.Label5);
-  ExpectAbove(s, s.Text3, s.Command3);
-  EXPECT_EQ(PlaceIn(s, s.Text3).left, PlaceIn(s, s.Command3).left);
-  ExpectAbove(s, s.Command7, s.Label8);
-  ExpectLeftOf(s, s.Label8, s.MSFlexGrid1);
-  EXPECT_GE(PlaceIn(s, s.Label8).Bottom(), PlaceIn(s, s.MSFlexGrid1).Bottom() - kGridRowTwips);
 }
 
 // Every account and the header in sight at once, and every column at its

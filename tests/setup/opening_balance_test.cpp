@@ -114,7 +114,8 @@ TEST_P(OpeningBalanceTest, AFreshScreenHoldsTheDefaults) {
     EXPECT_EQ(g.TextMatrix(0, 0), "コードNO");
     EXPECT_EQ(g.TextMatrix(0, 4), "勘定科目");
     EXPECT_EQ(g.TextMatrix(0, 5), "開始残高");
-    const std::vector<int> widths = {700, 2000, 1500, 700, 3000, 1500};
+    // Each name column has room for the longest name, 14 full-width characters.
+    const std::vector<int> widths = {700, 2640, 1500, 700, 3000, 1500};
     for (int c = 0; c < 6; ++c) EXPECT_EQ(g.ColWidth(c), widths[c]) << c;
   } else {
     EXPECT_EQ(lines[0], "100\t現　金\t不課税\t\t400\t借入金\t不課税\t");
@@ -131,7 +132,7 @@ TEST_P(OpeningBalanceTest, AFreshScreenHoldsTheDefaults) {
     EXPECT_EQ(lines[24], "340\t合　　計\t\t\t640\t合　計\t\t");
     const std::vector<std::string> headers = {"ｺｰﾄﾞ", "勘定科目", "消費税", "開始残高",
                                               "ｺｰﾄﾞ", "勘定科目", "消費税", "開始残高"};
-    const std::vector<int> widths = {700, 2000, 800, 1500, 700, 3000, 800, 1500};
+    const std::vector<int> widths = {700, 2640, 800, 1500, 700, 3000, 800, 1500};
     for (int c = 0; c < 8; ++c) {
       EXPECT_EQ(g.TextMatrix(0, c), headers[c]) << c;
       EXPECT_EQ(g.ColWidth(c), widths[c]) << c;

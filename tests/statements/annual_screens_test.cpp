@@ -39,7 +39,7 @@ TEST_F(AnnualScreens, ProfitAndLossScreensAreLaidOutOnCreation) {
   const Form10& plain = app.screen<Form10>();
   EXPECT_EQ(plain.Caption(), "Form10");
   EXPECT_EQ(Row(plain.MSFlexGrid1, 0), (std::vector<std::string>{"コード", "科目", "金額"}));
-  EXPECT_EQ(Widths(plain.MSFlexGrid1), (std::vector<int>{700, 3500, 1500}));
+  EXPECT_EQ(Widths(plain.MSFlexGrid1), (std::vector<int>{700, 3720, 1500}));
   EXPECT_EQ(plain.MSFlexGrid1.Rows(), 25);
   EXPECT_EQ(Items(plain.List1), (std::vector<std::string>{"650,000", "100,000"}));
   EXPECT_EQ(plain.List1.ListIndex(), -1);
@@ -51,7 +51,7 @@ TEST_F(AnnualScreens, ProfitAndLossScreensAreLaidOutOnCreation) {
   EXPECT_EQ(taxed.Caption(), "Form27");
   EXPECT_EQ(Row(taxed.MSFlexGrid1, 0),
             (std::vector<std::string>{"コードNO", "勘定科目", "消費税", "金額"}));
-  EXPECT_EQ(Widths(taxed.MSFlexGrid1), (std::vector<int>{700, 3500, 0, 1500}));
+  EXPECT_EQ(Widths(taxed.MSFlexGrid1), (std::vector<int>{700, 3720, 0, 1500}));
   EXPECT_EQ(Items(taxed.List1), (std::vector<std::string>{"650,000", "100,000"}));
   EXPECT_EQ(taxed.Label5.Caption(), "貸借対照表は次ページ");
 }
@@ -60,7 +60,7 @@ TEST_F(AnnualScreens, BalanceSheetScreensAreLaidOutOnCreation) {
   const Form11& plain = app.screen<Form11>();
   EXPECT_EQ(Row(plain.MSFlexGrid1, 0),
             (std::vector<std::string>{"ＮＯ", "勘定科目", "残高", "ＮＯ", "勘定科目", "残高"}));
-  EXPECT_EQ(Widths(plain.MSFlexGrid1), (std::vector<int>{700, 1500, 1500, 700, 3000, 1500}));
+  EXPECT_EQ(Widths(plain.MSFlexGrid1), (std::vector<int>{700, 2640, 1500, 700, 3000, 1500}));
   EXPECT_EQ(Row(plain.MSFlexGrid1, 1), (std::vector<std::string>{"100", "", "", "", "", ""}));
   EXPECT_EQ(plain.MSFlexGrid1.TextMatrix(25, 0), "340");
   EXPECT_EQ(plain.Command1.Caption(), "Ｏ　Ｋ");
@@ -69,7 +69,7 @@ TEST_F(AnnualScreens, BalanceSheetScreensAreLaidOutOnCreation) {
   EXPECT_EQ(Row(taxed.MSFlexGrid1, 0), (std::vector<std::string>{"ｺｰﾄﾞ", "勘定科目", "消費税", "残高",
                                                                  "ｺｰﾄﾞ", "勘定科目", "消費税", "残高"}));
   EXPECT_EQ(Widths(taxed.MSFlexGrid1),
-            (std::vector<int>{700, 2000, 0, 1500, 700, 3000, 0, 1500}));
+            (std::vector<int>{700, 2640, 0, 1500, 700, 3000, 0, 1500}));
   EXPECT_EQ(taxed.MSFlexGrid1.TextMatrix(24, 0), "330");
   EXPECT_EQ(taxed.MSFlexGrid1.TextMatrix(24, 4), "");
   EXPECT_EQ(taxed.Command1.Caption(), "ＯＫ");

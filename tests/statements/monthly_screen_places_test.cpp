@@ -131,7 +131,7 @@ TEST_F(MonthlyScreenPlaces, TheBalanceSheetMonthStandsUnderTheStatementByTheNext
   EXPECT_EQ(PlaceIn(plain, plain.Command14).Right(), PlaceIn(plain, plain.MSFlexGrid1).Right());
 }
 
-TEST_F(MonthlyScreenPlaces, TheHintFillsTheGapAfterMarchAtItsTwips) {
+TEST_F(MonthlyScreenPlaces, TheHintFillsTheGapAfterMarch) {
   const Form12& plain = app.screen<Form12>();
   const Form30& taxed = app.screen<Form30>();
   const struct {
@@ -140,10 +140,11 @@ TEST_F(MonthlyScreenPlaces, TheHintFillsTheGapAfterMarchAtItsTwips) {
     Place place;
     Book book;
   } kHints[] = {
-      // Each at its given left, top and width, taller than first drawn so
-      // that all its lines show in our faces.
-      {plain, plain.Label14, {120, 2760, 2055, 720}, Book::Plain},
-      {taxed, taxed.Label14, {120, 3480, 1935, 1260}, Book::Taxed},
+      // Each at its given left and top, taller and wider than first drawn
+      // so that all its lines show in our faces, "クリックしてください" on
+      // one of them.
+      {plain, plain.Label14, {120, 2760, 2475, 720}, Book::Plain},
+      {taxed, taxed.Label14, {120, 3480, 3195, 1260}, Book::Taxed},
   };
   for (const auto& h : kHints) {
     SCOPED_TRACE(h.form.Name());
@@ -202,7 +203,9 @@ TEST_F(MonthlyScreenPlaces, TheTaxedSheetStandsAtItsTwipsWithTheStatementDrawnTa
     const Widget& widget;
     Place place;
   } kPlaces[] = {
-      {screen.Label1, {3720, 0, 6975, 615}},     {screen.Text1, {120, 0, 3255, 855}},
+      // The notice is wider than first drawn, so that it reads in two lines,
+      // and the title stands further right by as much.
+      {screen.Label1, {4440, 0, 6975, 615}},     {screen.Text1, {120, 0, 4200, 855}},
       {screen.Command2, {120, 1200, 735, 375}},  {screen.Command3, {120, 1920, 735, 375}},
       {screen.Command4, {120, 2640, 735, 375}},  {screen.Command8, {1080, 1560, 735, 375}},
       {screen.Command9, {1080, 2280, 735, 375}}, {screen.Command10, {1080, 3000, 735, 375}},
@@ -229,7 +232,9 @@ TEST_F(MonthlyScreenPlaces, TheTaxedSheetStandsAtItsTwipsWithTheStatementDrawnTa
     EXPECT_EQ(PlaceIn(screen, widget), lower) << widget.Name();
   }
   const Place grid = PlaceIn(screen, screen.MSFlexGrid1);
-  EXPECT_EQ((Place{grid.left, grid.top, grid.width, 0}), (Place{2280, 840, 10575, 0}));
+  // Right of the hint, which is wider than first drawn, and wider by the
+  // room its name columns take for the longest account name.
+  EXPECT_EQ((Place{grid.left, grid.top, grid.width, 0}), (Place{3420, 840, 11200, 0}));
   EXPECT_GT(grid.height, 7455);
 }
 

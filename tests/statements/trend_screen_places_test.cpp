@@ -85,13 +85,15 @@ TEST_F(TrendScreenPlaces, TheGridHoldsItsHeaderAndEveryLine) {
   }
 }
 
+// The buttons stand at their twips; the titles and the grid stand right of
+// the order hint, which is as wide as "クリックしてください".
 TEST_F(TrendScreenPlaces, ThePlainTitlesAndButtonsStandAtTheirTwips) {
   const Form8& s = app.screen<Form8>();
   const struct {
     const Widget& widget;
     Place place;
   } kFixed[] = {
-      {s.Label1, {1560, 240, 6855, 615}},   {s.Label2, {1560, 840, 6855, 255}},
+      {s.Label1, {2520, 240, 6855, 615}},   {s.Label2, {2520, 840, 6855, 255}},
       {s.Command1, {120, 2160, 1095, 495}}, {s.Command4, {120, 3000, 1095, 495}},
       {s.Command2, {120, 3840, 1095, 495}}, {s.Command5, {120, 4680, 1095, 495}},
       {s.Command3, {120, 6360, 1095, 615}},
@@ -99,8 +101,8 @@ TEST_F(TrendScreenPlaces, ThePlainTitlesAndButtonsStandAtTheirTwips) {
   for (const auto& [widget, place] : kFixed) {
     EXPECT_EQ(PlaceIn(s, widget), place) << widget.Name();
   }
-  EXPECT_EQ(PlaceIn(s, s.MSFlexGrid1).left, 1440);
-  EXPECT_EQ(PlaceIn(s, s.MSFlexGrid1).top, 1320);
+  EXPECT_EQ(PlaceIn(s, s.MSFlexGrid1).left, 2520);
+  EXPECT_EQ(PlaceIn(s, s.MSFlexGrid1).top, 1440);
 }
 
 TEST_F(TrendScreenPlaces, EveryWidgetStandsInsideAndApartOnASmallScreen) {

@@ -27,9 +27,9 @@ namespace ledgerdesk::testing {
 
 // A grid row as the screens draw it: 22 pixels at 96 dpi.
 inline constexpr int kGridRowTwips = 330;
-// The largest inner area a window may take on a 1366×768 screen under its
-// title bar.
-inline constexpr InnerArea kSmallScreenArea{20490, 11040};
+// The largest inner area a window may take on a 1366×768 screen with a
+// 40-pixel panel, under a 30-pixel title bar: 1366×698 pixels.
+inline constexpr InnerArea kSmallScreenArea{20490, 10470};
 
 // The screens of a program over an empty data folder, headless.
 class ScreenPlacesTest : public ::testing::Test {

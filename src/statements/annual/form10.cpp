@@ -16,18 +16,19 @@ const AnnualPLLayout& Sheet() { return PlainAnnualPL(); }
 Form10::Form10(App& app) : AnnualStatementScreen(app, "Form10", Book::Plain) {
   // Left, top, width and height in twips. The titles head the screen; the
   // steps of the statement run down a narrow column at the left, beside the
-  // grid, which shows every line at once.
-  PlaceWidgets({8640, 9300}, {{&Label1, {120, 120, 8400, 300}},
-                              {&Label2, {120, 420, 8400, 300}},
+  // grid, which shows every line at once, each name whole. The deduction's
+  // hint is as tall as its four lines.
+  PlaceWidgets({8880, 9300}, {{&Label1, {120, 120, 8640, 300}},
+                              {&Label2, {120, 420, 8640, 300}},
                               {&Label4, {120, 840, 2400, 300}},
                               {&Command1, {120, 1140, 2400, 495}},
-                              {&Label3, {120, 1755, 2400, 900}},
-                              {&List1, {120, 2775, 2400, 720}},
-                              {&Label5, {120, 3615, 2400, 300}},
-                              {&Command2, {120, 3915, 2400, 495}},
-                              {&Command3, {120, 4530, 2400, 495}},
-                              {&Command5, {120, 5145, 2400, 495}},
-                              {&MSFlexGrid1, {2640, 840, 5880, 8340}}});
+                              {&Label3, {120, 1755, 2400, 1080}},
+                              {&List1, {120, 2955, 2400, 720}},
+                              {&Label5, {120, 3795, 2400, 300}},
+                              {&Command2, {120, 4095, 2400, 495}},
+                              {&Command3, {120, 4710, 2400, 495}},
+                              {&Command5, {120, 5325, 2400, 495}},
+                              {&MSFlexGrid1, {2640, 840, 6120, 8340}}});
   Command1.onClick([this] { Command1_Click(); });
   List1.onClick([this] { List1_Click(); });
   Command2.onClick([this] { Command2_Click(); });

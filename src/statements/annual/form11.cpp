@@ -17,13 +17,13 @@ const AnnualBalanceSheetLayout& Sheet() { return PlainAnnualBalanceSheet(); }
 Form11::Form11(App& app) : AnnualStatementScreen(app, "Form11", Book::Plain) {
   // Left, top, width and height in twips: the titles, the grid with both
   // sides and the totals row in sight, the buttons in a row under it.
-  PlaceWidgets({9300, 10245}, {{&Label1, {120, 120, 3000, 300}},
-                               {&Label2, {120, 420, 3000, 300}},
-                               {&MSFlexGrid1, {120, 840, 9060, 8670}},
-                               {&Command1, {120, 9630, 1215, 495}},
-                               {&Command2, {1455, 9630, 1215, 495}},
-                               {&Command3, {2790, 9630, 1215, 495}},
-                               {&Command5, {4125, 9630, 2655, 495}}});
+  PlaceWidgets({10440, 10245}, {{&Label1, {120, 120, 3000, 300}},
+                                {&Label2, {120, 420, 3000, 300}},
+                                {&MSFlexGrid1, {120, 840, 10200, 8670}},
+                                {&Command1, {120, 9630, 1215, 495}},
+                                {&Command2, {1455, 9630, 1215, 495}},
+                                {&Command3, {2790, 9630, 1215, 495}},
+                                {&Command5, {4125, 9630, 2655, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });

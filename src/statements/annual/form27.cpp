@@ -15,16 +15,16 @@ const AnnualPLLayout& Sheet() { return TaxedAnnualPL(); }
 Form27::Form27(App& app) : AnnualStatementScreen(app, "Form27", Book::Taxed) {
   // Left, top, width and height in twips: as the plain screen, without its
   // support button, the grid wider by its longer code heading.
-  PlaceWidgets({8880, 9300}, {{&Label1, {120, 120, 8640, 300}},
-                              {&Label2, {120, 420, 8640, 300}},
+  PlaceWidgets({9120, 9300}, {{&Label1, {120, 120, 8880, 300}},
+                              {&Label2, {120, 420, 8880, 300}},
                               {&Label4, {120, 840, 2400, 300}},
                               {&Command1, {120, 1140, 2400, 495}},
-                              {&Label3, {120, 1755, 2400, 900}},
-                              {&List1, {120, 2775, 2400, 720}},
-                              {&Label5, {120, 3615, 2400, 300}},
-                              {&Command2, {120, 3915, 2400, 495}},
-                              {&Command3, {120, 4530, 2400, 495}},
-                              {&MSFlexGrid1, {2640, 840, 6120, 8340}}});
+                              {&Label3, {120, 1755, 2400, 1080}},
+                              {&List1, {120, 2955, 2400, 720}},
+                              {&Label5, {120, 3795, 2400, 300}},
+                              {&Command2, {120, 4095, 2400, 495}},
+                              {&Command3, {120, 4710, 2400, 495}},
+                              {&MSFlexGrid1, {2640, 840, 6360, 8340}}});
   Command1.onClick([this] { Command1_Click(); });
   List1.onClick([this] { List1_Click(); });
   Command2.onClick([this] { Command2_Click(); });

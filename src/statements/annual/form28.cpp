@@ -16,12 +16,12 @@ const AnnualBalanceSheetLayout& Sheet() { return TaxedAnnualBalanceSheet(); }
 Form28::Form28(App& app) : AnnualStatementScreen(app, "Form28", Book::Taxed) {
   // Left, top, width and height in twips: as the plain screen, the grid as
   // wide as its wider name column needs, no support button.
-  PlaceWidgets({9780, 10245}, {{&Label1, {120, 120, 3000, 300}},
-                               {&Label2, {120, 420, 3000, 300}},
-                               {&MSFlexGrid1, {120, 840, 9540, 8670}},
-                               {&Command1, {120, 9630, 1215, 495}},
-                               {&Command2, {1455, 9630, 1215, 495}},
-                               {&Command3, {2790, 9630, 1215, 495}}});
+  PlaceWidgets({10440, 10245}, {{&Label1, {120, 120, 3000, 300}},
+                                {&Label2, {120, 420, 3000, 300}},
+                                {&MSFlexGrid1, {120, 840, 10200, 8670}},
+                                {&Command1, {120, 9630, 1215, 495}},
+                                {&Command2, {1455, 9630, 1215, 495}},
+                                {&Command3, {2790, 9630, 1215, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "statements/balance_sheet_layout.h"
+#include "statements/monthly_balance_sheet.h"
 
 namespace ledgerdesk {
 
@@ -19,7 +20,7 @@ Form12::Form12(App& app) : MonthlyBalanceSheetScreen(app, "Form12", Book::Plain)
   Label14.setFontBold(true);
   Label14.setFontItalic(true);
   MSFlexGrid1.setFontName(kGothic);
-  MSFlexGrid1.setFontSize(11.25);
+  MSFlexGrid1.setFontSize(kPlainMonthlySheetGridPoints);
   MSFlexGrid1.setBackColor(0xC0FFFF);
   MSFlexGrid1.setBackColorFixed(0xFFC0C0);
   MSFlexGrid1.setBackColorBkg(0xC0C0FF);
@@ -48,46 +49,48 @@ Form12::Form12(App& app) : MonthlyBalanceSheetScreen(app, "Form12", Book::Plain)
   }
   // The hint reads over two lines in the gap it leaves between March and
   // April, a little taller than the sheet's first drawing so that the
-  // second line shows whole in our Gothic face.
+  // second line shows whole in our Gothic face, and wider, so that
+  // "クリックしてください" stands on one line.
   Label14.setWordWrap(true);
   // Left, top, width and height in twips. The month buttons stand at the
   // left, January to June in one column and July to December beside it, half
   // a step lower, parted after March and September by the hint; under them
   // the return and menu buttons, and "印　刷" at the bottom. The sheet takes
-  // the rest, its title centred above it and the warning at the top right.
-  // The months' profit slots are never shown.
+  // the rest, its title centred above it and the warning at the top right,
+  // as tall as its three lines need. The sheet's name columns have room for
+  // the longest account name. The months' profit slots are never shown.
   constexpr Place kSlot{120, 120, 735, 255};
-  PlaceWidgets({12975, 9900}, {{&Label1, {6180, 240, 2775, 495}},
-                               {&Text1, {9075, 120, 3780, 840}},
-                               {&Command2, {120, 480, 855, 375}},
-                               {&Command3, {120, 1200, 855, 375}},
-                               {&Command4, {120, 1920, 855, 375}},
-                               {&Command5, {120, 3600, 855, 375}},
-                               {&Command6, {120, 4320, 855, 375}},
-                               {&Command7, {120, 5040, 855, 375}},
-                               {&Label14, {120, 2760, 2055, 720}},
-                               {&Command8, {1080, 840, 855, 375}},
-                               {&Command9, {1080, 1560, 855, 375}},
-                               {&Command10, {1080, 2280, 855, 375}},
-                               {&Command11, {1080, 3960, 855, 375}},
-                               {&Command12, {1080, 4680, 855, 375}},
-                               {&Command13, {1080, 5400, 855, 375}},
-                               {&MSFlexGrid1, {2280, 1080, 10575, 8700}},
-                               {&Command15, {120, 5880, 1575, 615}},
-                               {&Command1, {120, 6600, 1575, 615}},
-                               {&Command14, {120, 9165, 1575, 615}},
-                               {&Label2, kSlot},
-                               {&Label3, kSlot},
-                               {&Label4, kSlot},
-                               {&Label5, kSlot},
-                               {&Label6, kSlot},
-                               {&Label7, kSlot},
-                               {&Label8, kSlot},
-                               {&Label9, kSlot},
-                               {&Label10, kSlot},
-                               {&Label11, kSlot},
-                               {&Label12, kSlot},
-                               {&Label13, kSlot}});
+  PlaceWidgets({14235, 10170}, {{&Label1, {7020, 240, 2775, 495}},
+                                {&Text1, {9915, 120, 4200, 1170}},
+                                {&Command2, {120, 480, 855, 375}},
+                                {&Command3, {120, 1200, 855, 375}},
+                                {&Command4, {120, 1920, 855, 375}},
+                                {&Command5, {120, 3600, 855, 375}},
+                                {&Command6, {120, 4320, 855, 375}},
+                                {&Command7, {120, 5040, 855, 375}},
+                                {&Label14, {120, 2760, 2475, 720}},
+                                {&Command8, {1080, 840, 855, 375}},
+                                {&Command9, {1080, 1560, 855, 375}},
+                                {&Command10, {1080, 2280, 855, 375}},
+                                {&Command11, {1080, 3960, 855, 375}},
+                                {&Command12, {1080, 4680, 855, 375}},
+                                {&Command13, {1080, 5400, 855, 375}},
+                                {&MSFlexGrid1, {2700, 1350, 11415, 8700}},
+                                {&Command15, {120, 5880, 1575, 615}},
+                                {&Command1, {120, 6600, 1575, 615}},
+                                {&Command14, {120, 9435, 1575, 615}},
+                                {&Label2, kSlot},
+                                {&Label3, kSlot},
+                                {&Label4, kSlot},
+                                {&Label5, kSlot},
+                                {&Label6, kSlot},
+                                {&Label7, kSlot},
+                                {&Label8, kSlot},
+                                {&Label9, kSlot},
+                                {&Label10, kSlot},
+                                {&Label11, kSlot},
+                                {&Label12, kSlot},
+                                {&Label13, kSlot}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });

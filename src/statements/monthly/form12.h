@@ -28,8 +28,9 @@ class Form12 : public MonthlyBalanceSheetScreen {
   CommandButton Command11{"Command11", "１０月"};
   CommandButton Command12{"Command12", "１１月"};
   CommandButton Command13{"Command13", "１２月"};
-  // The month to press here, as the monthly profit-and-loss last named it.
-  Label Label14{"Label14", "Label14"};
+  // The month to press here, as the monthly profit-and-loss last named it;
+  // empty until it names one.
+  Label Label14{"Label14"};
   CommandButton Command15{"Command15", "前頁に戻る"};
   CommandButton Command1{"Command1", "メニュー"};
   CommandButton Command14{"Command14", "印　刷"};

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/grid_columns.h"
+#include "statements/monthly_pl.h"
 #include "statements/monthly/form30.h"
 
 namespace ledgerdesk {
@@ -25,8 +26,9 @@ Form29::Form29(App& app) : MonthlyPLScreen(app, "Form29", Book::Taxed) {
   }
   for (Widget* widget : std::initializer_list<Widget*>{&Text1, &MSFlexGrid1}) {
     widget->setFontName(kGothic);
-    widget->setFontSize(11.25);
   }
+  Text1.setFontSize(11.25);
+  MSFlexGrid1.setFontSize(kTaxedMonthlyPLGridPoints);
   Label3.setForeColor(0x800000);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFC0FF}, {&Label2, 0xFFC080}, {&Text1, 0xFFFFC0}, {&Command13, 0x80FF80},
@@ -42,25 +44,25 @@ Form29::Form29(App& app) : MonthlyPLScreen(app, "Form29", Book::Taxed) {
   // June in one column and July to December beside it, half a step lower;
   // the statement takes the rest, its title centred above it and the month
   // to go on to under it, beside "次　頁".
-  PlaceWidgets({9015, 9930}, {{&Label1, {4395, 120, 3600, 615}},
-                              {&Label2, {120, 120, 3255, 375}},
-                              {&Text1, {120, 600, 3255, 1200}},
-                              {&Command13, {120, 1920, 1215, 495}},
-                              {&Command1, {120, 2535, 1215, 495}},
-                              {&Command2, {120, 3255, 1215, 495}},
-                              {&Command3, {120, 3975, 1215, 495}},
-                              {&Command4, {120, 4695, 1215, 495}},
-                              {&Command5, {120, 5415, 1215, 495}},
-                              {&Command6, {120, 6135, 1215, 495}},
-                              {&Command7, {1440, 2895, 1215, 495}},
-                              {&Command8, {1440, 3615, 1215, 495}},
-                              {&Command9, {1440, 4335, 1215, 495}},
-                              {&Command10, {1440, 5055, 1215, 495}},
-                              {&Command11, {1440, 5775, 1215, 495}},
-                              {&Command12, {1440, 6495, 1215, 495}},
-                              {&MSFlexGrid1, {3495, 840, 5400, 8355}},
-                              {&Label3, {3495, 9315, 4080, 495}},
-                              {&Command14, {7680, 9315, 1215, 495}}});
+  PlaceWidgets({10635, 9930}, {{&Label1, {5205, 120, 3600, 615}},
+                               {&Label2, {120, 120, 3255, 375}},
+                               {&Text1, {120, 600, 3255, 1200}},
+                               {&Command13, {120, 1920, 1215, 495}},
+                               {&Command1, {120, 2535, 1215, 495}},
+                               {&Command2, {120, 3255, 1215, 495}},
+                               {&Command3, {120, 3975, 1215, 495}},
+                               {&Command4, {120, 4695, 1215, 495}},
+                               {&Command5, {120, 5415, 1215, 495}},
+                               {&Command6, {120, 6135, 1215, 495}},
+                               {&Command7, {1440, 2895, 1215, 495}},
+                               {&Command8, {1440, 3615, 1215, 495}},
+                               {&Command9, {1440, 4335, 1215, 495}},
+                               {&Command10, {1440, 5055, 1215, 495}},
+                               {&Command11, {1440, 5775, 1215, 495}},
+                               {&Command12, {1440, 6495, 1215, 495}},
+                               {&MSFlexGrid1, {3495, 840, 7020, 8355}},
+                               {&Label3, {3495, 9315, 4080, 495}},
+                               {&Command14, {9300, 9315, 1215, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });

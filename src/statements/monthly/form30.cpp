@@ -20,28 +20,29 @@ Form30::Form30(App& app) : MonthlyBalanceSheetScreen(app, "Form30", Book::Taxed)
   // April.
   Label14.setWordWrap(true);
   // Left, top, width and height in twips. The sheet is drawn tall enough to
-  // show its header and all 25 rows at once. The hint's three lines at
-  // 14.25 point need more height in our Mincho face than in the first
-  // drawing, so it is taller and the buttons under it stand lower by as much.
-  // The months' profit slots are
-  // never shown.
+  // show its header and all 25 rows at once. The hint's two lines at 14.25
+  // point need more room in our Mincho face than in the first drawing, so it
+  // is taller and wider ("をクリックしてください" on one line), the buttons
+  // under it stand lower by as much and the sheet further right. The notice
+  // is as wide as its two lines need. The months' profit slots are never
+  // shown.
   constexpr Place kSlot{120, 120, 735, 255};
-  PlaceWidgets({12975, 9600}, {{&Text1, {120, 0, 3255, 855}},
-                               {&Label1, {3720, 0, 6975, 615}},
+  PlaceWidgets({14740, 9600}, {{&Text1, {120, 0, 4200, 855}},
+                               {&Label1, {4440, 0, 6975, 615}},
                                {&Command2, {120, 1200, 735, 375}},
                                {&Command3, {120, 1920, 735, 375}},
                                {&Command4, {120, 2640, 735, 375}},
                                {&Command5, {120, 4965, 735, 375}},
                                {&Command6, {120, 5685, 735, 375}},
                                {&Command7, {120, 6405, 735, 375}},
-                               {&Label14, {120, 3480, 1935, 1260}},
+                               {&Label14, {120, 3480, 3195, 1260}},
                                {&Command8, {1080, 1560, 735, 375}},
                                {&Command9, {1080, 2280, 735, 375}},
                                {&Command10, {1080, 3000, 735, 375}},
                                {&Command11, {1080, 5325, 735, 375}},
                                {&Command12, {1080, 6045, 735, 375}},
                                {&Command13, {1080, 6765, 735, 375}},
-                               {&MSFlexGrid1, {2280, 840, 10575, 8640}},
+                               {&MSFlexGrid1, {3420, 840, 11200, 8640}},
                                {&Command15, {120, 7245, 1215, 615}},
                                {&Command1, {120, 7965, 1215, 615}},
                                {&Command14, {120, 8685, 1215, 615}},

@@ -13,7 +13,7 @@ Form5::Form5(App& app) : MonthlyPLScreen(app, "Form5", Book::Plain) {
   // June in one column and July to December beside it, half a step lower;
   // the statement takes the rest, its title centred above it and, under it
   // at the right, the month to go on to directly above "次頁".
-  PlaceWidgets({9015, 10140}, {{&Label1, {4395, 120, 3600, 375}},
+  PlaceWidgets({9735, 10140}, {{&Label1, {4755, 120, 3600, 375}},
                                {&Label2, {120, 120, 3255, 375}},
                                {&Text1, {120, 600, 3255, 1200}},
                                {&Command1, {120, 2535, 1215, 495}},
@@ -28,9 +28,9 @@ Form5::Form5(App& app) : MonthlyPLScreen(app, "Form5", Book::Plain) {
                                {&Command10, {1440, 5055, 1215, 495}},
                                {&Command11, {1440, 5775, 1215, 495}},
                                {&Command12, {1440, 6495, 1215, 495}},
-                               {&MSFlexGrid1, {3495, 600, 5400, 8310}},
-                               {&Label4, {6840, 9030, 2055, 375}},
-                               {&Command14, {6840, 9525, 2055, 495}},
+                               {&MSFlexGrid1, {3495, 600, 6120, 8310}},
+                               {&Label4, {7560, 9030, 2055, 375}},
+                               {&Command14, {7560, 9525, 2055, 495}},
                                {&Command15, {120, 1920, 1215, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command2.onClick([this] { Command2_Click(); });

@@ -20,6 +20,8 @@ Form31::Form31(App& app) : TrendScreen(app, "Form31", Book::Taxed) {
   MSFlexGrid1.setFontSize(9);
   MSFlexGrid1.setBackColorFixed(0xC0FFC0);
   MSFlexGrid1.setBackColorBkg(0x80FF80);
+  // Each line's code and name stay in sight while the months scroll.
+  MSFlexGrid1.setFrozenCols(2);
   Label3.setForeColor(kRed);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Text1, 0xFFE0C0}, {&Label1, 0xC0C0FF}, {&Label2, 0x80FFFF}, {&Label3, 0xFFFF80},
@@ -30,19 +32,20 @@ Form31::Form31(App& app) : TrendScreen(app, "Form31", Book::Taxed) {
   Label3.setWordWrap(true);
   // Left, top, width and height in twips. The warning box is as wide as its
   // longest line, the order hint as tall as its wrapped lines and the
-  // buttons as wide as "１０月～１２月" need; the grid is as tall as its
-  // header and all 24 lines, with the scroll bar that takes it sideways
-  // through the months.
-  PlaceWidgets({13080, 10680},
-               {{&Text1, {120, 120, 3780, 960}},
-                {&Label1, {3960, 720, 8535, 615}},
-                {&Label3, {240, 1140, 1425, 1440}},
-                {&Label2, {3960, 1320, 8535, 375}},
+  // buttons as wide as "１０月～１２月" need, the hint as wide as
+  // "クリックしてください"; the grid is as tall as its header and all 24
+  // lines, with the scroll bar that takes it sideways through the months,
+  // and as wide as a laptop's screen allows.
+  PlaceWidgets({19500, 9900},
+               {{&Text1, {120, 60, 3780, 1035}},
+                {&Label1, {3960, 120, 8535, 615}},
+                {&Label3, {240, 1140, 2475, 1440}},
+                {&Label2, {3960, 780, 8535, 375}},
                 {&Command1, {240, 2640, 1425, 495}},
                 {&Command4, {240, 3480, 1425, 495}},
                 {&Command2, {240, 4320, 1425, 495}},
                 {&Command5, {240, 5160, 1425, 495}},
-                {&MSFlexGrid1, {1680, 2040, 10935, 8520}},
+                {&MSFlexGrid1, {2835, 1260, 16545, 8520}},
                 {&Command3, {240, 7200, 1425, 495}}});
   Command1.onClick([this] { Command1_Click(); });
   Command4.onClick([this] { Command4_Click(); });

@@ -20,6 +20,8 @@ Form8::Form8(App& app) : TrendScreen(app, "Form8", Book::Plain) {
   MSFlexGrid1.setBackColorFixed(0xC0FFC0);
   MSFlexGrid1.setBackColorSel(0xFFFFC0);
   MSFlexGrid1.setBackColorBkg(0xC0C0FF);
+  // Each line's code and name stay in sight while the months scroll.
+  MSFlexGrid1.setFrozenCols(2);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFFFC0}, {&Label2, 0xC0FFFF}, {&Label3, 0xFFC0C0}, {&Text1, 0xC0FFC0},
            {&Command1, 0xFFFF80}, {&Command4, 0xFFFF80}, {&Command2, 0xFFFF80},
@@ -28,20 +30,22 @@ Form8::Form8(App& app) : TrendScreen(app, "Form8", Book::Plain) {
   }
   Label3.setWordWrap(true);
   // Left, top, width and height in twips. The order hint and the notice are
-  // as large as their wrapped lines need; the grid is as tall as its header
-  // and all 24 lines, with the scroll bar that takes it sideways through the
-  // months.
-  PlaceWidgets({11940, 9960},
-               {{&Label1, {1560, 240, 6855, 615}},
-                {&Label2, {1560, 840, 6855, 255}},
-                {&Label3, {120, 720, 1215, 1320}},
-                {&Text1, {8520, 120, 3300, 1095}},
+  // as large as their wrapped lines need, the hint as wide as
+  // "クリックしてください", so the titles and the grid stand right of it; the
+  // grid is as tall as its header and all 24 lines, with the scroll bar that
+  // takes it sideways through the months, and as wide as a laptop's screen
+  // allows.
+  PlaceWidgets({19500, 10080},
+               {{&Label1, {2520, 240, 6855, 615}},
+                {&Label2, {2520, 840, 6855, 255}},
+                {&Label3, {120, 720, 2295, 1320}},
+                {&Text1, {9480, 120, 3780, 1095}},
                 {&Command1, {120, 2160, 1095, 495}},
                 {&Command4, {120, 3000, 1095, 495}},
                 {&Command2, {120, 3840, 1095, 495}},
                 {&Command5, {120, 4680, 1095, 495}},
                 {&Command3, {120, 6360, 1095, 615}},
-                {&MSFlexGrid1, {1440, 1320, 9495, 8520}}});
+                {&MSFlexGrid1, {2520, 1440, 16860, 8520}}});
   SetTabOrder({&Command3, &MSFlexGrid1, &Command1, &Command2, &Command4, &Command5, &Text1});
   Command1.onClick([this] { Command1_Click(); });
   Command4.onClick([this] { Command4_Click(); });

@@ -52,8 +52,8 @@ TEST_P(MonthHandOff, EveryMonthNamesItsBalanceSheetFillsItsOwnSlotAndLeavesTheHi
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
-TEST_P(MonthHandOff, BeforeAnyMonthTheBalanceSheetHoldsNoFigureAndItsOwnHint) {
-  EXPECT_EQ(Hint(book()).Caption(), "Label14");
+TEST_P(MonthHandOff, BeforeAnyMonthTheBalanceSheetHoldsNoFigureAndNoHint) {
+  EXPECT_EQ(Hint(book()).Caption(), "");
   for (int month = 1; month <= 12; ++month) {
     EXPECT_EQ(Slots(book()).Month(month).IncomeText(), std::nullopt) << month;
   }
@@ -65,7 +65,7 @@ TEST_P(MonthHandOff, OneBookNeverWritesTheOthersBalanceSheet) {
   PressMonth(book(), 3);
   EXPECT_TRUE(Slots(book()).Month(3).IsComputed());
   EXPECT_FALSE(Slots(other).Month(3).IsComputed());
-  EXPECT_EQ(Hint(other).Caption(), "Label14");
+  EXPECT_EQ(Hint(other).Caption(), "");
   EXPECT_EQ(MonthLabel(other).Caption(), "");
 }
 

@@ -44,7 +44,7 @@ TEST_P(MonthlyPLScreens, NextPageShowsTheBalanceSheetAsItStands) {
   NextPage();
   EXPECT_TRUE(BalanceSheet().Visible());
   EXPECT_FALSE(ProfitAndLoss().Visible());
-  EXPECT_EQ(Hint(book()).Caption(), "Label14");
+  EXPECT_EQ(Hint(book()).Caption(), "");
   EXPECT_FALSE(Slots(book()).Month(1).IsComputed());
 }
 

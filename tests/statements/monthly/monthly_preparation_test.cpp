@@ -288,9 +288,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](App& a) -> Grid& { return a.screen<Form12>().MSFlexGrid1; },
                     Form12HandOver,
                     {"コード", "科目", "金額"},
-                    {700, 3000, 1500},
+                    {700, 3720, 1500},
                     {"ｺｰﾄﾞ", "勘定科目", "残高", "ｺｰﾄﾞ", "勘定科目", "残高"},
-                    {700, 2000, 1500, 700, 3000, 1500},
+                    {700, 3270, 1500, 700, 3270, 1500},
                     2,
                     {2, 5},
                     true},
@@ -305,9 +305,9 @@ INSTANTIATE_TEST_SUITE_P(
                     [](App& a) -> Grid& { return a.screen<Form30>().MSFlexGrid1; },
                     Form30HandOver,
                     {"コード", "科目", "消費税", "金額"},
-                    {700, 3000, 0, 1500},
+                    {700, 4620, 0, 1500},
                     {"ｺｰﾄﾞ", "勘定科目", "消費税", "残高", "ｺｰﾄﾞ", "勘定科目", "消費税", "残高"},
-                    {700, 2000, 0, 1500, 600, 3000, 0, 1500},
+                    {700, 2640, 0, 1500, 600, 3000, 0, 1500},
                     3,
                     {3, 7},
                     false}),
@@ -333,13 +333,16 @@ TEST_F(MonthlyStatementScreens, TaxedMonthlyPreparationEmptiesAmountsOfLinesWith
 }
 
 // The hand-over labels start with their own names; only the hint is shown.
-TEST_F(MonthlyStatementScreens, MonthlyBalanceSheetsStartWithTheirHandOverLabelsNamedAfterThemselves) {
+// The month slots, never shown, start named after themselves; the hint, the
+// last of the labels and the only one shown, starts empty.
+TEST_F(MonthlyStatementScreens, BalanceSheetsStartWithTheirSlotsNamedAfterThemselvesAndNoHint) {
   for (auto handOver : {Form12HandOver, Form30HandOver}) {
     const std::vector<Label*> labels = handOver(app);
-    for (const Label* label : labels) EXPECT_EQ(label->Caption(), label->Name());
     for (std::size_t slot = 0; slot + 1 < labels.size(); ++slot) {
+      EXPECT_EQ(labels[slot]->Caption(), labels[slot]->Name());
       EXPECT_FALSE(labels[slot]->Visible()) << labels[slot]->Name();
     }
+    EXPECT_EQ(labels.back()->Caption(), "");
     EXPECT_TRUE(labels.back()->Visible());
   }
 }

@@ -183,23 +183,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 class TrendTableWidths : public testing::AppTest {};
 
+// Both name columns have room for the longest line name, 20 full-width
+// characters.
 TEST_F(TrendTableWidths, TheTaxedTableHidesItsClassesAndNarrowsItsColumns) {
   app.screen<Form26>().Command3.Click();
   const Grid& grid = app.screen<Form31>().MSFlexGrid1;
   std::vector<int> widths;
   for (int col = 0; col < grid.Cols(); ++col) widths.push_back(grid.ColWidth(col));
-  std::vector<int> expected = {500, 1200, 0};
+  std::vector<int> expected = {500, 3720, 0};
   expected.insert(expected.end(), 12, 900);
-  expected.push_back(1000);
+  expected.push_back(3720);
   expected.push_back(500);
   EXPECT_EQ(widths, expected);
 }
 
-TEST_F(TrendTableWidths, ThePlainTableKeepsItsGridsOwnWidths) {
+TEST_F(TrendTableWidths, ThePlainTableKeepsItsGridsOwnWidthsButForTheNames) {
   const Grid untouched("MSFlexGrid1", 25, 16);
   app.screen<Form9>().Command3.Click();
   const Grid& grid = app.screen<Form8>().MSFlexGrid1;
-  for (int col = 0; col < grid.Cols(); ++col) EXPECT_EQ(grid.ColWidth(col), untouched.ColWidth(col));
+  for (int col = 0; col < grid.Cols(); ++col) {
+    const bool name = col == 1 || col == 14;
+    EXPECT_EQ(grid.ColWidth(col), name ? 3720 : untouched.ColWidth(col)) << col;
+  }
 }
 
 }  // namespace
