@@ -105,6 +105,8 @@ void JournalBook::Store(int row, const std::vector<std::string>& cells,
     }
     throw;
   }
+  // The save took the current cell home; the user still sees the line.
+  grid_.ShowRow(row);
 }
 
 bool JournalBook::HoldsEntry(int row) const {
@@ -132,11 +134,12 @@ std::string TakenNumberMessage(int row, int free) {
          "次の番号を " + std::to_string(free) + " にしました。もう一度登録してください。";
 }
 
-RecalledLine JournalBook::Recall(std::string_view numberText) const {
+RecalledLine JournalBook::Recall(std::string_view numberText) {
   const int row = EntryRow(numberText);
   if (!HoldsEntry(row)) {
     throw OutOfRangeError("journal row " + std::to_string(row) + " holds no entry");
   }
+  grid_.ShowRow(row);
   auto cell = [this, row](int col) {
     return col < 0 ? std::string() : grid_.TextMatrix(row, col);
   };

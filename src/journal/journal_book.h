@@ -57,6 +57,7 @@ class JournalBook {
   // the next registration writes both files again. Refused before anything
   // changes unless the journal was loaded. A row outside the journal is
   // OutOfRangeError; cells other than the layout's count a ProgrammingError.
+  // A stored row is left in sight, the current cell at home.
   void Store(int row, const std::vector<std::string>& cells,
              const std::optional<std::string>& nextVoucherNo);
 
@@ -76,8 +77,9 @@ class JournalBook {
 
   // Reads back the entry of the number (codes from the code cells, classes
   // from the class cells). Throws NotANumberError or OutOfRangeError for a
-  // number that is not 1 .. 5999 or whose row holds no entry.
-  RecalledLine Recall(std::string_view numberText) const;
+  // number that is not 1 .. 5999 or whose row holds no entry. The grid
+  // shows the entry's row; its current cell stays where it is.
+  RecalledLine Recall(std::string_view numberText);
 
  private:
   void RefuseUnlessLoaded() const;

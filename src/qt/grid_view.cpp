@@ -3,6 +3,8 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 #include <algorithm>
@@ -13,15 +15,50 @@
 #include "qt/twips.h"
 
 namespace ledgerdesk::qt {
+namespace {
+
+// The fixed row, shown as the view's header: its cells are parted by lines
+// of the grid's colour for fixed cells, where the grid sets one, drawn over
+// the style's own edges.
+class FixedRowHeader : public QHeaderView {
+ public:
+  FixedRowHeader(const Grid& grid, QWidget* parent)
+      : QHeaderView(Qt::Horizontal, parent), grid_(grid) {
+    setSectionsClickable(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QHeaderView::paintEvent(event);
+    if (!grid_.GridColorFixed()) return;
+    QPainter painter(viewport());
+    painter.setPen(QColor::fromRgb(QRgb(*grid_.GridColorFixed())));
+    const int bottom = viewport()->height() - 1;
+    painter.drawLine(0, bottom, viewport()->width() - 1, bottom);
+    for (int section = 0; section < count(); ++section) {
+      if (isSectionHidden(section)) continue;
+      const int right = sectionViewportPosition(section) + sectionSize(section) - 1;
+      painter.drawLine(right, 0, right, bottom);
+    }
+  }
+
+ private:
+  const Grid& grid_;
+};
+
+}  // namespace
 
 GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {
+  setHorizontalHeader(new FixedRowHeader(grid, this));
   auto* model = new GridModel(grid, this);
   setModel(model);
   MeasureAll();
   connect(model, &QAbstractItemModel::modelReset, this, [this] {
     MeasureAll();
     ApplyWidths();
+    KeepRowInSight();
   });
+  grid.SubscribeShowRow([this](int) { KeepRowInSight(); });
   connect(model, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
             MeasureCells(topLeft, bottomRight);
@@ -88,6 +125,16 @@ void GridView::ApplyWidth(int col) {
     width = std::max(width, widestAmount_[at] + CellExtra());
   }
   setColumnWidth(col, width);
+}
+
+// Scrolls up or down just far enough, never sideways: the months or
+// columns the user scrolled to stay.
+void GridView::KeepRowInSight() {
+  const std::optional<int> row = grid_.RowInSight();
+  if (!row || *row >= model()->rowCount() || model()->columnCount() == 0) return;
+  const int across = horizontalScrollBar()->value();
+  scrollTo(model()->index(*row, 0), EnsureVisible);
+  horizontalScrollBar()->setValue(across);
 }
 
 void GridView::ApplyWidths() {

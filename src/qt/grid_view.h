@@ -10,7 +10,8 @@ namespace ledgerdesk::qt {
 // The view of a grid's cells. A column is never narrower than the screen
 // sets it, than its heading, or than the widest amount it holds in the font
 // shown, so that no figure is ever cut as it never is on paper. A text that
-// its column cuts shows whole in the cell's tooltip.
+// its column cuts shows whole in the cell's tooltip. The row the grid asks
+// to be seen is brought into sight, and again after the whole grid changes.
 class GridView : public QTableView {
  public:
   explicit GridView(Grid& grid, QWidget* parent = nullptr);
@@ -28,6 +29,8 @@ class GridView : public QTableView {
   void MeasureAll();
   void MeasureCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
   void ApplyWidth(int col);
+  // Brings the row the grid asks to be seen into the view.
+  void KeepRowInSight();
   // What a cell takes beside its text: the margins the style draws it
   // within, and the grid line.
   int TextMargin() const;

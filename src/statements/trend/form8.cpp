@@ -20,6 +20,8 @@ Form8::Form8(App& app) : TrendScreen(app, "Form8", Book::Plain) {
   MSFlexGrid1.setBackColorFixed(0xC0FFC0);
   MSFlexGrid1.setBackColorSel(0xFFFFC0);
   MSFlexGrid1.setBackColorBkg(0xC0C0FF);
+  MSFlexGrid1.setGridColor(0xC0C0C0);
+  MSFlexGrid1.setGridColorFixed(kBlack);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
            {&Label1, 0xFFFFC0}, {&Label2, 0xC0FFFF}, {&Label3, 0xFFC0C0}, {&Text1, 0xC0FFC0},
            {&Command1, 0xFFFF80}, {&Command4, 0xFFFF80}, {&Command2, 0xFFFF80},
