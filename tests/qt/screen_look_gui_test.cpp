@@ -155,7 +155,7 @@ TEST_F(ScreenLookGui, SavesPicturesWhenAsked) {
   if (folder.isEmpty()) return;
   for (Form* form : std::initializer_list<Form*>{&app.screen<Form30>(), &app.screen<Form25>(),
                                                  &app.screen<Form8>(), &app.screen<Form31>(),
-                                                 &app.screen<Form12>()}) {
+                                                 &app.screen<Form12>(), &app.screen<Form34>()}) {
     QWidget* window = Open(*form);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QString::fromStdString(form->Name()) +
