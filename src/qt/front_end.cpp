@@ -15,7 +15,7 @@ FrontEnd::FrontEnd(App& app, ScreenWindow::CloseBox closeBox) : closeBox_(std::m
 FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::Open(Form& form) {
-  // Told before the window hides, while its frame still stands round it.
+  // Told before the window hides, while it still stands where it was left.
   form.Subscribe([this, &form](Form::Event event) {
     const ScreenWindow* window = WindowOf(form);
     if (event == Form::Event::Hidden && window != nullptr && window->isVisible()) {
