@@ -120,6 +120,8 @@ std::optional<std::string> JournalBook::Store(int row, const std::vector<std::st
     }
     throw;
   }
+  // The save took the current cell home; the user still sees the line.
+  grid_.ShowRow(row);
   if (!unconfirmed) return std::nullopt;
   return "仕訳番号 " + std::to_string(row) +
          " の仕訳を保存しました。同じ仕訳をもう一度登録する必要はありません。\n" +
@@ -151,11 +153,12 @@ std::string TakenNumberMessage(int row, int free) {
          "次の番号を " + std::to_string(free) + " にしました。もう一度登録してください。";
 }
 
-RecalledLine JournalBook::Recall(std::string_view numberText) const {
+RecalledLine JournalBook::Recall(std::string_view numberText) {
   const int row = EntryRow(numberText);
   if (!HoldsEntry(row)) {
     throw OutOfRangeError("journal row " + std::to_string(row) + " holds no entry");
   }
+  grid_.ShowRow(row);
   auto cell = [this, row](int col) {
     return col < 0 ? std::string() : grid_.TextMatrix(row, col);
   };

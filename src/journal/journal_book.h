@@ -62,7 +62,8 @@ class JournalBook {
   // A file whose new content is in place but which the system could not
   // confirm on the disk is stored, not failed: the row keeps its new cells
   // and the answer is the message to show once the screen shows the entry
-  // as stored (none when everything was confirmed).
+  // as stored (none when everything was confirmed). A stored row is left in
+  // sight, the current cell at home.
   [[nodiscard]] std::optional<std::string> Store(int row, const std::vector<std::string>& cells,
                                                  const std::optional<std::string>& nextVoucherNo);
 
@@ -82,8 +83,9 @@ class JournalBook {
 
   // Reads back the entry of the number (codes from the code cells, classes
   // from the class cells). Throws NotANumberError or OutOfRangeError for a
-  // number that is not 1 .. 5999 or whose row holds no entry.
-  RecalledLine Recall(std::string_view numberText) const;
+  // number that is not 1 .. 5999 or whose row holds no entry. The grid
+  // shows the entry's row; its current cell stays where it is.
+  RecalledLine Recall(std::string_view numberText);
 
  private:
   void RefuseUnlessLoadedWhole() const;

@@ -96,6 +96,7 @@ void Grid::setRows(int rows) {
   rows_ = rows;
   row_ = std::min(row_, rows_ - 1);
   rowSel_ = std::min(rowSel_, rows_ - 1);
+  if (rowInSight_ >= rows_) rowInSight_.reset();
   WholeGridChanged();
 }
 
@@ -143,6 +144,12 @@ void Grid::setTextMatrix(int row, int col, std::string text) {
 void Grid::setRow(int row) {
   CheckRow(row);
   row_ = rowSel_ = row;
+}
+
+void Grid::ShowRow(int row) {
+  CheckRow(row);
+  rowInSight_ = row;
+  for (const auto& observer : showRowObservers_) observer(row);
 }
 
 void Grid::setCol(int col) {
@@ -283,40 +290,26 @@ void Grid::setColAlignment(int col, ColumnAlignment alignment) {
   Changed();
 }
 
-void Grid::setForeColor(unsigned rgb) {
-  if (foreColor_ == rgb) return;
-  foreColor_ = rgb;
+void Grid::SetColour(std::optional<unsigned>& colour, unsigned rgb) {
+  if (colour == rgb) return;
+  colour = rgb;
   Changed();
 }
 
-void Grid::setBackColorFixed(unsigned rgb) {
-  if (backColorFixed_ == rgb) return;
-  backColorFixed_ = rgb;
-  Changed();
-}
+void Grid::setForeColor(unsigned rgb) { SetColour(foreColor_, rgb); }
 
-void Grid::setForeColorFixed(unsigned rgb) {
-  if (foreColorFixed_ == rgb) return;
-  foreColorFixed_ = rgb;
-  Changed();
-}
+void Grid::setBackColorFixed(unsigned rgb) { SetColour(backColorFixed_, rgb); }
 
-void Grid::setBackColorSel(unsigned rgb) {
-  if (backColorSel_ == rgb) return;
-  backColorSel_ = rgb;
-  Changed();
-}
+void Grid::setForeColorFixed(unsigned rgb) { SetColour(foreColorFixed_, rgb); }
 
-void Grid::setForeColorSel(unsigned rgb) {
-  if (foreColorSel_ == rgb) return;
-  foreColorSel_ = rgb;
-  Changed();
-}
+void Grid::setBackColorSel(unsigned rgb) { SetColour(backColorSel_, rgb); }
 
-void Grid::setBackColorBkg(unsigned rgb) {
-  if (backColorBkg_ == rgb) return;
-  backColorBkg_ = rgb;
-  Changed();
-}
+void Grid::setForeColorSel(unsigned rgb) { SetColour(foreColorSel_, rgb); }
+
+void Grid::setBackColorBkg(unsigned rgb) { SetColour(backColorBkg_, rgb); }
+
+void Grid::setGridColor(unsigned rgb) { SetColour(gridColor_, rgb); }
+
+void Grid::setGridColorFixed(unsigned rgb) { SetColour(gridColorFixed_, rgb); }
 
 }  // namespace ledgerdesk

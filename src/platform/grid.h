@@ -110,8 +110,22 @@ class Grid : public Widget {
   void setForeColorSel(unsigned rgb);
   std::optional<unsigned> BackColorBkg() const { return backColorBkg_; }
   void setBackColorBkg(unsigned rgb);
+  // The lines between the ordinary cells and between the fixed cells.
+  std::optional<unsigned> GridColor() const { return gridColor_; }
+  void setGridColor(unsigned rgb);
+  std::optional<unsigned> GridColorFixed() const { return gridColorFixed_; }
+  void setGridColorFixed(unsigned rgb);
 
   void SubscribeCells(CellObserver observer) { cellObservers_.push_back(std::move(observer)); }
+
+  // Asks the views to bring a row into sight, as a screen does for the line
+  // it has just written or read back; a view keeps it in sight when the
+  // whole grid changes after. Neither the cells nor the current cell nor the
+  // selection change. RowInSight is the row last asked for, none before.
+  void ShowRow(int row);
+  std::optional<int> RowInSight() const { return rowInSight_; }
+  using RowObserver = std::function<void(int row)>;
+  void SubscribeShowRow(RowObserver observer) { showRowObservers_.push_back(std::move(observer)); }
 
   // A number that changes whenever a cell, the row count or the column count
   // changes, and that no other grid ever had: what a reader derives from the
@@ -124,6 +138,7 @@ class Grid : public Widget {
   void CheckRow(int row) const;
   void CheckCol(int col) const;
   void CellChanged(int row, int col);
+  void SetColour(std::optional<unsigned>& colour, unsigned rgb);
   void WholeGridChanged();
 
   int rows_;
@@ -145,7 +160,11 @@ class Grid : public Widget {
   std::optional<unsigned> backColorSel_;
   std::optional<unsigned> foreColorSel_;
   std::optional<unsigned> backColorBkg_;
+  std::optional<unsigned> gridColor_;
+  std::optional<unsigned> gridColorFixed_;
   std::vector<CellObserver> cellObservers_;
+  std::optional<int> rowInSight_;
+  std::vector<RowObserver> showRowObservers_;
   std::uint64_t revision_ = NextRevision();
 };
 

@@ -15,7 +15,7 @@ FrontEnd::FrontEnd(App& app, ScreenWindow::CloseBox closeBox) : closeBox_(std::m
 FrontEnd::~FrontEnd() = default;
 
 void FrontEnd::Open(Form& form) {
-  // Told before the window hides, while its frame still stands round it.
+  // Told before the window hides, while it still stands where it was left.
   form.Subscribe([this, &form](Form::Event event) {
     const ScreenWindow* window = WindowOf(form);
     if (event == Form::Event::Hidden && window != nullptr && window->isVisible()) {
@@ -38,10 +38,15 @@ void FrontEnd::Showing(ScreenWindow& window) {
 }
 
 FrontEnd::Stand FrontEnd::StandOf(const ScreenWindow& window) {
-  return {window.screen(), window.frameGeometry(), window.geometry()};
+  // The window system tells the frame's extent afresh after every change of
+  // the window; a window not framed yet tells none.
+  if (const QWindow* handle = window.windowHandle()) {
+    if (const QMargins margins = handle->frameMargins(); !margins.isNull()) frame_ = margins;
+  }
+  return {window.screen(), window.geometry()};
 }
 
-void FrontEnd::Place(ScreenWindow& window) const {
+void FrontEnd::Place(ScreenWindow& window) {
   // A screen is shown before the one it replaces is hidden, so the window
   // shown last that is still shown is the one this window takes the place of
   // (or opens over). A close box hides its screen before the menu shows.
@@ -55,21 +60,20 @@ void FrontEnd::Place(ScreenWindow& window) const {
   const QScreen* screen = before ? before->screen : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const QRect available = screen->availableGeometry();
-  // The window system's frame, as it stands round the window before.
-  const QSize frame = before ? before->frame.size() - before->client.size() : QSize();
-  window.resize(window.size().boundedTo(available.size() - frame));
-  const QSize outer = window.size() + frame;
-  QPoint topLeft = before ? before->frame.topLeft()
-                          : available.center() - QPoint(outer.width() / 2, outer.height() / 2);
-  topLeft.setX(std::clamp(topLeft.x(), available.left(),
-                          std::max(available.left(), available.right() + 1 - outer.width())));
-  topLeft.setY(std::clamp(topLeft.y(), available.top(),
-                          std::max(available.top(), available.bottom() + 1 - outer.height())));
-  // A window shown before has forgotten its frame once hidden (the window
-  // manager takes the frame away), so a move() would count the frame again:
-  // placed afresh, as when first shown, the frame stands at topLeft.
+  const QSize frame(frame_.left() + frame_.right(), frame_.top() + frame_.bottom());
+  const QSize size = window.size().boundedTo(available.size() - frame);
+  const QSize outer = size + frame;
+  // Where the frame's top left corner goes, kept inside the work area.
+  QPoint corner = before ? before->client.topLeft() - QPoint(frame_.left(), frame_.top())
+                         : available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+  corner.setX(std::clamp(corner.x(), available.left(),
+                         std::max(available.left(), available.right() + 1 - outer.width())));
+  corner.setY(std::clamp(corner.y(), available.top(),
+                         std::max(available.top(), available.bottom() + 1 - outer.height())));
+  // Placed afresh, as when first shown, by its inner area: the window
+  // system puts the inner area there whenever the frame comes round it.
   if (QWindow* handle = window.windowHandle()) handle->destroy();
-  window.move(topLeft);
+  window.setGeometry(QRect(corner + QPoint(frame_.left(), frame_.top()), size));
 }
 
 }  // namespace ledgerdesk::qt

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
@@ -15,6 +16,35 @@
 
 namespace ledgerdesk::qt {
 namespace {
+
+// The fixed row, shown as the view's header: its cells are parted by lines
+// of the grid's colour for fixed cells, where the grid sets one, drawn over
+// the style's own edges.
+class FixedRowHeader : public QHeaderView {
+ public:
+  FixedRowHeader(const Grid& grid, QWidget* parent)
+      : QHeaderView(Qt::Horizontal, parent), grid_(grid) {
+    setSectionsClickable(true);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QHeaderView::paintEvent(event);
+    if (!grid_.GridColorFixed()) return;
+    QPainter painter(viewport());
+    painter.setPen(QColor::fromRgb(QRgb(*grid_.GridColorFixed())));
+    const int bottom = viewport()->height() - 1;
+    painter.drawLine(0, bottom, viewport()->width() - 1, bottom);
+    for (int section = 0; section < count(); ++section) {
+      if (isSectionHidden(section)) continue;
+      const int right = sectionViewportPosition(section) + sectionSize(section) - 1;
+      painter.drawLine(right, 0, right, bottom);
+    }
+  }
+
+ private:
+  const Grid& grid_;
+};
 
 // Answers a tooltip event of a view of the grid's cells: the whole text of a
 // cell its column cuts, nothing for one shown whole. True when answered.
@@ -29,10 +59,12 @@ bool HideTooltipOfWholeCell(const QTableView& view, const GridView& grid, QEvent
 
 // The grid's frozen columns: a second view of its cells laid over its left
 // edge, scrolling up and down with it but never sideways. It takes no focus;
-// a click selects in the grid, whose selection it shares.
+// a click selects in the grid, whose selection it shares. Its heading is
+// lined as the grid's.
 class FrozenColumns : public QTableView {
  public:
-  explicit FrozenColumns(GridView& grid) : QTableView(&grid), grid_(grid) {
+  FrozenColumns(GridView& grid, const Grid& cells) : QTableView(&grid), grid_(grid) {
+    setHorizontalHeader(new FixedRowHeader(cells, this));
     setModel(grid.model());
     setSelectionModel(grid.selectionModel());
     setFocusPolicy(Qt::NoFocus);
@@ -62,6 +94,7 @@ class FrozenColumns : public QTableView {
 }  // namespace
 
 GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid) {
+  setHorizontalHeader(new FixedRowHeader(grid, this));
   auto* model = new GridModel(grid, this);
   setModel(model);
   HideFixedRow();
@@ -70,7 +103,9 @@ GridView::GridView(Grid& grid, QWidget* parent) : QTableView(parent), grid_(grid
     HideFixedRow();
     MeasureAll();
     ApplyWidths();
+    KeepRowInSight();
   });
+  grid.SubscribeShowRow([this](int) { KeepRowInSight(); });
   connect(model, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
             MeasureCells(topLeft, bottomRight);
@@ -139,6 +174,16 @@ void GridView::ApplyWidth(int col) {
   setColumnWidth(col, width);
 }
 
+// Scrolls up or down just far enough, never sideways: the months or
+// columns the user scrolled to stay.
+void GridView::KeepRowInSight() {
+  const std::optional<int> row = grid_.RowInSight();
+  if (!row || *row >= model()->rowCount() || model()->columnCount() == 0) return;
+  const int across = horizontalScrollBar()->value();
+  scrollTo(model()->index(*row, 0), EnsureVisible);
+  horizontalScrollBar()->setValue(across);
+}
+
 void GridView::ApplyWidths() {
   for (int col = 0; col < grid_.Cols(); ++col) ApplyWidth(col);
   FollowFrozen();
@@ -158,7 +203,7 @@ void GridView::FollowFrozen() {
     return;
   }
   if (frozen_ == nullptr) {
-    frozen_ = new FrozenColumns(*this);
+    frozen_ = new FrozenColumns(*this, grid_);
     // Sideways by the pixel, so that no column stays half under the frozen
     // ones.
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

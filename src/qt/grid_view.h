@@ -12,7 +12,9 @@ namespace ledgerdesk::qt {
 // shown, so that no figure is ever cut as it never is on paper. A text that
 // its column cuts shows whole in the cell's tooltip. The fixed row is the
 // view's heading, which stays in sight while the rows scroll; the grid's
-// frozen columns stay in sight while the others scroll sideways.
+// frozen columns stay in sight while the others scroll sideways. The row
+// the grid asks to be seen is brought into sight, and again after the whole
+// grid changes.
 class GridView : public QTableView {
  public:
   explicit GridView(Grid& grid, QWidget* parent = nullptr);
@@ -36,6 +38,8 @@ class GridView : public QTableView {
   void MeasureAll();
   void MeasureCells(const QModelIndex& topLeft, const QModelIndex& bottomRight);
   void ApplyWidth(int col);
+  // Brings the row the grid asks to be seen into the view.
+  void KeepRowInSight();
   // What a cell takes beside its text: the margins the style draws it
   // within, and the grid line.
   int TextMargin() const;

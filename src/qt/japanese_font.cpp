@@ -29,8 +29,15 @@ QFont ScreenFontNamed(const std::string& faceName) {
 }
 
 QFont PrinterFont() {
-  // Fixed pitch, so that amounts printed after their blanks line up.
-  QFont font(QStringLiteral("Noto Sans Mono CJK JP"), 10);
+  // Fixed pitch, so that amounts printed after their blanks line up. The
+  // reports' fields leave as little as 113 twips a character (the taxed
+  // balance sheet's names: 15 characters in 1700 twips): 8 points drawn at
+  // 70 % of their width, 112 twips a full-width character, keep each text
+  // inside its field, and the font's whole line inside the reports'
+  // 12-point lines.
+  QFont font(QStringLiteral("Noto Sans Mono CJK JP"));
+  font.setPointSizeF(8);
+  font.setStretch(70);
   font.setStyleHint(QFont::Monospace);
   return font;
 }

@@ -1,15 +1,14 @@
 #include "qt/qt_desktop.h"
 
 #include <QApplication>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
-#include <QStringList>
 #include <QWidget>
 
 #include "common/errors.h"
 #include "qt/printed_page.h"
+#include "qt/save_file_dialog.h"
 
 namespace ledgerdesk::qt {
 namespace {
@@ -55,29 +54,15 @@ void QtDesktop::Print(const PrintDocument& document) {
   if (!painter.end()) throw PrinterError("印刷を終了できませんでした。");
 }
 
-QString QtFileFilter(const std::string& filter) {
-  const QStringList parts = Q(filter).split(QLatin1Char('|'));
-  QStringList filters;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    QString pattern = parts[i + 1];
-    pattern.replace(QStringLiteral("*.*"), QStringLiteral("*"));
-    pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-    filters << parts[i] + QStringLiteral(" (") + pattern + QLatin1Char(')');
-  }
-  return filters.join(QStringLiteral(";;"));
-}
-
 std::optional<std::filesystem::path> QtDesktop::ShowSaveDialog(
     const std::string& filter, const std::filesystem::path& startPath) {
-  // QFileDialog asks before an existing file is replaced. Without a path
-  // chosen before, it opens in the data folder, not where the program was
-  // started from.
+  // Without a path chosen before, it opens in the data folder, not where the
+  // program was started from.
   const std::filesystem::path start = startPath.empty() ? dataFolder_ : startPath;
-  const QString chosen = QFileDialog::getSaveFileName(
-      QApplication::activeWindow(), QString(), QString::fromStdString(start.string()),
-      QtFileFilter(filter));
-  if (chosen.isEmpty()) return std::nullopt;
-  return std::filesystem::path(chosen.toStdString());
+  SaveFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(start.string()),
+                        filter);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
 }
 
 void QtDesktop::EndProgram() {

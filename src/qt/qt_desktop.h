@@ -34,7 +34,4 @@ class QtDesktop : public Desktop {
   bool endRequested_ = false;
 };
 
-// "テキスト(*.txt)|*.txt|すべて(*.*)|*.*" as a Qt name filter list.
-QString QtFileFilter(const std::string& filter);
-
 }  // namespace ledgerdesk::qt

@@ -46,8 +46,12 @@ QString StyleOf(const Widget& model) {
     style += QStringLiteral("color: %1;").arg(Rgb(label->ForeColor()));
   }
   // A grid's own colour is that of its cells, which its model gives.
-  if (model.BackColor() && !dynamic_cast<const Grid*>(&model)) {
+  const auto* grid = dynamic_cast<const Grid*>(&model);
+  if (model.BackColor() && !grid) {
     style += QStringLiteral("background-color: %1;").arg(Rgb(*model.BackColor()));
+  }
+  if (grid && grid->GridColor()) {
+    style += QStringLiteral("gridline-color: %1;").arg(Rgb(*grid->GridColor()));
   }
   return style;
 }
@@ -297,10 +301,10 @@ QWidget* MirrorRichText(RichTextBox& rich) {
 }
 
 QWidget* MirrorImage(Image&) {
-  // The picture is decoration only: a plain frame stands in for it.
-  auto* view = new QLabel;
-  view->setFrameShape(QFrame::Box);
-  view->setFixedSize(96, 96);
+  // The picture is decoration only and the program ships none: it shows
+  // nothing and takes no room, so no empty frame stands on the page.
+  auto* view = new QWidget;
+  view->setFixedSize(0, 0);
   return view;
 }
 

@@ -12,7 +12,7 @@ class Form34 : public Screen {
   explicit Form34(App& app);
 
   Label Label1{"Label1", "作者紹介コーナー"};
-  // A plain emblem; the view may draw it as an empty frame.
+  // A picture the program does not ship: the window shows nothing for it.
   Image Image1{"Image1", "logo"};
   Label Label2{"Label2", page_texts::kAboutProgram};
   CommandButton Command1{"Command1", "戻る"};

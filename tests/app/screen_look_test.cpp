@@ -122,6 +122,7 @@ TEST_F(ScreenLook, GridsHaveTheirColoursAndFace) {
     std::string fontName;
     double fontSize;
     std::optional<unsigned> cells, text, fixed, selected, selectedText, beyond;
+    std::optional<unsigned> lines = std::nullopt, fixedLines = std::nullopt;
   };
   const std::optional<unsigned> none;
   const std::vector<GridLook> grids = {
@@ -129,7 +130,8 @@ TEST_F(ScreenLook, GridsHaveTheirColoursAndFace) {
       {"Form25", Of<Form25>(), kMincho, 11.25, 0xFFFFC0, none, 0xC0FFFF, 0xFFFFC0, kBlack,
        0xC0C0FF},
       {"Form12", Of<Form12>(), kGothic, 11.25, 0xC0FFFF, none, 0xFFC0C0, none, none, 0xC0C0FF},
-      {"Form8", Of<Form8>(), kGothic, 9, 0xC0FFFF, none, 0xC0FFC0, 0xFFFFC0, none, 0xC0C0FF},
+      {"Form8", Of<Form8>(), kGothic, 9, 0xC0FFFF, none, 0xC0FFC0, 0xFFFFC0, none, 0xC0C0FF,
+       0xC0C0C0, kBlack},
       {"Form31", Of<Form31>(), kGothic, 9, 0xFFFFC0, none, 0xC0FFC0, none, none, 0x80FF80},
   };
   for (const GridLook& look : grids) {
@@ -145,6 +147,8 @@ TEST_F(ScreenLook, GridsHaveTheirColoursAndFace) {
     EXPECT_EQ(grid->BackColorSel(), look.selected);
     EXPECT_EQ(grid->ForeColorSel(), look.selectedText);
     EXPECT_EQ(grid->BackColorBkg(), look.beyond);
+    EXPECT_EQ(grid->GridColor(), look.lines);
+    EXPECT_EQ(grid->GridColorFixed(), look.fixedLines);
   }
 }
 

@@ -135,6 +135,30 @@ TEST_P(JournalScreens, RegisteringEntryNChangesOnlyItsLine) {
   EXPECT_EQ(data.Bytes(NumberFile()), "9\r\n");
 }
 
+// Every store takes the grid's current cell home to row 1; the row just
+// written, new or corrected, and a recalled one are what the view shows.
+TEST_P(JournalScreens, TheViewShowsTheLineJustWrittenOrRecalledWhileTheCurrentCellGoesHome) {
+  Open("8", SevenEntries());
+  Type("1231", "810", "110", "2500");
+  screen.registerOk.Click();
+  EXPECT_EQ(screen.grid.RowInSight(), 8);
+  EXPECT_EQ(screen.grid.Row(), 1);
+  EXPECT_EQ(screen.grid.Col(), 0);
+
+  screen.grid.setRow(5);
+  Recall("3");
+  EXPECT_EQ(screen.grid.RowInSight(), 3);
+  EXPECT_EQ(screen.grid.Row(), 5) << "the recall leaves the current cell";
+  screen.boxes.amount.setText("9000");
+  screen.correctionOk.Click();
+  EXPECT_EQ(Row(3)[layout().amount], "9,000");
+  EXPECT_EQ(screen.grid.RowInSight(), 3);
+  EXPECT_EQ(screen.grid.Row(), 1);
+
+  Recall("12");
+  EXPECT_EQ(screen.grid.RowInSight(), 3) << "a number that names no entry shows nothing new";
+}
+
 TEST_P(JournalScreens, Entry5999IsTheLastAndTheBookThenRefusesEveryLine) {
   Open("5999");
   Type("1231", "100", "700", "1");

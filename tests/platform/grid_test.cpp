@@ -182,5 +182,34 @@ TEST(Grid, EveryChangeOfTheCellsGivesANewRevision) {
   EXPECT_FALSE(seen.count(other.Revision())) << "a new grid";
 }
 
+// Showing a row is for the views alone: cells, current cell and selection
+// stay, every view is told each time (the same row twice too), and a row
+// that the grid loses is no longer asked for.
+TEST(Grid, ShowingARowTellsTheViewsAndChangesNothingElse) {
+  Grid grid("MSFlexGrid1", 30, 3);
+  grid.setTextMatrix(20, 1, "x");
+  grid.setRow(1);
+  grid.setColSel(2);
+  EXPECT_EQ(grid.RowInSight(), std::nullopt);
+  std::vector<int> told;
+  grid.SubscribeShowRow([&](int row) { told.push_back(row); });
+  const std::uint64_t revision = grid.Revision();
+
+  grid.ShowRow(20);
+  grid.ShowRow(20);
+  EXPECT_EQ(told, (std::vector<int>{20, 20}));
+  EXPECT_EQ(grid.RowInSight(), 20);
+  EXPECT_EQ(grid.Row(), 1);
+  EXPECT_EQ(grid.ColSel(), 2);
+  EXPECT_EQ(grid.Revision(), revision);
+  EXPECT_THROW(grid.ShowRow(30), ProgrammingError);
+  EXPECT_EQ(grid.RowInSight(), 20);
+
+  grid.setRows(25);
+  EXPECT_EQ(grid.RowInSight(), 20);
+  grid.setRows(20);
+  EXPECT_EQ(grid.RowInSight(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace ledgerdesk

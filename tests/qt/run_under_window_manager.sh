@@ -31,7 +31,16 @@ display="$(tr -d '[:space:]' <"$scratch/display")"
 export DISPLAY=":$display"
 
 # openbox runs its start-up command once it manages the screen; a private
-# configuration home keeps the user's own settings out.
+# configuration home keeps the user's own settings out. It keeps the bottom
+# 40 pixels for a panel, as a laptop's desktop does: the work area it reports
+# is 1366×728.
+mkdir -p "$scratch/config/openbox"
+cat >"$scratch/config/openbox/rc.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <margins><top>0</top><bottom>40</bottom><left>0</left><right>0</right></margins>
+</openbox_config>
+XML
 XDG_CONFIG_HOME="$scratch/config" openbox --sm-disable --startup "touch $scratch/ready" \
   >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!

@@ -5,6 +5,7 @@
 
 #include "ledger/form25.h"
 #include "ledger/form3.h"
+#include "shell/form34.h"
 #include "qt/gui_fixture.h"
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form30.h"
@@ -114,13 +115,47 @@ TEST_F(ScreenLookGui, ThePlainLedgerGridShowsItsColours) {
   EXPECT_EQ(QFontInfo(view->font()).family(), QStringLiteral("Noto Sans CJK JP"));
 }
 
+TEST_F(ScreenLookGui, TheTrendTablePartsItsCellsByGreyLinesAndItsHeaderByBlackOnes) {
+  Form8& table = app.screen<Form8>();
+  Open(table);
+  auto* view = Find<QTableView>(table, "MSFlexGrid1");
+  ASSERT_NE(view, nullptr);
+  // Each cell's line is drawn along its right and bottom edges.
+  const QImage cells = view->viewport()->grab().toImage();
+  const int lineRight = view->columnViewportPosition(1) - 1;
+  const int lineBelow = view->rowViewportPosition(2) - 1;
+  EXPECT_EQ(QColor(cells.pixel(lineRight, lineBelow + 5)), QColor(192, 192, 192));
+  EXPECT_EQ(QColor(cells.pixel(lineRight - 5, lineBelow)), QColor(192, 192, 192));
+  QHeaderView* header = view->horizontalHeader();
+  const QImage heading = header->viewport()->grab().toImage();
+  const int headerRight = header->sectionViewportPosition(1) - 1;
+  EXPECT_EQ(QColor(heading.pixel(headerRight, header->height() / 2)), QColor(Qt::black));
+  EXPECT_EQ(QColor(heading.pixel(headerRight - 5, header->height() - 1)), QColor(Qt::black));
+}
+
+// The program ships no picture for the page about it: nothing stands in
+// its place, no empty frame, and the text beside it starts at the left
+// margin.
+TEST_F(ScreenLookGui, TheAboutPageShowsNoEmptyFrameForItsPicture) {
+  Form34& page = app.screen<Form34>();
+  QWidget* window = Open(page);
+  ASSERT_NE(window, nullptr);
+  QWidget* picture = Find(page, "Image1");
+  ASSERT_NE(picture, nullptr);
+  EXPECT_TRUE(picture->size().isEmpty());
+  auto* frame = qobject_cast<QFrame*>(picture);
+  EXPECT_TRUE(frame == nullptr || frame->frameShape() == QFrame::NoFrame);
+  // No more than the row's spacing from the page's left margin.
+  EXPECT_LT(PlaceOf(page, "Label2").left(), PlaceOf(page, "Label1").left() + 12);
+}
+
 // Pictures to look at, not to compare: set LEDGERDESK_SCREENSHOTS to a folder.
 TEST_F(ScreenLookGui, SavesPicturesWhenAsked) {
   const QString folder = qEnvironmentVariable("LEDGERDESK_SCREENSHOTS");
   if (folder.isEmpty()) return;
   for (Form* form : std::initializer_list<Form*>{&app.screen<Form30>(), &app.screen<Form25>(),
                                                  &app.screen<Form8>(), &app.screen<Form31>(),
-                                                 &app.screen<Form12>()}) {
+                                                 &app.screen<Form12>(), &app.screen<Form34>()}) {
     QWidget* window = Open(*form);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->grab().save(QDir(folder).filePath(QString::fromStdString(form->Name()) +

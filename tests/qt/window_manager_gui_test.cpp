@@ -3,6 +3,7 @@
 // run_under_window_manager.sh on an X server of its own; elsewhere skipped.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "journal/form2.h"
 #include "qt/gui_fixture.h"
@@ -22,20 +23,51 @@ class WindowManagerGui : public GuiTest {
     if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
       GTEST_SKIP() << "needs an X server with a window manager";
     }
+    // The desktop keeps a panel: windows must stay out of it.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_LT(screen->availableGeometry().height(), screen->geometry().height())
+        << "the window manager reserves no panel";
   }
 
-  // The window manager maps and places a window when it gets to it: waits
-  // until the window is on the screen and its frame has stood still a while.
-  static QPoint SettledFrame(QWidget* window) {
-    if (!QTest::qWaitForWindowExposed(window, 3000)) ADD_FAILURE() << "never shown";
-    QPoint last = window->frameGeometry().topLeft();
-    for (int still = 0, waited = 0; still < 8 && waited < 5000; waited += 50) {
+  // The window manager maps, frames and places a window when it gets to it,
+  // later still on a busy machine: waits until the window is on the screen
+  // with its frame round it and its inner area has stood still a while.
+  // Returns where the frame's top left corner stands, as the window manager
+  // tells the frame's extent.
+  static QPoint Settled(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window, 30000)) ADD_FAILURE() << "never shown";
+    if (!QTest::qWaitFor([window] { return !FrameOf(window).isNull(); }, 30000)) {
+      ADD_FAILURE() << "never framed";
+    }
+    QPoint last = window->geometry().topLeft();
+    for (int still = 0, waited = 0; still < 8 && waited < 30000; waited += 50) {
       QTest::qWait(50);
-      const QPoint now = window->frameGeometry().topLeft();
+      const QPoint now = window->geometry().topLeft();
       still = now == last ? still + 1 : 0;
       last = now;
     }
-    return last;
+    return last - QPoint(FrameOf(window).left(), FrameOf(window).top());
+  }
+
+  // The user drags the window so that its frame's top left corner stands
+  // at `corner`. The window is moved by its inner area, where the window
+  // system puts it whatever Qt last knew of the frame.
+  static void DragTo(QWidget* window, QPoint corner) {
+    const QMargins frame = FrameOf(window);
+    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+  }
+
+  static QMargins FrameOf(const QWidget* window) {
+    return window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+  }
+
+  // The window, frame and title bar included, stands whole in the work area.
+  static void ExpectInsideWorkArea(const QWidget* window, const std::string& what) {
+    const QRect outer = window->geometry().marginsAdded(FrameOf(window));
+    const QRect area = window->screen()->availableGeometry();
+    EXPECT_TRUE(area.contains(outer)) << what << " stands at " << Text(outer.topLeft()) << " to "
+                                      << Text(outer.bottomRight()) << ", the work area "
+                                      << Text(area.topLeft()) << " to " << Text(area.bottomRight());
   }
 
   static std::string Text(QPoint point) {
@@ -65,48 +97,84 @@ TEST_F(WindowManagerGui, TenScreenChangesEachOpenWhereTheWindowBeforeStood) {
   };
 
   app.screen<Form17>().Show();
-  SettledFrame(WindowOf(app.screen<Form17>()));
+  Settled(WindowOf(app.screen<Form17>()));
   Click(app.screen<Form17>(), "Command1");
-  // Near the screen's top left corner every window fits whole, and off its
-  // edges a drift shows.
+  // At the top of the work area, a few pixels apart, even the tallest
+  // window fits whole, so none is moved to fit and a drift shows.
   const QPoint corner = WindowOf(menu(app))->screen()->availableGeometry().topLeft();
   int number = 0;
   for (const Change& change : changes) {
     ++number;
     QWidget* window = WindowOf(change.from(app));
-    SettledFrame(window);
-    if (number % 2 == 1) window->move(corner + QPoint(30 + 4 * number, 20 + 3 * number));
-    const QPoint stood = SettledFrame(window);
+    Settled(window);
+    if (number % 2 == 1) DragTo(window, corner + QPoint(30 + 4 * number, number % 5));
+    const QPoint stood = Settled(window);
+    const QMargins frame = FrameOf(window);
     Click(change.from(app), change.button);
     Form& shown = change.to(app);
-    ASSERT_TRUE(Shown(shown)) << "change " << number << " to " << shown.Name();
-    EXPECT_EQ(Text(SettledFrame(WindowOf(shown))), Text(stood))
-        << "change " << number << " to " << shown.Name();
+    const std::string what = "change " + std::to_string(number) + " to " + shown.Name();
+    ASSERT_TRUE(Shown(shown)) << what;
+    EXPECT_EQ(Text(Settled(WindowOf(shown))), Text(stood)) << what;
+    EXPECT_EQ(FrameOf(WindowOf(shown)), frame) << what;
+    ExpectInsideWorkArea(WindowOf(shown), what);
   }
+}
+
+// The user has dragged the small menu down to the panel; the tall journal
+// that takes its place moves up just far enough to stand whole above it,
+// and the menu that comes back stands whole there too.
+TEST_F(WindowManagerGui, NoWindowOpensUnderThePanel) {
+  app.screen<Form17>().Show();
+  Settled(WindowOf(app.screen<Form17>()));
+  ExpectInsideWorkArea(WindowOf(app.screen<Form17>()), "the edition screen");
+  Click(app.screen<Form17>(), "Command1");
+  auto& menu = app.screen<Form13>();
+  QWidget* menuWindow = WindowOf(menu);
+  Settled(menuWindow);
+  const QRect area = menuWindow->screen()->availableGeometry();
+  const QMargins frame = FrameOf(menuWindow);
+  const int menuBottom = area.bottom() + 1 - menuWindow->height() - frame.top() - frame.bottom();
+  DragTo(menuWindow, QPoint(area.left() + 50, menuBottom));
+  const QPoint menuAt = Settled(menuWindow);
+  ExpectInsideWorkArea(menuWindow, "the dragged menu");
+
+  Click(menu, "Command2");
+  QWidget* journal = WindowOf(app.screen<form2>());
+  ASSERT_TRUE(Shown(app.screen<form2>()));
+  const QPoint journalAt = Settled(journal);
+  ExpectInsideWorkArea(journal, "the journal");
+  EXPECT_EQ(journalAt.x(), menuAt.x()) << "the journal moved sideways";
+  EXPECT_EQ(journal->geometry().bottom() + frame.bottom(), area.bottom())
+      << "the journal stands higher than it needs to";
+
+  Click(app.screen<form2>(), "Command6");
+  ASSERT_TRUE(Shown(menu));
+  EXPECT_EQ(Text(Settled(menuWindow)), Text(journalAt));
+  ExpectInsideWorkArea(menuWindow, "the menu back");
 }
 
 TEST_F(WindowManagerGui, AStatementsCloseBoxShowsTheMenuWhereTheStatementStood) {
   app.screen<Form17>().Show();
   Click(app.screen<Form17>(), "Command1");
   auto& menu = app.screen<Form13>();
-  const QPoint menuAt = SettledFrame(WindowOf(menu));
+  const QPoint menuAt = Settled(WindowOf(menu));
   Click(menu, "Command3");
   Click(app.screen<Form9>(), "Command1");
   auto& statement = app.screen<Form10>();
   ASSERT_TRUE(Shown(statement));
   QWidget* statementWindow = WindowOf(statement);
-  SettledFrame(statementWindow);
+  Settled(statementWindow);
 
   // The user drags the statement elsewhere before closing it, near the
   // screen's top left corner, where it stands whole.
-  statementWindow->move(statementWindow->screen()->availableGeometry().topLeft() + QPoint(40, 30));
-  const QPoint statementAt = SettledFrame(statementWindow);
+  DragTo(statementWindow, statementWindow->screen()->availableGeometry().topLeft() + QPoint(40, 3));
+  const QPoint statementAt = Settled(statementWindow);
   ASSERT_NE(Text(statementAt), Text(menuAt)) << "the window manager did not move the statement";
   statementWindow->close();
 
   ASSERT_FALSE(Shown(statement));
   ASSERT_TRUE(Shown(menu));
-  EXPECT_EQ(Text(SettledFrame(WindowOf(menu))), Text(statementAt));
+  EXPECT_EQ(Text(Settled(WindowOf(menu))), Text(statementAt));
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ Form8::Form8(App& app) : TrendScreen(app, "Form8", Book::Plain) {
   MSFlexGrid1.setBackColorFixed(0xC0FFC0);
   MSFlexGrid1.setBackColorSel(0xFFFFC0);
   MSFlexGrid1.setBackColorBkg(0xC0C0FF);
+  MSFlexGrid1.setGridColor(0xC0C0C0);
+  MSFlexGrid1.setGridColorFixed(kBlack);
   // Each line's code and name stay in sight while the months scroll.
   MSFlexGrid1.setFrozenCols(2);
   for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
