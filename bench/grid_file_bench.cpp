@@ -13,6 +13,7 @@
 #include "platform/code_page.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -79,7 +80,7 @@ BENCHMARK(BM_AmountFormat);
 void BM_RunningSumOverJournalAmounts(benchmark::State& state) {
   for (auto _ : state) {
     RunningYenSum sum;
-    for (int i = 0; i < 5999; ++i) sum.AddAmountText("10,800");
+    for (int i = 0; i < 5999; ++i) testing::AddAmountText(sum, "10,800");
     benchmark::DoNotOptimize(sum.Value());
   }
 }

@@ -14,6 +14,7 @@
 #include "statements/pl_column.h"
 #include "statements/side_sum.h"
 #include "support/journal_builder.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -77,7 +78,7 @@ BENCHMARK(BM_OneSideSum)->Unit(benchmark::kMicrosecond);
 
 void BM_PLColumnFromOneView(benchmark::State& state) {
   const JournalView view(Journal(), TaxedJournal());
-  const PLCodes codes = StandardPLCodes();
+  const PLCodes codes = testing::StandardPLCodes();
   for (auto _ : state) {
     benchmark::DoNotOptimize(ComputePLColumn(view, codes, 1231, kRate));
   }
@@ -86,7 +87,7 @@ BENCHMARK(BM_PLColumnFromOneView)->Unit(benchmark::kMicrosecond);
 
 // What one press costs: the view and the column together.
 void BM_PLColumnPress(benchmark::State& state) {
-  const PLCodes codes = StandardPLCodes();
+  const PLCodes codes = testing::StandardPLCodes();
   for (auto _ : state) {
     const JournalView view(Journal(), TaxedJournal());
     benchmark::DoNotOptimize(ComputePLColumn(view, codes, kWholeYear, kRate));

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace ledgerdesk {
 
@@ -16,13 +15,5 @@ inline constexpr std::array<std::int16_t, 12> kMonthEndCutoffs = {
 
 // The cut-off of month 1..12; any other month is a ProgrammingError.
 std::int16_t MonthEndCutoff(int month);
-
-// A stored date read as statements compare it: a 16-bit integer, halves to
-// even. Throws NotANumberError or OutOfRangeError.
-std::int16_t MonthDayValue(std::string_view text);
-
-// Whether a line dated `monthDay` counts in the figures up to the end of
-// `month` (year to date: no lower bound).
-bool IsOnOrBeforeMonthEnd(std::int16_t monthDay, int month);
 
 }  // namespace ledgerdesk

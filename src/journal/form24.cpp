@@ -76,9 +76,7 @@ void Form24::Form_Load() {
   }
 }
 
-bool Form24::CorrectionPending() const {
-  return Label14.Caption() == kCorrectionPending && recalledRow_.has_value();
-}
+bool Form24::CorrectionPending() const { return recalledRow_.has_value(); }
 
 void Form24::RefuseRegistration() {
   app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
@@ -100,7 +98,7 @@ void Form24::Command2_Click() {
   }
   Label4.setCaption("");
   if (RefuseUnstorableText(boxes.description.Text())) return;
-  if (Label14.Caption() == kCorrectionPending) {
+  if (CorrectionPending()) {
     RefuseRegistration();
     return;
   }

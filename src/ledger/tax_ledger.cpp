@@ -49,8 +49,6 @@ const TaxLedgerRules& RulesOf(TaxLedger ledger) {
 
 }  // namespace
 
-std::string_view TaxLedgerCaption(TaxLedger ledger) { return RulesOf(ledger).caption; }
-
 LedgerListing BuildTaxLedger(TaxLedger ledger, const Grid& journal, const JournalLayout& j,
                              const LedgerLayout& l, double taxRate) {
   const TaxLedgerRules& rules = RulesOf(ledger);

@@ -288,12 +288,6 @@ void Grid::setBackColorFixed(unsigned rgb) {
   Changed();
 }
 
-void Grid::setForeColorFixed(unsigned rgb) {
-  if (foreColorFixed_ == rgb) return;
-  foreColorFixed_ = rgb;
-  Changed();
-}
-
 void Grid::setBackColorSel(unsigned rgb) {
   if (backColorSel_ == rgb) return;
   backColorSel_ = rgb;

@@ -95,7 +95,6 @@ class Grid : public Widget {
   std::optional<unsigned> BackColorFixed() const { return backColorFixed_; }
   void setBackColorFixed(unsigned rgb);
   std::optional<unsigned> ForeColorFixed() const { return foreColorFixed_; }
-  void setForeColorFixed(unsigned rgb);
   std::optional<unsigned> BackColorSel() const { return backColorSel_; }
   void setBackColorSel(unsigned rgb);
   std::optional<unsigned> ForeColorSel() const { return foreColorSel_; }

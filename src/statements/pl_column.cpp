@@ -27,12 +27,6 @@ PLCodes ReadPLCodes(const Grid& statement) {
   return codes;
 }
 
-PLCodes StandardPLCodes() {
-  PLCodes codes;
-  for (const PLLine& line : kPLLines) codes[static_cast<std::size_t>(line.row - 1)] = line.code;
-  return codes;
-}
-
 std::int32_t SumPLLine(const JournalView& journal, const PLLine& line, std::string_view code,
                        Cutoff upTo, PLTaxRate taxRate) {
   if (!line.HasPasses()) {

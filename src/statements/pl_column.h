@@ -19,8 +19,6 @@ namespace ledgerdesk {
 // whose code cell is empty sums to 0.
 using PLCodes = std::array<std::string, kPLLineCount>;
 PLCodes ReadPLCodes(const Grid& statement);
-// The codes of the table itself, "700" .. "930".
-PLCodes StandardPLCodes();
 
 // The book's rate: std::nullopt for the plain book (every line gross), the
 // TaxRate for the taxed book (Split lines net of tax, Gross lines in full).

@@ -14,8 +14,9 @@ namespace ledgerdesk {
 struct TrendTableLayout {
   bool classColumn;                   // the hidden tax-class column after the name
   std::string_view legendCodeHeader;  // the header of the legend's code column
-  int monthWidth;                     // each month's width; 0: the grid keeps its own widths
-  std::vector<int> otherWidths;       // code, name, (class), legend name, legend code
+  // Each month's width; 0: the grid keeps its own widths.
+  int monthWidth;
+  std::vector<int> otherWidths;  // code, name, (class), legend name, legend code
   // Whether a later quarter's first month of the journal lines is written as
   // bare digits ("-1500") rather than an AmountFormat text, as the plain
   // table always has; the next quarter reads both alike.

@@ -295,6 +295,18 @@ TEST_F(TaxedJournalTest, AfterACorrectionRegistrationGoesOnAtTheNumberBeforeTheR
   }
 }
 
+// Whether a correction is pending is the screen's own state, set by a
+// recall that succeeded; the marker only shows it.
+TEST_F(TaxedJournalTest, TheMarkersTextAloneIsNoPendingCorrection) {
+  Open("8", SevenEntries());
+  form.Label14.setCaption(std::string(Form24::kCorrectionPending));
+  Type("120", "100", "700", "1");
+  form.Command2_Click();
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[1], "120");
+  EXPECT_EQ(form.Label15.Caption(), "9");
+}
+
 TEST_F(TaxedJournalTest, WithARecallPendingAFailedValidationKeepsEverything) {
   Open("8", SevenEntries());
   Recall("4");

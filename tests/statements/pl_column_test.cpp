@@ -14,6 +14,7 @@
 #include "statements/statement_inputs.h"
 #include "statements/trend_quarter.h"
 #include "support/journal_builder.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -45,7 +46,7 @@ TEST_P(PLColumns, ComputeLinesOneToTwentyOne) {
   const ColumnCase& c = GetParam();
   const TinyJournal journal(c.book, c.journal);
   const JournalView view(journal, PartsOf(c.book).journal);
-  EXPECT_EQ(ComputePLColumn(view, StandardPLCodes(), c.upTo, c.taxRate), Column(c.lines));
+  EXPECT_EQ(ComputePLColumn(view, testing::StandardPLCodes(), c.upTo, c.taxRate), Column(c.lines));
 }
 
 constexpr PLTaxRate kPlain{};
@@ -153,15 +154,16 @@ TEST(PLColumn, TakesTheCodesOfTheStatementGrid) {
 TEST(PLColumn, TotalsThatLeave32BitsAreRefused) {
   const TinyJournal journal(Book::Plain, {{"110", "100", "700", "2,000,000,000"},
                                           {"111", "100", "710", "2,000,000,000"}});
-  EXPECT_THROW(
-      ComputePLColumn(JournalView(journal, PlainJournal()), StandardPLCodes(), kWholeYear, kPlain),
-      OverflowError);
+  EXPECT_THROW(ComputePLColumn(JournalView(journal, PlainJournal()), testing::StandardPLCodes(),
+                               kWholeYear, kPlain),
+               OverflowError);
 }
 
 TEST(PLColumn, AnUnreadableCountedAmountRefusesTheWholeColumn) {
   const TinyJournal journal(Book::Taxed, {{"110", "100", "700", "1,000", "", "課税"},
                                           {"111", "860", "100", "", "課税", ""}});
-  EXPECT_THROW(ComputePLColumn(JournalView(journal, TaxedJournal()), StandardPLCodes(), 1231, k8),
+  EXPECT_THROW(ComputePLColumn(JournalView(journal, TaxedJournal()), testing::StandardPLCodes(),
+                               1231, k8),
                NotANumberError);
 }
 

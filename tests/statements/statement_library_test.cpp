@@ -16,6 +16,7 @@
 #include "statements/trend_table.h"
 #include "support/both_books.h"
 #include "support/journal_builder.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -77,7 +78,7 @@ TEST_P(AnnualPLFromInputs, ComputesFromTheInputsAlone) {
       c.book, std::make_shared<const JournalView>(journal, PartsOf(c.book).journal), c.rate};
   const AnnualPLLayout& layout = StatementPartsOf(c.book).annualPL;
   Grid statement("MSFlexGrid1", kAnnualPLRows, layout.Cols());
-  const PLCodes codes = StandardPLCodes();
+  const PLCodes codes = testing::StandardPLCodes();
   for (int row = 1; row <= kPLLineCount; ++row) {
     statement.setTextMatrix(row, 0, codes[static_cast<std::size_t>(row - 1)]);
   }

@@ -23,8 +23,7 @@ Form30::Form30(App& app) : MonthlyBalanceSheetScreen(app, "Form30", Book::Taxed)
   // show its header and all 25 rows at once. The hint's three lines at
   // 14.25 point need more height in our Mincho face than in the first
   // drawing, so it is taller and the buttons under it stand lower by as much.
-  // The months' profit slots are
-  // never shown.
+  // The months' profit slots are never shown.
   constexpr Place kSlot{120, 120, 735, 255};
   PlaceWidgets({12975, 9600}, {{&Text1, {120, 0, 3255, 855}},
                                {&Label1, {3720, 0, 6975, 615}},
