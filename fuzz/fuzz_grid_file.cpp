@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
 #include "platform/code_page.h"
@@ -38,7 +39,7 @@ std::unique_ptr<Grid> MakeGrid(std::uint8_t shape, bool filled) {
   if ((shape & 3) == 3) {
     const JournalLayout& layout = (shape & 4) != 0 ? TaxedJournal() : PlainJournal();
     grid = std::make_unique<Grid>("MSFlexGrid1", kJournalRows, layout.Cols());
-    LayOutJournalGrid(*grid, layout);
+    LayOutColumns(*grid, layout.columns);
   } else {
     grid = std::make_unique<Grid>("MSFlexGrid1", 1 + ((shape >> 2) & 7), 1 + ((shape >> 5) & 7));
   }

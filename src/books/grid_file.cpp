@@ -8,24 +8,6 @@
 namespace ledgerdesk {
 namespace {
 
-// Stops the grid's repainting for a bulk copy and turns it back on however
-// the copy ends.
-class RedrawOff {
- public:
-  explicit RedrawOff(Grid& grid) : grid_(grid) { grid_.setRedraw(false); }
-  ~RedrawOff() { grid_.setRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  Grid& grid_;
-};
-
-void HomeCell(Grid& grid) {
-  grid.setCol(0);
-  if (grid.Rows() > 1) grid.setRow(1);
-}
-
 // Whether a cell holds a TAB, CR or LF, which would break the file's columns
 // or lines. All three are control characters, below 0x20, which a cell
 // almost never holds; eight bytes at a time are tested for one first.
@@ -57,18 +39,18 @@ void AppendStorableCell(std::string& out, const std::string& cell) {
 
 }  // namespace
 
-std::string GridFileText(const Grid& grid) {
+std::string GridFileText(const CellTable& cells) {
   // Sized first, so a full book is built without copying it over again.
   std::size_t size = 0;
-  for (int row = 1; row < grid.Rows(); ++row) {
-    for (const std::string& cell : grid.RowCells(row)) size += cell.size() + 1;
+  for (int row = 1; row < cells.Rows(); ++row) {
+    for (const std::string& cell : cells.RowCells(row)) size += cell.size() + 1;
     size += 1;
   }
   std::string text;
   text.reserve(size);
-  for (int row = 1; row < grid.Rows(); ++row) {
+  for (int row = 1; row < cells.Rows(); ++row) {
     bool first = true;
-    for (const std::string& cell : grid.RowCells(row)) {
+    for (const std::string& cell : cells.RowCells(row)) {
       if (!first) text.push_back('\t');
       first = false;
       AppendStorableCell(text, cell);
@@ -78,29 +60,24 @@ std::string GridFileText(const Grid& grid) {
   return text;
 }
 
-void SaveGridFile(Grid& grid, const std::filesystem::path& path) {
-  RedrawOff quiet(grid);
-  ReplaceTextFile(path, GridFileText(grid));
-  HomeCell(grid);
+void SaveGridFile(const CellTable& cells, const std::filesystem::path& path) {
+  ReplaceTextFile(path, GridFileText(cells));
 }
 
-void LoadGridFile(Grid& grid, const std::filesystem::path& path) {
-  PasteGridFileText(grid, ReadText(path));
+void LoadGridFile(CellTable& cells, const std::filesystem::path& path) {
+  PasteGridFileText(cells, ReadText(path));
 }
 
-void PasteGridFileText(Grid& grid, std::string_view text) {
-  RedrawOff quiet(grid);
-  grid.setCol(0);
-  const int lastRow = grid.Rows() - 1;
+void PasteGridFileText(CellTable& cells, std::string_view text) {
+  const CellTable::BulkChange quiet(cells);
+  const int lastRow = cells.Rows() - 1;
+  const int lastCol = cells.Cols() - 1;
   int k = 1;
-  ForEachLine(text, [&grid, &k, lastRow](std::string_view line) {
+  ForEachLine(text, [&cells, &k, lastRow, lastCol](std::string_view line) {
     if (k > lastRow) return;
-    grid.setRow(k);
-    grid.setColSel(grid.Cols() - 1);
-    grid.setClip(line);
+    cells.PasteRow(k, 0, lastCol, line);
     ++k;
   });
-  HomeCell(grid);
 }
 
 void WriteOneLineFile(const std::filesystem::path& path, std::string_view text) {

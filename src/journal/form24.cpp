@@ -70,7 +70,7 @@ Form24::Form24(App& app) : Screen(app, "Form24", Book::Taxed) {
 }
 
 void Form24::Form_Load() {
-  LayOutJournalGrid(MSFlexGrid1, PartsOf(Book::Taxed).journal);
+  LayOutColumns(MSFlexGrid1, PartsOf(Book::Taxed).journal.columns);
   for (ListBox* list : {&List1, &List2}) {
     for (std::string_view taxClass : kTaxClasses) list->AddItem(std::string(taxClass));
   }

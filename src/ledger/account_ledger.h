@@ -8,7 +8,7 @@
 #include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_listing.h"
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 
 namespace ledgerdesk {
 
@@ -16,9 +16,9 @@ namespace ledgerdesk {
 // sheet and the names, as the screens hold them at the press.
 struct AccountLedgerSources {
   Book book;
-  const Grid& journal;
+  const CellTable& journal;
   const JournalLayout& journalLayout;
-  const Grid& openingBalances;
+  const CellTable& openingBalances;
   const OpeningBalanceLayout& openingLayout;
   const AccountChart& chart;
   const LedgerLayout& ledger;

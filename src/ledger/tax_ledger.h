@@ -5,7 +5,7 @@
 #include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_listing.h"
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 
 namespace ledgerdesk {
 
@@ -22,7 +22,7 @@ enum class TaxLedger {
 // at `taxRate`. In date order under an opening row at 0, with a running
 // balance; only the label when nothing qualifies. Throws on an amount or code
 // it cannot read, having changed nothing.
-LedgerListing BuildTaxLedger(TaxLedger ledger, const Grid& journal,
+LedgerListing BuildTaxLedger(TaxLedger ledger, const CellTable& journal,
                              const JournalLayout& journalLayout, const LedgerLayout& ledgerLayout,
                              double taxRate);
 

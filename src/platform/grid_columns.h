@@ -1,11 +1,10 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
-#include "platform/grid.h"
-
 namespace ledgerdesk {
+
+enum class ColumnAlignment { General, LeftCenter, CenterCenter, RightCenter };
 
 // One column of a screen's grid as its load handler lays it out.
 struct GridColumn {
@@ -13,8 +12,5 @@ struct GridColumn {
   int width;                // twips; 0 hides the column
   ColumnAlignment alignment = ColumnAlignment::General;
 };
-
-// Writes each column's header into row 0 and sets its width and alignment.
-void LayOutColumns(Grid& grid, std::span<const GridColumn> columns);
 
 }  // namespace ledgerdesk

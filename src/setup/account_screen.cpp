@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "common/errors.h"
 #include "platform/code_page.h"
@@ -60,7 +61,7 @@ void AccountScreen::StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layo
                                     std::string_view file, Label& warning) {
   if (RefuseUnstorableCells(grid)) return;
   OpeningTotals totals{};
-  if (!Guarded([&] { totals = SumOpeningBalances(grid, layout); })) return;
+  if (!Guarded([&] { totals = SumOpeningBalances(grid.Cells(), layout); })) return;
 
   const std::string oldLeft = grid.TextMatrix(kTotalsRow, layout.left.amount);
   const std::string oldRight = grid.TextMatrix(kTotalsRow, layout.right.amount);

@@ -13,6 +13,7 @@
 #include "platform/code_page.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "shell/form19.h"
 #include "shell/form48.h"

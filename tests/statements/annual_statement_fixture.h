@@ -19,6 +19,7 @@
 #include "common/account_code.h"
 #include "setup/form20.h"
 #include "setup/form6.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
@@ -64,8 +65,8 @@ class AnnualStatementTest : public AppTest {
   // The account files as the account screens save them when set up fresh.
   void SaveAccountFiles(Book book) {
     const PLAccountLayout& pl = PartsOf(book).plAccounts;
-    Grid plGrid("MSFlexGrid1", kPLAccountRows, pl.Cols());
-    LayOutPLAccounts(plGrid, pl);
+    CellTable plGrid("MSFlexGrid1", kPLAccountRows, pl.Cols());
+    WritePLAccountDefaults(plGrid, pl);
     SaveGridFile(plGrid, app.Path(PartsOf(book).files.plAccounts));
     SaveGridFile(Opening(book), app.Path(PartsOf(book).files.openingBalances));
   }

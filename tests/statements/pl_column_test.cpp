@@ -12,6 +12,7 @@
 #include "platform/grid.h"
 #include "statements/journal_view.h"
 #include "statements/statement_inputs.h"
+#include "statements/shared/statement_inputs_of.h"
 #include "statements/trend_quarter.h"
 #include "support/journal_builder.h"
 #include "support/plain_values.h"
@@ -145,7 +146,8 @@ TEST(PLColumn, TakesTheCodesOfTheStatementGrid) {
   statement.setTextMatrix(1, 0, "");     // a line the account file lacked: sums to 0
   statement.setTextMatrix(3, 0, "700");  // the file's code, not the table's, is looked for
 
-  const PLColumn column = ComputePLColumn(view, ReadPLCodes(statement), kWholeYear, kPlain);
+  const PLColumn column =
+      ComputePLColumn(view, StatementLineCodes(statement.Cells()), kWholeYear, kPlain);
   EXPECT_EQ(column[0], 0);
   EXPECT_EQ(column[2], 1000);
   EXPECT_EQ(column[3], 1000);
@@ -186,11 +188,10 @@ TEST(PLColumn, ALineWithoutPassesIsNotSummed) {
 // The quarter comes from the screen's own four buttons, never from input.
 TEST(TrendQuarter, AQuarterOutsideTheYearIsAProgrammingError) {
   const TinyJournal journal(Book::Plain, {});
-  const Grid table("MSFlexGrid1", 25, 16);
   const StatementInputs inputs{
       Book::Plain, std::make_shared<const JournalView>(journal, PlainJournal()), kPlain};
   for (int quarter : {0, 5}) {
-    EXPECT_THROW(ComputeTrendQuarter(inputs, table, quarter), ProgrammingError) << quarter;
+    EXPECT_THROW(ComputeTrendQuarter(inputs, quarter), ProgrammingError) << quarter;
   }
 }
 

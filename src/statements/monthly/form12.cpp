@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "statements/balance_sheet_layout.h"
+#include "statements/shared/statement_grids.h"
 
 namespace ledgerdesk {
 

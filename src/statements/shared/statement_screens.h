@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
-#include "statements/month_slot.h"
+#include "statements/monthly/month_slot.h"
 
 namespace ledgerdesk {
 
