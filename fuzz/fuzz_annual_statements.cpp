@@ -15,6 +15,7 @@
 #include "books/book_parts.h"
 #include "common/number_text.h"
 #include "statements/annual_balance_sheet.h"
+#include "statements/annual_grids.h"
 #include "statements/annual_pl.h"
 #include "statements/pl_line_table.h"
 #include "statements/shared/statement_cells.h"
@@ -35,7 +36,8 @@ void BalanceSheet(const FuzzBook& book, StatementInputs inputs, const CellTable&
   const StatementParts& parts = StatementPartsOf(book.book);
   const std::string income = pl.TextMatrix(kPreDeductionIncomeLine, parts.annualPL.amount);
   if (!TryToInt32(income)) return;
-  CellTable sheet = PreparedBalanceSheet(book, parts.annualBalanceSheet);
+  CellTable sheet("MSFlexGrid1", kAnnualBalanceSheetRows, parts.annualBalanceSheet.Cols());
+  PrepareBalanceSheet(book, sheet, parts.annualBalanceSheet);
   inputs.sheetCodes = BalanceSheetCodes(sheet, parts.annualBalanceSheet);
   inputs.openingBalances =
       OpeningBalanceTexts(book.tables.openingBalances, PartsOf(book.book).openingBalances);
@@ -56,7 +58,8 @@ void Run(const BookInput& input) {
   const std::optional<StatementInputs> pressed = PressInputs(book);
   if (!pressed) return;
   const AnnualPLLayout& layout = StatementPartsOf(book.book).annualPL;
-  CellTable pl = PreparedPL(book, layout.Cols(), layout.amount);
+  CellTable pl("MSFlexGrid1", kAnnualPLRows, layout.Cols());
+  PreparePL(book, pl, layout.amount);
   if ((input.detail & 1) != 0) BalanceSheet(book, *pressed, pl);
 
   StatementInputs inputs = *pressed;

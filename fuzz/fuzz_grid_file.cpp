@@ -24,6 +24,7 @@
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "support/fuzz_book.h"
+#include "support/recording_desktop.h"
 
 namespace ledgerdesk::fuzz {
 namespace {

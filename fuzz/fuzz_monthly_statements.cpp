@@ -17,10 +17,12 @@
 #include <optional>
 #include <string>
 
+#include "books/account_tables.h"
 #include "books/book_parts.h"
 #include "common/number_text.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/monthly_pl.h"
+#include "statements/pl_line_table.h"
 #include "statements/shared/statement_cells.h"
 #include "statements/shared/statement_inputs_of.h"
 #include "statements/statement_parts.h"
@@ -35,7 +37,8 @@ using HandedOver = std::array<std::optional<std::string>, kMonthsInYear>;
 void ProfitAndLoss(const FuzzBook& book, const StatementInputs& pressed, int month,
                    HandedOver& incomes) {
   const MonthlyPLLayout& layout = StatementPartsOf(book.book).monthlyPL;
-  CellTable pl = PreparedPL(book, static_cast<int>(layout.columns.size()), layout.amount);
+  CellTable pl("MSFlexGrid1", kPLLineCount + 1, static_cast<int>(layout.columns.size()));
+  PreparePL(book, pl, layout.amount);
   StatementInputs inputs = pressed;
   inputs.lineCodes = StatementLineCodes(pl);
   PLColumn column{};
@@ -59,7 +62,8 @@ void BalanceSheet(const FuzzBook& book, const StatementInputs& pressed, int mont
   const std::optional<std::string>& income = incomes[static_cast<std::size_t>(month - 1)];
   if (!income) return;
   const MonthlyBalanceSheetLayout& layout = StatementPartsOf(book.book).monthlyBalanceSheet;
-  CellTable sheet = PreparedBalanceSheet(book, layout);
+  CellTable sheet("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
+  PrepareBalanceSheet(book, sheet, layout);
   StatementInputs inputs = pressed;
   inputs.sheetCodes = BalanceSheetCodes(sheet, layout);
   inputs.openingBalances =

@@ -1,5 +1,6 @@
 #include "support/fuzz_book.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +9,7 @@
 #include "books/journal_layout.h"
 #include "books/tax_rate_file.h"
 #include "platform/code_page.h"
+#include "platform/text_file.h"
 
 namespace ledgerdesk::fuzz {
 namespace {
@@ -30,6 +32,16 @@ std::optional<std::string_view> NextFile(std::optional<std::string_view>& rest) 
 // A file's text as ReadText gives it: "" for a missing file.
 std::string TextOf(const std::optional<std::string_view>& bytes) {
   return bytes ? Cp932ToUtf8(*bytes) : std::string();
+}
+
+// The rows of a journal that holds the text's lines: the header and one row
+// per line, at most the journal's 6,000. The rows a full journal has beyond
+// them would stay empty, and an empty row is no entry; leaving them out
+// spares each input the making of 60,000 empty cells.
+int JournalRowsFor(std::string_view text) {
+  int lines = 0;
+  ForEachLine(text, [&lines](std::string_view) { ++lines; });
+  return std::min(kJournalRows, lines + 1);
 }
 
 }  // namespace
@@ -55,7 +67,8 @@ std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t si
 
 FuzzBook::FuzzBook(const BookInput& input)
     : book(input.book()),
-      journal("MSFlexGrid1", kJournalRows, PartsOf(input.book()).journal.Cols()),
+      journal("MSFlexGrid1", JournalRowsFor(TextOf(input.journal)),
+              PartsOf(input.book()).journal.Cols()),
       tables(input.book()),
       openingBalanceText(TextOf(input.openingBalances)),
       plAccountText(TextOf(input.plAccounts)),

@@ -44,7 +44,8 @@ struct BookInput {
 std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t size);
 
 // A book as the program holds it once the edition screen has opened it: the
-// journal's cells as the journal screen loads them, the account tables (their
+// journal's cells as the journal screen loads them (up to the last line of
+// the file: the empty rows after it hold no entry), the account tables (their
 // defaults with the files pasted over them) and the account files' texts as
 // the statements menu reads them again. Every file is code page 932 turned
 // into the program's text, as its reader turns it.

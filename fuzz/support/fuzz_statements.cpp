@@ -23,19 +23,16 @@ bool In32Bits(std::int64_t value) {
 
 }  // namespace
 
-CellTable PreparedPL(const FuzzBook& book, int cols, int amountCol) {
-  CellTable pl("MSFlexGrid1", kPLLineCount + 1, cols);
+void PreparePL(const FuzzBook& book, CellTable& pl, int amountCol) {
   PrepareStatementCells(pl, book.plAccountText, {amountCol});
-  return pl;
 }
 
-CellTable PreparedBalanceSheet(const FuzzBook& book, const BalanceSheetStatementLayout& layout) {
-  CellTable sheet("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
+void PrepareBalanceSheet(const FuzzBook& book, CellTable& sheet,
+                         const BalanceSheetStatementLayout& layout) {
   for (int row = 1; row <= kBalanceSheetRows; ++row) {
     sheet.setTextMatrix(row, 0, AccountCodeOfRow(AccountTable::BalanceSheetLeft, row));
   }
   PrepareStatementCells(sheet, book.openingBalanceText, {layout.left.amount, layout.right.amount});
-  return sheet;
 }
 
 void CheckPLTotals(const PLColumn& column, const std::string& what) {

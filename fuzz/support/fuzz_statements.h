@@ -15,13 +15,15 @@
 
 namespace ledgerdesk::fuzz {
 
-// A profit and loss of `cols` columns (annual or monthly) prepared from the
-// profit-and-loss account file, its amount column `amountCol` emptied.
-CellTable PreparedPL(const FuzzBook& book, int cols, int amountCol);
+// The cells of a profit and loss (annual or monthly), as the statements
+// menu prepares them from the profit-and-loss account file, its amount column
+// `amountCol` emptied.
+void PreparePL(const FuzzBook& book, CellTable& pl, int amountCol);
 
-// A balance sheet laid out by `layout`, prepared from the opening balance
-// file.
-CellTable PreparedBalanceSheet(const FuzzBook& book, const BalanceSheetStatementLayout& layout);
+// The cells of a balance sheet laid out by `layout`, as its load and the
+// statements menu prepare them from the opening balance file.
+void PrepareBalanceSheet(const FuzzBook& book, CellTable& sheet,
+                         const BalanceSheetStatementLayout& layout);
 
 // Lines 4, 18, 19 and 21 are the sums and differences of the lines they
 // combine, each within 32 bits.
