@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "bench_journal.h"
 #include "journal/form2.h"

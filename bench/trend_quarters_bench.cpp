@@ -10,6 +10,7 @@
 #include "app/book_screens.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "bench_books.h"

@@ -41,8 +41,8 @@ declare -A max_len=(
 runs="$build/runs"
 rm -rf "$runs"
 mkdir -p "$runs"
-# The statement targets write a data folder per input; in memory that costs
-# no disk flushes.
+# The grid-file target writes a file per input; in memory that costs no disk
+# flushes.
 scratch="$(mktemp -d "${LEDGERDESK_FUZZ_TMPDIR:-$([[ -w /dev/shm ]] && echo /dev/shm || echo /tmp)}/ledgerdesk-fuzz-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 

@@ -61,7 +61,7 @@ Form20::Form20(App& app) : AccountScreen(app, "Form20", Book::Taxed) {
 }
 
 void Form20::Form_Load() {
-  LayOutOpeningBalances(MSFlexGrid1, Table());
+  LayOutColumns(MSFlexGrid1, Table().columns);
   for (const auto& code : Table().nameCodes) List1.AddItem(code);
   for (const auto& code : Table().amountCodes) List2.AddItem(code);
   for (const auto taxClass : kTaxClasses) List3.AddItem(std::string(taxClass));

@@ -42,7 +42,7 @@ class Form20 : public AccountScreen {
   CommandButton Command6{"Command6", "ファイル開"};
   CommandButton Command7{"Command7", "保　存"};
   // The taxed OpeningBalanceSheet: rows 1-24 accounts, row 25 totals.
-  Grid MSFlexGrid1{"MSFlexGrid1", kOpeningBalanceRows, 8};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(Book::Taxed).openingBalances};
   // The warning that the totals differ (red, empty at first).
   Label Label8{"Label8"};
 

@@ -44,7 +44,7 @@ Form21::Form21(App& app) : AccountScreen(app, "Form21", Book::Taxed) {
 }
 
 void Form21::Form_Load() {
-  LayOutPLAccounts(MSFlexGrid1, Table());
+  LayOutColumns(MSFlexGrid1, Table().columns);
   for (const auto taxClass : kTaxClasses) List1.AddItem(std::string(taxClass));
   for (const auto code : kUserNamedPLCodes) List2.AddItem(std::string(code));
 }

@@ -28,7 +28,7 @@ class Form21 : public AccountScreen {
   CommandButton Command2{"Command2", "メニュー"};
   CommandButton Command3{"Command3", "印　刷"};
   // The taxed PLAccountList: code, name, class and a hidden fourth column.
-  Grid MSFlexGrid1{"MSFlexGrid1", kPLAccountRows, 4};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(Book::Taxed).plAccounts};
 
   void Form_Load();
   void Command1_Click();  // registers the name and the class

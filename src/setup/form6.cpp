@@ -54,7 +54,7 @@ Form6::Form6(App& app) : AccountScreen(app, "Form6", Book::Plain) {
 }
 
 void Form6::Form_Load() {
-  LayOutOpeningBalances(MSFlexGrid1, Table());
+  LayOutColumns(MSFlexGrid1, Table().columns);
   for (const auto& code : Table().nameCodes) List1.AddItem(code);
   for (const auto& code : Table().amountCodes) List2.AddItem(code);
 }

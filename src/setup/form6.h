@@ -28,7 +28,7 @@ class Form6 : public AccountScreen {
   Label Label8{"Label8", "半角入力"};
   CommandButton Command3{"Command3", "Ｏ　Ｋ"};
   // The OpeningBalanceSheet: rows 1-24 accounts, row 25 totals.
-  Grid MSFlexGrid1{"MSFlexGrid1", kOpeningBalanceRows, 6};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(Book::Plain).openingBalances};
   // The warning that the totals differ (red, empty at first).
   Label Label2{"Label2"};
   TextBox Text3{"Text3", "コード番号は、選択した数字をクリックして、青色に反転させてください。"};

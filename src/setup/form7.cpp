@@ -40,7 +40,7 @@ Form7::Form7(App& app) : AccountScreen(app, "form7", Book::Plain) {
 }
 
 void Form7::Form_Load() {
-  LayOutPLAccounts(MSFlexGrid1, Table());
+  LayOutColumns(MSFlexGrid1, Table().columns);
   for (const auto code : kUserNamedPLCodes) List1.AddItem(std::string(code));
 }
 

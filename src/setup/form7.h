@@ -24,7 +24,7 @@ class Form7 : public AccountScreen {
   CommandButton Command6{"Command6", "メニュー"};
   CommandButton Command2{"Command2", "印 刷"};
   // The PLAccountList: row r is line r, code 690 + 10 * r.
-  Grid MSFlexGrid1{"MSFlexGrid1", kPLAccountRows, 2};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(Book::Plain).plAccounts};
 
   void Form_Load();
   void Command1_Click();  // registers the name

@@ -29,6 +29,10 @@ class Form19 : public Screen {
   CommandButton Command4{"Command4", "OK"};
   CommandButton Command5{"Command5", "終　　了"};
 
+  // The box of the book's consumption-tax rate, which opening the book fills
+  // from the rate file.
+  TextBox& RateBox() { return Text1; }
+
   void Command6_Click();
   void Command1_Click();
   void Command2_Click();

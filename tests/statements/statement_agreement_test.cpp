@@ -75,13 +75,13 @@ class StatementAgreement : public testing::AnnualStatementTest,
   void SetUpBooks() {
     WriteRate("10");
     data.Write(testing::FileName(PartsOf(book()).files.voucherNo), "1\r\n");
-    SetOpening(book(), true, 1, "50,000");
-    SetOpening(book(), true, kBankRow, "1,000,000");
-    SetOpening(book(), true, 11, "10,000,000");
-    SetOpening(book(), true, 16, "5,000,000");
-    SetOpening(book(), false, 1, "8,000,000");
-    SetOpening(book(), false, 3, "600,000");
-    SetOpening(book(), false, 23, "7,450,000");
+    SetOpening(book(), kAssets, 1, "50,000");
+    SetOpening(book(), kAssets, kBankRow, "1,000,000");
+    SetOpening(book(), kAssets, 11, "10,000,000");
+    SetOpening(book(), kAssets, 16, "5,000,000");
+    SetOpening(book(), kLiabilities, 1, "8,000,000");
+    SetOpening(book(), kLiabilities, 3, "600,000");
+    SetOpening(book(), kLiabilities, 23, "7,450,000");
     SaveAccountFiles(book());
     OpenBook(app);
   }

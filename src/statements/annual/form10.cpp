@@ -37,14 +37,15 @@ Form10::Form10(App& app) : AnnualStatementScreen(app, "Form10", Book::Plain) {
 }
 
 void Form10::Form_Load() {
-  LayOutAnnualPLGrid(MSFlexGrid1, Sheet());
+  LayOutColumns(MSFlexGrid1, Sheet().columns);
   List1.AddItem(std::string(kDeduction650k));
   List1.AddItem(std::string(kDeduction100k));
 }
 
 void Form10::Command1_Click() {
   ComputeThenCommit(MSFlexGrid1, [this] {
-    return AnnualPLCells(GatherStatementInputs(app_, Book::Plain), Sheet(), MSFlexGrid1);
+    return PLColumnCells(AnnualPLFigures(GatherPLInputs(app_, Book::Plain, MSFlexGrid1)),
+                         Sheet().amount);
   });
 }
 

@@ -4,7 +4,7 @@
 #include "shell/form37.h"
 #include "statements/annual/form10.h"
 #include "statements/annual_balance_sheet.h"
-#include "statements/balance_sheet_layout.h"
+#include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_inputs_of.h"
 
 namespace ledgerdesk {
@@ -35,10 +35,13 @@ void Form11::Form_Load() { LayOutBalanceSheetStatement(MSFlexGrid1, Sheet().colu
 void Form11::Command1_Click() {
   const Grid& pl = app_.screen<Form10>().MSFlexGrid1;
   if (!RequireComputedIncome(pl, PlainAnnualPL().amount)) return;
+  // Line 21 of the profit and loss as it stands, separators and all.
+  const std::string income = pl.TextMatrix(kPreDeductionIncomeLine, PlainAnnualPL().amount);
   ComputeThenCommit(MSFlexGrid1, [&] {
-    return AnnualBalanceSheetCells(
-        GatherStatementInputs(app_, Book::Plain, StatementReads::JournalAndOpeningBalances),
-        Sheet(), MSFlexGrid1, pl);
+    const StatementInputs inputs =
+        GatherBalanceSheetInputs(app_, Book::Plain, MSFlexGrid1, Sheet());
+    return BalanceSheetCells(Book::Plain, AnnualBalanceSheetFigures(inputs, income), Sheet(),
+                             income);
   });
 }
 

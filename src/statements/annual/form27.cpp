@@ -32,14 +32,15 @@ Form27::Form27(App& app) : AnnualStatementScreen(app, "Form27", Book::Taxed) {
 }
 
 void Form27::Form_Load() {
-  LayOutAnnualPLGrid(MSFlexGrid1, Sheet());
+  LayOutColumns(MSFlexGrid1, Sheet().columns);
   List1.AddItem(std::string(kDeduction650k));
   List1.AddItem(std::string(kDeduction100k));
 }
 
 void Form27::Command1_Click() {
   ComputeThenCommit(MSFlexGrid1, [this] {
-    return AnnualPLCells(GatherStatementInputs(app_, Book::Taxed), Sheet(), MSFlexGrid1);
+    return PLColumnCells(AnnualPLFigures(GatherPLInputs(app_, Book::Taxed, MSFlexGrid1)),
+                         Sheet().amount);
   });
 }
 

@@ -3,7 +3,7 @@
 #include "shell/form19.h"
 #include "statements/annual/form27.h"
 #include "statements/annual_balance_sheet.h"
-#include "statements/balance_sheet_layout.h"
+#include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_inputs_of.h"
 
 namespace ledgerdesk {
@@ -32,10 +32,13 @@ void Form28::Form_Load() { LayOutBalanceSheetStatement(MSFlexGrid1, Sheet().colu
 void Form28::Command1_Click() {
   const Grid& pl = app_.screen<Form27>().MSFlexGrid1;
   if (!RequireComputedIncome(pl, TaxedAnnualPL().amount)) return;
+  // Line 21 of the profit and loss as it stands, separators and all.
+  const std::string income = pl.TextMatrix(kPreDeductionIncomeLine, TaxedAnnualPL().amount);
   ComputeThenCommit(MSFlexGrid1, [&] {
-    return AnnualBalanceSheetCells(
-        GatherStatementInputs(app_, Book::Taxed, StatementReads::JournalAndOpeningBalances),
-        Sheet(), MSFlexGrid1, pl);
+    const StatementInputs inputs =
+        GatherBalanceSheetInputs(app_, Book::Taxed, MSFlexGrid1, Sheet());
+    return BalanceSheetCells(Book::Taxed, AnnualBalanceSheetFigures(inputs, income), Sheet(),
+                             income);
   });
 }
 

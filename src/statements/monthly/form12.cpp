@@ -3,8 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "statements/balance_sheet_layout.h"
 #include "statements/monthly_balance_sheet.h"
+#include "statements/shared/statement_grids.h"
 
 namespace ledgerdesk {
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/grid_columns.h"
+#include "platform/grid.h"
 #include "statements/monthly_pl.h"
 #include "statements/monthly/form30.h"
 

@@ -36,6 +36,9 @@ class Form29 : public MonthlyPLScreen {
   Label Label3{"Label3"};
   CommandButton Command14{"Command14", "次　頁"};
 
+  // The label that names the balance sheet to open next.
+  Label& MonthLabel() { return Label3; }
+
   void Form_Load();
   void Command1_Click();
   void Command2_Click();

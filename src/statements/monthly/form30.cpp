@@ -1,6 +1,6 @@
 #include "statements/monthly/form30.h"
 
-#include "statements/balance_sheet_layout.h"
+#include "statements/shared/statement_grids.h"
 
 namespace ledgerdesk {
 

@@ -2,7 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "statements/month_slot.h"
+#include "statements/monthly/month_slot.h"
 #include "statements/monthly/monthly_balance_sheet_screen.h"
 
 namespace ledgerdesk {

@@ -1,6 +1,6 @@
 #include "statements/monthly/form5.h"
 
-#include "platform/grid_columns.h"
+#include "platform/grid.h"
 #include "statements/monthly/form12.h"
 
 namespace ledgerdesk {

@@ -35,6 +35,9 @@ class Form5 : public MonthlyPLScreen {
   CommandButton Command14{"Command14", "次頁"};
   CommandButton Command15{"Command15", "印刷"};
 
+  // The label that names the balance sheet to open next.
+  Label& MonthLabel() { return Label4; }
+
   void Form_Load();
   void Command1_Click();
   void Command2_Click();

@@ -12,10 +12,11 @@ void MonthlyBalanceSheetScreen::ComputeMonth(Grid& grid, const MonthSlots& slots
     app_.desktop().MsgBox(std::string(kPressTheComputedMonthMessage), std::string(kProductTitle));
     return;
   }
+  const std::string& income = *slot.IncomeText();
   ComputeThenCommit(grid, [&] {
-    return MonthlyBalanceSheetCells(
-        GatherStatementInputs(app_, book_, StatementReads::JournalAndOpeningBalances), Layout(),
-        month, grid, *slot.IncomeText());
+    const StatementInputs inputs = GatherBalanceSheetInputs(app_, book_, grid, Layout());
+    return BalanceSheetCells(book_, MonthlyBalanceSheetFigures(inputs, month, income), Layout(),
+                             income);
   });
 }
 

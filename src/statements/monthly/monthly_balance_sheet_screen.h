@@ -4,7 +4,7 @@
 
 #include "books/book.h"
 #include "platform/grid.h"
-#include "statements/month_slot.h"
+#include "statements/monthly/month_slot.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/shared/statement_screen.h"
 #include "statements/statement_parts.h"

@@ -13,7 +13,7 @@
 #include "statements/annual_statement_fixture.h"
 #include "statements/monthly/form12.h"
 #include "statements/monthly/form30.h"
-#include "statements/month_slot.h"
+#include "statements/monthly/month_slot.h"
 
 namespace ledgerdesk::testing {
 

@@ -4,11 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "common/month_day.h"
 #include "platform/controls.h"
 
 namespace ledgerdesk {
-
-inline constexpr int kMonthsInYear = 12;
 
 // One month's pre-deduction income (line 21 of the monthly profit and loss)
 // as the month button of the monthly profit and loss handed it to the

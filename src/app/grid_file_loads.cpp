@@ -1,4 +1,4 @@
-#include "books/grid_file_loads.h"
+#include "app/grid_file_loads.h"
 
 #include <string>
 

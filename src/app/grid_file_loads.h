@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "platform/grid.h"
 

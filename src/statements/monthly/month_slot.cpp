@@ -1,4 +1,4 @@
-#include "statements/month_slot.h"
+#include "statements/monthly/month_slot.h"
 
 #include <utility>
 
