@@ -137,7 +137,8 @@ class Readability {
     if (const std::optional<QString> text = OwnText(view)) {
       EXPECT_NE(*text, view.objectName()) << at_ << name << " shows its own name";
     }
-    EXPECT_TRUE(window.rect().contains(view.geometry()))
+    // A widget that takes no room (a page's absent picture) stands nowhere.
+    EXPECT_TRUE(view.geometry().isEmpty() || window.rect().contains(view.geometry()))
         << at_ << name << " stands outside the window";
     if (auto* label = qobject_cast<QLabel*>(&view)) Label(*label, name);
     if (auto* button = qobject_cast<QAbstractButton*>(&view)) Button(*button, name);
