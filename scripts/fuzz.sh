@@ -29,7 +29,7 @@ if ! configure_log="$(cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=D
   echo "fuzz.sh: cmake could not configure the fuzzing build in $build" >&2
   exit 1
 fi
-cmake --build "$build" --target ledgerdesk_fuzzers --parallel
+cmake --build "$build" --target ledgerdesk_fuzzers
 
 # The longest input of each target: a few dozen journal lines for the books,
 # a long line for the texts.
