@@ -142,7 +142,7 @@ const Move kMoves[] = {
      {On<Form19>(), On<Form34>()}, Press(&Form34::Command1), {"Form19", "Form17"}},
     // The support corners.
     {"Form47_PaidSupport", {On<Form47>()}, Press(&Form47::Command1), {"Form37"}},
-    {"Form9_PaidSupport", {On<Form9>()}, Press(&Form9::Command5), {"Form37"}},
+    {"Form9_PaidSupport", {On<Form9>()}, Press<Form9>(&Form9::Command5), {"Form37"}},
     {"Form37_Topic1", {On<Form37>()}, Press(&Form37::Command1), {"Form38"}},
     {"Form37_Topic2", {On<Form37>()}, Press(&Form37::Command2), {"Form39"}},
     {"Form37_Topic3", {On<Form37>()}, Press(&Form37::Command3), {"Form40"}},

@@ -24,6 +24,7 @@ StatementScreens StatementScreensFor() {
   return StatementScreens{
       .annualPL = ScreenOf<typename Screens::AnnualPL>,
       .annualPLGrid = GridOf<typename Screens::AnnualPL>,
+      .annualBalanceSheet = ScreenOf<typename Screens::AnnualSheet>,
       .annualBalanceSheetGrid = GridOf<typename Screens::AnnualSheet>,
       .monthlyPL = ScreenOf<MonthlyPL>,
       .monthlyPLGrid = GridOf<MonthlyPL>,

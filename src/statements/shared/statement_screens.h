@@ -17,6 +17,7 @@ struct StatementScreens {
   // The annual profit and loss and balance sheet.
   Form& (*annualPL)(App&);
   Grid& (*annualPLGrid)(App&);
+  Form& (*annualBalanceSheet)(App&);
   Grid& (*annualBalanceSheetGrid)(App&);
   // The monthly profit and loss and balance sheet. The profit and loss's
   // month label names the balance sheet to open next; the balance sheet keeps
