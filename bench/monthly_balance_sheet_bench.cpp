@@ -21,8 +21,7 @@
 #include "support/recording_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form30.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 
 namespace ledgerdesk {
 namespace {

@@ -18,8 +18,7 @@
 #include "support/recording_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_pl_screen.h"
 
 namespace ledgerdesk {
 namespace {

@@ -5,13 +5,6 @@
 namespace ledgerdesk {
 namespace {
 
-// A month button: its place and caption in the face of its column.
-WidgetLook MonthButton(Place place, const char* caption, WidgetLook face) {
-  face.place = place;
-  face.caption = caption;
-  return face;
-}
-
 // Left, top, width and height in twips. The month buttons stand at the left,
 // January to June in one column and July to December beside it, half a step
 // lower, parted after March and September by the hint; under them the return
@@ -51,18 +44,18 @@ MonthlyBalanceSheetLook PlainLook() {
                .backColor = 0xC0FFFF},
       .gridFixedBackColor = 0xFFC0C0,
       .gridBeyondBackColor = 0xC0C0FF,
-      .months = {MonthButton({120, 480, 855, 375}, "1月", firstHalf),
-                 MonthButton({120, 1200, 855, 375}, "２月", firstHalf),
-                 MonthButton({120, 1920, 855, 375}, "３月", firstHalf),
-                 MonthButton({120, 3600, 855, 375}, "４月", firstHalf),
-                 MonthButton({120, 4320, 855, 375}, "５月", firstHalf),
-                 MonthButton({120, 5040, 855, 375}, "６月", firstHalf),
-                 MonthButton({1080, 840, 855, 375}, "７月", secondHalf),
-                 MonthButton({1080, 1560, 855, 375}, "８月", secondHalf),
-                 MonthButton({1080, 2280, 855, 375}, "９月", secondHalf),
-                 MonthButton({1080, 3960, 855, 375}, "１０月", secondHalf),
-                 MonthButton({1080, 4680, 855, 375}, "１１月", secondHalf),
-                 MonthButton({1080, 5400, 855, 375}, "１２月", secondHalf)},
+      .months = {LookAt({120, 480, 855, 375}, "1月", firstHalf),
+                 LookAt({120, 1200, 855, 375}, "２月", firstHalf),
+                 LookAt({120, 1920, 855, 375}, "３月", firstHalf),
+                 LookAt({120, 3600, 855, 375}, "４月", firstHalf),
+                 LookAt({120, 4320, 855, 375}, "５月", firstHalf),
+                 LookAt({120, 5040, 855, 375}, "６月", firstHalf),
+                 LookAt({1080, 840, 855, 375}, "７月", secondHalf),
+                 LookAt({1080, 1560, 855, 375}, "８月", secondHalf),
+                 LookAt({1080, 2280, 855, 375}, "９月", secondHalf),
+                 LookAt({1080, 3960, 855, 375}, "１０月", secondHalf),
+                 LookAt({1080, 4680, 855, 375}, "１１月", secondHalf),
+                 LookAt({1080, 5400, 855, 375}, "１２月", secondHalf)},
       .back = {.place = {120, 5880, 1575, 615}, .fontSize = 12, .backColor = 0xFFC080},
       .menu = {.place = {120, 6600, 1575, 615}, .fontSize = 12, .backColor = 0xC0C0FF},
       .print = {.place = {120, 9435, 1575, 615}, .fontSize = 12, .backColor = 0x80FF80},
@@ -93,18 +86,18 @@ MonthlyBalanceSheetLook TaxedLook() {
       .grid = {.place = {3420, 840, 11200, 8640}},
       .gridFixedBackColor = std::nullopt,
       .gridBeyondBackColor = std::nullopt,
-      .months = {MonthButton({120, 1200, 735, 375}, "１月", button),
-                 MonthButton({120, 1920, 735, 375}, "２月", button),
-                 MonthButton({120, 2640, 735, 375}, "３月", button),
-                 MonthButton({120, 4965, 735, 375}, "４月", button),
-                 MonthButton({120, 5685, 735, 375}, "５月", button),
-                 MonthButton({120, 6405, 735, 375}, "６月", button),
-                 MonthButton({1080, 1560, 735, 375}, "７月", button),
-                 MonthButton({1080, 2280, 735, 375}, "８月", button),
-                 MonthButton({1080, 3000, 735, 375}, "９月", button),
-                 MonthButton({1080, 5325, 735, 375}, "１０月", button),
-                 MonthButton({1080, 6045, 735, 375}, "１１月", button),
-                 MonthButton({1080, 6765, 735, 375}, "１２月", button)},
+      .months = {LookAt({120, 1200, 735, 375}, "１月", button),
+                 LookAt({120, 1920, 735, 375}, "２月", button),
+                 LookAt({120, 2640, 735, 375}, "３月", button),
+                 LookAt({120, 4965, 735, 375}, "４月", button),
+                 LookAt({120, 5685, 735, 375}, "５月", button),
+                 LookAt({120, 6405, 735, 375}, "６月", button),
+                 LookAt({1080, 1560, 735, 375}, "７月", button),
+                 LookAt({1080, 2280, 735, 375}, "８月", button),
+                 LookAt({1080, 3000, 735, 375}, "９月", button),
+                 LookAt({1080, 5325, 735, 375}, "１０月", button),
+                 LookAt({1080, 6045, 735, 375}, "１１月", button),
+                 LookAt({1080, 6765, 735, 375}, "１２月", button)},
       .back = {.place = {120, 7245, 1215, 615}},
       .menu = {.place = {120, 7965, 1215, 615}},
       .print = {.place = {120, 8685, 1215, 615}},

@@ -16,7 +16,8 @@ namespace ledgerdesk {
 
 // The monthly balance sheet of either book: the balance sheet at the end of
 // the month whose button is pressed. Each book draws it its own way
-// (MonthlyBalanceSheetLookOf) and names it its own way (Form12, Form30).
+// (MonthlyBalanceSheetLookOf) and names it its own way (Form12, Form30,
+// below).
 class MonthlyBalanceSheetScreen : public StatementScreen {
  protected:
   MonthlyBalanceSheetScreen(App& app, std::string name, Book book);
@@ -99,6 +100,22 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
                                                 &Label6,       &Label7, &Label8, &Label9,
                                                 &Label10,      &Label11, &Label12, &Label13};
   MonthSlots monthProfitSlots_{slotLabels_};
+};
+
+// The plain book's monthly balance sheet.
+class Form12 final : public MonthlyBalanceSheetScreen {
+ public:
+  explicit Form12(App& app) : MonthlyBalanceSheetScreen(app, "Form12", Book::Plain) {}
+  // January's income, handed over by the monthly profit and loss.
+  Label& Label2 = januarySlot_;
+};
+
+// The taxed book's monthly balance sheet.
+class Form30 final : public MonthlyBalanceSheetScreen {
+ public:
+  explicit Form30(App& app) : MonthlyBalanceSheetScreen(app, "Form30", Book::Taxed) {}
+  // January's income, handed over by the monthly profit and loss.
+  Label& Label15 = januarySlot_;
 };
 
 }  // namespace ledgerdesk

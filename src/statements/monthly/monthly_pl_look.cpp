@@ -5,13 +5,6 @@
 namespace ledgerdesk {
 namespace {
 
-// A month button: its place and caption in the face of its column.
-WidgetLook MonthButton(Place place, const char* caption, WidgetLook face) {
-  face.place = place;
-  face.caption = caption;
-  return face;
-}
-
 // Left, top, width and height in twips. In both books the prompt, the notice
 // and the print button stand at the left; under them the month buttons,
 // January to June in one column and July to December beside it, half a step
@@ -26,18 +19,18 @@ MonthlyPLLook PlainLook() {
       .prompt = {.place = {120, 120, 3255, 375}, .caption = "表示したい月を選んでください。"},
       .notice = {.place = {120, 600, 3255, 1200},
                  .caption = "連続して異なる月は、選択できませ\r\nん。誤作動の原因になります。\r\n"},
-      .months = {MonthButton({120, 2535, 1215, 495}, "1月", button),
-                 MonthButton({120, 3255, 1215, 495}, "2月", button),
-                 MonthButton({120, 3975, 1215, 495}, "3月", button),
-                 MonthButton({120, 4695, 1215, 495}, "4月", button),
-                 MonthButton({120, 5415, 1215, 495}, "5月", button),
-                 MonthButton({120, 6135, 1215, 495}, "6月", button),
-                 MonthButton({1440, 2895, 1215, 495}, "7月", button),
-                 MonthButton({1440, 3615, 1215, 495}, "8月", button),
-                 MonthButton({1440, 4335, 1215, 495}, "9月", button),
-                 MonthButton({1440, 5055, 1215, 495}, "10月", button),
-                 MonthButton({1440, 5775, 1215, 495}, "11月", button),
-                 MonthButton({1440, 6495, 1215, 495}, "12月", button)},
+      .months = {LookAt({120, 2535, 1215, 495}, "1月", button),
+                 LookAt({120, 3255, 1215, 495}, "2月", button),
+                 LookAt({120, 3975, 1215, 495}, "3月", button),
+                 LookAt({120, 4695, 1215, 495}, "4月", button),
+                 LookAt({120, 5415, 1215, 495}, "5月", button),
+                 LookAt({120, 6135, 1215, 495}, "6月", button),
+                 LookAt({1440, 2895, 1215, 495}, "7月", button),
+                 LookAt({1440, 3615, 1215, 495}, "8月", button),
+                 LookAt({1440, 4335, 1215, 495}, "9月", button),
+                 LookAt({1440, 5055, 1215, 495}, "10月", button),
+                 LookAt({1440, 5775, 1215, 495}, "11月", button),
+                 LookAt({1440, 6495, 1215, 495}, "12月", button)},
       .grid = {.place = {3495, 600, 6120, 8310}},
       .monthLabel = {.place = {7560, 9030, 2055, 375}, .backColor = 0xFFFFC0, .foreColor = kRed},
       .monthLabelName = "Label4",
@@ -70,18 +63,18 @@ MonthlyPLLook TaxedLook() {
                  .fontName = kGothic,
                  .fontSize = 11.25,
                  .backColor = 0xFFFFC0},
-      .months = {MonthButton({120, 2535, 1215, 495}, "１月", firstHalf),
-                 MonthButton({120, 3255, 1215, 495}, "２月", firstHalf),
-                 MonthButton({120, 3975, 1215, 495}, "３月", firstHalf),
-                 MonthButton({120, 4695, 1215, 495}, "４月", firstHalf),
-                 MonthButton({120, 5415, 1215, 495}, "５月", firstHalf),
-                 MonthButton({120, 6135, 1215, 495}, "６月", firstHalf),
-                 MonthButton({1440, 2895, 1215, 495}, "７月", secondHalf),
-                 MonthButton({1440, 3615, 1215, 495}, "８月", secondHalf),
-                 MonthButton({1440, 4335, 1215, 495}, "９月", secondHalf),
-                 MonthButton({1440, 5055, 1215, 495}, "１０月", secondHalf),
-                 MonthButton({1440, 5775, 1215, 495}, "１１月", secondHalf),
-                 MonthButton({1440, 6495, 1215, 495}, "１２月", secondHalf)},
+      .months = {LookAt({120, 2535, 1215, 495}, "１月", firstHalf),
+                 LookAt({120, 3255, 1215, 495}, "２月", firstHalf),
+                 LookAt({120, 3975, 1215, 495}, "３月", firstHalf),
+                 LookAt({120, 4695, 1215, 495}, "４月", firstHalf),
+                 LookAt({120, 5415, 1215, 495}, "５月", firstHalf),
+                 LookAt({120, 6135, 1215, 495}, "６月", firstHalf),
+                 LookAt({1440, 2895, 1215, 495}, "７月", secondHalf),
+                 LookAt({1440, 3615, 1215, 495}, "８月", secondHalf),
+                 LookAt({1440, 4335, 1215, 495}, "９月", secondHalf),
+                 LookAt({1440, 5055, 1215, 495}, "１０月", secondHalf),
+                 LookAt({1440, 5775, 1215, 495}, "１１月", secondHalf),
+                 LookAt({1440, 6495, 1215, 495}, "１２月", secondHalf)},
       .grid = {.place = {3495, 840, 7020, 8355},
                .fontName = kGothic,
                .fontSize = kTaxedMonthlyPLGridPoints},

@@ -16,7 +16,7 @@ namespace ledgerdesk {
 // The monthly profit and loss of either book: the statement year to date up
 // to the end of the month whose button is pressed, in a book that keeps tax
 // its taxable sides net of tax. Each book draws it its own way
-// (MonthlyPLLookOf) and names it its own way (Form5, Form29).
+// (MonthlyPLLookOf) and names it its own way (Form5, Form29, below).
 class MonthlyPLScreen : public StatementScreen {
  protected:
   MonthlyPLScreen(App& app, std::string name, Book book);
@@ -71,6 +71,22 @@ class MonthlyPLScreen : public StatementScreen {
   std::array<CommandButton*, kMonthsInYear> monthButtons_{
       &Command1, &Command2, &Command3, &Command4,  &Command5,  &Command6,
       &Command7, &Command8, &Command9, &Command10, &Command11, &Command12};
+};
+
+// The plain book's monthly profit and loss.
+class Form5 final : public MonthlyPLScreen {
+ public:
+  explicit Form5(App& app) : MonthlyPLScreen(app, "Form5", Book::Plain) {}
+  Label& Label4 = monthLabel_;
+  CommandButton& Command15 = printButton_;  // "印刷"
+};
+
+// The taxed book's monthly profit and loss.
+class Form29 final : public MonthlyPLScreen {
+ public:
+  explicit Form29(App& app) : MonthlyPLScreen(app, "Form29", Book::Taxed) {}
+  Label& Label3 = monthLabel_;
+  CommandButton& Command13 = printButton_;  // "印　刷"
 };
 
 }  // namespace ledgerdesk

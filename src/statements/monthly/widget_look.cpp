@@ -2,6 +2,12 @@
 
 namespace ledgerdesk {
 
+WidgetLook LookAt(Place place, const char* caption, WidgetLook face) {
+  face.place = place;
+  face.caption = caption;
+  return face;
+}
+
 void ApplyLook(Widget& widget, const WidgetLook& look) {
   if (look.fontName) widget.setFontName(look.fontName);
   if (look.fontSize) widget.setFontSize(*look.fontSize);

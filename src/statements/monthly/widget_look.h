@@ -23,6 +23,10 @@ struct WidgetLook {
   std::optional<TextAlignment> alignment{};
 };
 
+// A widget in `face`, at `place` with `caption`: the buttons of a column that
+// share one face.
+WidgetLook LookAt(Place place, const char* caption, WidgetLook face);
+
 // The face and colours of `look` on the widget; the place and the caption
 // are the screen's to use.
 void ApplyLook(Widget& widget, const WidgetLook& look);
