@@ -80,9 +80,6 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   // changes: the whole sheet is worked out before the first cell is written.
   void MonthButton_Click(int month);
 
-  // The month buttons, January first.
-  const std::array<CommandButton*, kMonthsInYear>& MonthButtons() const { return monthButtons_; }
-
   // Each month's income as the monthly profit and loss handed it over, or
   // "not computed"; mirrored on the hidden slot labels.
   MonthSlots& MonthProfitSlots() { return monthProfitSlots_; }
@@ -93,6 +90,7 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   Label januarySlot_{look_.januarySlotName, look_.januarySlotName};
 
  private:
+  // The month buttons and the slots' labels, January first.
   std::array<CommandButton*, kMonthsInYear> monthButtons_{
       &Command2, &Command3, &Command4,  &Command5,  &Command6,  &Command7,
       &Command8, &Command9, &Command10, &Command11, &Command12, &Command13};

@@ -68,6 +68,7 @@ class MonthlyPLScreen : public StatementScreen {
   CommandButton printButton_{look_.printName, look_.print.caption};
 
  private:
+  // The month buttons, January first.
   std::array<CommandButton*, kMonthsInYear> monthButtons_{
       &Command1, &Command2, &Command3, &Command4,  &Command5,  &Command6,
       &Command7, &Command8, &Command9, &Command10, &Command11, &Command12};
