@@ -1,10 +1,10 @@
 #include "statements/monthly/monthly_balance_sheet_screen.h"
 
-#include <cstddef>
 #include <utility>
 #include <vector>
 
 #include "app/book_screens.h"
+#include "statements/monthly/month_buttons.h"
 #include "statements/monthly/monthly_preparation.h"
 #include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_inputs_of.h"
@@ -35,15 +35,13 @@ MonthlyBalanceSheetScreen::MonthlyBalanceSheetScreen(App& app, std::string name,
   // notice, January to June, the hint, July to December, the sheet, the
   // three buttons under the months and the profit slots, which all stand in
   // one corner and are never shown.
+  const std::vector<Placed> months = SetUpMonthButtons(
+      monthButtons_, look_.months, [this](int month) { MonthButton_Click(month); });
+  const auto july = months.begin() + 6;
   std::vector<Placed> places{{&Label1, look_.title.place}, {&Text1, look_.notice.place}};
-  for (std::size_t i = 0; i < kMonthsInYear; ++i) {
-    CommandButton& button = *monthButtons_[i];
-    const int month = static_cast<int>(i) + 1;
-    ApplyLook(button, look_.months[i]);
-    button.onClick([this, month] { MonthButton_Click(month); });
-    places.push_back({&button, look_.months[i].place});
-    if (month == 6) places.push_back({&Label14, look_.hint.place});
-  }
+  places.insert(places.end(), months.begin(), july);
+  places.push_back({&Label14, look_.hint.place});
+  places.insert(places.end(), july, months.end());
   places.insert(places.end(), {{&MSFlexGrid1, look_.grid.place},
                                {&Command15, look_.back.place},
                                {&Command1, look_.menu.place},

@@ -1,9 +1,9 @@
 #include "statements/monthly/monthly_pl_screen.h"
 
-#include <cstddef>
 #include <utility>
 #include <vector>
 
+#include "statements/monthly/month_buttons.h"
 #include "statements/monthly/month_slot.h"
 #include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_inputs_of.h"
@@ -32,13 +32,9 @@ MonthlyPLScreen::MonthlyPLScreen(App& app, std::string name, Book book)
                              {&Text1, look_.notice.place}};
   const Placed print{&printButton_, look_.print.place};
   if (look_.printBeforeMonths) places.push_back(print);
-  for (std::size_t i = 0; i < kMonthsInYear; ++i) {
-    CommandButton& button = *monthButtons_[i];
-    const int month = static_cast<int>(i) + 1;
-    ApplyLook(button, look_.months[i]);
-    button.onClick([this, month] { MonthButton_Click(month); });
-    places.push_back({&button, look_.months[i].place});
-  }
+  const std::vector<Placed> months = SetUpMonthButtons(
+      monthButtons_, look_.months, [this](int month) { MonthButton_Click(month); });
+  places.insert(places.end(), months.begin(), months.end());
   places.insert(places.end(), {{&MSFlexGrid1, look_.grid.place},
                                {&monthLabel_, look_.monthLabel.place},
                                {&Command14, look_.next.place}});
