@@ -21,8 +21,7 @@
 #include "support/recording_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form30.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 
 namespace ledgerdesk {
 namespace {
@@ -47,16 +46,16 @@ class FullBook {
 
   void PressJune() {
     if (book_ == Book::Plain) {
-      app_.screen<Form12>().Command7_Click();
+      app_.screen<Form12>().MonthButton_Click(6);
     } else {
-      app_.screen<Form30>().Command7_Click();
+      app_.screen<Form30>().MonthButton_Click(6);
     }
   }
   void PressDecember() {
     if (book_ == Book::Plain) {
-      app_.screen<Form12>().Command13_Click();
+      app_.screen<Form12>().MonthButton_Click(12);
     } else {
-      app_.screen<Form30>().Command13_Click();
+      app_.screen<Form30>().MonthButton_Click(12);
     }
   }
   bool Failed() const { return !desktop_.Messages().empty(); }

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <utility>
+
 namespace ledgerdesk {
 
 void Form::setCaption(std::string caption) {

@@ -23,8 +23,7 @@
 #include "setup/form20.h"
 #include "shell/data_folder_start.h"
 #include "shell/form13.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form30.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "support/data_folder.h"
 #include "support/file_faults.h"
 

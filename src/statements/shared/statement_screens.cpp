@@ -31,6 +31,7 @@ StatementScreens StatementScreensFor() {
       .monthlyPLMonthLabel = [](App& app) -> Label& {
         return app.screen<MonthlyPL>().MonthLabel();
       },
+      .monthlySheet = ScreenOf<MonthlySheet>,
       .monthlyBalanceSheetGrid = GridOf<MonthlySheet>,
       .monthSlots = [](App& app) -> MonthSlots& {
         return app.screen<MonthlySheet>().MonthProfitSlots();

@@ -25,6 +25,7 @@ struct StatementScreens {
   Form& (*monthlyPL)(App&);
   Grid& (*monthlyPLGrid)(App&);
   Label& (*monthlyPLMonthLabel)(App&);
+  Form& (*monthlySheet)(App&);
   Grid& (*monthlyBalanceSheetGrid)(App&);
   MonthSlots& (*monthSlots)(App&);
   Label& (*monthHint)(App&);

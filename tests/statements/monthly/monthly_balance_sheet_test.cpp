@@ -8,8 +8,7 @@
 
 #include "shell/form13.h"
 #include "shell/form19.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
 #include "support/both_books.h"
 
