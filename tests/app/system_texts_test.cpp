@@ -74,7 +74,7 @@ TEST_F(SystemTexts, EverySystemRefusalIsToldInJapanese) {
   };
   const std::vector<Case> cases = {
       {"a socket in place of the journal", [&] { MakeSocket(data.Path("data03c.txt")); },
-       [&] { app.screen<Form13>().Command2_Click(); },
+       [&] { app.screen<Form13>().OpenJournal(); },
        [&] { return CannotRead(data.Path("data03c.txt"), "通常のファイルではありません。"); }},
       {"a data folder linked to a drive that is not there",
        [&] {
