@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <utility>
+
 namespace ledgerdesk {
 
 void Form::setCaption(std::string caption) {
@@ -31,6 +33,11 @@ void Form::AddCaptionedRow(std::initializer_list<Captioned> widgets) {
 void Form::PlaceWidgets(InnerArea area, std::initializer_list<Placed> places) {
   area_ = area;
   places_ = places;
+}
+
+void Form::PlaceWidgets(InnerArea area, std::vector<Placed> places) {
+  area_ = area;
+  places_ = std::move(places);
 }
 
 std::optional<Place> Form::PlaceOf(const Widget& widget) const {

@@ -98,7 +98,7 @@ TEST_F(SystemTexts, EverySystemRefusalIsToldInJapanese) {
                 "」をロックできませんでした。\nメモリが不足しています。";
        }},
       {"the taxed balance sheet's reload through a link loop", loopAt("data03b2.txt"),
-       [&] { app.screen<Form20>().Command6_Click(); }, loopMessage("data03b2.txt")},
+       [&] { app.screen<Form20>().ReloadReporting(); }, loopMessage("data03b2.txt")},
       {"the plain monthly balance sheet's way back through a link loop", loopAt("data03b.txt"),
        [&] { app.screen<Form12>().Command15_Click(); }, loopMessage("data03b.txt")},
       {"the taxed monthly balance sheet's way back through a link loop", loopAt("data03b2.txt"),
