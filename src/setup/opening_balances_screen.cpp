@@ -125,7 +125,8 @@ void OpeningBalancesScreen::RegisterBalance() {
 }
 
 void OpeningBalancesScreen::RegisterClass() {
-  RegisterOpeningClass(MSFlexGrid1, SheetLayout(book_), this->*look_.classCodes, this->*look_.classes);
+  RegisterOpeningClass(MSFlexGrid1, SheetLayout(book_), this->*look_.classCodes,
+                       this->*look_.classes);
 }
 
 void OpeningBalancesScreen::StoreTotals() {
