@@ -30,11 +30,6 @@ void Form::AddCaptionedRow(std::initializer_list<Captioned> widgets) {
   layout_.push_back(std::move(row));
 }
 
-void Form::PlaceWidgets(InnerArea area, std::initializer_list<Placed> places) {
-  area_ = area;
-  places_ = places;
-}
-
 void Form::PlaceWidgets(InnerArea area, std::vector<Placed> places) {
   area_ = area;
   places_ = std::move(places);

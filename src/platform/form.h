@@ -87,7 +87,6 @@ class Form {
   // Draws the screen as a picture: the window's inner area and every
   // widget's place in it. Called once, where the screen is made, in place of
   // rows.
-  void PlaceWidgets(InnerArea area, std::initializer_list<Placed> places);
   void PlaceWidgets(InnerArea area, std::vector<Placed> places);
 
   void SetTabOrder(std::initializer_list<Widget*> widgets) { tabOrder_ = widgets; }
