@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/place.h"
@@ -73,6 +74,7 @@ class Form {
  protected:
   // Appends one row of widgets, left to right.
   void AddRow(std::initializer_list<Widget*> widgets) { layout_.emplace_back(widgets); }
+  void AddRow(Row widgets) { layout_.push_back(std::move(widgets)); }
 
   // Appends one row of widgets, each with its caption label directly above
   // it (nullptr for none), as entry fields under their headings.
