@@ -33,6 +33,10 @@ struct RowPart {
   void (S::*handler)() = nullptr;
 };
 
+// The parts a look is written in, apart so that their short names stand
+// only where a look is.
+namespace look_parts {
+
 template <typename S>
 RowPart<S> Words(Label S::*label, std::string_view words) {
   return {label, nullptr, nullptr, nullptr, nullptr, words, nullptr};
@@ -50,9 +54,11 @@ RowPart<S> List(ListBox S::*list) {
   return {nullptr, nullptr, nullptr, list, nullptr, {}, nullptr};
 }
 template <typename S>
-RowPart<S> GridOf(Grid S::*grid) {
+RowPart<S> GridPart(Grid S::*grid) {
   return {nullptr, nullptr, nullptr, nullptr, grid, {}, nullptr};
 }
+
+}  // namespace look_parts
 
 // The screen's widget that a part names, given its words; a button is wired
 // to its handler.

@@ -19,11 +19,12 @@ namespace ledgerdesk {
 // row of buttons. The rows stand beside the grid, not above it: with lists of
 // five items they would push its foot off a laptop's screen.
 const OpeningBalancesLook& OpeningBalancesLookOf(Book book) {
+  using namespace look_parts;
   using S = OpeningBalancesScreen;
   static const OpeningBalancesLook plain{
       .area = {19275, 9225},
       .places = {{Words(&S::Label1, "貸借対照表（資産負債調）"), {120, 120, 2400, 300}},
-                 {GridOf(&S::MSFlexGrid1), {120, 480, 10560, 8625}},
+                 {GridPart(&S::MSFlexGrid1), {120, 480, 10560, 8625}},
                  {Words(&S::Label3, "コードＮＯ"), {10800, 480, 975, 495}},
                  {List(&S::List1), {11835, 480, 900, 1410}},
                  {Words(&S::Label4, "勘定科目の登録"), {12795, 480, 1335, 495}},
@@ -55,7 +56,7 @@ const OpeningBalancesLook& OpeningBalancesLookOf(Book book) {
   static const OpeningBalancesLook taxed{
       .area = {19965, 9225},
       .places = {{Words(&S::Label1, "貸借対照表（資産負債調）"), {120, 120, 2400, 300}},
-                 {GridOf(&S::MSFlexGrid1), {120, 480, 11760, 8625}},
+                 {GridPart(&S::MSFlexGrid1), {120, 480, 11760, 8625}},
                  {Words(&S::Label5, "コードNO"), {12000, 480, 900, 495}},
                  {List(&S::List1), {12960, 480, 900, 1410}},
                  {Words(&S::Label2, "勘定科目登録"), {13920, 480, 1215, 495}},

@@ -15,12 +15,13 @@ namespace ledgerdesk {
 // The row stands beside the grid, not above it: with lists of five items it
 // would push the grid's foot off a laptop's screen.
 const PLAccountsLook& PLAccountsLookOf(Book book) {
+  using namespace look_parts;
   using S = PLAccountsScreen;
   static const PLAccountsLook plain{
       .area = {12900, 9255},
       .places = {{Words(&S::Label1, "損益計算書"), {120, 120, 1335, 300}},
                  {Words(&S::Label2, "不動産所得用（税務申告と同じ名称を使用）"), {120, 480, 3690, 300}},
-                 {GridOf(&S::MSFlexGrid1), {120, 840, 5925, 8295}},
+                 {GridPart(&S::MSFlexGrid1), {120, 840, 5925, 8295}},
                  {Words(&S::Label3, "勘定科目入力"), {6165, 840, 1215, 495}},
                  {List(&S::List1), {7440, 840, 900, 1410}},
                  {Box(&S::Text1), {8400, 840, 3015, 495}},
@@ -39,7 +40,7 @@ const PLAccountsLook& PLAccountsLookOf(Book book) {
       .places = {{Words(&S::Label1, "損益計算書"), {120, 120, 1335, 300}},
                  {Words(&S::Label2, "不動産所得用（税務申告と同様の勘定科目を使用）"),
                   {120, 480, 4230, 300}},
-                 {GridOf(&S::MSFlexGrid1), {120, 840, 6720, 8295}},
+                 {GridPart(&S::MSFlexGrid1), {120, 840, 6720, 8295}},
                  {Words(&S::Label5, "コードNO"), {6960, 840, 900, 495}},
                  {List(&S::List2), {7920, 840, 900, 1410}},
                  {Words(&S::Label3, "勘定科目入力"), {8880, 840, 1215, 495}},

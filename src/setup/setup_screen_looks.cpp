@@ -12,6 +12,7 @@ using S = SetupScreen;
 }  // namespace
 
 const SetupScreenLook& SetupScreenLookOf(Book book) {
+  using namespace look_parts;
   static const SetupScreenLook plain{
       .rows = {{Words(&S::Label1, "基　本　事　項")},
                {Words(&S::Label2, "氏　　　名"), Box(&S::Text1),

@@ -28,6 +28,7 @@ MainMenuLook LookLeadingTo(LookRows<MainMenu> rows, Form& (*explanation)(App&),
 }  // namespace
 
 const MainMenuLook& MainMenuLookOf(Book book) {
+  using namespace look_parts;
   static const MainMenuLook plain = LookLeadingTo<Book::Plain>(
       {{Words(&M::menue, "ソラミ会計 不動産所得用")},
        {Words(&M::Label2, "消費税非対応版")},
