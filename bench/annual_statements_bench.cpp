@@ -16,6 +16,7 @@
 #include "bench_books.h"
 #include "support/recording_desktop.h"
 #include "books/account_tables.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"

@@ -8,6 +8,7 @@
 #include "books/book.h"
 #include "books/book_parts.h"
 #include "books/data_files.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 
 namespace ledgerdesk::bench {
@@ -26,8 +27,8 @@ inline const char* BookLabel(Book book) { return book == Book::Plain ? "plain" :
 inline void StoreAccountTables(App& app, Book book, OpeningBalances balances,
                                std::string_view rate = "10") {
   const BookParts& parts = PartsOf(book);
-  Grid accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-  LayOutPLAccounts(accounts, parts.plAccounts);
+  CellTable accounts("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+  WritePLAccountDefaults(accounts, parts.plAccounts);
   SaveGridFile(accounts, app.Path(parts.files.plAccounts));
   Grid& opening = ScreensOf(book).openingBalances(app);
   if (balances == OpeningBalances::Filled) {

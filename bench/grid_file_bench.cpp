@@ -7,12 +7,15 @@
 #include <string>
 
 #include "bench_journal.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
+#include "support/journal_builder.h"
 #include "common/amount_format.h"
 #include "platform/code_page.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -28,7 +31,7 @@ std::filesystem::path BenchFolder() {
 
 void BM_SaveFullJournal(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
-  Grid grid = MakeJournalGrid(layout);
+  Grid grid = testing::MakeJournalGrid(layout);
   bench::FillJournal(grid, layout, kLastVoucherNo);
   const auto path = BenchFolder() / "save.txt";
   for (auto _ : state) SaveGridFile(grid, path);
@@ -40,20 +43,20 @@ BENCHMARK(BM_SaveFullJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 // bytes. The rest of BM_SaveFullJournal is writing, flushing and renaming.
 void BM_FullJournalFileBytes(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
-  Grid grid = MakeJournalGrid(layout);
+  Grid grid = testing::MakeJournalGrid(layout);
   bench::FillJournal(grid, layout, kLastVoucherNo);
-  for (auto _ : state) benchmark::DoNotOptimize(Utf8ToCp932(GridFileText(grid)));
+  for (auto _ : state) benchmark::DoNotOptimize(Utf8ToCp932(GridFileText(grid.Cells())));
   state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");
 }
 BENCHMARK(BM_FullJournalFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullJournal(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
-  Grid source = MakeJournalGrid(layout);
+  Grid source = testing::MakeJournalGrid(layout);
   bench::FillJournal(source, layout, kLastVoucherNo);
   const auto path = BenchFolder() / "load.txt";
   SaveGridFile(source, path);
-  Grid grid = MakeJournalGrid(layout);
+  Grid grid = testing::MakeJournalGrid(layout);
   bool fresh = true;
   for (auto _ : state) {
     // Alternate between an empty and a full grid so every load really pastes.
@@ -79,7 +82,7 @@ BENCHMARK(BM_AmountFormat);
 void BM_RunningSumOverJournalAmounts(benchmark::State& state) {
   for (auto _ : state) {
     RunningYenSum sum;
-    for (int i = 0; i < 5999; ++i) sum.AddAmountText("10,800");
+    for (int i = 0; i < 5999; ++i) testing::AddAmountText(sum, "10,800");
     benchmark::DoNotOptimize(sum.Value());
   }
 }

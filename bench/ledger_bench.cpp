@@ -8,6 +8,7 @@
 
 #include "app/app.h"
 #include "bench_journal.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "journal/form2.h"
 #include "journal/form24.h"

@@ -11,6 +11,7 @@
 #include "app/book_screens.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "journal/form2.h"
@@ -20,8 +21,7 @@
 #include "support/recording_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form30.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 
 namespace ledgerdesk {
 namespace {
@@ -46,16 +46,16 @@ class FullBook {
 
   void PressJune() {
     if (book_ == Book::Plain) {
-      app_.screen<Form12>().Command7_Click();
+      app_.screen<Form12>().MonthButton_Click(6);
     } else {
-      app_.screen<Form30>().Command7_Click();
+      app_.screen<Form30>().MonthButton_Click(6);
     }
   }
   void PressDecember() {
     if (book_ == Book::Plain) {
-      app_.screen<Form12>().Command13_Click();
+      app_.screen<Form12>().MonthButton_Click(12);
     } else {
-      app_.screen<Form30>().Command13_Click();
+      app_.screen<Form30>().MonthButton_Click(12);
     }
   }
   bool Failed() const { return !desktop_.Messages().empty(); }

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "bench_journal.h"
 #include "journal/form2.h"
@@ -17,8 +18,7 @@
 #include "support/recording_desktop.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_pl_screen.h"
 
 namespace ledgerdesk {
 namespace {
@@ -41,35 +41,11 @@ class FullBooks {
   }
 
   void PressMonth(Book book, int month) {
-    using Handler = void (*)(App&);
-    static constexpr std::array<Handler, 12> kPlain = {
-        [](App& a) { a.screen<Form5>().Command1_Click(); },
-        [](App& a) { a.screen<Form5>().Command2_Click(); },
-        [](App& a) { a.screen<Form5>().Command3_Click(); },
-        [](App& a) { a.screen<Form5>().Command4_Click(); },
-        [](App& a) { a.screen<Form5>().Command5_Click(); },
-        [](App& a) { a.screen<Form5>().Command6_Click(); },
-        [](App& a) { a.screen<Form5>().Command7_Click(); },
-        [](App& a) { a.screen<Form5>().Command8_Click(); },
-        [](App& a) { a.screen<Form5>().Command9_Click(); },
-        [](App& a) { a.screen<Form5>().Command10_Click(); },
-        [](App& a) { a.screen<Form5>().Command11_Click(); },
-        [](App& a) { a.screen<Form5>().Command12_Click(); }};
-    static constexpr std::array<Handler, 12> kTaxed = {
-        [](App& a) { a.screen<Form29>().Command1_Click(); },
-        [](App& a) { a.screen<Form29>().Command2_Click(); },
-        [](App& a) { a.screen<Form29>().Command3_Click(); },
-        [](App& a) { a.screen<Form29>().Command4_Click(); },
-        [](App& a) { a.screen<Form29>().Command5_Click(); },
-        [](App& a) { a.screen<Form29>().Command6_Click(); },
-        [](App& a) { a.screen<Form29>().Command7_Click(); },
-        [](App& a) { a.screen<Form29>().Command8_Click(); },
-        [](App& a) { a.screen<Form29>().Command9_Click(); },
-        [](App& a) { a.screen<Form29>().Command10_Click(); },
-        [](App& a) { a.screen<Form29>().Command11_Click(); },
-        [](App& a) { a.screen<Form29>().Command12_Click(); }};
-    const auto& handlers = book == Book::Plain ? kPlain : kTaxed;
-    handlers[static_cast<std::size_t>(month - 1)](app_);
+    if (book == Book::Plain) {
+      app_.screen<Form5>().MonthButton_Click(month);
+    } else {
+      app_.screen<Form29>().MonthButton_Click(month);
+    }
   }
   bool Failed() const { return !desktop_.Messages().empty(); }
 

@@ -10,7 +10,9 @@
 #include "app/app.h"
 #include "bench_books.h"
 #include "bench_journal.h"
+#include "support/journal_builder.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
@@ -37,7 +39,7 @@ class StoredBook {
  public:
   explicit StoredBook(Book book) : book_(book) {
     const BookParts& parts = PartsOf(book);
-    Grid journal = MakeJournalGrid(parts.journal);
+    Grid journal = testing::MakeJournalGrid(parts.journal);
     bench::FillLandlordJournal(journal, parts.journal);
     SaveGridFile(journal, app_.Path(parts.files.journal));
     WriteOneLineFile(app_.Path(parts.files.voucherNo), std::to_string(kLastVoucherNo + 1));

@@ -1,19 +1,26 @@
 // The statement core on a full taxed book (5,999 journal lines spread over
 // the profit-and-loss and balance-sheet codes): building the journal view
-// once per press, one side sum over it, and a whole P&L column (21 lines,
-// 34 passes) from one view.
+// once per press, one side sum over it, a whole P&L column (21 lines, 34
+// passes) from one view, and a balance sheet and a quarter computed from
+// plain values alone.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
+#include "common/account_code.h"
 #include "common/amount_format.h"
 #include "books/journal_layout.h"
 #include "platform/grid.h"
 #include "statements/journal_view.h"
 #include "statements/pl_column.h"
+#include "statements/monthly_balance_sheet.h"
 #include "statements/side_sum.h"
+#include "statements/statement_inputs.h"
+#include "statements/trend_quarter.h"
 #include "support/journal_builder.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -30,7 +37,7 @@ void FillFullTaxedJournal(Grid& grid) {
                                                            "790", "800", "810", "820", "830",
                                                            "840", "850", "860", "890"};
   const JournalLayout& layout = TaxedJournal();
-  LayOutJournalGrid(grid, layout);
+  LayOutColumns(grid, layout.columns);
   for (int r = 1; r <= kEntries; ++r) {
     const bool income = r % 3 == 0;
     const std::string pl = income ? kIncome[static_cast<std::size_t>(r) % kIncome.size()]
@@ -52,7 +59,7 @@ void FillFullTaxedJournal(Grid& grid) {
 
 const Grid& Journal() {
   static const Grid& journal = []() -> const Grid& {
-    static Grid grid = MakeJournalGrid(TaxedJournal());
+    static Grid grid = testing::MakeJournalGrid(TaxedJournal());
     FillFullTaxedJournal(grid);
     return grid;
   }();
@@ -61,14 +68,14 @@ const Grid& Journal() {
 
 void BM_BuildJournalView(benchmark::State& state) {
   for (auto _ : state) {
-    JournalView view(Journal(), TaxedJournal());
+    JournalView view(Journal().Cells(), TaxedJournal());
     benchmark::DoNotOptimize(view.Entries().data());
   }
 }
 BENCHMARK(BM_BuildJournalView)->Unit(benchmark::kMicrosecond);
 
 void BM_OneSideSum(benchmark::State& state) {
-  const JournalView view(Journal(), TaxedJournal());
+  const JournalView view(Journal().Cells(), TaxedJournal());
   for (auto _ : state) {
     benchmark::DoNotOptimize(SumSide(view, {JournalSide::Credit, "700", 1231, NetOfTaxAt(kRate)}));
   }
@@ -76,8 +83,8 @@ void BM_OneSideSum(benchmark::State& state) {
 BENCHMARK(BM_OneSideSum)->Unit(benchmark::kMicrosecond);
 
 void BM_PLColumnFromOneView(benchmark::State& state) {
-  const JournalView view(Journal(), TaxedJournal());
-  const PLCodes codes = StandardPLCodes();
+  const JournalView view(Journal().Cells(), TaxedJournal());
+  const PLCodes codes = testing::StandardPLCodes();
   for (auto _ : state) {
     benchmark::DoNotOptimize(ComputePLColumn(view, codes, 1231, kRate));
   }
@@ -86,13 +93,45 @@ BENCHMARK(BM_PLColumnFromOneView)->Unit(benchmark::kMicrosecond);
 
 // What one press costs: the view and the column together.
 void BM_PLColumnPress(benchmark::State& state) {
-  const PLCodes codes = StandardPLCodes();
+  const PLCodes codes = testing::StandardPLCodes();
   for (auto _ : state) {
-    const JournalView view(Journal(), TaxedJournal());
+    const JournalView view(Journal().Cells(), TaxedJournal());
     benchmark::DoNotOptimize(ComputePLColumn(view, codes, kWholeYear, kRate));
   }
 }
 BENCHMARK(BM_PLColumnPress)->Unit(benchmark::kMicrosecond);
+
+// The inputs a press of a taxed statement gathers, as plain values: the
+// journal's view, the rate, the lines' and both sides' codes and the opening
+// balances.
+StatementInputs TaxedInputs() {
+  StatementInputs inputs;
+  inputs.book = Book::Taxed;
+  inputs.journal = std::make_shared<const JournalView>(Journal().Cells(), TaxedJournal());
+  inputs.taxRate = kRate;
+  inputs.lineCodes = testing::StandardPLCodes();
+  for (int row = 1; row <= kLastAccountRow; ++row) {
+    const auto index = static_cast<std::size_t>(row - 1);
+    inputs.sheetCodes.assets[index] = AccountCodeOfRow(AccountTable::BalanceSheetLeft, row);
+    inputs.sheetCodes.liabilities[index] = AccountCodeOfRow(AccountTable::BalanceSheetRight, row);
+    inputs.openingBalances.assets[index] = "1,000,000";
+    inputs.openingBalances.liabilities[index] = "1,000,000";
+  }
+  return inputs;
+}
+
+// The computations alone, from plain values, without any grid or screen.
+void BM_BalanceSheetFromPlainValues(benchmark::State& state) {
+  const StatementInputs inputs = TaxedInputs();
+  for (auto _ : state) benchmark::DoNotOptimize(MonthlyBalanceSheetFigures(inputs, 12, "0"));
+}
+BENCHMARK(BM_BalanceSheetFromPlainValues)->Unit(benchmark::kMicrosecond);
+
+void BM_TrendQuarterFromPlainValues(benchmark::State& state) {
+  const StatementInputs inputs = TaxedInputs();
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeTrendQuarter(inputs, kFirstQuarter));
+}
+BENCHMARK(BM_TrendQuarterFromPlainValues)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ledgerdesk

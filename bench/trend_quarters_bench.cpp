@@ -10,6 +10,7 @@
 #include "app/book_screens.h"
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "bench_books.h"
@@ -64,15 +65,9 @@ class TrendBook {
   // Quarter 1 .. 4 by its button.
   void Press(int quarter) {
     if (book_ == Book::Plain) {
-      Form8& form = app_.screen<Form8>();
-      void (Form8::*buttons[])() = {&Form8::Command1_Click, &Form8::Command4_Click,
-                                    &Form8::Command2_Click, &Form8::Command5_Click};
-      (form.*buttons[quarter - 1])();
+      app_.screen<Form8>().Quarter_Click(quarter);
     } else {
-      Form31& form = app_.screen<Form31>();
-      void (Form31::*buttons[])() = {&Form31::Command1_Click, &Form31::Command4_Click,
-                                     &Form31::Command2_Click, &Form31::Command5_Click};
-      (form.*buttons[quarter - 1])();
+      app_.screen<Form31>().Quarter_Click(quarter);
     }
   }
   bool Failed() const { return !desktop_.Messages().empty(); }

@@ -14,6 +14,7 @@
 #include "books/account_tables.h"
 #include "books/book_parts.h"
 #include "books/data_files.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "bench_journal.h"
 #include "bench_books.h"

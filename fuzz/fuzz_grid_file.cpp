@@ -19,11 +19,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "support/fuzz_book.h"
+#include "support/recording_desktop.h"
 
 namespace ledgerdesk::fuzz {
 namespace {
@@ -39,7 +41,7 @@ std::unique_ptr<Grid> MakeGrid(std::uint8_t shape, bool filled) {
   if ((shape & 3) == 3) {
     const JournalLayout& layout = (shape & 4) != 0 ? TaxedJournal() : PlainJournal();
     grid = std::make_unique<Grid>("MSFlexGrid1", kJournalRows, layout.Cols());
-    LayOutJournalGrid(*grid, layout);
+    LayOutColumns(*grid, layout.columns);
   } else {
     grid = std::make_unique<Grid>("MSFlexGrid1", 1 + ((shape >> 2) & 7), 1 + ((shape >> 5) & 7));
   }

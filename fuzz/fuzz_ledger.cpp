@@ -1,18 +1,27 @@
 // The account ledger (and in the taxed book the input-tax and output-tax
-// ledgers) of a book whose files are the input (see support/fuzz_book.h). The
+// ledgers) of a book whose files are the input (see support/fuzz_book.h),
+// listed from plain values as the ledger screens' buttons list them. The
 // detail byte picks the code typed into the code box from every account code
-// and a few that name no account. Choice bit 1 confirms the printer dialog
-// and prints the listing at the end; in the taxed book bits 2-3 pick what is
-// listed: the account, the input-tax ledger, the output-tax ledger, or the
+// and a few that name no account; in the taxed book choice bits 2-3 pick what
+// is listed: the account, the input-tax ledger, the output-tax ledger, or the
 // account and then the input-tax ledger.
+//
+// Checked: only the refusals of the LedgerError family escape; every listed
+// row has a cell for each column; the rows under the opening row come in
+// date order, one date's rows by entry number.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "books/account_chart.h"
+#include "books/book_parts.h"
+#include "books/tax_rate_file.h"
 #include "common/account_code.h"
-#include "ledger/form25.h"
-#include "ledger/form3.h"
+#include "ledger/account_ledger.h"
+#include "ledger/ledger_grid.h"
+#include "ledger/tax_ledger.h"
+#include "platform/cell_table.h"
 #include "support/fuzz_book.h"
 
 namespace ledgerdesk::fuzz {
@@ -33,40 +42,52 @@ const std::vector<std::string>& TypedCodes() {
   return codes;
 }
 
+void CheckListing(const LedgerListing& listing, const LedgerLayout& layout, const char* what) {
+  for (const LedgerRow& row : listing.rows) {
+    if (row.size() != static_cast<std::size_t>(layout.Cols())) {
+      Fail(std::string(what) + ": a row without a cell for each column");
+    }
+  }
+  for (std::size_t i = 2; i < listing.rows.size(); ++i) {
+    const LedgerRow& before = listing.rows[i - 1];
+    const LedgerRow& row = listing.rows[i];
+    const auto at = [](int col) { return static_cast<std::size_t>(col); };
+    int order = CompareGridSortKeys(GridSortKeyOf(before[at(layout.date)]),
+                                    GridSortKeyOf(row[at(layout.date)]));
+    if (order == 0) {
+      order = CompareGridSortKeys(GridSortKeyOf(before[at(layout.voucherNo)]),
+                                  GridSortKeyOf(row[at(layout.voucherNo)]));
+    }
+    if (order > 0) Fail(std::string(what) + ": rows out of date order");
+  }
+}
+
 void Run(const BookInput& input) {
-  const bool print = (input.choice & 2) != 0;
-  testing::RecordingDesktop desktop;
-  desktop.AnswerEveryPrinterDialog(print);
-  App app(desktop);
-  OpenBook(app, desktop, input);
+  const FuzzBook book(input);
+  const BookParts& parts = PartsOf(book.book);
+  const LedgerLayout& layout = book.book == Book::Plain ? PlainLedger() : TaxedLedger();
+  const AccountChart chart(book.book, book.tables.openingBalances, book.tables.plAccounts);
+  const AccountLedgerSources sources{book.book,   book.journal,
+                                     parts.journal, book.tables.openingBalances,
+                                     parts.openingBalances, chart,
+                                     layout};
+  const auto readRate = [&book] { return TaxRateOfText(book.rateText, "rate"); };
   const std::string& code = TypedCodes()[input.detail % TypedCodes().size()];
 
-  if (input.book() == Book::Plain) {
-    Form3& ledger = app.screen<Form3>();
-    ledger.Text1.setText(code);
-    Press(desktop, "the ledger's OK", ledger.MSFlexGrid1, {}, [&] { ledger.Command1.Click(); });
-    if (print) {
-      Press(desktop, "printing the ledger", ledger.MSFlexGrid1, {},
-            [&] { ledger.Command4.Click(); });
-    }
-    return;
-  }
-  Form25& ledger = app.screen<Form25>();
-  ledger.Text1.setText(code);
-  const int listed = (input.choice >> 2) & 3;
+  const int listed = book.book == Book::Plain ? 0 : (input.choice >> 2) & 3;
+  LedgerListing listing;
   if (listed == 0 || listed == 3) {
-    Press(desktop, "the ledger's OK", ledger.MSFlexGrid1, {}, [&] { ledger.Command1.Click(); });
+    if (Computes("the account's ledger",
+                 [&] { listing = BuildAccountLedger(sources, code, readRate); })) {
+      CheckListing(listing, layout, "the account's ledger");
+    }
   }
-  if (listed == 1 || listed == 3) {
-    Press(desktop, "the input-tax ledger", ledger.MSFlexGrid1, {},
-          [&] { ledger.Command5.Click(); });
-  }
-  if (listed == 2) {
-    Press(desktop, "the output-tax ledger", ledger.MSFlexGrid1, {},
-          [&] { ledger.Command6.Click(); });
-  }
-  if (print) {
-    Press(desktop, "printing the ledger", ledger.MSFlexGrid1, {}, [&] { ledger.Command4.Click(); });
+  if (listed == 0) return;
+  const TaxLedger ledger = listed == 2 ? TaxLedger::OutputTax : TaxLedger::InputTax;
+  if (Computes("a tax ledger", [&] {
+        listing = BuildTaxLedger(ledger, book.journal, parts.journal, layout, readRate());
+      })) {
+    CheckListing(listing, layout, "a tax ledger");
   }
 }
 

@@ -1,88 +1,98 @@
 // The monthly profit and loss and balance sheet of a book whose files are the
-// input (see support/fuzz_book.h). The detail byte names two months, low and
-// high nibble: the P&L's month, then the balance sheet's month. Choice bit 1
-// confirms the printer dialog and prints both statements at the end, bit 2
-// presses the balance sheet of the P&L's month whatever the high nibble says,
-// bit 3 presses the P&L of the balance sheet's month as well, first.
+// input (see support/fuzz_book.h), computed from plain values as their
+// screens' month buttons compute them. The detail byte names two months, low
+// and high nibble: the profit and loss's month, then the balance sheet's.
+// Choice bit 2 takes the balance sheet of the profit and loss's month
+// whatever the high nibble says, bit 3 computes the profit and loss of the
+// balance sheet's month as well, first. A month whose profit and loss handed
+// no income over is refused, as its button refuses it.
+//
+// Checked: only the refusals of the LedgerError family escape; the totals
+// are the lines and rows they sum; every amount shown reads back as its
+// figure; the income handed over is line 21 as shown, and the balance sheet
+// shows it exactly.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "books/account_tables.h"
+#include "books/book_parts.h"
+#include "common/number_text.h"
 #include "statements/monthly_balance_sheet.h"
+#include "statements/monthly_pl.h"
+#include "statements/pl_line_table.h"
+#include "statements/shared/statement_cells.h"
+#include "statements/shared/statement_inputs_of.h"
+#include "statements/statement_parts.h"
 #include "support/fuzz_book.h"
+#include "support/fuzz_statements.h"
 
 namespace ledgerdesk::fuzz {
 namespace {
 
-using MonthButtons = std::array<CommandButton*, 12>;
+using HandedOver = std::array<std::optional<std::string>, kMonthsInYear>;
 
-struct MonthlyScreens {
-  Grid& plGrid;
-  MonthButtons plMonths;
-  CommandButton& plPrint;
-  Grid& sheetGrid;
-  MonthButtons sheetMonths;
-  CommandButton& sheetPrint;
-};
-
-MonthlyScreens PlainScreens(App& app) {
-  Form5& pl = app.screen<Form5>();
-  Form12& sheet = app.screen<Form12>();
-  return {pl.MSFlexGrid1,
-          {&pl.Command1, &pl.Command2, &pl.Command3, &pl.Command4, &pl.Command5, &pl.Command6,
-           &pl.Command7, &pl.Command8, &pl.Command9, &pl.Command10, &pl.Command11, &pl.Command12},
-          pl.Command15,
-          sheet.MSFlexGrid1,
-          {&sheet.Command2, &sheet.Command3, &sheet.Command4, &sheet.Command5, &sheet.Command6,
-           &sheet.Command7, &sheet.Command8, &sheet.Command9, &sheet.Command10, &sheet.Command11,
-           &sheet.Command12, &sheet.Command13},
-          sheet.Command14};
+void ProfitAndLoss(const FuzzBook& book, const StatementInputs& pressed, int month,
+                   HandedOver& incomes) {
+  const MonthlyPLLayout& layout = StatementPartsOf(book.book).monthlyPL;
+  CellTable pl("MSFlexGrid1", kPLLineCount + 1, static_cast<int>(layout.columns.size()));
+  PreparePL(book, pl, layout.amount);
+  StatementInputs inputs = pressed;
+  inputs.lineCodes = StatementLineCodes(pl);
+  PLColumn column{};
+  if (!Computes("a month of the profit and loss",
+                [&] { column = MonthlyPLFigures(inputs, month); })) {
+    return;
+  }
+  CheckPLTotals(column, "a month of the profit and loss");
+  const MonthlyPLCells cells = MonthlyPLCellsOf(column, layout, month);
+  WriteCells(pl, cells.cells);
+  CheckReadsBack(cells.cells, pl, "a month of the profit and loss");
+  if (cells.income != pl.TextMatrix(kPreDeductionIncomeLine, layout.amount) ||
+      ToInt32(cells.income) != column[kPreDeductionIncomeLine - 1]) {
+    Fail("the income handed over is not line 21 as shown");
+  }
+  incomes[static_cast<std::size_t>(month - 1)] = cells.income;
 }
 
-MonthlyScreens TaxedScreens(App& app) {
-  Form29& pl = app.screen<Form29>();
-  Form30& sheet = app.screen<Form30>();
-  return {pl.MSFlexGrid1,
-          {&pl.Command1, &pl.Command2, &pl.Command3, &pl.Command4, &pl.Command5, &pl.Command6,
-           &pl.Command7, &pl.Command8, &pl.Command9, &pl.Command10, &pl.Command11, &pl.Command12},
-          pl.Command13,
-          sheet.MSFlexGrid1,
-          {&sheet.Command2, &sheet.Command3, &sheet.Command4, &sheet.Command5, &sheet.Command6,
-           &sheet.Command7, &sheet.Command8, &sheet.Command9, &sheet.Command10, &sheet.Command11,
-           &sheet.Command12, &sheet.Command13},
-          sheet.Command14};
+void BalanceSheet(const FuzzBook& book, const StatementInputs& pressed, int month,
+                  const HandedOver& incomes) {
+  const std::optional<std::string>& income = incomes[static_cast<std::size_t>(month - 1)];
+  if (!income) return;
+  const MonthlyBalanceSheetLayout& layout = StatementPartsOf(book.book).monthlyBalanceSheet;
+  CellTable sheet("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
+  PrepareBalanceSheet(book, sheet, layout);
+  StatementInputs inputs = pressed;
+  inputs.sheetCodes = BalanceSheetCodes(sheet, layout);
+  inputs.openingBalances =
+      OpeningBalanceTexts(book.tables.openingBalances, PartsOf(book.book).openingBalances);
+  BalanceSheetFigures figures;
+  if (!Computes("a month of the balance sheet",
+                [&] { figures = MonthlyBalanceSheetFigures(inputs, month, *income); })) {
+    return;
+  }
+  CheckBalanceSheetTotals(figures, "a month of the balance sheet");
+  const CellTexts cells = BalanceSheetCells(book.book, figures, layout, *income);
+  WriteCells(sheet, cells);
+  CheckReadsBack(cells, sheet, "a month of the balance sheet");
+  if (sheet.TextMatrix(kPreDeductionIncomeRow, layout.right.amount) != *income) {
+    Fail("the balance sheet does not show the income as handed over");
+  }
 }
 
 void Run(const BookInput& input) {
-  const bool print = (input.choice & 2) != 0;
-  testing::RecordingDesktop desktop;
-  desktop.AnswerEveryPrinterDialog(print);
-  App app(desktop);
-  OpenBook(app, desktop, input);
-  const bool plain = input.book() == Book::Plain;
-  OpenStatement(app, desktop, input.book(), 2);
-
-  const MonthlyScreens screens = plain ? PlainScreens(app) : TaxedScreens(app);
-  const std::size_t plMonth = (input.detail & 0x0F) % 12;
-  const std::size_t sheetMonth =
-      (input.choice & 4) != 0 ? plMonth : static_cast<std::size_t>(input.detail >> 4) % 12;
-  if ((input.choice & 8) != 0) {
-    Press(desktop, "a month of the P&L", screens.plGrid, {},
-          [&] { screens.plMonths[sheetMonth]->Click(); });
-  }
-  Press(desktop, "a month of the P&L", screens.plGrid, {},
-        [&] { screens.plMonths[plMonth]->Click(); });
-  Press(desktop, "a month of the balance sheet", screens.sheetGrid,
-        {kPressTheComputedMonthMessage}, [&] { screens.sheetMonths[sheetMonth]->Click(); });
-  if (print) {
-    Press(desktop, "printing the P&L", screens.plGrid, {}, [&] { screens.plPrint.Click(); });
-    Press(desktop, "printing the balance sheet", screens.sheetGrid, {},
-          [&] { screens.sheetPrint.Click(); });
-  }
+  const FuzzBook book(input);
+  const std::optional<StatementInputs> pressed = PressInputs(book);
+  if (!pressed) return;
+  const int plMonth = (input.detail & 0x0F) % kMonthsInYear + 1;
+  const int sheetMonth =
+      (input.choice & 4) != 0 ? plMonth : (input.detail >> 4) % kMonthsInYear + 1;
+  HandedOver incomes;
+  if ((input.choice & 8) != 0) ProfitAndLoss(book, *pressed, sheetMonth, incomes);
+  ProfitAndLoss(book, *pressed, plMonth, incomes);
+  BalanceSheet(book, *pressed, sheetMonth, incomes);
 }
 
 }  // namespace

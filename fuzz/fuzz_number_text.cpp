@@ -19,7 +19,6 @@
 #include "common/account_code.h"
 #include "common/amount_format.h"
 #include "common/errors.h"
-#include "common/month_day.h"
 #include "common/number_text.h"
 #include "support/fuzz_book.h"
 
@@ -53,7 +52,6 @@ void CheckNumber(std::string_view text) {
   const auto asDouble = Attempt<double>("ToDouble", [&] { return ToDouble(text); });
   const auto asInt32 = Attempt<std::int32_t>("ToInt32", [&] { return ToInt32(text); });
   const auto asInt16 = Attempt<std::int16_t>("ToInt16", [&] { return ToInt16(text); });
-  const auto asMonthDay = Attempt<std::int16_t>("MonthDayValue", [&] { return MonthDayValue(text); });
   const std::optional<double> tryDouble = TryToDouble(text);
   const std::optional<std::int32_t> tryInt32 = TryToInt32(text);
 
@@ -69,9 +67,6 @@ void CheckNumber(std::string_view text) {
   if (tryInt32.has_value() != (asInt32.outcome == Outcome::Value) ||
       (tryInt32 && *tryInt32 != asInt32.value)) {
     Fail("TryToInt32 and ToInt32 disagree");
-  }
-  if (asMonthDay.outcome != asInt16.outcome || asMonthDay.value != asInt16.value) {
-    Fail("MonthDayValue and ToInt16 disagree");
   }
   if (number && asDouble.outcome == Outcome::Value && !std::isfinite(asDouble.value)) {
     Fail("ToDouble gave a value that is not finite");

@@ -1,45 +1,88 @@
 // The month-by-month profit and loss of a book whose files are the input
-// (see support/fuzz_book.h). Choice bit 1 presses the four quarter buttons in
-// order first; then the detail byte is four more presses, two bits each,
-// naming the quarter.
-#include <array>
+// (see support/fuzz_book.h), computed from plain values as its screen's
+// quarter buttons compute it, each quarter reading the months the table
+// shows. Choice bit 1 presses the four quarters in order first; then the
+// detail byte is four more presses, two bits each, naming the quarter. A
+// quarter pressed before the months before it are shown is refused, as its
+// button refuses it.
+//
+// Checked: only the refusals of the LedgerError family escape; every month's
+// totals are the lines they sum; every amount shown reads back; and once all
+// twelve months are shown, each line's months add up to the year to date at
+// the end of December, as the monthly profit and loss computes it.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
-#include "statements/trend/form31.h"
-#include "statements/trend/form8.h"
+#include "common/number_text.h"
+#include "statements/monthly_pl.h"
+#include "statements/shared/statement_cells.h"
+#include "statements/shared/statement_inputs_of.h"
+#include "statements/statement_preparation.h"
 #include "statements/trend_quarter.h"
+#include "statements/trend_table.h"
 #include "support/fuzz_book.h"
+#include "support/fuzz_statements.h"
 
 namespace ledgerdesk::fuzz {
 namespace {
 
-using QuarterButtons = std::array<CommandButton*, 4>;
+void Quarter(const FuzzBook& book, const StatementInputs& pressed, CellTable& table, int quarter) {
+  const TrendMonthTexts shown = TrendMonthsShown(table, book.book);
+  if (!EarlierMonthsShown(shown, quarter)) return;
+  StatementInputs inputs = pressed;
+  inputs.lineCodes = StatementLineCodes(table);
+  inputs.monthsShown = shown;
+  TrendQuarterFigures figures;
+  if (!Computes("a quarter", [&] { figures = ComputeTrendQuarter(inputs, quarter); })) return;
+  for (const PLColumn& month : figures.months) CheckPLTotals(month, "a month of a quarter");
+  const CellTexts cells = TrendQuarterCells(book.book, figures);
+  WriteCells(table, cells);
+  CheckReadsBack(cells, table, "a quarter");
+}
+
+// Each line's twelve months against the year to date at December's end.
+void CheckTheYearAddsUp(const FuzzBook& book, const StatementInputs& pressed,
+                        const CellTable& table) {
+  const TrendMonthTexts shown = TrendMonthsShown(table, book.book);
+  for (const auto& line : shown) {
+    for (const std::string& month : line) {
+      if (!TryToInt32(month)) return;
+    }
+  }
+  StatementInputs inputs = pressed;
+  inputs.lineCodes = StatementLineCodes(table);
+  PLColumn december{};
+  if (!Computes("December's year to date", [&] { december = MonthlyPLFigures(inputs, 12); })) {
+    return;
+  }
+  for (std::size_t line = 0; line < shown.size(); ++line) {
+    std::int64_t year = 0;
+    for (const std::string& month : shown[line]) year += *TryToInt32(month);
+    if (year != december[line]) {
+      Fail("line " + std::to_string(line + 1) + "'s months do not add up to its year");
+    }
+  }
+}
 
 void Run(const BookInput& input) {
-  testing::RecordingDesktop desktop;
-  App app(desktop);
-  OpenBook(app, desktop, input);
-  const bool plain = input.book() == Book::Plain;
-  OpenStatement(app, desktop, input.book(), 3);
+  const FuzzBook book(input);
+  const std::optional<StatementInputs> pressed = PressInputs(book);
+  if (!pressed) return;
+  const int cols = TrendMonthColumn(book.book, kMonthsInYear) + 3;
+  CellTable table("MSFlexGrid1", kPLLineCount + 1, cols);
+  PrepareStatementCells(table, book.plAccountText, TrendMonthColumns(book.book));
+  WriteTrendTableFrame(table, book.book);
 
-  Grid& table = plain ? app.screen<Form8>().MSFlexGrid1 : app.screen<Form31>().MSFlexGrid1;
-  QuarterButtons quarters;
-  if (plain) {
-    Form8& form = app.screen<Form8>();
-    quarters = {&form.Command1, &form.Command4, &form.Command2, &form.Command5};
-  } else {
-    Form31& form = app.screen<Form31>();
-    quarters = {&form.Command1, &form.Command4, &form.Command2, &form.Command5};
-  }
-  const auto press = [&](std::size_t quarter) {
-    Press(desktop, "a quarter button", table, {kTrendOrderMessage},
-          [&] { quarters[quarter]->Click(); });
-  };
   if ((input.choice & 2) != 0) {
-    for (std::size_t quarter = 0; quarter < 4; ++quarter) press(quarter);
+    for (int quarter = kFirstQuarter; quarter <= kLastQuarter; ++quarter) {
+      Quarter(book, *pressed, table, quarter);
+    }
   }
-  for (int step = 0; step < 4; ++step) press((input.detail >> (2 * step)) & 3);
+  for (int step = 0; step < 4; ++step) {
+    Quarter(book, *pressed, table, ((input.detail >> (2 * step)) & 3) + 1);
+  }
+  CheckTheYearAddsUp(book, *pressed, table);
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ if ! configure_log="$(cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=D
   echo "fuzz.sh: cmake could not configure the fuzzing build in $build" >&2
   exit 1
 fi
-cmake --build "$build" --target ledgerdesk_fuzzers --parallel
+cmake --build "$build" --target ledgerdesk_fuzzers
 
 # The longest input of each target: a few dozen journal lines for the books,
 # a long line for the texts.
@@ -41,8 +41,8 @@ declare -A max_len=(
 runs="$build/runs"
 rm -rf "$runs"
 mkdir -p "$runs"
-# The statement targets write a data folder per input; in memory that costs
-# no disk flushes.
+# The grid-file target writes a file per input; in memory that costs no disk
+# flushes.
 scratch="$(mktemp -d "${LEDGERDESK_FUZZ_TMPDIR:-$([[ -w /dev/shm ]] && echo /dev/shm || echo /tmp)}/ledgerdesk-fuzz-XXXXXX")"
 trap 'rm -rf "$scratch"' EXIT
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what ledgerdesk needs on Debian 12 (only what is missing), builds it
-# and makes the data folder ~/hinoki/ as an installer would.
+# Installs what ledgerdesk needs on Debian 12 (only what is missing),
+# configures the build and makes the data folder ~/hinoki/ as an installer
+# would. run.sh and test.sh then build what each of them needs.
 # Arguments are passed to cmake's configure step (for example
 # -DCMAKE_COMPILE_WARNING_AS_ERROR=ON).
 set -euo pipefail
@@ -21,4 +22,3 @@ if ! configure_log="$(cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=R
   echo "setup.sh: cmake could not configure the build in $build" >&2
   exit 1
 fi
-cmake --build "$build" --parallel

@@ -1,19 +1,15 @@
 #include "support/fuzz_book.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/book_screens.h"
-#include "app/screen.h"
 #include "books/book_parts.h"
+#include "books/grid_file.h"
+#include "books/journal_layout.h"
+#include "books/tax_rate_file.h"
+#include "platform/code_page.h"
 #include "platform/text_file.h"
-#include "shell/form13.h"
-#include "shell/form17.h"
-#include "shell/form19.h"
-#include "statements/annual/form26.h"
-#include "statements/annual/form9.h"
 
 namespace ledgerdesk::fuzz {
 namespace {
@@ -33,25 +29,27 @@ std::optional<std::string_view> NextFile(std::optional<std::string_view>& rest) 
   return all.substr(0, end);
 }
 
-void WriteIfGiven(App& app, std::string_view programPath,
-                  const std::optional<std::string_view>& bytes) {
-  if (bytes) ReplaceFileBytes(app.Path(programPath), *bytes);
+// A file's text as ReadText gives it: "" for a missing file.
+std::string TextOf(const std::optional<std::string_view>& bytes) {
+  return bytes ? Cp932ToUtf8(*bytes) : std::string();
 }
 
-std::string Describe(const std::vector<testing::RecordingDesktop::Message>& messages) {
-  std::string text;
-  for (const auto& message : messages) text += "\n  [" + message.title + "] " + message.text;
-  return text;
-}
-
-// The statements menu's buttons 1-3.
-template <typename Menu>
-CommandButton& MenuButton(Menu& menu, int n) {
-  const std::array<CommandButton*, 3> buttons = {&menu.Command1, &menu.Command2, &menu.Command3};
-  return *buttons.at(static_cast<std::size_t>(n - 1));
+// The rows of a journal that holds the text's lines: the header and one row
+// per line, at most the journal's 6,000. The rows a full journal has beyond
+// them would stay empty, and an empty row is no entry; leaving them out
+// spares each input the making of 60,000 empty cells.
+int JournalRowsFor(std::string_view text) {
+  int lines = 0;
+  ForEachLine(text, [&lines](std::string_view) { ++lines; });
+  return std::min(kJournalRows, lines + 1);
 }
 
 }  // namespace
+
+void Fail(const std::string& what) {
+  std::fprintf(stderr, "\n*** %s\n", what.c_str());
+  std::abort();
+}
 
 std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t size) {
   if (size < 2) return std::nullopt;
@@ -67,72 +65,31 @@ std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t si
   return input;
 }
 
-void OpenBook(App& app, testing::RecordingDesktop& desktop, const BookInput& input) {
-  const BookFiles& files = PartsOf(input.book()).files;
-  ReplaceFileBytes(app.Path(files.journal), input.journal);
-  WriteIfGiven(app, files.openingBalances, input.openingBalances);
-  WriteIfGiven(app, files.plAccounts, input.plAccounts);
-  ReplaceFileBytes(app.Path(files.taxRate.empty() ? PartsOf(Book::Taxed).files.taxRate
-                                                  : files.taxRate),
-                   input.rate.value_or("10\r\n"));
-  if (input.book() == Book::Plain) {
-    app.screen<Form17>().Command1.Click();
-    app.screen<Form13>().Command3.Click();
-  } else {
-    app.screen<Form17>().Command2.Click();
-    app.screen<Form19>().Command4.Click();
-  }
-  if (!desktop.Messages().empty()) {
-    Fail("opening the book showed a message:" + Describe(desktop.Messages()));
-  }
+FuzzBook::FuzzBook(const BookInput& input)
+    : book(input.book()),
+      journal("MSFlexGrid1", JournalRowsFor(TextOf(input.journal)),
+              PartsOf(input.book()).journal.Cols()),
+      tables(input.book()),
+      openingBalanceText(TextOf(input.openingBalances)),
+      plAccountText(TextOf(input.plAccounts)),
+      rateText(TextOf(input.rate.value_or("10\r\n"))) {
+  PasteGridFileText(journal, TextOf(input.journal));
+  PasteGridFileText(tables.plAccounts, plAccountText);
+  PasteGridFileText(tables.openingBalances, openingBalanceText);
 }
 
-void OpenStatement(App& app, testing::RecordingDesktop& desktop, Book book, int menuButton) {
-  CommandButton& button = book == Book::Plain ? MenuButton(app.screen<Form9>(), menuButton)
-                                              : MenuButton(app.screen<Form26>(), menuButton);
-  button.Click();
-  if (!desktop.Messages().empty()) {
-    Fail("preparing the statements of menu button " + std::to_string(menuButton) +
-         " showed a message:" + Describe(desktop.Messages()));
+std::optional<StatementInputs> PressInputs(const FuzzBook& book) {
+  StatementInputs inputs;
+  inputs.book = book.book;
+  if (PartsOf(book.book).keepsTax) {
+    double rate = 0.0;
+    if (!Computes("reading the rate", [&] { rate = TaxRateOfText(book.rateText, "rate"); })) {
+      return std::nullopt;
+    }
+    inputs.taxRate = rate;
   }
-}
-
-std::vector<std::string> Snapshot(const Grid& grid) {
-  std::vector<std::string> cells;
-  cells.reserve(static_cast<std::size_t>(grid.Rows()) * static_cast<std::size_t>(grid.Cols()) + 1);
-  cells.push_back(std::to_string(grid.Rows()) + "x" + std::to_string(grid.Cols()));
-  for (int row = 0; row < grid.Rows(); ++row) {
-    for (int col = 0; col < grid.Cols(); ++col) cells.push_back(grid.TextMatrix(row, col));
-  }
-  return cells;
-}
-
-bool Press(testing::RecordingDesktop& desktop, const char* what, const Grid& statement,
-           std::initializer_list<std::string_view> refusals, const std::function<void()>& press) {
-  const std::vector<std::string> before = Snapshot(statement);
-  const std::size_t shownBefore = desktop.Messages().size();
-  press();
-  const std::vector<testing::RecordingDesktop::Message> shown(
-      desktop.Messages().begin() + static_cast<std::ptrdiff_t>(shownBefore),
-      desktop.Messages().end());
-  if (shown.empty()) return true;
-  const testing::RecordingDesktop::Message& message = shown.front();
-  const bool known =
-      message.title == kProductTitle &&
-      (message.text == kInputErrorMessage ||
-       std::find(refusals.begin(), refusals.end(), message.text) != refusals.end());
-  if (shown.size() != 1 || !known) {
-    Fail(std::string(what) + " showed an unexpected message:" + Describe(shown));
-  }
-  if (Snapshot(statement) != before) {
-    Fail(std::string(what) + " was refused but changed its grid:" + Describe(shown));
-  }
-  return false;
-}
-
-void Fail(const std::string& what) {
-  std::fprintf(stderr, "\n*** %s\n", what.c_str());
-  std::abort();
+  inputs.journal = std::make_shared<const JournalView>(book.journal, PartsOf(book.book).journal);
+  return inputs;
 }
 
 }  // namespace ledgerdesk::fuzz

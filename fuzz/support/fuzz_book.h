@@ -1,29 +1,30 @@
 #pragma once
 
-// What the statement targets share: an input split into a book's data files,
-// the book opened as the user opens it, and the checks that every press must
-// pass.
+// What the statement and ledger targets share: an input split into a book's
+// data files, the book read from them as the program reads its files, and
+// the checks every computation must pass. The targets compute from these
+// plain values directly, as the screens' presses do, without any screen.
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <initializer_list>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "app/app.h"
 #include "books/book.h"
-#include "platform/grid.h"
-#include "support/recording_desktop.h"
+#include "books/book_tables.h"
+#include "common/errors.h"
+#include "platform/cell_table.h"
+#include "statements/statement_inputs.h"
 
 namespace ledgerdesk::fuzz {
 
-// A statement target's input: two choice bytes, then the book's files, each
-// after the one before it behind a 0x1E byte:
+// A target's input: two choice bytes, then the book's files, each after the
+// one before it behind a 0x1E byte:
 //   journal 0x1E opening balances 0x1E rate 0x1E profit-and-loss accounts
-// A file the input does not reach is not written, except the rate, which is
+// A file the input does not reach is missing, except the rate, which is
 // then "10" so that the taxed computations get past it.
 struct BookInput {
   std::uint8_t choice = 0;  // bit 0: the taxed book; the other bits are the target's
@@ -36,31 +37,48 @@ struct BookInput {
   Book book() const { return (choice & 1) != 0 ? Book::Taxed : Book::Plain; }
 };
 
+// Reports a broken property and aborts, so that libFuzzer keeps the input.
+[[noreturn]] void Fail(const std::string& what);
+
 // Inputs shorter than the two choice bytes are none.
 std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t size);
 
-// Writes the input's files into the data folder, opens the book from the
-// edition screen and presses its menu's statements button, which loads the
-// journal into the journal screen and shows the statements menu. Aborts if
-// any of it shows a message: none of it may fail on the files' content.
-void OpenBook(App& app, testing::RecordingDesktop& desktop, const BookInput& input);
+// A book as the program holds it once the edition screen has opened it: the
+// journal's cells as the journal screen loads them (up to the last line of
+// the file: the empty rows after it hold no entry), the account tables (their
+// defaults with the files pasted over them) and the account files' texts as
+// the statements menu reads them again. Every file is code page 932 turned
+// into the program's text, as its reader turns it.
+struct FuzzBook {
+  explicit FuzzBook(const BookInput& input);
 
-// The statements menu's button of the annual statements (1), the monthly
-// ones (2) or the month-by-month table (3), which prepares them from the
-// files. Aborts if it shows a message.
-void OpenStatement(App& app, testing::RecordingDesktop& desktop, Book book, int menuButton);
+  Book book;
+  CellTable journal;
+  BookTables tables;
+  std::string openingBalanceText;  // "" where the file is missing
+  std::string plAccountText;
+  std::string rateText;
+};
 
-// Every cell of a grid with its shape, to see whether a press changed it.
-std::vector<std::string> Snapshot(const Grid& grid);
+// What a press of the book reads first: the book, the view of its journal,
+// and its rate where it keeps tax. None when the rate file cannot be used, as
+// every press of a taxed statement is then refused.
+std::optional<StatementInputs> PressInputs(const FuzzBook& book);
 
-// Runs one press. Aborts, naming the press, if it shows a message other than
-// the input-error message or one of `refusals`, or more than one, or if it
-// shows one and `statement` changed all the same. Returns whether the press
-// went through without a message.
-bool Press(testing::RecordingDesktop& desktop, const char* what, const Grid& statement,
-           std::initializer_list<std::string_view> refusals, const std::function<void()>& press);
-
-// Reports a broken property and aborts, so that libFuzzer keeps the input.
-[[noreturn]] void Fail(const std::string& what);
+// Runs one computation as a press runs it. A LedgerError is the press's
+// refusal and answers false; any other error is a fault of the program and
+// stops the target.
+template <typename Compute>
+bool Computes(const char* what, const Compute& compute) {
+  try {
+    compute();
+    return true;
+  } catch (const LedgerError&) {
+    return false;
+  } catch (const std::exception& error) {
+    Fail(std::string(what) + " threw what no press may: " + error.what());
+  }
+  return false;
+}
 
 }  // namespace ledgerdesk::fuzz

@@ -8,16 +8,19 @@
 #include <typeindex>
 #include <vector>
 
-#include "books/grid_file_loads.h"
+#include "app/grid_file_loads.h"
+#include "books/book.h"
+#include "books/book_tables.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 
 namespace ledgerdesk {
 
-// Owns every screen, the printer and the Desktop. A screen exists at most
-// once: screen<T>() creates it on its first touch, runs its Form_Load once and
-// returns the same instance ever after. Screens are never destroyed.
+// Owns every screen, each book's account tables, the printer and the
+// Desktop. A screen exists at most once: screen<T>() creates it on its first
+// touch, runs its Form_Load once and returns the same instance ever after.
+// Screens are never destroyed.
 class App {
  public:
   explicit App(Desktop& desktop) : desktop_(desktop), printer_(desktop) {}
@@ -36,6 +39,10 @@ class App {
 
   // Every screen created so far, in the order of creation.
   const std::vector<Form*>& Screens() const { return creationOrder_; }
+
+  // The account tables of a book, made with their defaults on first use;
+  // reading them creates no screen. The book's account screens show them.
+  BookTables& tables(Book book);
 
   Desktop& desktop() const { return desktop_; }
   Printer& printer() { return printer_; }
@@ -59,6 +66,8 @@ class App {
   Desktop& desktop_;
   Printer printer_;
   GridFileLoads gridFiles_;
+  // Declared before the screens, so destroyed after those that show them.
+  std::map<Book, std::unique_ptr<BookTables>> tables_;
   std::map<std::type_index, std::unique_ptr<Form>> screens_;
   std::vector<Form*> creationOrder_;
   std::vector<std::function<void(Form&)>> createdObservers_;

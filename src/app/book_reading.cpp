@@ -1,6 +1,5 @@
 #include "app/book_reading.h"
 
-#include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "books/tax_rate_file.h"
 
@@ -11,10 +10,8 @@ double ReadTaxRate(const App& app) {
 }
 
 AccountChart AccountChartOf(App& app, Book book) {
-  const BookScreens& screens = ScreensOf(book);
-  const Grid& openingBalances = screens.openingBalances(app);
-  const Grid& plAccounts = screens.plAccounts(app);
-  return AccountChart(book, openingBalances, plAccounts);
+  const BookTables& tables = app.tables(book);
+  return AccountChart(book, tables.openingBalances, tables.plAccounts);
 }
 
 }  // namespace ledgerdesk

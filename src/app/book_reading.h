@@ -7,13 +7,13 @@
 namespace ledgerdesk {
 
 // What the screens read of a book's own files and account tables through the
-// App: the routines of books/ take plain paths and grids, these find them.
+// App: the routines of books/ take plain paths and tables, these find them.
 
 // The taxed book's rate, read anew from its rate file (ReadTaxRate of the path).
 double ReadTaxRate(const App& app);
 
-// The chart of a book, reading its account screens' grids (created on first
-// touch, as every screen is).
+// The chart of a book, reading its account tables as they stand; it creates
+// no screen.
 AccountChart AccountChartOf(App& app, Book book);
 
 }  // namespace ledgerdesk

@@ -1,48 +1,45 @@
 #include "app/book_screens.h"
 
-#include "journal/form2.h"
-#include "journal/form24.h"
+#include "app/book_screen_list.h"
 #include "ledger/ledger_grid.h"
-#include "setup/form18.h"
-#include "setup/form20.h"
-#include "setup/form21.h"
-#include "setup/form4.h"
-#include "setup/form6.h"
-#include "setup/form7.h"
-#include "shell/form13.h"
-#include "shell/form19.h"
 
 namespace ledgerdesk {
+namespace {
+
+// A book's accessors, each reaching its screen through the book's list.
+template <Book book>
+BookScreens BookScreensOf(const LedgerLayout& ledger) {
+  using Screens = BookScreenList<book>;
+  using Menu = typename Screens::Menu;
+  using Journal = typename Screens::Journal;
+  return BookScreens{
+      .menu = [](App& app) -> Form& { return app.screen<Menu>(); },
+      .journal = [](App& app) -> Grid& { return app.screen<Journal>().MSFlexGrid1; },
+      .journalBook = [](App& app) -> JournalBook& { return app.screen<Journal>().Journal(); },
+      .openingBalances = [](App& app) -> Grid& {
+        return app.screen<typename Screens::OpeningBalances>().MSFlexGrid1;
+      },
+      .plAccounts = [](App& app) -> Grid& {
+        return app.screen<typename Screens::PLAccounts>().MSFlexGrid1;
+      },
+      .userName = [](App& app) -> TextBox& { return app.screen<typename Screens::SetUp>().Text1; },
+      .voucherNoLabels = [](App& app) { return app.screen<Journal>().VoucherNoLabels(); },
+      .taxRate = []([[maybe_unused]] App& app) -> TextBox* {
+        if constexpr (requires(Menu& menu) { menu.RateBox(); }) {
+          return &app.screen<Menu>().RateBox();
+        } else {
+          return nullptr;
+        }
+      },
+      .ledger = ledger,
+  };
+}
+
+}  // namespace
 
 const BookScreens& ScreensOf(Book book) {
-  static const BookScreens plain{
-      .menu = [](App& app) -> Form& { return app.screen<Form13>(); },
-      .journal = [](App& app) -> Grid& { return app.screen<form2>().MSFlexGrid1; },
-      .journalBook = [](App& app) -> JournalBook& { return app.screen<form2>().Journal(); },
-      .openingBalances = [](App& app) -> Grid& { return app.screen<Form6>().MSFlexGrid1; },
-      .plAccounts = [](App& app) -> Grid& { return app.screen<Form7>().MSFlexGrid1; },
-      .userName = [](App& app) -> TextBox& { return app.screen<Form4>().Text1; },
-      // Both labels alike: the next new number, and no correction pending.
-      .voucherNoLabels =
-          [](App& app) {
-            form2& journal = app.screen<form2>();
-            return std::vector<Label*>{&journal.Label12, &journal.Label13};
-          },
-      .taxRate = [](App&) -> TextBox* { return nullptr; },
-      .ledger = PlainLedger(),
-  };
-  static const BookScreens taxed{
-      .menu = [](App& app) -> Form& { return app.screen<Form19>(); },
-      .journal = [](App& app) -> Grid& { return app.screen<Form24>().MSFlexGrid1; },
-      .journalBook = [](App& app) -> JournalBook& { return app.screen<Form24>().Journal(); },
-      .openingBalances = [](App& app) -> Grid& { return app.screen<Form20>().MSFlexGrid1; },
-      .plAccounts = [](App& app) -> Grid& { return app.screen<Form21>().MSFlexGrid1; },
-      .userName = [](App& app) -> TextBox& { return app.screen<Form18>().Text1; },
-      .voucherNoLabels =
-          [](App& app) { return std::vector<Label*>{&app.screen<Form24>().Label15}; },
-      .taxRate = [](App& app) -> TextBox* { return &app.screen<Form19>().Text1; },
-      .ledger = TaxedLedger(),
-  };
+  static const BookScreens plain = BookScreensOf<Book::Plain>(PlainLedger());
+  static const BookScreens taxed = BookScreensOf<Book::Taxed>(TaxedLedger());
   return book == Book::Plain ? plain : taxed;
 }
 

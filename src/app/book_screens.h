@@ -18,21 +18,24 @@ struct LedgerLayout;
 // first use as every screen is created; so a caller creates screens in the
 // order it asks for them.
 struct BookScreens {
-  Form& (*menu)(App&);              // the book's main menu: Form13, Form19
-  Grid& (*journal)(App&);           // the journal screen's grid: form2, Form24
+  Form& (*menu)(App&);                // the book's main menu
+  Grid& (*journal)(App&);             // the journal screen's grid
   JournalBook& (*journalBook)(App&);  // the journal screen's journal, for loading
-  Grid& (*openingBalances)(App&);   // the opening balance sheet: Form6, Form20
-  Grid& (*plAccounts)(App&);        // the profit-and-loss account list: Form7, Form21
-  TextBox& (*userName)(App&);       // the set-up screen's name box: Form4, Form18
+  // The account screens' grids, which show the book's tables (App::tables):
+  // the opening balance sheet and the profit-and-loss account list.
+  Grid& (*openingBalances)(App&);
+  Grid& (*plAccounts)(App&);
+  TextBox& (*userName)(App&);  // the set-up screen's name box
   // The journal screen's labels that show the next entry number.
   std::vector<Label*> (*voucherNoLabels)(App&);
   // The menu's rate box; nullptr where the book keeps no rate.
   TextBox* (*taxRate)(App&);
-  // The ledger screen's grid and printout: Form3, Form25.
+  // The ledger screen's grid and printout.
   const LedgerLayout& ledger;
 };
 
-// The screens of a book: the one place that maps a book to its screens.
+// The screens of a book, made from its list of screens
+// (app/book_screen_list.h).
 const BookScreens& ScreensOf(Book book);
 
 // The book's main menu (created on first use).

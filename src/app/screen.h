@@ -64,9 +64,13 @@ class Screen : public Form {
   template <typename Target>
   Target& GoTo() {
     Target& target = app_.screen<Target>();
+    GoTo(target);
+    return target;
+  }
+  // The same for a target that a book's table names.
+  void GoTo(Form& target) {
     target.Show();
     Hide();
-    return target;
   }
 
   // Pages opened on top of this screen go with it: whenever it is hidden,

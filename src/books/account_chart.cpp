@@ -55,7 +55,8 @@ bool UserChoosesDebitClass(int code) {
 
 }  // namespace
 
-AccountChart::AccountChart(Book book, const Grid& openingBalances, const Grid& plAccounts)
+AccountChart::AccountChart(Book book, const CellTable& openingBalances,
+                           const CellTable& plAccounts)
     : book_(book), openingBalances_(openingBalances), plAccounts_(plAccounts) {}
 
 const std::vector<int>& AccountChart::Codes() {
@@ -113,7 +114,7 @@ std::optional<std::string> AccountChart::Name(int code, JournalSide side) const 
   }
   const auto cell = NameCell(code);
   if (!cell) return std::nullopt;
-  return cell->grid->TextMatrix(cell->row, cell->col);
+  return cell->table->TextMatrix(cell->row, cell->col);
 }
 
 std::optional<std::string> AccountChart::TaxClass(int code, JournalSide side) const {

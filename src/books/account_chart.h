@@ -7,7 +7,7 @@
 
 #include "books/book.h"
 #include "common/journal_side.h"
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 
 namespace ledgerdesk {
 
@@ -19,8 +19,8 @@ namespace ledgerdesk {
 class AccountChart {
  public:
   // The book's two account tables: the opening balance sheet and the
-  // profit-and-loss account list (Form6/Form7, taxed Form20/Form21).
-  AccountChart(Book book, const Grid& openingBalances, const Grid& plAccounts);
+  // profit-and-loss account list (BookTables).
+  AccountChart(Book book, const CellTable& openingBalances, const CellTable& plAccounts);
 
   // Every code the chart names, ascending: 100-330, 400-620, 700-720,
   // 740-860, 890 (the same in both books).
@@ -45,7 +45,7 @@ class AccountChart {
 
  private:
   struct Cell {
-    const Grid* grid;
+    const CellTable* table;
     int row;
     int col;
   };
@@ -53,8 +53,8 @@ class AccountChart {
   std::optional<Cell> NameCell(int code) const;
 
   Book book_;
-  const Grid& openingBalances_;
-  const Grid& plAccounts_;
+  const CellTable& openingBalances_;
+  const CellTable& plAccounts_;
 };
 
 }  // namespace ledgerdesk

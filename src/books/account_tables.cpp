@@ -113,23 +113,32 @@ OpeningBalanceLayout MakeTaxedOpeningBalances() {
   return layout;
 }
 
-void LayOutSide(Grid& grid, const BalanceSheetSide& side, AccountTable table,
+void WriteHeaders(CellTable& table, const std::vector<TableColumn>& columns) {
+  for (int col = 0; col < static_cast<int>(columns.size()); ++col) {
+    table.setTextMatrix(0, col, std::string(columns[static_cast<std::size_t>(col)].header));
+  }
+}
+
+void WriteSide(CellTable& cells, const BalanceSheetSide& side, AccountTable table,
                 const std::array<std::string_view, kTotalsRow>& names,
                 const std::array<std::string_view, kLastAccountRow>& classes) {
   for (int row = 1; row <= kTotalsRow; ++row) {
     const auto index = static_cast<std::size_t>(row - 1);
-    grid.setTextMatrix(row, side.code, AccountCodeOfRow(table, row));
-    if (!names[index].empty()) grid.setTextMatrix(row, side.name, std::string(names[index]));
+    cells.setTextMatrix(row, side.code, AccountCodeOfRow(table, row));
+    if (!names[index].empty()) cells.setTextMatrix(row, side.name, std::string(names[index]));
     if (side.taxClass >= 0 && row <= kLastAccountRow) {
-      grid.setTextMatrix(row, side.taxClass, std::string(classes[index]));
+      cells.setTextMatrix(row, side.taxClass, std::string(classes[index]));
     }
   }
 }
 
-std::int32_t SumRows(const Grid& grid, int col, std::initializer_list<std::pair<int, int>> rows) {
+std::int32_t SumRows(const CellTable& cells, int col,
+                     std::initializer_list<std::pair<int, int>> rows) {
   RunningYenSum sum;
   for (const auto& [first, last] : rows) {
-    for (int row = first; row <= last; ++row) sum.AddWhole(OpeningBalanceOf(grid.TextMatrix(row, col)));
+    for (int row = first; row <= last; ++row) {
+      sum.AddWhole(OpeningBalanceOf(cells.TextMatrix(row, col)));
+    }
   }
   return sum.Value();
 }
@@ -150,15 +159,15 @@ const OpeningBalanceLayout& TaxedOpeningBalances() {
   return layout;
 }
 
-void LayOutOpeningBalances(Grid& grid, const OpeningBalanceLayout& layout) {
-  LayOutColumns(grid, layout.columns);
-  LayOutSide(grid, layout.left, AccountTable::BalanceSheetLeft, layout.leftNames,
-             layout.leftClasses);
-  LayOutSide(grid, layout.right, AccountTable::BalanceSheetRight, layout.rightNames,
-             layout.rightClasses);
-  grid.setTextMatrix(kOwnerDrawingsRow, layout.left.amount, "0");
-  grid.setTextMatrix(kOwnerContributionsRow, layout.right.amount, "0");
-  grid.setTextMatrix(kPreDeductionIncomeRow, layout.right.amount, "0");
+void WriteOpeningBalanceDefaults(CellTable& cells, const OpeningBalanceLayout& layout) {
+  WriteHeaders(cells, layout.columns);
+  WriteSide(cells, layout.left, AccountTable::BalanceSheetLeft, layout.leftNames,
+            layout.leftClasses);
+  WriteSide(cells, layout.right, AccountTable::BalanceSheetRight, layout.rightNames,
+            layout.rightClasses);
+  cells.setTextMatrix(kOwnerDrawingsRow, layout.left.amount, "0");
+  cells.setTextMatrix(kOwnerContributionsRow, layout.right.amount, "0");
+  cells.setTextMatrix(kPreDeductionIncomeRow, layout.right.amount, "0");
 }
 
 std::optional<CellRef> OpeningBalanceCell(const OpeningBalanceLayout& layout,
@@ -188,10 +197,10 @@ double OpeningBalanceValue(std::string_view cellText) {
   return IsBlank(cellText) ? 0.0 : ToDouble(cellText);
 }
 
-OpeningTotals SumOpeningBalances(const Grid& grid, const OpeningBalanceLayout& layout) {
-  const std::int32_t left = SumRows(grid, layout.left.amount, {{1, kLastSummedLeftRow}});
+OpeningTotals SumOpeningBalances(const CellTable& cells, const OpeningBalanceLayout& layout) {
+  const std::int32_t left = SumRows(cells, layout.left.amount, {{1, kLastSummedLeftRow}});
   const std::int32_t right =
-      SumRows(grid, layout.right.amount, {{1, kLastSummedRightRow}, {kCapitalRow, kCapitalRow}});
+      SumRows(cells, layout.right.amount, {{1, kLastSummedRightRow}, {kCapitalRow, kCapitalRow}});
   return {left, right};
 }
 
@@ -252,15 +261,17 @@ const PLAccountLayout& TaxedPLAccounts() {
   return layout;
 }
 
-void LayOutPLAccounts(Grid& grid, const PLAccountLayout& layout) {
-  LayOutColumns(grid, layout.columns);
+void WritePLAccountDefaults(CellTable& cells, const PLAccountLayout& layout) {
+  WriteHeaders(cells, layout.columns);
   for (int row = 1; row < kPLAccountRows; ++row) {
     const auto index = static_cast<std::size_t>(row - 1);
-    grid.setTextMatrix(row, layout.code, AccountCodeOfRow(AccountTable::ProfitAndLoss, row));
+    cells.setTextMatrix(row, layout.code, AccountCodeOfRow(AccountTable::ProfitAndLoss, row));
     if (!kPLLineNames[index].empty()) {
-      grid.setTextMatrix(row, layout.name, std::string(kPLLineNames[index]));
+      cells.setTextMatrix(row, layout.name, std::string(kPLLineNames[index]));
     }
-    if (layout.Taxed()) grid.setTextMatrix(row, layout.taxClass, std::string(layout.classes[index]));
+    if (layout.Taxed()) {
+      cells.setTextMatrix(row, layout.taxClass, std::string(layout.classes[index]));
+    }
   }
 }
 

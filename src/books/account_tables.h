@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 #include "platform/grid_columns.h"
-#include "platform/print_layout.h"
+#include "platform/print_columns.h"
 
 namespace ledgerdesk {
 
@@ -35,7 +35,7 @@ inline constexpr int kPLLineNameChars = 20;
 inline constexpr int kAccountNameTwips = TextColumnTwips(kAccountNameChars);
 inline constexpr int kPLLineNameTwips = TextColumnTwips(kPLLineNameChars);
 
-// One side of the balance sheet: the grid columns of its code, name, tax class
+// One side of the balance sheet: the columns of its code, name, tax class
 // (-1 in the plain book) and opening balance.
 struct BalanceSheetSide {
   int code;
@@ -82,9 +82,10 @@ struct OpeningBalanceLayout {
 const OpeningBalanceLayout& PlainOpeningBalances();
 const OpeningBalanceLayout& TaxedOpeningBalances();
 
-// The load handler's defaults: headers, codes, preset names, default classes,
-// the three "0" balances and the column widths. Other cells are not touched.
-void LayOutOpeningBalances(Grid& grid, const OpeningBalanceLayout& layout);
+// The cells an opening balance sheet starts from: headers, codes, preset
+// names, default classes and the three "0" balances. Other cells are not
+// touched.
+void WriteOpeningBalanceDefaults(CellTable& table, const OpeningBalanceLayout& layout);
 
 struct CellRef {
   int row;
@@ -109,10 +110,10 @@ struct OpeningTotals {
 
 // The totals of "保　存": the left side's rows 1-23, the right side's rows
 // 1-21 and 23 (事業主貸, 事業主借 and the year's income stay out). Every cell
-// is read before anything is summed into the grid: an empty cell counts as 0,
-// a fraction goes to the nearest whole yen (halves to even). Throws
-// NotANumberError, OutOfRangeError or OverflowError and writes nothing.
-OpeningTotals SumOpeningBalances(const Grid& grid, const OpeningBalanceLayout& layout);
+// is read before anything is summed: an empty cell counts as 0, a fraction
+// goes to the nearest whole yen (halves to even). Throws NotANumberError,
+// OutOfRangeError or OverflowError.
+OpeningTotals SumOpeningBalances(const CellTable& table, const OpeningBalanceLayout& layout);
 
 // An opening-balance cell as whole yen: "" (or blanks only) is 0.
 std::int32_t OpeningBalanceOf(std::string_view cellText);
@@ -150,9 +151,9 @@ struct PLAccountLayout {
 const PLAccountLayout& PlainPLAccounts();
 const PLAccountLayout& TaxedPLAccounts();
 
-// The load handler's defaults: headers, codes, preset names, default classes
-// and the column widths.
-void LayOutPLAccounts(Grid& grid, const PLAccountLayout& layout);
+// The cells a profit-and-loss account list starts from: headers, codes,
+// preset names and default classes.
+void WritePLAccountDefaults(CellTable& table, const PLAccountLayout& layout);
 
 // The row of a user-named line's code (exact text), or none.
 std::optional<int> UserNamedPLRow(std::string_view code);

@@ -16,7 +16,8 @@ struct BookFiles {
   std::string_view voucherNo;        // the next entry number
   std::string_view openingBalances;  // the opening balance sheet
   std::string_view plAccounts;       // the profit-and-loss account list
-  std::string_view taxRate;          // the consumption-tax rate; "" where the book keeps none
+  // The consumption-tax rate; "" where the book keeps none.
+  std::string_view taxRate;
   std::string_view userName;         // shared by both books
 };
 

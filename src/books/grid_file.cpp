@@ -8,25 +8,7 @@
 namespace ledgerdesk {
 namespace {
 
-// Stops the grid's repainting for a bulk copy and turns it back on however
-// the copy ends.
-class RedrawOff {
- public:
-  explicit RedrawOff(Grid& grid) : grid_(grid) { grid_.setRedraw(false); }
-  ~RedrawOff() { grid_.setRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
-
- private:
-  Grid& grid_;
-};
-
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
-
-void HomeCell(Grid& grid) {
-  grid.setCol(0);
-  if (grid.Rows() > 1) grid.setRow(1);
-}
 
 // Whether a cell holds a TAB, CR or LF, which would break the file's columns
 // or lines. All three are control characters, below 0x20, which a cell
@@ -59,18 +41,18 @@ void AppendStorableCell(std::string& out, const std::string& cell) {
 
 }  // namespace
 
-std::string GridFileText(const Grid& grid) {
+std::string GridFileText(const CellTable& cells) {
   // Sized first, so a full book is built without copying it over again.
   std::size_t size = 0;
-  for (int row = 1; row < grid.Rows(); ++row) {
-    for (const std::string& cell : grid.RowCells(row)) size += cell.size() + 1;
+  for (int row = 1; row < cells.Rows(); ++row) {
+    for (const std::string& cell : cells.RowCells(row)) size += cell.size() + 1;
     size += 1;
   }
   std::string text;
   text.reserve(size);
-  for (int row = 1; row < grid.Rows(); ++row) {
+  for (int row = 1; row < cells.Rows(); ++row) {
     bool first = true;
-    for (const std::string& cell : grid.RowCells(row)) {
+    for (const std::string& cell : cells.RowCells(row)) {
       if (!first) text.push_back('\t');
       first = false;
       AppendStorableCell(text, cell);
@@ -80,20 +62,18 @@ std::string GridFileText(const Grid& grid) {
   return text;
 }
 
-void SaveGridFile(Grid& grid, const std::filesystem::path& path) {
-  RedrawOff quiet(grid);
-  ReplaceTextFile(path, GridFileText(grid));
-  HomeCell(grid);
+void SaveGridFile(const CellTable& cells, const std::filesystem::path& path) {
+  ReplaceTextFile(path, GridFileText(cells));
 }
 
-GridFileLoad LoadGridFile(Grid& grid, const std::filesystem::path& path) {
-  return PasteGridFileText(grid, ReadText(path));
+GridFileLoad LoadGridFile(CellTable& cells, const std::filesystem::path& path) {
+  return PasteGridFileText(cells, ReadText(path));
 }
 
-GridFileLoad PasteGridFileText(Grid& grid, std::string_view text) {
-  RedrawOff quiet(grid);
-  grid.setCol(0);
-  const int lastRow = grid.Rows() - 1;
+GridFileLoad PasteGridFileText(CellTable& cells, std::string_view text) {
+  const CellTable::BulkChange quiet(cells);
+  const int lastRow = cells.Rows() - 1;
+  const int lastCol = cells.Cols() - 1;
   GridFileLoad found{.linesTaken = lastRow};
   // Code page 932 holds no U+FFFD: each one in the text stands for bytes it
   // could not read. The line of the first is looked for only if there is one.
@@ -109,13 +89,10 @@ GridFileLoad PasteGridFileText(Grid& grid, std::string_view text) {
     if (k > lastRow) {
       if (line.find_first_not_of('\t') != std::string_view::npos) found.linesBeyondLastRow = true;
     } else {
-      grid.setRow(k);
-      grid.setColSel(grid.Cols() - 1);
-      grid.setClip(line);
+      cells.PasteRow(k, 0, lastCol, line);
     }
     ++k;
   });
-  HomeCell(grid);
   return found;
 }
 

@@ -46,14 +46,6 @@ const JournalLayout& TaxedJournal() {
   return layout;
 }
 
-Grid MakeJournalGrid(const JournalLayout& layout, std::string name) {
-  return Grid(std::move(name), kJournalRows, layout.Cols());
-}
-
-void LayOutJournalGrid(Grid& grid, const JournalLayout& layout) {
-  LayOutColumns(grid, layout.columns);
-}
-
 std::optional<std::string> StoredVoucherNo(const std::filesystem::path& path) {
   std::string number = ReadOneLineFile(path);
   // Anything else would fail every registration: as good as no number, so

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "books/book.h"
-#include "platform/grid.h"
 #include "platform/grid_columns.h"
 
 namespace ledgerdesk {
@@ -32,12 +31,6 @@ struct JournalLayout {
 
 const JournalLayout& PlainJournal();
 const JournalLayout& TaxedJournal();
-
-// A journal grid of the book's shape, not yet laid out.
-Grid MakeJournalGrid(const JournalLayout& layout, std::string name = "MSFlexGrid1");
-
-// Writes the header texts, alignments and widths (the journal screens' load).
-void LayOutJournalGrid(Grid& grid, const JournalLayout& layout);
 
 // The entry number as its file holds it, exactly (a leading blank is kept);
 // none for a missing file, an empty one, or a first line that is not a

@@ -1,9 +1,9 @@
 #include "books/tax_rate_file.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <system_error>
-#include <vector>
 
 #include "common/errors.h"
 #include "common/tax.h"
@@ -18,13 +18,20 @@ double ReadTaxRate(const std::filesystem::path& rateFile) {
   if (!std::filesystem::exists(rateFile, error)) {
     throw NotANumberError("the rate file is missing: " + rateFile.string());
   }
-  const std::vector<std::string> lines = ReadTextLines(rateFile);
-  if (lines.empty() || lines.front().empty()) {
-    throw NotANumberError("the rate file holds no rate: " + rateFile.string());
+  return TaxRateOfText(ReadText(rateFile), rateFile.string());
+}
+
+double TaxRateOfText(std::string_view rateFileText, std::string_view source) {
+  std::optional<std::string_view> firstLine;
+  ForEachLine(rateFileText, [&firstLine](std::string_view line) {
+    if (!firstLine) firstLine = line;
+  });
+  if (!firstLine || firstLine->empty()) {
+    throw NotANumberError("the rate file holds no rate: " + std::string(source));
   }
-  const double rate = TaxRateFromPercentText(lines.front());
+  const double rate = TaxRateFromPercentText(*firstLine);
   if (!std::isfinite(rate) || !(1.0 + rate > 0.0)) {
-    throw OutOfRangeError("the rate leaves no net amount: " + lines.front());
+    throw OutOfRangeError("the rate leaves no net amount: " + std::string(*firstLine));
   }
   return rate;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace ledgerdesk {
 
@@ -18,5 +19,9 @@ namespace ledgerdesk {
 //   the first line is not a number ("8%", "８")   NotANumberError
 //   1 + rate <= 0 (no divisor for NetOfTax)       OutOfRangeError
 double ReadTaxRate(const std::filesystem::path& rateFile);
+
+// The same rules for a rate file's text already read (ReadText); `source`
+// names the file in the errors.
+double TaxRateOfText(std::string_view rateFileText, std::string_view source);
 
 }  // namespace ledgerdesk

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "common/errors.h"
-#include "common/number_text.h"
 
 namespace ledgerdesk {
 
@@ -12,12 +11,6 @@ std::int16_t MonthEndCutoff(int month) {
     throw ProgrammingError("month out of range: " + std::to_string(month));
   }
   return kMonthEndCutoffs[static_cast<std::size_t>(month - 1)];
-}
-
-std::int16_t MonthDayValue(std::string_view text) { return ToInt16(text); }
-
-bool IsOnOrBeforeMonthEnd(std::int16_t monthDay, int month) {
-  return monthDay <= MonthEndCutoff(month);
 }
 
 }  // namespace ledgerdesk

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "common/errors.h"
-#include "common/number_text.h"
 
 namespace ledgerdesk {
 namespace {
@@ -30,10 +29,6 @@ void RunningYenSum::AddValue(double yen) {
     throw OverflowError("yen total out of range");
   }
   total_ = static_cast<std::int32_t>(rounded);
-}
-
-void RunningYenSum::AddAmountText(std::string_view amountText) {
-  AddValue(ToDouble(amountText));
 }
 
 }  // namespace ledgerdesk

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 namespace ledgerdesk {
 
@@ -19,9 +18,6 @@ class RunningYenSum {
 
   // The gross step: adds a value in double precision and rounds the total.
   void AddValue(double yen);
-
-  // Adds an amount text ("10,800"); NotANumberError when it is not a number.
-  void AddAmountText(std::string_view amountText);
 
   std::int32_t Value() const { return total_; }
 

@@ -100,7 +100,7 @@ form2::form2(App& app) : Screen(app, "form2", Book::Plain) {
   });
 }
 
-void form2::Form_Load() { LayOutJournalGrid(MSFlexGrid1, PartsOf(Book::Plain).journal); }
+void form2::Form_Load() { LayOutColumns(MSFlexGrid1, PartsOf(Book::Plain).journal.columns); }
 
 int form2::PendingCorrectionRow() const {
   if (!recalledRow_ || Label12.Caption() != NumberText(*recalledRow_)) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "app/screen.h"
 #include "books/book_parts.h"
@@ -48,7 +49,7 @@ class form2 : public Screen {
   // Hidden: the next new entry number. Differs from Label12 while a recalled
   // line waits for its correction.
   Label Label13{"Label13", "Label13"};
-  Grid MSFlexGrid1 = MakeJournalGrid(PartsOf(Book::Plain).journal);
+  Grid MSFlexGrid1{"MSFlexGrid1", kJournalRows, PartsOf(Book::Plain).journal.Cols()};
   CommandButton Command8{"Command8", "有料サポート窓口"};
 
   void Form_Load();
@@ -58,6 +59,9 @@ class form2 : public Screen {
   // The check before a registration: 0, or the first of date, debit code,
   // credit code and amount (1-4) that is not a 32-bit number.
   std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
+  // The labels that show the next entry number when the book is opened:
+  // both alike, the next new number and no correction pending.
+  std::vector<Label*> VoucherNoLabels() { return {&Label12, &Label13}; }
   void Command1_Click();  // "ＯＫ": register a new line or store the recalled one
   void Command2_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command3_Click();  // "ヘルプ"

@@ -72,15 +72,13 @@ Form24::Form24(App& app) : Screen(app, "Form24", Book::Taxed) {
 }
 
 void Form24::Form_Load() {
-  LayOutJournalGrid(MSFlexGrid1, PartsOf(Book::Taxed).journal);
+  LayOutColumns(MSFlexGrid1, PartsOf(Book::Taxed).journal.columns);
   for (ListBox* list : {&List1, &List2}) {
     for (std::string_view taxClass : kTaxClasses) list->AddItem(std::string(taxClass));
   }
 }
 
-bool Form24::CorrectionPending() const {
-  return Label14.Caption() == kCorrectionPending && recalledRow_.has_value();
-}
+bool Form24::CorrectionPending() const { return recalledRow_.has_value(); }
 
 void Form24::RefuseRegistration() {
   app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
@@ -102,7 +100,7 @@ void Form24::Command2_Click() {
   }
   Label4.setCaption("");
   if (RefuseUnstorableText(boxes.description.Text())) return;
-  if (Label14.Caption() == kCorrectionPending) {
+  if (CorrectionPending()) {
     RefuseRegistration();
     return;
   }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/screen.h"
 #include "books/book_parts.h"
@@ -54,7 +55,7 @@ class Form24 : public Screen {
   CommandButton Command1{"Command1", "画面元帳"};
   CommandButton Command3{"Command3", "メニュー"};
   CommandButton Command5{"Command5", "ヘルプ"};
-  Grid MSFlexGrid1 = MakeJournalGrid(PartsOf(Book::Taxed).journal);
+  Grid MSFlexGrid1{"MSFlexGrid1", kJournalRows, PartsOf(Book::Taxed).journal.Cols()};
 
   void Form_Load();
   // The book's journal as this screen holds it; the menus load it through
@@ -63,6 +64,8 @@ class Form24 : public Screen {
   // The check before a registration: 0, or the first of date, debit code,
   // credit code and amount (1-4) that is not a 32-bit number.
   std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
+  // The label that shows the next entry number when the book is opened.
+  std::vector<Label*> VoucherNoLabels() { return {&Label15}; }
   void Command2_Click();  // "OK": register a new line
   void Command4_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command6_Click();  // "修正OK": store the recalled line

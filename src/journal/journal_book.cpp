@@ -1,6 +1,7 @@
 #include "journal/journal_book.h"
 
 #include "app/screen.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "common/errors.h"

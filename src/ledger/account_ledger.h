@@ -8,7 +8,7 @@
 #include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_listing.h"
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 
 namespace ledgerdesk {
 
@@ -16,9 +16,9 @@ namespace ledgerdesk {
 // sheet and the names, as the screens hold them at the press.
 struct AccountLedgerSources {
   Book book;
-  const Grid& journal;
+  const CellTable& journal;
   const JournalLayout& journalLayout;
-  const Grid& openingBalances;
+  const CellTable& openingBalances;
   const OpeningBalanceLayout& openingLayout;
   const AccountChart& chart;
   const LedgerLayout& ledger;
@@ -33,9 +33,8 @@ inline constexpr std::string_view kLedgerCodeError = "科目コードエラー";
 // the code on both sides is listed twice, once per side. The taxed book shows
 // a "課税" side's amount net of tax at the rate `readTaxRate` gives, asked
 // once and only when a listed side is "課税"; an account without one lists
-// without a rate. An empty box lists nothing and names the
-// error in the label. Throws on any input it cannot use, having changed
-// nothing.
+// without a rate. An empty box lists nothing and names the error in the
+// label. Throws on any input it cannot use, having changed nothing.
 LedgerListing BuildAccountLedger(const AccountLedgerSources& sources, std::string_view codeText,
                                  const std::function<double()>& readTaxRate);
 

@@ -15,12 +15,12 @@ const LedgerLayout& LedgerScreen::Layout() const {
   return ScreensOf(book_).ledger;
 }
 
-const Grid& LedgerScreen::Journal() const {
-  return ScreensOf(book_).journal(app_);
+const CellTable& LedgerScreen::Journal() const {
+  return ScreensOf(book_).journal(app_).Cells();
 }
 
 void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
-  const Grid& openingBalances = ScreensOf(book_).openingBalances(app_);
+  const CellTable& openingBalances = app_.tables(book_).openingBalances;
   const AccountChart chart = AccountChartOf(app_, book_);
   const AccountLedgerSources sources{book_,
                                      Journal(),

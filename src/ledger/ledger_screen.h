@@ -34,7 +34,7 @@ class LedgerScreen : public Screen {
   void PrintListing(const Label& name, const Grid& grid);
 
  private:
-  const Grid& Journal() const;
+  const CellTable& Journal() const;
 
   Book book_;
 };

@@ -49,9 +49,7 @@ const TaxLedgerRules& RulesOf(TaxLedger ledger) {
 
 }  // namespace
 
-std::string_view TaxLedgerCaption(TaxLedger ledger) { return RulesOf(ledger).caption; }
-
-LedgerListing BuildTaxLedger(TaxLedger ledger, const Grid& journal, const JournalLayout& j,
+LedgerListing BuildTaxLedger(TaxLedger ledger, const CellTable& journal, const JournalLayout& j,
                              const LedgerLayout& l, double taxRate) {
   const TaxLedgerRules& rules = RulesOf(ledger);
   const auto at = [](int col) { return static_cast<std::size_t>(col); };

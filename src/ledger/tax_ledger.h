@@ -5,7 +5,7 @@
 #include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
 #include "ledger/ledger_listing.h"
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 
 namespace ledgerdesk {
 
@@ -15,18 +15,15 @@ enum class TaxLedger {
   OutputTax,  // "仮受消費税", account 430
 };
 
-// The ledger's name, for the name label and the printed title.
-std::string_view TaxLedgerCaption(TaxLedger ledger);
-
 // The tax ledger over the taxed journal: every side posted to the tax account
 // itself with its full amount, and every "課税" side of an account that the
 // ledger collects (TaxPartAccountOf: input tax any code below 640 or above
 // 730, output tax the income lines 700 to 720) with that one line's tax part
-// at `taxRate`. In date
-// order under an opening row at 0, with a running balance; only the label when
-// nothing qualifies. Throws on an amount or code it cannot read, having
-// changed nothing.
-LedgerListing BuildTaxLedger(TaxLedger ledger, const Grid& journal, const JournalLayout& journalLayout,
-                             const LedgerLayout& ledgerLayout, double taxRate);
+// at `taxRate`. In date order under an opening row at 0, with a running
+// balance; only the label when nothing qualifies. Throws on an amount or code
+// it cannot read, having changed nothing.
+LedgerListing BuildTaxLedger(TaxLedger ledger, const CellTable& journal,
+                             const JournalLayout& journalLayout, const LedgerLayout& ledgerLayout,
+                             double taxRate);
 
 }  // namespace ledgerdesk

@@ -173,7 +173,8 @@ class Cp932Tables {
     std::size_t start = 0;
     for (std::size_t index : indices) {
       const std::size_t end = output.find('\n', start);
-      if (end == std::string::npos) return;  // the tables stay partial; ToUtf8 stays correct
+      // The tables stay partial; ToUtf8 stays correct.
+      if (end == std::string::npos) return;
       const std::string_view utf8 = std::string_view(output).substr(start, end - start);
       if (IsOneCharacter(utf8)) {
         pairs_[index] = BytesOf(utf8);

@@ -1,5 +1,7 @@
 #include "platform/form.h"
 
+#include <utility>
+
 namespace ledgerdesk {
 
 void Form::setCaption(std::string caption) {
@@ -28,9 +30,9 @@ void Form::AddCaptionedRow(std::initializer_list<Captioned> widgets) {
   layout_.push_back(std::move(row));
 }
 
-void Form::PlaceWidgets(InnerArea area, std::initializer_list<Placed> places) {
+void Form::PlaceWidgets(InnerArea area, std::vector<Placed> places) {
   area_ = area;
-  places_ = places;
+  places_ = std::move(places);
 }
 
 std::optional<Place> Form::PlaceOf(const Widget& widget) const {

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/place.h"
@@ -73,6 +74,7 @@ class Form {
  protected:
   // Appends one row of widgets, left to right.
   void AddRow(std::initializer_list<Widget*> widgets) { layout_.emplace_back(widgets); }
+  void AddRow(Row widgets) { layout_.push_back(std::move(widgets)); }
 
   // Appends one row of widgets, each with its caption label directly above
   // it (nullptr for none), as entry fields under their headings.
@@ -85,9 +87,9 @@ class Form {
   // Draws the screen as a picture: the window's inner area and every
   // widget's place in it. Called once, where the screen is made, in place of
   // rows.
-  void PlaceWidgets(InnerArea area, std::initializer_list<Placed> places);
+  void PlaceWidgets(InnerArea area, std::vector<Placed> places);
 
-  void SetTabOrder(std::initializer_list<Widget*> widgets) { tabOrder_ = widgets; }
+  void SetTabOrder(std::vector<Widget*> widgets) { tabOrder_ = std::move(widgets); }
 
  private:
   void Notify(Event event) const;

@@ -1,144 +1,91 @@
 #include "platform/grid.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "common/errors.h"
-#include "common/number_text.h"
 
 namespace ledgerdesk {
-namespace {
-
-constexpr std::size_t kPlainDigitsReadAtOnce = 15;
-
-}  // namespace
-
-GridSortKey GridSortKeyOf(const std::string& cell) {
-  if (cell.empty()) return {0, 0.0, {}};
-  // Dates and entry numbers are digits alone: a value read at once, exact
-  // in a double up to fifteen digits.
-  if (cell.size() <= kPlainDigitsReadAtOnce &&
-      std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-    std::int64_t value = 0;
-    for (const char c : cell) value = value * 10 + (c - '0');
-    return {1, static_cast<double>(value), {}};
-  }
-  if (auto number = TryToDouble(cell)) return {1, *number, {}};
-  return {2, 0.0, cell};
-}
-
-int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b) {
-  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
-  if (a.kind == 1) return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
-  if (a.kind == 2) return a.text.compare(b.text);
-  return 0;
-}
-
 Grid::Grid(std::string name, int rows, int cols, int fixedRows, int fixedCols)
-    : Widget(std::move(name)),
-      rows_(rows),
-      cols_(cols),
+    : Widget(name),
+      ownCells_(std::make_unique<CellTable>(std::move(name), std::max(rows, 1), std::max(cols, 1))),
+      cells_(ownCells_.get()),
+      subscription_(0),
       fixedRows_(fixedRows),
-      fixedCols_(fixedCols),
-      cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)),
-      colWidths_(static_cast<std::size_t>(cols), kDefaultColWidth),
-      colAlignments_(static_cast<std::size_t>(cols), ColumnAlignment::General),
-      row_(std::min(fixedRows, rows - 1)),
-      col_(std::min(fixedCols, cols - 1)),
-      rowSel_(row_),
-      colSel_(col_) {
-  if (rows < 1 || cols < 1 || fixedRows < 0 || fixedCols < 0 || fixedRows > rows ||
-      fixedCols > cols) {
+      fixedCols_(fixedCols) {
+  if (rows < 1 || cols < 1) throw ProgrammingError("grid shape out of range");
+  Shape();
+}
+
+Grid::Grid(std::string name, CellTable& cells, int fixedRows, int fixedCols)
+    : Widget(std::move(name)),
+      cells_(&cells),
+      subscription_(0),
+      fixedRows_(fixedRows),
+      fixedCols_(fixedCols) {
+  Shape();
+}
+
+Grid::~Grid() { cells_->UnsubscribeCells(subscription_); }
+
+void Grid::Shape() {
+  const int rows = cells_->Rows();
+  const int cols = cells_->Cols();
+  if (fixedRows_ < 0 || fixedCols_ < 0 || fixedRows_ > rows || fixedCols_ > cols) {
     throw ProgrammingError("grid shape out of range");
   }
+  colWidths_.assign(static_cast<std::size_t>(cols), kDefaultColWidth);
+  colAlignments_.assign(static_cast<std::size_t>(cols), ColumnAlignment::General);
+  row_ = rowSel_ = std::min(fixedRows_, rows - 1);
+  col_ = colSel_ = std::min(fixedCols_, cols - 1);
+  subscription_ = cells_->SubscribeCells([this](int row, int col) { CellsChanged(row, col); });
 }
 
 void Grid::CheckRow(int row) const {
-  if (row < 0 || row >= rows_) {
+  if (row < 0 || row >= Rows()) {
     throw ProgrammingError(Name() + ": no row " + std::to_string(row));
   }
 }
 
 void Grid::CheckCol(int col) const {
-  if (col < 0 || col >= cols_) {
+  if (col < 0 || col >= Cols()) {
     throw ProgrammingError(Name() + ": no column " + std::to_string(col));
   }
 }
 
-std::size_t Grid::Index(int row, int col) const {
-  CheckRow(row);
-  CheckCol(col);
-  return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-         static_cast<std::size_t>(col);
-}
-
-std::uint64_t Grid::NextRevision() {
-  static std::uint64_t last = 0;
-  return ++last;
-}
-
-void Grid::CellChanged(int row, int col) {
-  revision_ = NextRevision();
+void Grid::CellsChanged(int row, int col) {
+  if (row < 0) {
+    // The table may have another shape now: the display follows it before
+    // anyone is told.
+    const auto cols = static_cast<std::size_t>(Cols());
+    colWidths_.resize(cols, kDefaultColWidth);
+    colAlignments_.resize(cols, ColumnAlignment::General);
+    row_ = std::min(row_, Rows() - 1);
+    rowSel_ = std::min(rowSel_, Rows() - 1);
+    col_ = std::min(col_, Cols() - 1);
+    colSel_ = std::min(colSel_, Cols() - 1);
+    frozenCols_ = std::min(frozenCols_, Cols());
+    if (rowInSight_ >= Rows()) rowInSight_.reset();
+  }
   if (!redraw_) return;
   for (const auto& observer : cellObservers_) observer(row, col);
-}
-
-void Grid::WholeGridChanged() {
-  revision_ = NextRevision();
-  if (!redraw_) return;
-  for (const auto& observer : cellObservers_) observer(-1, -1);
-  Changed();
+  if (row < 0) Changed();
 }
 
 void Grid::setRows(int rows) {
   if (rows < 1 || rows < fixedRows_) throw ProgrammingError(Name() + ": row count out of range");
-  cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
-  rows_ = rows;
-  row_ = std::min(row_, rows_ - 1);
-  rowSel_ = std::min(rowSel_, rows_ - 1);
-  if (rowInSight_ >= rows_) rowInSight_.reset();
-  WholeGridChanged();
+  cells_->setRows(rows);
 }
 
 void Grid::setCols(int cols) {
   if (cols < 1 || cols < fixedCols_) throw ProgrammingError(Name() + ": column count out of range");
-  std::vector<std::string> cells(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
-  const int keep = std::min(cols, cols_);
-  for (int r = 0; r < rows_; ++r) {
-    for (int c = 0; c < keep; ++c) {
-      cells[static_cast<std::size_t>(r) * cols + c] = std::move(cells_[Index(r, c)]);
-    }
-  }
-  cells_ = std::move(cells);
-  cols_ = cols;
-  colWidths_.resize(static_cast<std::size_t>(cols), kDefaultColWidth);
-  colAlignments_.resize(static_cast<std::size_t>(cols), ColumnAlignment::General);
-  col_ = std::min(col_, cols_ - 1);
-  colSel_ = std::min(colSel_, cols_ - 1);
-  frozenCols_ = std::min(frozenCols_, cols_);
-  WholeGridChanged();
+  cells_->setCols(cols);
 }
 
 void Grid::setFrozenCols(int cols) {
-  if (cols < 0 || cols > cols_) throw ProgrammingError(Name() + ": frozen columns out of range");
+  if (cols < 0 || cols > Cols()) throw ProgrammingError(Name() + ": frozen columns out of range");
   if (frozenCols_ == cols) return;
   frozenCols_ = cols;
   Changed();
-}
-
-const std::string& Grid::TextMatrix(int row, int col) const { return cells_[Index(row, col)]; }
-
-std::span<const std::string> Grid::RowCells(int row) const {
-  CheckRow(row);
-  return std::span<const std::string>(cells_).subspan(static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_),
-                                                      static_cast<std::size_t>(cols_));
-}
-
-void Grid::setTextMatrix(int row, int col, std::string text) {
-  auto& cell = cells_[Index(row, col)];
-  if (cell == text) return;
-  cell = std::move(text);
-  CellChanged(row, col);
 }
 
 void Grid::setRow(int row) {
@@ -177,7 +124,7 @@ std::string Grid::Clip() const {
     if (r > top) clip.push_back('\r');
     for (int c = left; c <= right; ++c) {
       if (c > left) clip.push_back('\t');
-      clip += cells_[Index(r, c)];
+      clip += TextMatrix(r, c);
     }
   }
   return clip;
@@ -188,84 +135,28 @@ void Grid::setClip(std::string_view clip) {
   const int bottom = std::max(row_, rowSel_);
   const int left = std::min(col_, colSel_);
   const int right = std::max(col_, colSel_);
-  int r = top;
   std::size_t lineStart = 0;
-  while (r <= bottom) {
-    std::size_t lineEnd = clip.find('\r', lineStart);
-    const std::string_view line =
-        clip.substr(lineStart, lineEnd == std::string_view::npos ? std::string_view::npos
-                                                                 : lineEnd - lineStart);
-    int c = left;
-    std::size_t cellStart = 0;
-    while (c <= right) {
-      const std::size_t tab = line.find('\t', cellStart);
-      const std::string_view cell = line.substr(
-          cellStart, tab == std::string_view::npos ? std::string_view::npos : tab - cellStart);
-      // Assigned in place: a reload of an unchanged file allocates nothing.
-      auto& stored = cells_[Index(r, c)];
-      if (stored != cell) {
-        stored.assign(cell);
-        CellChanged(r, c);
-      }
-      ++c;
-      if (tab == std::string_view::npos) break;
-      cellStart = tab + 1;
-    }
-    ++r;
+  for (int r = top; r <= bottom; ++r) {
+    const std::size_t lineEnd = clip.find('\r', lineStart);
+    cells_->PasteRow(r, left, right, clip.substr(lineStart, lineEnd == std::string_view::npos
+                                                                ? std::string_view::npos
+                                                                : lineEnd - lineStart));
     if (lineEnd == std::string_view::npos) break;
     lineStart = lineEnd + 1;
   }
-}
-
-void Grid::Clear() {
-  for (auto& cell : cells_) cell.clear();
-  WholeGridChanged();
 }
 
 void Grid::setSort(int order) {
   if (order != kSortGenericAscending) {
     throw ProgrammingError(Name() + ": unknown sort order " + std::to_string(order));
   }
-  const int left = std::min(col_, colSel_);
-  const int right = std::max(col_, colSel_);
-  const int first = fixedRows_;
-  const int count = rows_ - first;
-  if (count < 2) return;
-
-  // Sort row numbers on precomputed keys, then move the rows once.
-  const int keyCols = right - left + 1;
-  std::vector<GridSortKey> keys(static_cast<std::size_t>(count) * keyCols);
-  for (int i = 0; i < count; ++i) {
-    for (int k = 0; k < keyCols; ++k) {
-      keys[static_cast<std::size_t>(i) * keyCols + k] =
-          GridSortKeyOf(cells_[Index(first + i, left + k)]);
-    }
-  }
-  std::vector<int> rowOrder(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) rowOrder[i] = i;
-  std::stable_sort(rowOrder.begin(), rowOrder.end(), [&](int a, int b) {
-    for (int k = 0; k < keyCols; ++k) {
-      const int cmp = CompareGridSortKeys(keys[static_cast<std::size_t>(a) * keyCols + k],
-                                          keys[static_cast<std::size_t>(b) * keyCols + k]);
-      if (cmp != 0) return cmp < 0;
-    }
-    return false;
-  });
-  std::vector<std::string> sorted(static_cast<std::size_t>(count) * cols_);
-  for (int i = 0; i < count; ++i) {
-    for (int c = 0; c < cols_; ++c) {
-      sorted[static_cast<std::size_t>(i) * cols_ + c] = std::move(cells_[Index(first + rowOrder[i], c)]);
-    }
-  }
-  std::move(sorted.begin(), sorted.end(),
-            cells_.begin() + static_cast<std::ptrdiff_t>(first) * cols_);
-  WholeGridChanged();
+  cells_->SortRows(fixedRows_, std::min(col_, colSel_), std::max(col_, colSel_));
 }
 
 void Grid::setRedraw(bool redraw) {
   if (redraw_ == redraw) return;
   redraw_ = redraw;
-  if (redraw_) WholeGridChanged();
+  if (redraw_) CellsChanged(-1, -1);
 }
 
 int Grid::ColWidth(int col) const {
@@ -300,8 +191,6 @@ void Grid::setForeColor(unsigned rgb) { SetColour(foreColor_, rgb); }
 
 void Grid::setBackColorFixed(unsigned rgb) { SetColour(backColorFixed_, rgb); }
 
-void Grid::setForeColorFixed(unsigned rgb) { SetColour(foreColorFixed_, rgb); }
-
 void Grid::setBackColorSel(unsigned rgb) { SetColour(backColorSel_, rgb); }
 
 void Grid::setForeColorSel(unsigned rgb) { SetColour(foreColorSel_, rgb); }
@@ -311,5 +200,14 @@ void Grid::setBackColorBkg(unsigned rgb) { SetColour(backColorBkg_, rgb); }
 void Grid::setGridColor(unsigned rgb) { SetColour(gridColor_, rgb); }
 
 void Grid::setGridColorFixed(unsigned rgb) { SetColour(gridColorFixed_, rgb); }
+
+void LayOutColumns(Grid& grid, std::span<const GridColumn> columns) {
+  for (int col = 0; col < static_cast<int>(columns.size()); ++col) {
+    const GridColumn& column = columns[static_cast<std::size_t>(col)];
+    grid.setTextMatrix(0, col, std::string(column.header));
+    grid.setColAlignment(col, column.alignment);
+    grid.setColWidth(col, column.width);
+  }
+}
 
 }  // namespace ledgerdesk

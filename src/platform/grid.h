@@ -2,50 +2,47 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/cell_table.h"
+#include "platform/grid_columns.h"
 #include "platform/widget.h"
 
 namespace ledgerdesk {
-
-enum class ColumnAlignment { General, LeftCenter, CenterCenter, RightCenter };
-
-// A column's width in twips until the screen sets one.
-inline constexpr int kDefaultColWidth = 960;
 
 // The grid sort order the screens use: ascending, cells compared as numbers
 // when both read as numbers, otherwise as text, an empty cell before any value.
 inline constexpr int kSortGenericAscending = 1;
 
-// One cell as the generic sort sees it, for code that orders rows of cells
-// the way the grid does without building a grid. It refers to the cell's
-// text, which must outlive it.
-struct GridSortKey {
-  int kind;  // 0 empty, 1 number, 2 text
-  double number;
-  std::string_view text;
-};
-GridSortKey GridSortKeyOf(const std::string& cell);
-// A strict weak order: empty cells, then numbers by value, then texts.
-int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b);
-
-// A table of text cells with fixed header rows, a current cell and a selection
-// that runs from (Row, Col) to (RowSel, ColSel). Every cell is text; a cell,
-// row or column outside the grid is a ProgrammingError.
+// A table of text cells as a screen shows it: the cells themselves are a
+// CellTable, which the grid owns or shows for its owner; the grid adds what
+// only the screens and the front end touch: fixed header rows, a current
+// cell and a selection that runs from (Row, Col) to (RowSel, ColSel), column
+// widths, alignments and colours. A cell, row or column outside the grid is a
+// ProgrammingError.
 class Grid : public Widget {
  public:
   // Told which cell changed; row -1 means "the whole grid".
-  using CellObserver = std::function<void(int row, int col)>;
+  using CellObserver = CellTable::CellObserver;
 
+  // A grid with cells of its own.
   Grid(std::string name, int rows, int cols, int fixedRows = 1, int fixedCols = 0);
+  // A grid that shows a table held elsewhere, which outlives the grid.
+  Grid(std::string name, CellTable& cells, int fixedRows = 1, int fixedCols = 0);
+  ~Grid() override;
 
-  int Rows() const { return rows_; }
+  // The cells, for the code that reads or writes them without showing them.
+  CellTable& Cells() { return *cells_; }
+  const CellTable& Cells() const { return *cells_; }
+
+  int Rows() const { return cells_->Rows(); }
   void setRows(int rows);  // keeps the cells of the rows that remain
-  int Cols() const { return cols_; }
+  int Cols() const { return cells_->Cols(); }
   void setCols(int cols);
   int FixedRows() const { return fixedRows_; }
   int FixedCols() const { return fixedCols_; }
@@ -55,10 +52,12 @@ class Grid : public Widget {
   int FrozenCols() const { return frozenCols_; }
   void setFrozenCols(int cols);  // ProgrammingError outside 0 .. Cols()
 
-  const std::string& TextMatrix(int row, int col) const;
+  const std::string& TextMatrix(int row, int col) const { return cells_->TextMatrix(row, col); }
   // The Cols() cells of a row, column 0 first, for code that stores rows whole.
-  std::span<const std::string> RowCells(int row) const;
-  void setTextMatrix(int row, int col, std::string text);
+  std::span<const std::string> RowCells(int row) const { return cells_->RowCells(row); }
+  void setTextMatrix(int row, int col, std::string text) {
+    cells_->setTextMatrix(row, col, std::move(text));
+  }
 
   // Setting Row (Col) also makes it the selection's end row (column).
   int Row() const { return row_; }
@@ -79,7 +78,7 @@ class Grid : public Widget {
   void setClip(std::string_view clip);
 
   // Empties every cell, the header rows included.
-  void Clear();
+  void Clear() { cells_->Clear(); }
 
   // Sorts every row below the header rows, comparing the columns from Col to
   // ColSel in order. Only kSortGenericAscending is known.
@@ -103,7 +102,6 @@ class Grid : public Widget {
   std::optional<unsigned> BackColorFixed() const { return backColorFixed_; }
   void setBackColorFixed(unsigned rgb);
   std::optional<unsigned> ForeColorFixed() const { return foreColorFixed_; }
-  void setForeColorFixed(unsigned rgb);
   std::optional<unsigned> BackColorSel() const { return backColorSel_; }
   void setBackColorSel(unsigned rgb);
   std::optional<unsigned> ForeColorSel() const { return foreColorSel_; }
@@ -127,32 +125,28 @@ class Grid : public Widget {
   using RowObserver = std::function<void(int row)>;
   void SubscribeShowRow(RowObserver observer) { showRowObservers_.push_back(std::move(observer)); }
 
-  // A number that changes whenever a cell, the row count or the column count
-  // changes, and that no other grid ever had: what a reader derives from the
-  // cells stays good for as long as the number stays the same.
-  std::uint64_t Revision() const { return revision_; }
+  // The cells' revision (CellTable::Revision).
+  std::uint64_t Revision() const { return cells_->Revision(); }
 
  private:
-  static std::uint64_t NextRevision();
-  std::size_t Index(int row, int col) const;
+  void Shape();
   void CheckRow(int row) const;
   void CheckCol(int col) const;
-  void CellChanged(int row, int col);
+  void CellsChanged(int row, int col);
   void SetColour(std::optional<unsigned>& colour, unsigned rgb);
-  void WholeGridChanged();
 
-  int rows_;
-  int cols_;
+  std::unique_ptr<CellTable> ownCells_;
+  CellTable* cells_;
+  int subscription_;
   int fixedRows_;
   int fixedCols_;
   int frozenCols_ = 0;
-  std::vector<std::string> cells_;
   std::vector<int> colWidths_;
   std::vector<ColumnAlignment> colAlignments_;
-  int row_;
-  int col_;
-  int rowSel_;
-  int colSel_;
+  int row_ = 0;
+  int col_ = 0;
+  int rowSel_ = 0;
+  int colSel_ = 0;
   bool redraw_ = true;
   std::optional<unsigned> foreColor_;
   std::optional<unsigned> backColorFixed_;
@@ -165,7 +159,10 @@ class Grid : public Widget {
   std::vector<CellObserver> cellObservers_;
   std::optional<int> rowInSight_;
   std::vector<RowObserver> showRowObservers_;
-  std::uint64_t revision_ = NextRevision();
 };
+
+// Writes each column's header into row 0 and sets its width and alignment:
+// what a screen's load handler does to its grid.
+void LayOutColumns(Grid& grid, std::span<const GridColumn> columns);
 
 }  // namespace ledgerdesk

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <span>
 #include <string_view>
 
-#include "platform/grid.h"
-
 namespace ledgerdesk {
+
+enum class ColumnAlignment { General, LeftCenter, CenterCenter, RightCenter };
+
+// A column's width in twips until the screen sets one.
+inline constexpr int kDefaultColWidth = 960;
 
 // One column of a screen's grid as its load handler lays it out.
 struct GridColumn {
@@ -21,8 +23,5 @@ struct GridColumn {
 constexpr int TextColumnTwips(int chars, double points = 9) {
   return static_cast<int>(chars * points * 20) + 120;
 }
-
-// Writes each column's header into row 0 and sets its width and alignment.
-void LayOutColumns(Grid& grid, std::span<const GridColumn> columns);
 
 }  // namespace ledgerdesk

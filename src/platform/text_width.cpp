@@ -36,13 +36,6 @@ std::string LeftChars(std::string_view text, int count) {
   return std::string(text.substr(0, OffsetOfChar(text, count)));
 }
 
-std::string RightChars(std::string_view text, int count) {
-  const int total = CharCount(text);
-  if (count >= total) return std::string(text);
-  if (count <= 0) return {};
-  return std::string(text.substr(OffsetOfChar(text, total - count)));
-}
-
 int DisplayColumns(std::string_view text) {
   int columns = 0;
   const auto* src = reinterpret_cast<const unsigned char*>(text.data());

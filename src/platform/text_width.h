@@ -14,9 +14,6 @@ int CharCount(std::string_view text);
 // The first `count` characters (the whole text when it is shorter).
 std::string LeftChars(std::string_view text, int count);
 
-// The last `count` characters (the whole text when it is shorter).
-std::string RightChars(std::string_view text, int count);
-
 // Columns the text takes in code page 932: one for ASCII and half-width
 // katakana, two for every other (full-width) character.
 int DisplayColumns(std::string_view text);

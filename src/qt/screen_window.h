@@ -9,8 +9,9 @@
 namespace ledgerdesk::qt {
 
 // The top-level window of one screen: the screen's widgets at their places
-// (or in its rows), each mirrored by a Qt widget named after it. Typing, list clicks, grid
-// selection and button clicks go back to the screen's own widgets.
+// (or in its rows), each mirrored by a Qt widget named after it. Typing,
+// list clicks, grid selection and button clicks go back to the screen's own
+// widgets.
 class ScreenWindow : public QWidget {
   Q_OBJECT
 

@@ -6,7 +6,9 @@
 #include <system_error>
 #include <vector>
 
-#include "books/grid_file_loads.h"
+#include "app/grid_file_loads.h"
+#include "app/shown_grid_file.h"
+#include "books/grid_file.h"
 #include "common/errors.h"
 #include "platform/code_page.h"
 #include "platform/system_error_text.h"
@@ -60,7 +62,7 @@ void AccountScreen::StoreWithTotals(Grid& grid, const OpeningBalanceLayout& layo
                                     std::string_view file, Label& warning) {
   if (RefuseStoringOverFileNotReadWhole(file) || RefuseUnstorableCells(grid)) return;
   OpeningTotals totals{};
-  if (!Guarded([&] { totals = SumOpeningBalances(grid, layout); })) return;
+  if (!Guarded([&] { totals = SumOpeningBalances(grid.Cells(), layout); })) return;
 
   const std::string oldLeft = grid.TextMatrix(kTotalsRow, layout.left.amount);
   const std::string oldRight = grid.TextMatrix(kTotalsRow, layout.right.amount);

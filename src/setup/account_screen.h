@@ -6,6 +6,7 @@
 #include "books/account_tables.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "platform/print_layout.h"
 
 namespace ledgerdesk {
 

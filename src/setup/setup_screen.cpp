@@ -3,6 +3,7 @@
 #include <optional>
 #include <system_error>
 
+#include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "books/data_files.h"
 #include "books/grid_file.h"
@@ -48,31 +49,47 @@ std::string CreatedFileText(std::string_view name) {
   return text;
 }
 
-bool SetupScreen::StoreUserName(const TextBox& name) {
-  if (RefuseUnstorableText(name.Text())) return false;
-  return ReportingSystemErrors(
-      [&] { WriteOneLineFile(app_.Path(data_files::kUserName), name.Text()); });
+SetupScreen::SetupScreen(App& app, std::string name, Book book)
+    : Screen(app, std::move(name), book), look_(SetupScreenLookOf(book)) {
+  for (Form::Row& row : ArrangedRows(*this, look_.rows)) AddRow(std::move(row));
 }
 
-void SetupScreen::CreateFileThroughDialog(const TextBox& name, std::string_view titlePrefix) {
+void SetupScreen::StoreName() { StoreUserName(); }
+
+void SetupScreen::CreateFile() {
   const auto chosen = app_.desktop().ShowSaveDialog(std::string(kCreateFileFilter), creationPath_);
   if (!chosen) return;
   creationPath_ = *chosen;
-  CreateDataFile(name);
+  CreateDataFile();
   // The title names the chosen file even when it could not be written.
-  setCaption(std::string(titlePrefix) + creationPath_.string());
+  setCaption(std::string(look_.createdTitle) + creationPath_.string());
 }
 
-void SetupScreen::CreateDataFile(const TextBox& name) {
+void SetupScreen::OpenAccounts() { GoTo(look_.accounts(app_)); }
+
+void SetupScreen::OpenAccountsStoringName() {
+  look_.accounts(app_).Show();
+  StoreUserName();
+}
+
+void SetupScreen::BackToMenu() { GoTo(BookMenu(app_, *OwnBook())); }
+
+bool SetupScreen::StoreUserName() {
+  if (RefuseUnstorableText(Text1.Text())) return false;
+  return ReportingSystemErrors(
+      [&] { WriteOneLineFile(app_.Path(data_files::kUserName), Text1.Text()); });
+}
+
+void SetupScreen::CreateDataFile() {
   const std::optional<std::string_view> dataFile = DataFileAt(app_, creationPath_);
   if (dataFile == data_files::kUserName) {
-    StoreUserName(name);
+    StoreUserName();
   } else if (dataFile) {
     // The name and its blanks would stand where the book looks for its
     // first code, number or entry.
     ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, ""); });
-  } else if (!RefuseUnstorableText(name.Text())) {
-    ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, CreatedFileText(name.Text())); });
+  } else if (!RefuseUnstorableText(Text1.Text())) {
+    ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, CreatedFileText(Text1.Text())); });
   }
 }
 

@@ -1,21 +1,13 @@
 #pragma once
 
-#include "app/screen.h"
-#include "platform/controls.h"
-#include "shell/journal_help_text.h"
+#include "shell/journal_help_page.h"
 
 namespace ledgerdesk {
 
 // Help page of the plain journal screen; opens on top of it.
-class Form16 : public Screen {
+class Form16 final : public JournalHelpPage {
  public:
   explicit Form16(App& app);
-
-  Label Label1{"Label1", kJournalHelpEntry};
-  Label Label4{"Label4", kJournalHelpDescription};
-  CommandButton Command1{"Command1", "閉じる"};
-
-  void Command1_Click();
 };
 
 }  // namespace ledgerdesk

@@ -81,8 +81,4 @@ const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet() {
   return layout;
 }
 
-void LayOutAnnualPLGrid(Grid& grid, const AnnualPLLayout& layout) {
-  LayOutColumns(grid, layout.columns);
-}
-
 }  // namespace ledgerdesk

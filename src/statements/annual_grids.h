@@ -2,9 +2,8 @@
 
 #include <vector>
 
-#include "platform/grid.h"
 #include "platform/grid_columns.h"
-#include "platform/print_layout.h"
+#include "platform/print_columns.h"
 #include "statements/balance_sheet_layout.h"
 
 namespace ledgerdesk {
@@ -32,9 +31,5 @@ using AnnualBalanceSheetLayout = BalanceSheetStatementLayout;
 
 const AnnualBalanceSheetLayout& PlainAnnualBalanceSheet();
 const AnnualBalanceSheetLayout& TaxedAnnualBalanceSheet();
-
-// The profit and loss's load handler: headers and widths. The balance sheet
-// lays out its grid with LayOutBalanceSheetStatement.
-void LayOutAnnualPLGrid(Grid& grid, const AnnualPLLayout& layout);
 
 }  // namespace ledgerdesk

@@ -2,10 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 
-#include "books/book_parts.h"
-#include "common/amount_format.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
 #include "common/tax.h"
@@ -119,38 +116,32 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_
 
 }  // namespace
 
-CellTexts BalanceSheetCells(const StatementInputs& inputs, const Grid& sheet,
-                            const BalanceSheetSide& left, const BalanceSheetSide& right,
-                            std::string_view income, const BalanceSheetPeriod& period) {
+BalanceSheetFigures ComputeBalanceSheet(const StatementInputs& inputs, std::string_view income,
+                                        const BalanceSheetPeriod& period) {
   // Without a rate no row splits: the book keeps no tax.
   const Movements moved(inputs.Journal(), inputs.taxRate.value_or(0.0), period.upTo);
-  const Grid& opening = inputs.OpeningBalances();
-  const OpeningBalanceLayout& openingLayout = PartsOf(inputs.book).openingBalances;
 
-  CellTexts cells;
+  BalanceSheetFigures figures;
   for (const BalanceSheetHalf side :
        {BalanceSheetHalf::Assets, BalanceSheetHalf::LiabilitiesAndCapital}) {
     const bool assets = side == BalanceSheetHalf::Assets;
-    const BalanceSheetSide& columns = assets ? left : right;
-    const int openingCol = assets ? openingLayout.left.amount : openingLayout.right.amount;
+    const BalanceSheetColumn& codes =
+        assets ? inputs.sheetCodes.assets : inputs.sheetCodes.liabilities;
+    const BalanceSheetColumn& opening =
+        assets ? inputs.openingBalances.assets : inputs.openingBalances.liabilities;
+    auto& balances = assets ? figures.assets : figures.liabilities;
     RunningYenSum total;
     for (int row = 1; row <= kLastAccountRow; ++row) {
+      const auto index = static_cast<std::size_t>(row - 1);
       const BalanceRowKind kind = BalanceRowKindOf(inputs.book, side, row);
-      if (kind == BalanceRowKind::PreDeductionIncome) {
-        // The profit and loss's own text, separators and all.
-        total.AddWhole(ToInt32(income));
-        cells.push_back({row, columns.amount, std::string(income)});
-        continue;
-      }
-      const std::int32_t balance =
-          RowBalance(kind, side, sheet.TextMatrix(row, columns.code),
-                     opening.TextMatrix(row, openingCol), moved, period);
-      total.AddWhole(balance);
-      cells.push_back({row, columns.amount, AmountFormat(balance)});
+      balances[index] = kind == BalanceRowKind::PreDeductionIncome
+                            ? ToInt32(income)
+                            : RowBalance(kind, side, codes[index], opening[index], moved, period);
+      total.AddWhole(balances[index]);
     }
-    cells.push_back({kTotalsRow, columns.amount, AmountFormat(total.Value())});
+    (assets ? figures.assetsTotal : figures.liabilitiesTotal) = total.Value();
   }
-  return cells;
+  return figures;
 }
 
 }  // namespace ledgerdesk

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "books/account_tables.h"
-#include "platform/grid.h"
 #include "statements/side_sum.h"
 #include "statements/statement_inputs.h"
-#include "statements/statement_result.h"
 
 namespace ledgerdesk {
 
@@ -33,21 +33,29 @@ struct BalanceSheetPeriod {
   OpeningRounding opening = OpeningRounding::WholeYenFirst;
 };
 
-// The balance columns of rows 1-25 of a balance sheet of the inputs' book, as
-// AmountFormat texts: each account row's opening balance (from the inputs'
-// opening balance sheet, by row; an empty cell is 0) plus the movements up to
-// the period's cut-off on the code that `sheet` holds in the side's code
-// column (an empty code matches no journal line); right row 24 the income
-// text exactly as given; row 25 the total of each side, the income read as a
-// number. A book that keeps tax keeps its split assets net of the inputs'
-// rate and builds the input-tax and output-tax rows from the tax parts.
+// The balance column of each side of a balance sheet in whole yen: account
+// rows 1-24 at index r - 1, and the total of the side (row 25).
+struct BalanceSheetFigures {
+  std::array<std::int32_t, kLastAccountRow> assets{};
+  std::array<std::int32_t, kLastAccountRow> liabilities{};
+  std::int32_t assetsTotal = 0;
+  std::int32_t liabilitiesTotal = 0;
+  friend bool operator==(const BalanceSheetFigures&, const BalanceSheetFigures&) = default;
+};
+
+// A balance sheet of the inputs' book: each account row's opening balance
+// (the inputs' openingBalances, by row; an empty text is 0) plus the
+// movements up to the period's cut-off on the row's code (the inputs'
+// sheetCodes; an empty code matches no journal line); right row 24 the
+// income read as a number, which the sheet shows as the text it was handed;
+// the total of each side. A book that keeps tax keeps its split assets net of
+// the inputs' rate and builds the input-tax and output-tax rows from the tax
+// parts.
 //
-// Everything is read and converted before the caller writes a cell: throws
-// (NotANumberError, OutOfRangeError, OverflowError) on an opening balance,
-// counted date or amount or the income that is not a number, or a figure
-// beyond 32 bits.
-CellTexts BalanceSheetCells(const StatementInputs& inputs, const Grid& sheet,
-                            const BalanceSheetSide& left, const BalanceSheetSide& right,
-                            std::string_view income, const BalanceSheetPeriod& period);
+// Throws (NotANumberError, OutOfRangeError, OverflowError) on an opening
+// balance, counted date or amount or the income that is not a number, or a
+// figure beyond 32 bits.
+BalanceSheetFigures ComputeBalanceSheet(const StatementInputs& inputs, std::string_view income,
+                                        const BalanceSheetPeriod& period);
 
 }  // namespace ledgerdesk

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "books/account_tables.h"
-#include "platform/grid.h"
 #include "platform/grid_columns.h"
-#include "platform/print_layout.h"
+#include "platform/print_columns.h"
 
 namespace ledgerdesk {
 
@@ -22,11 +20,5 @@ struct BalanceSheetStatementLayout {
 
   int Cols() const { return static_cast<int>(columns.size()); }
 };
-
-// What a balance-sheet statement's load handler gives its grid: each column's
-// header and width, and the left side's codes "100" … "340" in column 0 of
-// rows 1–25, totals row included. Names, right-side codes and classes come
-// from the opening-balance file the statements menu pastes over it.
-void LayOutBalanceSheetStatement(Grid& grid, std::span<const GridColumn> columns);
 
 }  // namespace ledgerdesk

@@ -12,8 +12,8 @@ namespace {
 const std::string kNoCell;
 
 // Cells that the layout does not have (the plain book's classes) read as empty.
-const std::string& CellOrEmpty(const Grid& grid, int row, int col) {
-  return col < 0 ? kNoCell : grid.TextMatrix(row, col);
+const std::string& CellOrEmpty(const CellTable& cells, int row, int col) {
+  return col < 0 ? kNoCell : cells.TextMatrix(row, col);
 }
 
 // Converts with the quick non-throwing reader and, only when that fails,
@@ -42,7 +42,7 @@ double JournalEntry::Amount() const {
   return amount_;
 }
 
-JournalView::JournalView(const Grid& journal, const JournalLayout& layout) {
+JournalView::JournalView(const CellTable& journal, const JournalLayout& layout) {
   entries_.reserve(static_cast<std::size_t>(journal.Rows() > 1 ? journal.Rows() - 1 : 0));
   for (int row = 1; row < journal.Rows(); ++row) {
     const std::string& date = journal.TextMatrix(row, layout.entryDate);
@@ -87,19 +87,19 @@ std::optional<CodeId> JournalView::FindCode(std::string_view code) const {
   return found->second;
 }
 
-std::shared_ptr<const JournalView> CurrentJournalView(const Grid& journal,
+std::shared_ptr<const JournalView> CurrentJournalView(const CellTable& journal,
                                                       const JournalLayout& layout) {
   // One view per book's journal is all the program reads; the revision is
-  // never reused, so a grid made later at the same address cannot match.
+  // never reused, so a table made later at the same address cannot match.
   struct Kept {
-    const Grid* grid;
+    const CellTable* table;
     const JournalLayout* layout;
     std::uint64_t revision;
     std::shared_ptr<const JournalView> view;
   };
   static std::array<Kept, 2> kept{};
   for (Kept& k : kept) {
-    if (k.view && k.grid == &journal && k.layout == &layout && k.revision == journal.Revision()) {
+    if (k.view && k.table == &journal && k.layout == &layout && k.revision == journal.Revision()) {
       return k.view;
     }
   }

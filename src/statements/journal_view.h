@@ -11,10 +11,9 @@
 
 #include "books/journal_layout.h"
 #include "common/journal_side.h"
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 
 namespace ledgerdesk {
-
 
 // An account code text as the view holds it: equal texts, equal ids.
 using CodeId = std::int32_t;
@@ -54,18 +53,18 @@ class JournalEntry {
   std::exception_ptr amountFailure_;
 };
 
-// A book's journal as the statements read it, built from the journal grid
-// (rows 1 .. Rows - 1) once for each state of the grid (CurrentJournalView)
-// and then shared by every pass of every press until the grid changes. Rows
+// A book's journal as the statements read it, built from the journal's cells
+// (rows 1 .. Rows - 1) once for each state of them (CurrentJournalView) and
+// then shared by every pass of every press until they change. Rows
 // without an entry (date, codes, classes and amount all empty) are left out;
 // the entries keep grid-row order. The plain book has no class columns: none
 // of its sides is taxable.
 //
-// The view copies what it needs, so the grid may change afterwards without
+// The view copies what it needs, so the cells may change afterwards without
 // affecting it.
 class JournalView {
  public:
-  JournalView(const Grid& journal, const JournalLayout& layout);
+  JournalView(const CellTable& journal, const JournalLayout& layout);
 
   const std::vector<JournalEntry>& Entries() const { return entries_; }
 
@@ -84,12 +83,12 @@ class JournalView {
   std::map<std::string, CodeId, std::less<>> codeIds_;
 };
 
-// The view of the journal grid as it stands now. It is built again only
-// when the grid has changed since the last view of it was built (any cell,
-// load or registration changes its Revision), so the presses between two
+// The view of the journal's cells as they stand now. It is built again only
+// when they have changed since the last view of them was built (any cell,
+// load or registration changes their Revision), so the presses between two
 // edits share one conversion. The view stays valid for as long as the
-// caller holds it, whatever happens to the grid.
-std::shared_ptr<const JournalView> CurrentJournalView(const Grid& journal,
+// caller holds it, whatever happens to the cells.
+std::shared_ptr<const JournalView> CurrentJournalView(const CellTable& journal,
                                                       const JournalLayout& layout);
 
 }  // namespace ledgerdesk

@@ -2,7 +2,6 @@
 
 #include "books/account_tables.h"
 #include "common/month_day.h"
-#include "statements/balance_sheet_figures.h"
 
 namespace ledgerdesk {
 namespace {
@@ -55,12 +54,11 @@ const MonthlyBalanceSheetLayout& TaxedMonthlyBalanceSheet() {
   return layout;
 }
 
-CellTexts MonthlyBalanceSheetCells(const StatementInputs& inputs,
-                                   const MonthlyBalanceSheetLayout& layout, int month,
-                                   const Grid& sheet, std::string_view income) {
+BalanceSheetFigures MonthlyBalanceSheetFigures(const StatementInputs& inputs, int month,
+                                               std::string_view income) {
   const BalanceSheetPeriod period{MonthEndCutoff(month), month == kDecember,
                                   OpeningRounding::OnceWithMovements};
-  return BalanceSheetCells(inputs, sheet, layout.left, layout.right, income, period);
+  return ComputeBalanceSheet(inputs, income, period);
 }
 
 }  // namespace ledgerdesk

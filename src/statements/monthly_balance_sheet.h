@@ -2,10 +2,9 @@
 
 #include <string_view>
 
-#include "platform/grid.h"
+#include "statements/balance_sheet_figures.h"
 #include "statements/balance_sheet_layout.h"
 #include "statements/statement_inputs.h"
-#include "statements/statement_result.h"
 
 namespace ledgerdesk {
 
@@ -23,16 +22,14 @@ using MonthlyBalanceSheetLayout = BalanceSheetStatementLayout;
 const MonthlyBalanceSheetLayout& PlainMonthlyBalanceSheet();
 const MonthlyBalanceSheetLayout& TaxedMonthlyBalanceSheet();
 
-// The balance columns of rows 1-25 of the balance sheet at the end of
-// `month` (1-12), year to date: every account's opening balance plus the
-// journal's movements dated up to the month's cut-off, an opening with a
-// fraction rounded once after the movements; right row 24 the month's income
-// text as the monthly profit and loss handed it over; both totals. In a book
-// that keeps tax the December sheet also takes the lines posted straight to
-// the two tax accounts. Throws, writing nothing, where the balance sheet
-// routine does (BalanceSheetCells).
-CellTexts MonthlyBalanceSheetCells(const StatementInputs& inputs,
-                                   const MonthlyBalanceSheetLayout& layout, int month,
-                                   const Grid& sheet, std::string_view income);
+// Rows 1-25 of the balance sheet at the end of `month` (1-12), year to date,
+// in whole yen: every account's opening balance plus the journal's movements
+// dated up to the month's cut-off, an opening with a fraction rounded once
+// after the movements; right row 24 the month's income as the monthly profit
+// and loss handed it over; both totals. In a book that keeps tax the December
+// sheet also takes the lines posted straight to the two tax accounts. Throws
+// where the balance sheet routine does (ComputeBalanceSheet).
+BalanceSheetFigures MonthlyBalanceSheetFigures(const StatementInputs& inputs, int month,
+                                               std::string_view income);
 
 }  // namespace ledgerdesk

@@ -4,7 +4,6 @@
 
 #include "books/account_tables.h"
 #include "common/month_day.h"
-#include "statements/pl_column.h"
 
 namespace ledgerdesk {
 namespace {
@@ -61,19 +60,9 @@ std::string BalanceSheetMonthText(int month) {
   return number + "月の貸借対照表へ";
 }
 
-MonthlyPL ComputeMonthlyPL(const StatementInputs& inputs, const MonthlyPLLayout& layout, int month,
-                           const Grid& statement) {
-  const Cutoff upTo = MonthEndCutoff(month);
-  const PLColumn column =
-      ComputePLColumn(inputs.Journal(), ReadPLCodes(statement), upTo, inputs.taxRate);
-
-  MonthlyPL pl;
-  pl.month = month;
-  pl.cells = PLColumnCells(column, layout.amount);
-  pl.monthLabel = BalanceSheetMonthText(month);
-  pl.income = pl.cells[static_cast<std::size_t>(kPreDeductionIncomeLine - 1)].text;
-  pl.hint = std::string(layout.hints[static_cast<std::size_t>(month - 1)]);
-  return pl;
+PLColumn MonthlyPLFigures(const StatementInputs& inputs, int month) {
+  return ComputePLColumn(inputs.Journal(), inputs.lineCodes, MonthEndCutoff(month),
+                         inputs.taxRate);
 }
 
 }  // namespace ledgerdesk

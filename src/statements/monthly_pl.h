@@ -5,12 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/grid.h"
+#include "common/month_day.h"
 #include "platform/grid_columns.h"
-#include "platform/print_layout.h"
-#include "statements/month_slot.h"
+#include "platform/print_columns.h"
+#include "statements/pl_column.h"
 #include "statements/statement_inputs.h"
-#include "statements/statement_result.h"
 
 namespace ledgerdesk {
 
@@ -38,21 +37,11 @@ const MonthlyPLLayout& TaxedMonthlyPL();
 // books.
 std::string BalanceSheetMonthText(int month);
 
-// Everything one month button writes, worked out before anything is written.
-struct MonthlyPL {
-  int month = 0;
-  CellTexts cells;         // lines 1-21 of the amount column
-  std::string monthLabel;  // BalanceSheetMonthText(month)
-  std::string income;      // line 21's text as shown: what the month's slot receives
-  std::string hint;
-};
-
-// The statement year to date up to MonthEndCutoff(m): every journal line
-// dated on or before it, matched by the codes in the statement's code column.
-// With a rate the taxable sides of the split lines count net of tax. Throws,
-// having changed nothing, on a counted date or amount that is not a number,
+// Lines 1-21 of the statement year to date up to MonthEndCutoff(month) in
+// whole yen: every journal line dated on or before it, matched by the
+// statement's line codes. With a rate the taxable sides of the split lines
+// count net of tax. Throws on a counted date or amount that is not a number,
 // or a figure beyond 32 bits.
-MonthlyPL ComputeMonthlyPL(const StatementInputs& inputs, const MonthlyPLLayout& layout, int month,
-                           const Grid& statement);
+PLColumn MonthlyPLFigures(const StatementInputs& inputs, int month);
 
 }  // namespace ledgerdesk

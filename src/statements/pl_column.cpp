@@ -1,6 +1,5 @@
 #include "statements/pl_column.h"
 
-#include "common/amount_format.h"
 #include "common/errors.h"
 #include "common/running_yen_sum.h"
 
@@ -13,25 +12,8 @@ SumRule RuleOf(const PLLine& line, PLTaxRate taxRate) {
 }
 
 std::int32_t& At(PLColumn& column, int row) { return column[static_cast<std::size_t>(row - 1)]; }
-std::int32_t At(const PLColumn& column, int row) {
-  return column[static_cast<std::size_t>(row - 1)];
-}
 
 }  // namespace
-
-PLCodes ReadPLCodes(const Grid& statement) {
-  PLCodes codes;
-  for (int row = 1; row <= kPLLineCount; ++row) {
-    codes[static_cast<std::size_t>(row - 1)] = statement.TextMatrix(row, 0);
-  }
-  return codes;
-}
-
-PLCodes StandardPLCodes() {
-  PLCodes codes;
-  for (const PLLine& line : kPLLines) codes[static_cast<std::size_t>(line.row - 1)] = line.code;
-  return codes;
-}
 
 std::int32_t SumPLLine(const JournalView& journal, const PLLine& line, std::string_view code,
                        Cutoff upTo, PLTaxRate taxRate) {
@@ -77,14 +59,6 @@ PLColumn ComputePLColumn(const JournalView& journal, const PLCodes& codes, Cutof
   }
   FillPLTotals(column);
   return column;
-}
-
-CellTexts PLColumnCells(const PLColumn& column, int amountCol) {
-  CellTexts cells;
-  for (int line = 1; line <= kComputedPLLines; ++line) {
-    cells.push_back({line, amountCol, AmountFormat(At(column, line))});
-  }
-  return cells;
 }
 
 }  // namespace ledgerdesk

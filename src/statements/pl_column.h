@@ -6,21 +6,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/grid.h"
 #include "statements/journal_view.h"
 #include "statements/pl_line_table.h"
 #include "statements/side_sum.h"
-#include "statements/statement_result.h"
 
 namespace ledgerdesk {
 
-// The code texts of lines 1 .. 24 as a prepared statement grid holds them in
-// column 0 (pasted from the P&L account file); index r - 1 for line r. A line
-// whose code cell is empty sums to 0.
+// The code texts of lines 1 .. 24 as a prepared statement holds them in its
+// code column (pasted from the P&L account file); index r - 1 for line r. A
+// line whose code is empty sums to 0.
 using PLCodes = std::array<std::string, kPLLineCount>;
-PLCodes ReadPLCodes(const Grid& statement);
-// The codes of the table itself, "700" .. "930".
-PLCodes StandardPLCodes();
 
 // The book's rate: std::nullopt for the plain book (every line gross), the
 // TaxRate for the taxed book (Split lines net of tax, Gross lines in full).
@@ -46,9 +41,5 @@ void FillPLTotals(PLColumn& column);
 // Throws whatever a pass throws; returns only a complete column.
 PLColumn ComputePLColumn(const JournalView& journal, const PLCodes& codes, Cutoff upTo,
                          PLTaxRate taxRate);
-
-// The column as a statement shows it: lines 1 .. 21 of grid column
-// `amountCol`, each an AmountFormat text.
-CellTexts PLColumnCells(const PLColumn& column, int amountCol);
 
 }  // namespace ledgerdesk

@@ -9,9 +9,4 @@ const JournalView& StatementInputs::Journal() const {
   return *journal;
 }
 
-const Grid& StatementInputs::OpeningBalances() const {
-  if (!openingBalances) throw ProgrammingError("the statement has no opening balances to read");
-  return *openingBalances;
-}
-
 }  // namespace ledgerdesk

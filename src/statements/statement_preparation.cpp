@@ -1,18 +1,13 @@
 #include "statements/statement_preparation.h"
 
 #include "books/grid_file.h"
-#include "platform/text_file.h"
 
 namespace ledgerdesk {
 
-void PrepareStatementGrid(Grid& statement, const std::filesystem::path& accountFile,
-                          const std::vector<int>& amountColumns) {
-  PrepareStatementGridFromText(statement, ReadText(accountFile), amountColumns);
-}
-
-void PrepareStatementGridFromText(Grid& statement, std::string_view accountFileText,
-                                  const std::vector<int>& amountColumns) {
-  // A wrong column is the caller's mistake; the grid reports it before any cell changes.
+void PrepareStatementCells(CellTable& statement, std::string_view accountFileText,
+                           const std::vector<int>& amountColumns) {
+  // A wrong column is the caller's mistake; the table reports it before any
+  // cell changes.
   for (int col : amountColumns) static_cast<void>(statement.TextMatrix(0, col));
   PasteGridFileText(statement, accountFileText);
   for (int col : amountColumns) {

@@ -82,23 +82,24 @@ std::vector<int> TrendMonthColumns(Book book) {
   return columns;
 }
 
-void WriteTrendTableFrame(Grid& grid, Book book) {
+void WriteTrendTableFrame(CellTable& table, Book book) {
   const TrendColumns columns = ColumnsOf(StatementPartsOf(book).trend);
   for (int col = 0; col < static_cast<int>(columns.headers.size()); ++col) {
-    grid.setTextMatrix(0, col, std::string(columns.headers[static_cast<std::size_t>(col)]));
-  }
-  for (int col = 0; col < static_cast<int>(columns.widths.size()); ++col) {
-    grid.setColWidth(col, columns.widths[static_cast<std::size_t>(col)]);
+    table.setTextMatrix(0, col, std::string(columns.headers[static_cast<std::size_t>(col)]));
   }
   for (int row = 1; row <= kProfitAndLossRows; ++row) {
-    grid.setTextMatrix(row, columns.legendCode,
-                       AccountCodeOfRow(AccountTable::ProfitAndLoss, row));
+    table.setTextMatrix(row, columns.legendCode,
+                        AccountCodeOfRow(AccountTable::ProfitAndLoss, row));
   }
   // The user-named lines have no fixed name to show.
   for (int row = 1; row <= kProfitAndLossRows; ++row) {
     const std::string_view name = kPLLineNames[static_cast<std::size_t>(row - 1)];
-    if (!name.empty()) grid.setTextMatrix(row, columns.legendName, std::string(name));
+    if (!name.empty()) table.setTextMatrix(row, columns.legendName, std::string(name));
   }
+}
+
+std::vector<int> TrendColumnWidths(Book book) {
+  return ColumnsOf(StatementPartsOf(book).trend).widths;
 }
 
 }  // namespace ledgerdesk

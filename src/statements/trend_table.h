@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "books/book.h"
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 
 namespace ledgerdesk {
 
@@ -28,12 +28,14 @@ struct TrendTableLayout {
 const TrendTableLayout& PlainTrendTable();
 const TrendTableLayout& TaxedTrendTable();
 
-// What the statements menu writes into a month-by-month table besides the
-// account file: the header row, the column widths,
-// and the legend columns at the right (the fixed lines' names, every line's
-// code "700" … "930"). The month columns and the legend names of the
-// user-named lines are left as they are.
-void WriteTrendTableFrame(Grid& grid, Book book);
+// What the statements menu writes into the cells of a month-by-month table
+// besides the account file: the header row and the legend columns at the
+// right (the fixed lines' names, every line's code "700" … "930"). The month
+// columns and the legend names of the user-named lines are left as they are.
+void WriteTrendTableFrame(CellTable& table, Book book);
+
+// The width of each column of a book's table in twips, column 0 first.
+std::vector<int> TrendColumnWidths(Book book);
 
 // The column of month 1 .. 12 in a book's table: the plain table has its
 // months right after code and name, the taxed one after its class column too.

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "journal/form24.h"
 #include "journal/journal_test_support.h"

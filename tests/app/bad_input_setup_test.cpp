@@ -15,6 +15,7 @@
 
 #include "app/book_screens.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "setup/account_test_support.h"
 #include "setup/form18.h"
@@ -47,8 +48,8 @@ std::string FileName(std::string_view programPath) {
 struct SetupWorld {
   SetupWorld(App& theApp, testing::DataFolder& theData, testing::RecordingDesktop& theDesktop, Book theBook)
       : app(theApp), data(theData), desktop(theDesktop), book(theBook) {
-    Grid pl("pl", kPLAccountRows, PartsOf(book).plAccounts.Cols());
-    LayOutPLAccounts(pl, PartsOf(book).plAccounts);
+    CellTable pl("pl", kPLAccountRows, PartsOf(book).plAccounts.Cols());
+    WritePLAccountDefaults(pl, PartsOf(book).plAccounts);
     SaveGridFile(pl, Path(kPLAccounts));
     data.Write(File(kUserName), "山田\r\n");
     data.Write("data03zei.txt", "8\r\n");

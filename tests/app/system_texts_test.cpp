@@ -23,8 +23,7 @@
 #include "setup/form20.h"
 #include "shell/data_folder_start.h"
 #include "shell/form13.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form30.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "support/data_folder.h"
 #include "support/file_faults.h"
 
@@ -74,7 +73,7 @@ TEST_F(SystemTexts, EverySystemRefusalIsToldInJapanese) {
   };
   const std::vector<Case> cases = {
       {"a socket in place of the journal", [&] { MakeSocket(data.Path("data03c.txt")); },
-       [&] { app.screen<Form13>().Command2_Click(); },
+       [&] { app.screen<Form13>().OpenJournal(); },
        [&] { return CannotRead(data.Path("data03c.txt"), "通常のファイルではありません。"); }},
       {"a data folder linked to a drive that is not there",
        [&] {
@@ -98,7 +97,7 @@ TEST_F(SystemTexts, EverySystemRefusalIsToldInJapanese) {
                 "」をロックできませんでした。\nメモリが不足しています。";
        }},
       {"the taxed balance sheet's reload through a link loop", loopAt("data03b2.txt"),
-       [&] { app.screen<Form20>().Command6_Click(); }, loopMessage("data03b2.txt")},
+       [&] { app.screen<Form20>().ReloadReporting(); }, loopMessage("data03b2.txt")},
       {"the plain monthly balance sheet's way back through a link loop", loopAt("data03b.txt"),
        [&] { app.screen<Form12>().Command15_Click(); }, loopMessage("data03b.txt")},
       {"the taxed monthly balance sheet's way back through a link loop", loopAt("data03b2.txt"),

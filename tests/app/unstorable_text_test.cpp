@@ -25,6 +25,7 @@
 #include "setup/form4.h"
 #include "setup/form6.h"
 #include "setup/form7.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "shell/form19.h"
 #include "shell/journal_load.h"

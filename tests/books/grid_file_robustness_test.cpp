@@ -9,6 +9,7 @@
 
 #include "common/errors.h"
 #include "common/number_text.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "support/data_folder.h"
 

@@ -1,8 +1,10 @@
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 
 #include <gtest/gtest.h>
 
 #include "books/journal_layout.h"
+#include "support/journal_builder.h"
 #include "common/errors.h"
 #include "support/data_folder.h"
 
@@ -26,8 +28,8 @@ class GridFileTest : public ::testing::Test {
 };
 
 TEST_F(GridFileTest, EmptyJournalsHaveTheirExactSizes) {
-  Grid plain = MakeJournalGrid(PlainJournal());
-  Grid taxed = MakeJournalGrid(TaxedJournal());
+  Grid plain = testing::MakeJournalGrid(PlainJournal());
+  Grid taxed = testing::MakeJournalGrid(TaxedJournal());
   SaveGridFile(plain, data.Path("data03c.txt"));
   SaveGridFile(taxed, data.Path("data03c2.txt"));
   EXPECT_EQ(data.Bytes("data03c.txt").size(), 53991u);

@@ -8,6 +8,7 @@
 #include "common/month_day.h"
 #include "common/running_yen_sum.h"
 #include "common/tax.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -30,11 +31,11 @@ TEST(AmountFormat, GroupsThousandsAndNeverWritesMinusZero) {
 
 TEST(RunningYenSum, RoundsHalvesToEvenAfterEveryAddition) {
   RunningYenSum sum;
-  sum.AddAmountText("0.5");
+  testing::AddAmountText(sum, "0.5");
   EXPECT_EQ(sum.Value(), 0);
-  sum.AddAmountText("1.5");
+  testing::AddAmountText(sum, "1.5");
   EXPECT_EQ(sum.Value(), 2);
-  sum.AddAmountText("10,800");
+  testing::AddAmountText(sum, "10,800");
   EXPECT_EQ(sum.Value(), 10802);
   sum.AddWhole(-10802);
   EXPECT_EQ(sum.Value(), 0);
@@ -42,7 +43,7 @@ TEST(RunningYenSum, RoundsHalvesToEvenAfterEveryAddition) {
 
 TEST(RunningYenSum, OverflowIsAnErrorAndKeepsTheTotal) {
   RunningYenSum sum(2147483000);
-  EXPECT_THROW(sum.AddAmountText("1,000"), OverflowError);
+  EXPECT_THROW(testing::AddAmountText(sum, "1,000"), OverflowError);
   EXPECT_EQ(sum.Value(), 2147483000);
   EXPECT_THROW(sum.AddWhole(1000), OverflowError);
   EXPECT_EQ(sum.Value(), 2147483000);
@@ -51,7 +52,7 @@ TEST(RunningYenSum, OverflowIsAnErrorAndKeepsTheTotal) {
   RunningYenSum low(-2147483647);
   low.AddWhole(-1);
   EXPECT_THROW(low.AddWhole(-1), OverflowError);
-  EXPECT_THROW(low.AddAmountText("abc"), NotANumberError);
+  EXPECT_THROW(testing::AddAmountText(low, "abc"), NotANumberError);
 }
 
 TEST(Tax, NetOfTaxAndTaxPartAtCommonRates) {
@@ -115,10 +116,6 @@ TEST(MonthDay, CutOffsAndComparison) {
   EXPECT_EQ(MonthEndCutoff(12), 1231);
   EXPECT_THROW(MonthEndCutoff(0), ProgrammingError);
   EXPECT_THROW(MonthEndCutoff(13), ProgrammingError);
-  EXPECT_EQ(MonthDayValue("0110"), 110);
-  EXPECT_TRUE(IsOnOrBeforeMonthEnd(229, 2));
-  EXPECT_FALSE(IsOnOrBeforeMonthEnd(301, 2));
-  EXPECT_TRUE(IsOnOrBeforeMonthEnd(101, 12));
 }
 
 TEST(AccountCode, RowsOfEachTable) {

@@ -44,7 +44,14 @@ DriverProcess::DriverProcess(const std::filesystem::path& program,
 }
 
 DriverProcess::~DriverProcess() {
-  if (pid_ > 0 && ended_.empty()) Kill();
+  if (pid_ > 0 && ended_.empty()) {
+    // A destructor must not throw: a driver that cannot be reaped is left
+    // to the system.
+    try {
+      Kill();
+    } catch (const std::exception&) {
+    }
+  }
   if (output_ >= 0) ::close(output_);
 }
 

@@ -83,13 +83,15 @@ class Recorder {
 // statement screens alike; only the menus differ. Each screen is reached when
 // its button is pressed, so screens come into being in the user's order.
 struct PlainScreens : testing::PlainStatementScreens {
-  static CommandButton& JournalButton(App& app) { return app.screen<Form13>().Command2; }
-  static CommandButton& StatementsButton(App& app) { return app.screen<Form13>().Command3; }
+  using BookMenu = BookScreenList<Book::Plain>::Menu;
+  static CommandButton& JournalButton(App& app) { return app.screen<BookMenu>().Command2; }
+  static CommandButton& StatementsButton(App& app) { return app.screen<BookMenu>().Command3; }
 };
 
 struct TaxedScreens : testing::TaxedStatementScreens {
-  static CommandButton& JournalButton(App& app) { return app.screen<Form19>().Command3; }
-  static CommandButton& StatementsButton(App& app) { return app.screen<Form19>().Command4; }
+  using BookMenu = BookScreenList<Book::Taxed>::Menu;
+  static CommandButton& JournalButton(App& app) { return app.screen<BookMenu>().Command3; }
+  static CommandButton& StatementsButton(App& app) { return app.screen<BookMenu>().Command4; }
 };
 
 void OpenBook(App& app, Book book) {

@@ -14,6 +14,7 @@
 #include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "common/tax.h"
 #include "journal/form2.h"

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/book_reading.h"
+#include "books/book_parts.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "setup/form6.h"
@@ -146,6 +147,29 @@ TEST_F(AccountChartTest, TaxedClassComesFromTheAccountTableExceptWhereTheUserCho
         << c.code << (c.side == D ? " debit" : " credit");
     EXPECT_EQ(plain.TaxClass(c.code, c.side), std::nullopt) << c.code;
   }
+}
+
+}  // namespace
+}  // namespace ledgerdesk
+
+namespace ledgerdesk {
+namespace {
+
+// The chart reads the book's account tables, which the account screens only
+// show: reading it creates no screen, and what it reads is what the account
+// screen shows once it is opened.
+class ChartOfAFreshApp : public AppTest {};
+
+TEST_F(ChartOfAFreshApp, ReadingItCreatesNoScreen) {
+  const PLAccountLayout& layout = PartsOf(Book::Plain).plAccounts;
+  app.tables(Book::Plain).plAccounts.setTextMatrix(12, layout.name, "駐車場管理費");
+
+  const AccountChart chart = AccountChartOf(app, Book::Plain);
+  EXPECT_EQ(chart.Name(100, JournalSide::Debit), "現金");
+  EXPECT_EQ(chart.Name(810, JournalSide::Debit), "駐車場管理費");
+  EXPECT_TRUE(app.Screens().empty());
+
+  EXPECT_EQ(app.screen<Form7>().MSFlexGrid1.TextMatrix(12, layout.name), "駐車場管理費");
 }
 
 }  // namespace

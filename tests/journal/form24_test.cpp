@@ -13,6 +13,7 @@
 #include "platform/code_page.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "shell/close_box.h"
 #include "shell/form19.h"
@@ -327,6 +328,18 @@ TEST_F(TaxedJournalTest, AfterACorrectionRegistrationGoesOnAtTheNumberBeforeTheR
     EXPECT_EQ(data.Bytes("data03no2.txt"), "9\r\n");
     EXPECT_EQ(form.Label15.Caption(), "9");
   }
+}
+
+// Whether a correction is pending is the screen's own state, set by a
+// recall that succeeded; the marker only shows it.
+TEST_F(TaxedJournalTest, TheMarkersTextAloneIsNoPendingCorrection) {
+  Open("8", SevenEntries());
+  form.Label14.setCaption(std::string(Form24::kCorrectionPending));
+  Type("120", "100", "700", "1");
+  form.Command2_Click();
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[1], "120");
+  EXPECT_EQ(form.Label15.Caption(), "9");
 }
 
 TEST_F(TaxedJournalTest, WithARecallPendingAFailedValidationKeepsEverything) {

@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "setup/form6.h"
 #include "setup/form7.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "shell/close_box.h"
 #include "shell/form13.h"

@@ -17,6 +17,7 @@
 
 #include "app/book_screens.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
 #include "journal/form2.h"

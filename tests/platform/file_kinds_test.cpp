@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <system_error>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,13 @@ class InFolder {
   explicit InFolder(const fs::path& folder) : previous_(fs::current_path()) {
     fs::current_path(folder);
   }
-  ~InFolder() { fs::current_path(previous_); }
+  // The folder the process started in may be closed to its user (a run as
+  // another user from inside someone's private folder): then it stays here,
+  // since a destructor must not throw.
+  ~InFolder() {
+    std::error_code ignored;
+    fs::current_path(previous_, ignored);
+  }
   InFolder(const InFolder&) = delete;
   InFolder& operator=(const InFolder&) = delete;
 

@@ -16,7 +16,7 @@ struct PhrasesCase {
   std::vector<std::string> phrases;
 };
 
-class PhrasesOfTest : public testing::TestWithParam<PhrasesCase> {};
+class PhrasesOfTest : public ::testing::TestWithParam<PhrasesCase> {};
 
 TEST_P(PhrasesOfTest, CutsTheTextBetweenPhrasesOnly) {
   const PhrasesCase& c = GetParam();
@@ -25,7 +25,7 @@ TEST_P(PhrasesOfTest, CutsTheTextBetweenPhrasesOnly) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhrasesOfTest,
-    testing::Values(
+    ::testing::Values(
         PhrasesCase{"Empty", "", {}},
         PhrasesCase{"SentencesEndAtTheirStops",
                     "データ量が多いと表示に時間がかかります。ゆっくり操作してください。",
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"３月を", "（月末）。"}},
         PhrasesCase{"LatinWordsBreakAtBlanks", "Press OK twice", {"Press ", "OK ", "twice"}},
         PhrasesCase{"ALineFeedEndsItsLine", "一行目\n二行目", {"一行目\n", "二行目"}}),
-    [](const testing::TestParamInfo<PhrasesCase>& param) { return param.param.what; });
+    [](const ::testing::TestParamInfo<PhrasesCase>& param) { return param.param.what; });
 
 }  // namespace
 }  // namespace ledgerdesk

@@ -250,8 +250,6 @@ TEST(DrivePath, WithoutHomeTheAccountsHomeIsTaken) {
 TEST(TextWidth, CountsCharactersNotBytes) {
   EXPECT_EQ(CharCount("青色申告特別控除前の所得金額"), 14);
   EXPECT_EQ(LeftChars("青色申告特別控除前の所得金額", 9), "青色申告特別控除前");
-  EXPECT_EQ(RightChars("     100", 5), "  100");
-  EXPECT_EQ(RightChars("ab", 5), "ab");
   EXPECT_EQ(DisplayColumns("ｺｰﾄﾞ"), 4);
   EXPECT_EQ(DisplayColumns("現金A"), 5);
 }

@@ -20,6 +20,7 @@
 
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
@@ -42,10 +43,8 @@
 #include "statements/annual/form27.h"
 #include "statements/annual/form28.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
 #include "support/both_books.h"
@@ -87,13 +86,13 @@ class AmountWidthGui : public GuiTest, public ::testing::WithParamInterface<Book
   // and refunds run to eight digits in a month and to minus seven digits.
   void SaveTheBook() {
     const BookParts& parts = PartsOf(book());
-    Grid pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-    LayOutPLAccounts(pl, parts.plAccounts);
+    CellTable pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+    WritePLAccountDefaults(pl, parts.plAccounts);
     SaveGridFile(pl, app.Path(parts.files.plAccounts));
 
     const OpeningBalanceLayout& layout = parts.openingBalances;
-    Grid opening("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
-    LayOutOpeningBalances(opening, layout);
+    CellTable opening("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
+    WriteOpeningBalanceDefaults(opening, layout);
     opening.setTextMatrix(2, layout.left.amount, "15000000");    // 110 普通預金
     opening.setTextMatrix(11, layout.left.amount, "30000000");   // 200 建物
     opening.setTextMatrix(kTotalsRow, layout.left.amount, "45000000");

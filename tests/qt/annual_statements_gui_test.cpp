@@ -2,6 +2,7 @@
 #include "journal/form2.h"
 #include "qt/gui_fixture.h"
 #include "books/account_tables.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "shell/form13.h"
 #include "shell/form17.h"
@@ -16,11 +17,11 @@ class AnnualStatementsGui : public GuiTest {
  protected:
   // The account tables as a fresh set-up saves them.
   void SaveAccountTables() {
-    Grid pl("MSFlexGrid1", kPLAccountRows, PlainPLAccounts().Cols());
-    LayOutPLAccounts(pl, PlainPLAccounts());
+    CellTable pl("MSFlexGrid1", kPLAccountRows, PlainPLAccounts().Cols());
+    WritePLAccountDefaults(pl, PlainPLAccounts());
     SaveGridFile(pl, app.Path(PartsOf(Book::Plain).files.plAccounts));
-    Grid opening("MSFlexGrid1", kOpeningBalanceRows, PlainOpeningBalances().Cols());
-    LayOutOpeningBalances(opening, PlainOpeningBalances());
+    CellTable opening("MSFlexGrid1", kOpeningBalanceRows, PlainOpeningBalances().Cols());
+    WriteOpeningBalanceDefaults(opening, PlainOpeningBalances());
     SaveGridFile(opening, app.Path(PartsOf(Book::Plain).files.openingBalances));
   }
 

@@ -21,10 +21,8 @@
 #include "statements/annual/form27.h"
 #include "statements/annual/form28.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
 

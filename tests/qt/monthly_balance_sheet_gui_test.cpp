@@ -1,5 +1,6 @@
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "qt/gui_fixture.h"
 #include "shell/form13.h"
@@ -7,10 +8,8 @@
 #include "shell/form19.h"
 #include "statements/annual/form26.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
@@ -24,11 +23,11 @@ class MonthlyBalanceSheetGui : public GuiTest {
   // lines in its stored journal.
   void SetUpBook(Book book, const std::vector<JournalLine>& lines) {
     const BookParts& parts = PartsOf(book);
-    Grid pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-    LayOutPLAccounts(pl, parts.plAccounts);
+    CellTable pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+    WritePLAccountDefaults(pl, parts.plAccounts);
     SaveGridFile(pl, app.Path(parts.files.plAccounts));
-    Grid opening("MSFlexGrid1", kOpeningBalanceRows, parts.openingBalances.Cols());
-    LayOutOpeningBalances(opening, parts.openingBalances);
+    CellTable opening("MSFlexGrid1", kOpeningBalanceRows, parts.openingBalances.Cols());
+    WriteOpeningBalanceDefaults(opening, parts.openingBalances);
     opening.setTextMatrix(2, parts.openingBalances.left.amount, "1,000,000");
     opening.setTextMatrix(23, parts.openingBalances.right.amount, "1,000,000");
     SaveGridFile(opening, app.Path(parts.files.openingBalances));

@@ -66,16 +66,16 @@ class PrintOverlapGui : public GuiTest, public ::testing::WithParamInterface<Boo
   void SaveTheBook() {
     const BookParts& parts = PartsOf(book());
     const PLAccountLayout& plLayout = parts.plAccounts;
-    Grid pl("MSFlexGrid1", kPLAccountRows, plLayout.Cols());
-    LayOutPLAccounts(pl, plLayout);
+    CellTable pl("MSFlexGrid1", kPLAccountRows, plLayout.Cols());
+    WritePLAccountDefaults(pl, plLayout);
     for (int row = 1; row < kPLAccountRows; ++row) {
       if (pl.TextMatrix(row, plLayout.name).empty()) pl.setTextMatrix(row, plLayout.name, kLongName);
     }
     SaveGridFile(pl, app.Path(parts.files.plAccounts));
 
     const OpeningBalanceLayout& layout = parts.openingBalances;
-    Grid opening("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
-    LayOutOpeningBalances(opening, layout);
+    CellTable opening("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
+    WriteOpeningBalanceDefaults(opening, layout);
     for (int row = 1; row <= kLastAccountRow; ++row) {
       for (const BalanceSheetSide& side : {layout.left, layout.right}) {
         if (opening.TextMatrix(row, side.name).empty()) opening.setTextMatrix(row, side.name, kLongName);

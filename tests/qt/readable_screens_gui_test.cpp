@@ -270,8 +270,8 @@ class ReadableScreensGui : public GuiTest, public ::testing::WithParamInterface<
     for (const auto* names : {&kLongAssetNames, &kLongLiabilityNames, &kLongPLNames}) {
       for (const std::string& name : *names) ASSERT_EQ(CharCount(name), kAccountNameChars) << name;
     }
-    Grid pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-    LayOutPLAccounts(pl, parts.plAccounts);
+    CellTable pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+    WritePLAccountDefaults(pl, parts.plAccounts);
     std::size_t next = 0;
     for (const int row : {3, 12, 13, 14, 15, 16}) {
       pl.setTextMatrix(row, parts.plAccounts.name, NameAt(kLongPLNames, next++));
@@ -279,8 +279,8 @@ class ReadableScreensGui : public GuiTest, public ::testing::WithParamInterface<
     SaveGridFile(pl, app.Path(parts.files.plAccounts));
 
     const OpeningBalanceLayout& layout = parts.openingBalances;
-    Grid opening("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
-    LayOutOpeningBalances(opening, layout);
+    CellTable opening("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
+    WriteOpeningBalanceDefaults(opening, layout);
     for (int row = 1; row <= kLastAccountRow; ++row) {
       if (opening.TextMatrix(row, layout.left.name).empty()) {
         opening.setTextMatrix(row, layout.left.name, NameAt(kLongAssetNames, row));
@@ -324,7 +324,7 @@ class ReadableScreensGui : public GuiTest, public ::testing::WithParamInterface<
     data.Write("data03zei.txt", "10\r\n");
   }
 
-  std::string NameOf(const char* code, const Grid& opening, const Grid& pl) const {
+  std::string NameOf(const char* code, const CellTable& opening, const CellTable& pl) const {
     const std::string text = code;
     const int number = std::stoi(text);
     const OpeningBalanceLayout& layout = PartsOf(book()).openingBalances;

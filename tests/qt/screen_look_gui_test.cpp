@@ -7,8 +7,7 @@
 #include "ledger/form3.h"
 #include "shell/form34.h"
 #include "qt/gui_fixture.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form30.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
 

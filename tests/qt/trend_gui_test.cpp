@@ -3,6 +3,7 @@
 
 #include "books/account_tables.h"
 #include "books/book_parts.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "qt/gui_fixture.h"
 #include "shell/form13.h"
@@ -23,8 +24,8 @@ class TrendGui : public GuiTest {
  protected:
   void SaveBook(Book book) {
     const BookParts& parts = PartsOf(book);
-    Grid pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
-    LayOutPLAccounts(pl, parts.plAccounts);
+    CellTable pl("MSFlexGrid1", kPLAccountRows, parts.plAccounts.Cols());
+    WritePLAccountDefaults(pl, parts.plAccounts);
     SaveGridFile(pl, app.Path(parts.files.plAccounts));
     TinyJournal journal(book, {{"110", "100", "700", "108,000", "", "課税"},
                                      {"415", "760", "100", "54,000", "課税", ""},

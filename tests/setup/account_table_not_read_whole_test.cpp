@@ -163,7 +163,7 @@ TEST_P(AccountTableNotReadWhole, EveryStoreIsRefusedUntilTheTableIsLoadedWholeAg
   const std::size_t before = desktop.Messages().size();
   table().stores.front()(app);
   EXPECT_EQ(desktop.Messages().size(), before);
-  EXPECT_EQ(data.Bytes(table().file), Utf8ToCp932(GridFileText(grid)));
+  EXPECT_EQ(data.Bytes(table().file), Utf8ToCp932(GridFileText(grid.Cells())));
 }
 
 }  // namespace

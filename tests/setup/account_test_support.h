@@ -11,6 +11,7 @@
 
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "support/widget_queries.h"
 
@@ -42,6 +43,8 @@ inline std::vector<std::string> SplitCrLf(std::string_view text) {
 }
 
 // The lines a save of the grid would store.
-inline std::vector<std::string> StoredLines(const Grid& grid) { return SplitCrLf(GridFileText(grid)); }
+inline std::vector<std::string> StoredLines(const Grid& grid) {
+  return SplitCrLf(GridFileText(grid.Cells()));
+}
 
 }  // namespace ledgerdesk::testing

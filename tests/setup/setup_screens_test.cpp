@@ -20,6 +20,7 @@
 #include "setup/form20.h"
 #include "setup/form4.h"
 #include "setup/form6.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "setup/setup_screen.h"
 #include "shell/form13.h"

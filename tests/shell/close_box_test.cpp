@@ -22,10 +22,8 @@
 #include "statements/annual/form26.h"
 #include "statements/annual/form27.h"
 #include "statements/annual/form9.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "support/data_folder.h"
 #include "support/widget_queries.h"
 

@@ -82,29 +82,29 @@ TEST_P(Navigation, ShowsTheTargetAndHidesOnlyWhatItLeaves) {
 
 const Move kMoves[] = {
     // The plain menu.
-    {"Form13_Explanation", {On<Form13>()}, Press(&Form13::Command4), {"Form14"}},
-    {"Form13_SetUp", {On<Form13>()}, Press(&Form13::Command5), {"form4"}},
-    {"Form13_Journal", {On<Form13>()}, Press(&Form13::Command2), {"form2"}},
-    {"Form13_Statements", {On<Form13>()}, Press(&Form13::Command3), {"Form9"}},
-    {"Form13_Support", {On<Form13>()}, Press(&Form13::Command6), {"Form47"}},
+    {"Form13_Explanation", {On<Form13>()}, Press<Form13>(&Form13::Command4), {"Form14"}},
+    {"Form13_SetUp", {On<Form13>()}, Press<Form13>(&Form13::Command5), {"form4"}},
+    {"Form13_Journal", {On<Form13>()}, Press<Form13>(&Form13::Command2), {"form2"}},
+    {"Form13_Statements", {On<Form13>()}, Press<Form13>(&Form13::Command3), {"Form9"}},
+    {"Form13_Support", {On<Form13>()}, Press<Form13>(&Form13::Command6), {"Form47"}},
     // The taxed menu.
-    {"Form19_Explanation", {On<Form19>()}, Press(&Form19::Command1), {"Form22"}},
-    {"Form19_SetUp", {On<Form19>()}, Press(&Form19::Command2), {"Form18"}},
-    {"Form19_Journal", {On<Form19>()}, Press(&Form19::Command3), {"Form24"}},
-    {"Form19_Statements", {On<Form19>()}, Press(&Form19::Command4), {"Form26"}},
-    {"Form19_RateLeavesTheMenu", {On<Form19>()}, Press(&Form19::Command6), {"Form19"}},
+    {"Form19_Explanation", {On<Form19>()}, Press<Form19>(&Form19::Command1), {"Form22"}},
+    {"Form19_SetUp", {On<Form19>()}, Press<Form19>(&Form19::Command2), {"Form18"}},
+    {"Form19_Journal", {On<Form19>()}, Press<Form19>(&Form19::Command3), {"Form24"}},
+    {"Form19_Statements", {On<Form19>()}, Press<Form19>(&Form19::Command4), {"Form26"}},
+    {"Form19_RateLeavesTheMenu", {On<Form19>()}, Press<Form19>(&Form19::Command6), {"Form19"}},
     // Explanation pages.
-    {"Form14_Next", {On<Form14>()}, Press(&Form14::Command1), {"Form15"}},
-    {"Form15_Menu", {On<Form15>()}, Press(&Form15::Command1), {"Form13"}},
-    {"Form22_Next", {On<Form22>()}, Press(&Form22::Command1), {"Form23"}},
-    {"Form23_Menu", {On<Form23>()}, Press(&Form23::Command1), {"Form19"}},
+    {"Form14_Next", {On<Form14>()}, Press<Form14>(&Form14::Command1), {"Form15"}},
+    {"Form15_Menu", {On<Form15>()}, Press<Form15>(&Form15::Command1), {"Form13"}},
+    {"Form22_Next", {On<Form22>()}, Press<Form22>(&Form22::Command1), {"Form23"}},
+    {"Form23_Menu", {On<Form23>()}, Press<Form23>(&Form23::Command1), {"Form19"}},
     // Help pages on top of a working screen.
-    {"Form16_Close", {On<form2>(), On<Form16>()}, Press(&Form16::Command1), {"form2"}},
+    {"Form16_Close", {On<form2>(), On<Form16>()}, Press<Form16>(&Form16::Command1), {"form2"}},
     {"Form16_CloseAfterLeavingTheJournal",
-     {On<Form13>(), On<Form16>()}, Press(&Form16::Command1), {"Form13", "form2"}},
-    {"Form48_Close", {On<Form24>(), On<Form48>()}, Press(&Form48::Command1), {"Form24"}},
+     {On<Form13>(), On<Form16>()}, Press<Form16>(&Form16::Command1), {"Form13", "form2"}},
+    {"Form48_Close", {On<Form24>(), On<Form48>()}, Press<Form48>(&Form48::Command1), {"Form24"}},
     {"Form48_CloseAfterLeavingTheJournal",
-     {On<Form19>(), On<Form48>()}, Press(&Form48::Command1), {"Form19"}},
+     {On<Form19>(), On<Form48>()}, Press<Form48>(&Form48::Command1), {"Form19"}},
     {"Form32_Close", {On<Form25>(), On<Form32>()}, Press(&Form32::Command1), {"Form25"}},
     {"Form32_CloseAfterLeavingTheLedger",
      {On<Form19>(), On<Form32>()}, Press(&Form32::Command1), {"Form19"}},
@@ -142,7 +142,7 @@ const Move kMoves[] = {
      {On<Form19>(), On<Form34>()}, Press(&Form34::Command1), {"Form19", "Form17"}},
     // The support corners.
     {"Form47_PaidSupport", {On<Form47>()}, Press(&Form47::Command1), {"Form37"}},
-    {"Form9_PaidSupport", {On<Form9>()}, Press(&Form9::Command5), {"Form37"}},
+    {"Form9_PaidSupport", {On<Form9>()}, Press<Form9>(&Form9::Command5), {"Form37"}},
     {"Form37_Topic1", {On<Form37>()}, Press(&Form37::Command1), {"Form38"}},
     {"Form37_Topic2", {On<Form37>()}, Press(&Form37::Command2), {"Form39"}},
     {"Form37_Topic3", {On<Form37>()}, Press(&Form37::Command3), {"Form40"}},
@@ -178,10 +178,11 @@ TEST_P(EndButton, EndsTheProgramAtOnce) {
   EXPECT_TRUE(std::filesystem::is_empty(data.Folder()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, EndButton,
-                         ::testing::Values(Ending{"Plain", On<Form13>(), Press(&Form13::Command7)},
-                                           Ending{"Taxed", On<Form19>(), Press(&Form19::Command5)}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Menus, EndButton,
+    ::testing::Values(Ending{"Plain", On<Form13>(), Press<Form13>(&Form13::Command7)},
+                      Ending{"Taxed", On<Form19>(), Press<Form19>(&Form19::Command5)}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ScreenTitles, EveryTitleBarShowsTheScreensOwnName) {
   testing::DataFolder data;

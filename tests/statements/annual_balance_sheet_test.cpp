@@ -29,15 +29,15 @@ class AnnualBalanceSheet : public testing::AnnualStatementTest,
     WriteRate("10");
     // A small landlord's opening balances; the account screen presets "0"
     // in 事業主貸 and 事業主借, which the year never reads.
-    SetOpening(book(), true, 1, "50,000");
-    SetOpening(book(), true, 2, "1,000,000");
-    SetOpening(book(), true, 11, "10,000,000");
-    SetOpening(book(), true, 16, "5000000");
-    SetOpening(book(), true, 24, "999");
-    SetOpening(book(), false, 1, "8,000,000");
-    SetOpening(book(), false, 3, "600,000");
-    SetOpening(book(), false, 22, "999");
-    SetOpening(book(), false, 23, "7,450,000");
+    SetOpening(book(), kAssets, 1, "50,000");
+    SetOpening(book(), kAssets, 2, "1,000,000");
+    SetOpening(book(), kAssets, 11, "10,000,000");
+    SetOpening(book(), kAssets, 16, "5000000");
+    SetOpening(book(), kAssets, 24, "999");
+    SetOpening(book(), kLiabilities, 1, "8,000,000");
+    SetOpening(book(), kLiabilities, 3, "600,000");
+    SetOpening(book(), kLiabilities, 22, "999");
+    SetOpening(book(), kLiabilities, 23, "7,450,000");
     SaveAccountFiles(book());
     PrepareAnnual(book());
   }
@@ -109,10 +109,10 @@ TEST_P(AnnualBalanceSheet, CopiesTheIncomeAsItStandsWhateverTheDeduction) {
 }
 
 TEST_P(AnnualBalanceSheet, OpeningBalancesAreReadByRowAsWholeYen) {
-  SetOpening(book(), true, 3, "1,234");
-  SetOpening(book(), true, 4, "12.5");
-  SetOpening(book(), true, 5, "13.5");
-  SetOpening(book(), true, 6, "");
+  SetOpening(book(), kAssets, 3, "1,234");
+  SetOpening(book(), kAssets, 4, "12.5");
+  SetOpening(book(), kAssets, 5, "13.5");
+  SetOpening(book(), kAssets, 6, "");
   ComputeBoth();
   EXPECT_EQ(Balances(book(), true)[2], "1,234");
   EXPECT_EQ(Balances(book(), true)[3], "12");
@@ -137,19 +137,19 @@ TEST_P(AnnualBalanceSheet, IsRefusedUntilTheProfitAndLossIsComputed) {
 TEST_P(AnnualBalanceSheet, AnInputItCannotUseChangesNothing) {
   ComputePL(book());
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"opening not a number", [&] { SetOpening(book(), false, 23, "7.450.000"); }},
+      {"opening not a number", [&] { SetOpening(book(), kLiabilities, 23, "7.450.000"); }},
       {"amount not a number", [&] { Post(book(), 1, {"1231", "100", "400", "abc", "", ""}); }},
       {"movement beyond 32 bits",
        [&] {
          Post(book(), 1, {"1231", "100", "400", "2,147,483,647", "", ""});
        }},
-      {"total beyond 32 bits", [&] { SetOpening(book(), true, 3, "2,147,000,000"); }},
+      {"total beyond 32 bits", [&] { SetOpening(book(), kAssets, 3, "2,147,000,000"); }},
   };
   for (const auto& [name, spoil] : cases) {
     SCOPED_TRACE(name);
     Journal(book()).Clear();
-    SetOpening(book(), true, 3, "");
-    SetOpening(book(), false, 23, "7,450,000");
+    SetOpening(book(), kAssets, 3, "");
+    SetOpening(book(), kLiabilities, 23, "7,450,000");
     Sheet(book()).setTextMatrix(1, LeftAmount(book()), "earlier");
     spoil();
     const auto before = AllCells(Sheet(book()));
@@ -172,13 +172,13 @@ INSTANTIATE_TEST_SUITE_P(Books, AnnualBalanceSheet, ::testing::Values(Book::Plai
 class LandlordBalanceSheet : public testing::AnnualStatementTest {
  protected:
   void Open(Book book) {
-    SetOpening(book, true, 1, "50,000");
-    SetOpening(book, true, 2, "1,000,000");
-    SetOpening(book, true, 11, "10,000,000");
-    SetOpening(book, true, 16, "5,000,000");
-    SetOpening(book, false, 1, "8,000,000");
-    SetOpening(book, false, 3, "600,000");
-    SetOpening(book, false, 23, "7,450,000");
+    SetOpening(book, kAssets, 1, "50,000");
+    SetOpening(book, kAssets, 2, "1,000,000");
+    SetOpening(book, kAssets, 11, "10,000,000");
+    SetOpening(book, kAssets, 16, "5,000,000");
+    SetOpening(book, kLiabilities, 1, "8,000,000");
+    SetOpening(book, kLiabilities, 3, "600,000");
+    SetOpening(book, kLiabilities, 23, "7,450,000");
     SaveAccountFiles(book);
     PrepareAnnual(book);
   }
@@ -302,9 +302,9 @@ TEST_F(TaxedBalanceSheet, ATaxableSideOnAPlainRowCountsItsTaxTwice) {
 }
 
 TEST_F(TaxedBalanceSheet, OpeningBalancesOfTheComputedRowsAreNeverRead) {
-  SetOpening(Book::Taxed, true, 19, "999");
-  SetOpening(Book::Taxed, false, 4, "999");
-  SetOpening(Book::Taxed, false, 24, "999");
+  SetOpening(Book::Taxed, kAssets, 19, "999");
+  SetOpening(Book::Taxed, kLiabilities, 4, "999");
+  SetOpening(Book::Taxed, kLiabilities, 24, "999");
   Compute("10", {});
   EXPECT_EQ(Left(19), "0");
   EXPECT_EQ(Right(4), "0");

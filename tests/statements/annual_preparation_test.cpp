@@ -26,8 +26,8 @@ class AnnualPreparation : public testing::AnnualStatementTest {
 };
 
 TEST_F(AnnualPreparation, PlainButtonFillsBothScreensFromTheSavedFilesAndShowsTheFirst) {
-  SetOpening(Book::Plain, true, 1, "50,000");
-  SetOpening(Book::Plain, false, 23, "50,000");
+  SetOpening(Book::Plain, kAssets, 1, "50,000");
+  SetOpening(Book::Plain, kLiabilities, 23, "50,000");
   Opening(Book::Plain).setTextMatrix(4, 4, "敷金預り");
   SaveAccountFiles(Book::Plain);
   Opening(Book::Plain).setTextMatrix(4, 4, "not saved");
@@ -55,7 +55,7 @@ TEST_F(AnnualPreparation, PlainButtonFillsBothScreensFromTheSavedFilesAndShowsTh
 }
 
 TEST_F(AnnualPreparation, TaxedButtonFillsBothScreensAndHidesTheHiddenClasses) {
-  SetOpening(Book::Taxed, true, 1, "50,000");
+  SetOpening(Book::Taxed, kAssets, 1, "50,000");
   SaveAccountFiles(Book::Taxed);
   auto& menu = app.screen<Form26>();
   menu.Show();
@@ -80,7 +80,7 @@ TEST_F(AnnualPreparation, ASecondPreparationClearsEveryFigureButKeepsTheChosenIt
   for (const Book book : {Book::Plain, Book::Taxed}) {
     SCOPED_TRACE(testing::BookNameOf(book));
     WriteRate("8");
-    SetOpening(book, true, 1, "1,000,000");
+    SetOpening(book, kAssets, 1, "1,000,000");
     SaveAccountFiles(book);
     PrepareAnnual(book);
     Post(book, 1, {"1231", "100", "700", "2,000,000", "", "課税"});

@@ -16,8 +16,10 @@
 #include "journal/form24.h"
 #include "books/journal_layout.h"
 #include "books/account_tables.h"
+#include "common/account_code.h"
 #include "setup/form20.h"
 #include "setup/form6.h"
+#include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form11.h"
@@ -63,16 +65,22 @@ class AnnualStatementTest : public AppTest {
   // The account files as the account screens save them when set up fresh.
   void SaveAccountFiles(Book book) {
     const PLAccountLayout& pl = PartsOf(book).plAccounts;
-    Grid plGrid("MSFlexGrid1", kPLAccountRows, pl.Cols());
-    LayOutPLAccounts(plGrid, pl);
+    CellTable plGrid("MSFlexGrid1", kPLAccountRows, pl.Cols());
+    WritePLAccountDefaults(plGrid, pl);
     SaveGridFile(plGrid, app.Path(PartsOf(book).files.plAccounts));
     SaveGridFile(Opening(book), app.Path(PartsOf(book).files.openingBalances));
   }
 
-  // An opening balance of a left (assets) or right row, on the account screen.
-  void SetOpening(Book book, bool left, int row, const std::string& amount) {
-    const auto& side = left ? OpeningLayout(book).left : OpeningLayout(book).right;
-    Opening(book).setTextMatrix(row, side.amount, amount);
+  // The two sides of the opening balance sheet.
+  static constexpr AccountTable kAssets = AccountTable::BalanceSheetLeft;
+  static constexpr AccountTable kLiabilities = AccountTable::BalanceSheetRight;
+
+  // An opening balance of a row of the assets or of the liabilities and
+  // capital, on the account screen.
+  void SetOpening(Book book, AccountTable side, int row, const std::string& amount) {
+    const BalanceSheetSide& columns =
+        side == kAssets ? OpeningLayout(book).left : OpeningLayout(book).right;
+    Opening(book).setTextMatrix(row, columns.amount, amount);
   }
 
   void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }

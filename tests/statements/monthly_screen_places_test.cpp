@@ -9,10 +9,8 @@
 
 #include "app/app.h"
 #include "platform/grid.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "support/month_buttons.h"
 #include "support/screen_places.h"
 

@@ -12,8 +12,10 @@
 #include "platform/grid.h"
 #include "statements/journal_view.h"
 #include "statements/statement_inputs.h"
+#include "statements/shared/statement_inputs_of.h"
 #include "statements/trend_quarter.h"
 #include "support/journal_builder.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -45,7 +47,7 @@ TEST_P(PLColumns, ComputeLinesOneToTwentyOne) {
   const ColumnCase& c = GetParam();
   const TinyJournal journal(c.book, c.journal);
   const JournalView view(journal, PartsOf(c.book).journal);
-  EXPECT_EQ(ComputePLColumn(view, StandardPLCodes(), c.upTo, c.taxRate), Column(c.lines));
+  EXPECT_EQ(ComputePLColumn(view, testing::StandardPLCodes(), c.upTo, c.taxRate), Column(c.lines));
 }
 
 constexpr PLTaxRate kPlain{};
@@ -144,7 +146,8 @@ TEST(PLColumn, TakesTheCodesOfTheStatementGrid) {
   statement.setTextMatrix(1, 0, "");     // a line the account file lacked: sums to 0
   statement.setTextMatrix(3, 0, "700");  // the file's code, not the table's, is looked for
 
-  const PLColumn column = ComputePLColumn(view, ReadPLCodes(statement), kWholeYear, kPlain);
+  const PLColumn column =
+      ComputePLColumn(view, StatementLineCodes(statement.Cells()), kWholeYear, kPlain);
   EXPECT_EQ(column[0], 0);
   EXPECT_EQ(column[2], 1000);
   EXPECT_EQ(column[3], 1000);
@@ -153,15 +156,16 @@ TEST(PLColumn, TakesTheCodesOfTheStatementGrid) {
 TEST(PLColumn, TotalsThatLeave32BitsAreRefused) {
   const TinyJournal journal(Book::Plain, {{"110", "100", "700", "2,000,000,000"},
                                           {"111", "100", "710", "2,000,000,000"}});
-  EXPECT_THROW(
-      ComputePLColumn(JournalView(journal, PlainJournal()), StandardPLCodes(), kWholeYear, kPlain),
-      OverflowError);
+  EXPECT_THROW(ComputePLColumn(JournalView(journal, PlainJournal()), testing::StandardPLCodes(),
+                               kWholeYear, kPlain),
+               OverflowError);
 }
 
 TEST(PLColumn, AnUnreadableCountedAmountRefusesTheWholeColumn) {
   const TinyJournal journal(Book::Taxed, {{"110", "100", "700", "1,000", "", "課税"},
                                           {"111", "860", "100", "", "課税", ""}});
-  EXPECT_THROW(ComputePLColumn(JournalView(journal, TaxedJournal()), StandardPLCodes(), 1231, k8),
+  EXPECT_THROW(ComputePLColumn(JournalView(journal, TaxedJournal()), testing::StandardPLCodes(),
+                               1231, k8),
                NotANumberError);
 }
 
@@ -184,11 +188,10 @@ TEST(PLColumn, ALineWithoutPassesIsNotSummed) {
 // The quarter comes from the screen's own four buttons, never from input.
 TEST(TrendQuarter, AQuarterOutsideTheYearIsAProgrammingError) {
   const TinyJournal journal(Book::Plain, {});
-  const Grid table("MSFlexGrid1", 25, 16);
   const StatementInputs inputs{
       Book::Plain, std::make_shared<const JournalView>(journal, PlainJournal()), kPlain};
   for (int quarter : {0, 5}) {
-    EXPECT_THROW(ComputeTrendQuarter(inputs, table, quarter), ProgrammingError) << quarter;
+    EXPECT_THROW(ComputeTrendQuarter(inputs, quarter), ProgrammingError) << quarter;
   }
 }
 

@@ -21,10 +21,8 @@
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
 #include "statements/trend_table.h"
@@ -75,13 +73,13 @@ class StatementAgreement : public testing::AnnualStatementTest,
   void SetUpBooks() {
     WriteRate("10");
     data.Write(testing::FileName(PartsOf(book()).files.voucherNo), "1\r\n");
-    SetOpening(book(), true, 1, "50,000");
-    SetOpening(book(), true, kBankRow, "1,000,000");
-    SetOpening(book(), true, 11, "10,000,000");
-    SetOpening(book(), true, 16, "5,000,000");
-    SetOpening(book(), false, 1, "8,000,000");
-    SetOpening(book(), false, 3, "600,000");
-    SetOpening(book(), false, 23, "7,450,000");
+    SetOpening(book(), kAssets, 1, "50,000");
+    SetOpening(book(), kAssets, kBankRow, "1,000,000");
+    SetOpening(book(), kAssets, 11, "10,000,000");
+    SetOpening(book(), kAssets, 16, "5,000,000");
+    SetOpening(book(), kLiabilities, 1, "8,000,000");
+    SetOpening(book(), kLiabilities, 3, "600,000");
+    SetOpening(book(), kLiabilities, 23, "7,450,000");
     SaveAccountFiles(book());
     OpenBook(app);
   }

@@ -7,15 +7,16 @@
 #include "books/account_tables.h"
 #include "books/book_parts.h"
 #include "common/errors.h"
-#include "platform/grid.h"
 #include "statements/annual_pl.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/pl_column.h"
+#include "statements/shared/statement_cells.h"
 #include "statements/statement_inputs.h"
 #include "statements/statement_parts.h"
 #include "statements/trend_table.h"
 #include "support/both_books.h"
 #include "support/journal_builder.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -76,12 +77,9 @@ TEST_P(AnnualPLFromInputs, ComputesFromTheInputsAlone) {
   const StatementInputs inputs{
       c.book, std::make_shared<const JournalView>(journal, PartsOf(c.book).journal), c.rate};
   const AnnualPLLayout& layout = StatementPartsOf(c.book).annualPL;
-  Grid statement("MSFlexGrid1", kAnnualPLRows, layout.Cols());
-  const PLCodes codes = StandardPLCodes();
-  for (int row = 1; row <= kPLLineCount; ++row) {
-    statement.setTextMatrix(row, 0, codes[static_cast<std::size_t>(row - 1)]);
-  }
-  const CellTexts cells = AnnualPLCells(inputs, layout, statement);
+  StatementInputs withCodes = inputs;
+  withCodes.lineCodes = testing::StandardPLCodes();
+  const CellTexts cells = PLColumnCells(AnnualPLFigures(withCodes), layout.amount);
   ASSERT_EQ(cells.size(), static_cast<std::size_t>(kComputedPLLines));
   EXPECT_EQ(cells[0], (CellText{1, layout.amount, c.rent}));
   EXPECT_EQ(cells[6], (CellText{7, layout.amount, "300"}));  // 修繕費, untaxed
@@ -94,15 +92,35 @@ INSTANTIATE_TEST_SUITE_P(
                       InputsCase{"TaxedNetAtEightPercent", Book::Taxed, 0.08, "1,000"}),
     [](const ::testing::TestParamInfo<InputsCase>& run) { return std::string(run.param.name); });
 
-// A balance sheet reads the opening balance sheet: inputs gathered without
-// it are the caller's mistake, not the user's.
-TEST(BalanceSheetFromInputs, WithoutTheOpeningBalancesIsAProgrammingError) {
-  const TinyJournal journal(Book::Plain, {});
-  const StatementInputs inputs{
+// A balance sheet computes from the codes and opening balances it is handed
+// as texts, without any grid: each row's opening plus its movements, the
+// income as handed over, and both totals.
+TEST(BalanceSheetFromInputs, ComputesFromTheTextsItIsHanded) {
+  const TinyJournal journal(Book::Plain, {{"131", "100", "620", "500"},
+                                          {"201", "100", "620", "700"}});
+  StatementInputs inputs{
       Book::Plain, std::make_shared<const JournalView>(journal, PlainJournal()), std::nullopt};
-  const Grid sheet("MSFlexGrid1", kOpeningBalanceRows, 6);
-  EXPECT_THROW(MonthlyBalanceSheetCells(inputs, PlainMonthlyBalanceSheet(), 1, sheet, "0"),
-               ProgrammingError);
+  inputs.sheetCodes.assets[0] = "100";
+  inputs.sheetCodes.liabilities[22] = "620";  // 元入金
+  inputs.openingBalances.assets[0] = "1,000";
+  inputs.openingBalances.liabilities[22] = "1,000";
+
+  const BalanceSheetFigures january = MonthlyBalanceSheetFigures(inputs, 1, "-80");
+  EXPECT_EQ(january.assets[0], 1500);
+  EXPECT_EQ(january.liabilities[22], 1500);
+  EXPECT_EQ(january.liabilities[23], -80);  // the income row
+  EXPECT_EQ(january.assetsTotal, 1500);
+  EXPECT_EQ(january.liabilitiesTotal, 1420);
+
+  const CellTexts cells =
+      BalanceSheetCells(Book::Plain, january, PlainMonthlyBalanceSheet(), "-80");
+  EXPECT_EQ(cells[0], (CellText{1, 2, "1,500"}));
+  EXPECT_EQ(cells[24], (CellText{25, 2, "1,500"}));
+  EXPECT_EQ(cells[25 + 23], (CellText{24, 5, "-80"}));
+  EXPECT_EQ(cells[25 + 24], (CellText{25, 5, "1,420"}));
+
+  inputs.openingBalances.assets[0] = "千円";
+  EXPECT_THROW(MonthlyBalanceSheetFigures(inputs, 1, "-80"), NotANumberError);
 }
 
 }  // namespace

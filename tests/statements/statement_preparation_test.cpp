@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "platform/text_file.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {
@@ -13,11 +14,18 @@ namespace {
 
 using testing::CrLfLines;
 
+// The preparation of a statement from its account file, as the statements
+// menu reads the file.
+void PrepareStatementGrid(CellTable& statement, const std::filesystem::path& file,
+                          const std::vector<int>& amountColumns) {
+  PrepareStatementCells(statement, ReadText(file), amountColumns);
+}
+
 // A taxed P&L statement as an earlier press left it: codes from its load
 // defaults, names, classes and amounts in every row.
-class ComputedTaxedPL : public Grid {
+class ComputedTaxedPL : public CellTable {
  public:
-  ComputedTaxedPL() : Grid("MSFlexGrid1", 25, 4) {
+  ComputedTaxedPL() : CellTable("MSFlexGrid1", 25, 4) {
     for (int row = 1; row < 25; ++row) {
       setTextMatrix(row, 0, std::to_string(690 + 10 * row));
       setTextMatrix(row, 1, "旧名" + std::to_string(row));
@@ -27,7 +35,7 @@ class ComputedTaxedPL : public Grid {
   }
 };
 
-std::vector<std::string> Column(const Grid& grid, int col) {
+std::vector<std::string> Column(const CellTable& grid, int col) {
   std::vector<std::string> cells;
   for (int row = 1; row < grid.Rows(); ++row) cells.push_back(grid.TextMatrix(row, col));
   return cells;
@@ -72,7 +80,7 @@ TEST_F(PrepareStatement, AFileLongerThanTheGridPastesWhatFits) {
 
 TEST_F(PrepareStatement, EmptiesEachNamedColumnOfABalanceSheet) {
   data.Write("data03b.txt", CrLfLines({"100\t現　金\t5,000\t400\t借入金\t3,000"}));
-  Grid grid("MSFlexGrid1", 26, 6);
+  CellTable grid("MSFlexGrid1", 26, 6);
   grid.setTextMatrix(25, 2, "9,999");
   grid.setTextMatrix(25, 5, "9,999");
   PrepareStatementGrid(grid, data.Path("data03b.txt"), {2, 5});

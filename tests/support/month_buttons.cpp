@@ -3,10 +3,8 @@
 #include <array>
 #include <cstddef>
 
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/monthly_pl_screen.h"
 
 namespace ledgerdesk::testing {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "books/book_parts.h"
 #include "platform/text_file.h"
+#include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_screens.h"
 #include "statements/statement_parts.h"
-#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
 
@@ -19,8 +19,8 @@ void PrepareAnnualStatements(App& app, Book book, Form& from) {
   const std::string plText = ReadText(app.Path(files.plAccounts));
   const std::string balanceText = ReadText(app.Path(files.openingBalances));
   Form& pl = screens.annualPL(app);
-  PrepareStatementGridFromText(screens.annualPLGrid(app), plText, {parts.annualPL.amount});
-  PrepareStatementGridFromText(
+  PrepareStatementGrid(screens.annualPLGrid(app), plText, {parts.annualPL.amount});
+  PrepareStatementGrid(
       screens.annualBalanceSheetGrid(app), balanceText,
       {parts.annualBalanceSheet.left.amount, parts.annualBalanceSheet.right.amount});
   pl.Show();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "books/book.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "statements/shared/statement_screen.h"
@@ -19,7 +21,8 @@ inline constexpr std::string_view kStartWithPLMessage = "必ず、年次損益�
 // alike, each on its own grid.
 class AnnualStatementScreen : public StatementScreen {
  public:
-  using StatementScreen::StatementScreen;
+  AnnualStatementScreen(App& app, std::string name, Book book)
+      : StatementScreen(app, std::move(name), book), book_(book) {}
 
  protected:
   // The blue-form special deduction chosen in `list`: lines 22 and 23 of the
@@ -30,6 +33,8 @@ class AnnualStatementScreen : public StatementScreen {
   // Whether line 21 of the profit-and-loss grid holds a figure, as the
   // balance sheet needs; if not, the refusal is shown.
   bool RequireComputedIncome(const Grid& pl, int amountCol);
+
+  const Book book_;
 };
 
 }  // namespace ledgerdesk

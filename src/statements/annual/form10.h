@@ -1,38 +1,13 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/grid.h"
-#include "statements/annual/annual_statement_screen.h"
-#include "statements/annual_grids.h"
+#include "statements/annual/annual_pl_screen.h"
 
 namespace ledgerdesk {
 
-// The plain book's annual profit and loss: the year's figures, the blue-form
-// special deduction, the way on to the balance sheet, printing.
-class Form10 : public AnnualStatementScreen {
+// The plain book's annual profit and loss.
+class Form10 final : public AnnualPLScreen {
  public:
-  explicit Form10(App& app);
-
-  Label Label1{"Label1", "年次損益計算書"};
-  Label Label2{"Label2", "不動産所得用（税務申告と同じ名称を使用）"};
-  Label Label4{"Label4", "金額表示"};
-  CommandButton Command1{"Command1", "Ｏ  Ｋ"};
-  Label Label3{"Label3",
-               "青色申告特別控除額を選択してください。  ６５万円・１０万円 どちらかを選択。"};
-  ListBox List1{"List1"};
-  Label Label5{"Label5", "貸借対照表は 　 次ページ"};
-  CommandButton Command2{"Command2", "Ｏ　Ｋ"};
-  CommandButton Command3{"Command3", "印　刷"};
-  CommandButton Command5{"Command5", "申告・相談サポート窓口"};
-  // The AnnualPLGrid: lines 1-24 with code, name and amount.
-  Grid MSFlexGrid1{"MSFlexGrid1", kAnnualPLRows, 3};
-
-  void Form_Load();
-  void Command1_Click();  // lines 1-21 from the year's journal
-  void List1_Click();     // lines 22-23: the special deduction
-  void Command2_Click();  // on to the balance sheet
-  void Command3_Click();  // print
-  void Command5_Click();  // support corner
+  explicit Form10(App& app) : AnnualPLScreen(app, "Form10", Book::Plain) {}
 };
 
 }  // namespace ledgerdesk

@@ -1,30 +1,13 @@
 #pragma once
 
-#include "app/screen.h"
-#include "platform/controls.h"
+#include "statements/annual/statements_menu_screen.h"
 
 namespace ledgerdesk {
 
-// The taxed book's statements menu: prepares and opens the annual, monthly
-// and month-by-month statements.
-class Form26 : public Screen {
+// The taxed book's statements menu.
+class Form26 final : public StatementsMenuScreen {
  public:
-  explicit Form26(App& app);
-
-  Label Label1{"Label1", "損益計算書"};
-  Label Label2{"Label2", "貸借対照表"};
-  Label Label3{"Label3", "年次損益計算書"};
-  Label Label4{"Label4", "年次貸借対照表"};
-  CommandButton Command1{"Command1", "O　K"};
-  Label Label5{"Label5", "月次損益計算書"};
-  Label Label6{"Label6", "月次貸借対照表"};
-  CommandButton Command2{"Command2", "O　K"};
-  Label Label7{"Label7", "月次推移損益計算書  **********"};
-  CommandButton Command3{"Command3", "O　K"};
-
-  void Command1_Click();  // annual statements
-  void Command2_Click();  // monthly statements
-  void Command3_Click();  // month-by-month table
+  explicit Form26(App& app) : StatementsMenuScreen(app, "Form26", Book::Taxed) {}
 };
 
 }  // namespace ledgerdesk

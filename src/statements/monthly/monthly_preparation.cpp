@@ -7,9 +7,9 @@
 
 #include "books/book_parts.h"
 #include "platform/text_file.h"
+#include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_screens.h"
 #include "statements/statement_parts.h"
-#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
 namespace {
@@ -38,11 +38,10 @@ void PrepareMonthlyStatements(App& app, Book book, Form& from, MonthlyPreparer b
   const MonthlyBalanceSheetLayout& sheet = parts.monthlyBalanceSheet;
 
   Form& pl = screens.monthlyPL(app);
-  if (plText) PrepareStatementGridFromText(screens.monthlyPLGrid(app), *plText, plAmounts);
+  if (plText) PrepareStatementGrid(screens.monthlyPLGrid(app), *plText, plAmounts);
   Grid& balanceSheet = screens.monthlyBalanceSheetGrid(app);
   if (balanceText) {
-    PrepareStatementGridFromText(balanceSheet, *balanceText,
-                                 {sheet.left.amount, sheet.right.amount});
+    PrepareStatementGrid(balanceSheet, *balanceText, {sheet.left.amount, sheet.right.amount});
   }
   screens.monthlyPLMonthLabel(app).setCaption("");
   pl.Show();

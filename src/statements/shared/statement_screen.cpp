@@ -3,7 +3,7 @@
 namespace ledgerdesk {
 
 void StatementScreen::ComputeThenCommit(Grid& grid, const std::function<CellTexts()>& compute) {
-  ComputeThenCommit(compute, [&grid](const CellTexts& cells) { WriteCells(grid, cells); });
+  ComputeThenCommit(compute, [&grid](const CellTexts& cells) { WriteCells(grid.Cells(), cells); });
 }
 
 void StatementScreen::PrintStatement(const Grid& grid, const PrintLayout& layout) {

@@ -7,7 +7,7 @@
 #include "app/screen.h"
 #include "platform/grid.h"
 #include "platform/print_layout.h"
-#include "statements/statement_result.h"
+#include "statements/shared/statement_cells.h"
 
 namespace ledgerdesk {
 

@@ -1,15 +1,6 @@
 #include "statements/shared/statement_screens.h"
 
-#include "statements/annual/form10.h"
-#include "statements/annual/form11.h"
-#include "statements/annual/form27.h"
-#include "statements/annual/form28.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form30.h"
-#include "statements/monthly/form5.h"
-#include "statements/trend/form31.h"
-#include "statements/trend/form8.h"
+#include "app/book_screen_list.h"
 
 namespace ledgerdesk {
 namespace {
@@ -24,40 +15,38 @@ Grid& GridOf(App& app) {
   return app.screen<Screen>().MSFlexGrid1;
 }
 
-template <typename Sheet>
-MonthSlots& SlotsOf(App& app) {
-  return app.screen<Sheet>().MonthProfitSlots();
+// A book's accessors, each reaching its screen through the book's list.
+template <Book book>
+StatementScreens StatementScreensFor() {
+  using Screens = BookScreenList<book>;
+  using MonthlyPL = typename Screens::MonthlyPL;
+  using MonthlySheet = typename Screens::MonthlySheet;
+  return StatementScreens{
+      .annualPL = ScreenOf<typename Screens::AnnualPL>,
+      .annualPLGrid = GridOf<typename Screens::AnnualPL>,
+      .annualBalanceSheet = ScreenOf<typename Screens::AnnualSheet>,
+      .annualBalanceSheetGrid = GridOf<typename Screens::AnnualSheet>,
+      .monthlyPL = ScreenOf<MonthlyPL>,
+      .monthlyPLGrid = GridOf<MonthlyPL>,
+      .monthlyPLMonthLabel = [](App& app) -> Label& {
+        return app.screen<MonthlyPL>().MonthLabel();
+      },
+      .monthlySheet = ScreenOf<MonthlySheet>,
+      .monthlyBalanceSheetGrid = GridOf<MonthlySheet>,
+      .monthSlots = [](App& app) -> MonthSlots& {
+        return app.screen<MonthlySheet>().MonthProfitSlots();
+      },
+      .monthHint = [](App& app) -> Label& { return app.screen<MonthlySheet>().Label14; },
+      .trend = ScreenOf<typename Screens::Trend>,
+      .trendGrid = GridOf<typename Screens::Trend>,
+  };
 }
 
 }  // namespace
 
 const StatementScreens& StatementScreensOf(Book book) {
-  static const StatementScreens plain{
-      .annualPL = ScreenOf<Form10>,
-      .annualPLGrid = GridOf<Form10>,
-      .annualBalanceSheetGrid = GridOf<Form11>,
-      .monthlyPL = ScreenOf<Form5>,
-      .monthlyPLGrid = GridOf<Form5>,
-      .monthlyPLMonthLabel = [](App& app) -> Label& { return app.screen<Form5>().Label4; },
-      .monthlyBalanceSheetGrid = GridOf<Form12>,
-      .monthSlots = SlotsOf<Form12>,
-      .monthHint = [](App& app) -> Label& { return app.screen<Form12>().Label14; },
-      .trend = ScreenOf<Form8>,
-      .trendGrid = GridOf<Form8>,
-  };
-  static const StatementScreens taxed{
-      .annualPL = ScreenOf<Form27>,
-      .annualPLGrid = GridOf<Form27>,
-      .annualBalanceSheetGrid = GridOf<Form28>,
-      .monthlyPL = ScreenOf<Form29>,
-      .monthlyPLGrid = GridOf<Form29>,
-      .monthlyPLMonthLabel = [](App& app) -> Label& { return app.screen<Form29>().Label3; },
-      .monthlyBalanceSheetGrid = GridOf<Form30>,
-      .monthSlots = SlotsOf<Form30>,
-      .monthHint = [](App& app) -> Label& { return app.screen<Form30>().Label14; },
-      .trend = ScreenOf<Form31>,
-      .trendGrid = GridOf<Form31>,
-  };
+  static const StatementScreens plain = StatementScreensFor<Book::Plain>();
+  static const StatementScreens taxed = StatementScreensFor<Book::Taxed>();
   return book == Book::Plain ? plain : taxed;
 }
 

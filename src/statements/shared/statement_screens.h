@@ -5,7 +5,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
-#include "statements/month_slot.h"
+#include "statements/monthly/month_slot.h"
 
 namespace ledgerdesk {
 
@@ -14,25 +14,28 @@ namespace ledgerdesk {
 // accessor touches its screen, creating it on first use as every screen is
 // created; so a caller creates screens in the order it asks for them.
 struct StatementScreens {
-  // The annual statements: Form10 and Form11, Form27 and Form28.
+  // The annual profit and loss and balance sheet.
   Form& (*annualPL)(App&);
   Grid& (*annualPLGrid)(App&);
+  Form& (*annualBalanceSheet)(App&);
   Grid& (*annualBalanceSheetGrid)(App&);
-  // The monthly statements: Form5 and Form12, Form29 and Form30. The profit
-  // and loss's month label names the balance sheet to open next; the balance
-  // sheet keeps each month's income in its slots and names the month to press.
+  // The monthly profit and loss and balance sheet. The profit and loss's
+  // month label names the balance sheet to open next; the balance sheet keeps
+  // each month's income in its slots and names the month to press.
   Form& (*monthlyPL)(App&);
   Grid& (*monthlyPLGrid)(App&);
   Label& (*monthlyPLMonthLabel)(App&);
+  Form& (*monthlySheet)(App&);
   Grid& (*monthlyBalanceSheetGrid)(App&);
   MonthSlots& (*monthSlots)(App&);
   Label& (*monthHint)(App&);
-  // The month-by-month table: Form8, Form31.
+  // The month-by-month table.
   Form& (*trend)(App&);
   Grid& (*trendGrid)(App&);
 };
 
-// The statement screens of a book: the one place that maps a book to them.
+// The statement screens of a book, made from its list of screens
+// (app/book_screen_list.h).
 const StatementScreens& StatementScreensOf(Book book);
 
 }  // namespace ledgerdesk

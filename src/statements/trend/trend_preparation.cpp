@@ -1,8 +1,11 @@
 #include "statements/trend/trend_preparation.h"
 
+#include <string>
+
 #include "books/book_parts.h"
+#include "platform/text_file.h"
+#include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_screens.h"
-#include "statements/statement_preparation.h"
 #include "statements/trend_table.h"
 
 namespace ledgerdesk {
@@ -15,7 +18,8 @@ void PrepareTrendStatement(App& app, Book book, Form& from) {
   // file that cannot be read leaves `from` on screen. No month of an earlier
   // preparation may stay: a later quarter takes the months before it as the
   // table shows them.
-  PrepareStatementGrid(grid, app.Path(PartsOf(book).files.plAccounts), TrendMonthColumns(book));
+  const std::string plText = ReadText(app.Path(PartsOf(book).files.plAccounts));
+  PrepareStatementGrid(grid, plText, TrendMonthColumns(book));
   WriteTrendTableFrame(grid, book);
   table.Show();
   from.Hide();

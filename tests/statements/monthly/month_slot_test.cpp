@@ -3,8 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form30.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {

@@ -11,9 +11,8 @@
 
 #include "support/month_buttons.h"
 #include "statements/annual_statement_fixture.h"
-#include "statements/monthly/form12.h"
-#include "statements/monthly/form30.h"
-#include "statements/month_slot.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/month_slot.h"
 
 namespace ledgerdesk::testing {
 

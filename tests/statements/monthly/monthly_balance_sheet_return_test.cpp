@@ -5,8 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "statements/account_files.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
 #include "support/file_faults.h"
 #include "support/both_books.h"

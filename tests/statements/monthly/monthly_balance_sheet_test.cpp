@@ -8,8 +8,7 @@
 
 #include "shell/form13.h"
 #include "shell/form19.h"
-#include "statements/monthly/form29.h"
-#include "statements/monthly/form5.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
 #include "support/both_books.h"
 
@@ -34,13 +33,13 @@ class MonthlyBalanceSheet : public testing::MonthlyBalanceSheetTest,
     WriteRate("10");
     // A fresh account table leaves most openings empty; 事業主貸 and
     // 事業主借 hold the screen's preset "0", which no month reads.
-    SetOpening(book(), true, 1, "50,000");
-    SetOpening(book(), true, 2, "1,000,000");
-    SetOpening(book(), true, 11, "10000000");
-    SetOpening(book(), true, 24, "999");
-    SetOpening(book(), false, 1, "8,000,000");
-    SetOpening(book(), false, 22, "999");
-    SetOpening(book(), false, 23, "3,050,000");
+    SetOpening(book(), kAssets, 1, "50,000");
+    SetOpening(book(), kAssets, 2, "1,000,000");
+    SetOpening(book(), kAssets, 11, "10000000");
+    SetOpening(book(), kAssets, 24, "999");
+    SetOpening(book(), kLiabilities, 1, "8,000,000");
+    SetOpening(book(), kLiabilities, 22, "999");
+    SetOpening(book(), kLiabilities, 23, "3,050,000");
     SaveAccountFiles(book());
     PrepareMonthly(book());
   }
@@ -154,11 +153,11 @@ TEST_P(MonthlyBalanceSheet, FollowsTheWorkedExamples) {
 // The opening balances are read by row from the account screen as they stand
 // (unsaved edits too); a fraction is rounded once, after the movements.
 TEST_P(MonthlyBalanceSheet, ReadsOpeningBalancesLiveAndRoundsAFractionOnceAfterTheMovements) {
-  SetOpening(book(), true, 3, "1500");
-  SetOpening(book(), true, 4, "1,500");
-  SetOpening(book(), true, 5, "100.5");
-  SetOpening(book(), true, 6, "101.5");
-  SetOpening(book(), true, 7, "100.5");
+  SetOpening(book(), kAssets, 3, "1500");
+  SetOpening(book(), kAssets, 4, "1,500");
+  SetOpening(book(), kAssets, 5, "100.5");
+  SetOpening(book(), kAssets, 6, "101.5");
+  SetOpening(book(), kAssets, 7, "100.5");
   Post(book(), 1, {"110", "160", "100", "1", "不課税", "不課税"});  // row 7 moves by one yen
   Month(1, "0");
   EXPECT_TRUE(desktop.Messages().empty());
@@ -236,7 +235,7 @@ TEST_P(MonthlyBalanceSheet, AnInputItCannotUseChangesNothing) {
   const auto january = AllCells(MonthlySheet(book()));
   HandOver(book(), 6, "600,000");
   const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"opening not a number", [&] { SetOpening(book(), false, 23, "7.450.000"); }},
+      {"opening not a number", [&] { SetOpening(book(), kLiabilities, 23, "7.450.000"); }},
       {"counted date not a number",
        [&] { Post(book(), 20, {"6/1", "100", "700", "1", "不課税", "不課税"}); }},
       {"counted date empty",
@@ -258,7 +257,7 @@ TEST_P(MonthlyBalanceSheet, AnInputItCannotUseChangesNothing) {
     EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");
     EXPECT_EQ(AllCells(MonthlySheet(book())), january);
     // Mended again, the month computes.
-    SetOpening(book(), false, 23, "3,050,000");
+    SetOpening(book(), kLiabilities, 23, "3,050,000");
     Journal(book()).setTextMatrix(20, PartsOf(book()).journal.entryDate, "");
     for (int col = 0; col < Journal(book()).Cols(); ++col) Journal(book()).setTextMatrix(20, col, "");
     HandOver(book(), 6, "600,000");

@@ -11,6 +11,7 @@
 #include "statements/journal_view.h"
 #include "statements/pl_column.h"
 #include "statements/trend/trend_fixture.h"
+#include "support/plain_values.h"
 
 namespace ledgerdesk {
 namespace {
@@ -61,11 +62,11 @@ TEST_P(TrendCrossCheck, EachMonthIsTheYearToDateMovementAndTheMonthsMakeUpTheYea
   EXPECT_TRUE(desktop.Messages().empty());
 
   // The monthly statement's year to date, on the very journal.
-  const JournalView journal(ScreensOf(book).journal(app), PartsOf(book).journal);
+  const JournalView journal(ScreensOf(book).journal(app).Cells(), PartsOf(book).journal);
   PLColumn before{};
   for (int month = 1; month <= 12; ++month) {
     const PLColumn toDate =
-        ComputePLColumn(journal, StandardPLCodes(), MonthEndCutoff(month), rate);
+        ComputePLColumn(journal, testing::StandardPLCodes(), MonthEndCutoff(month), rate);
     for (int row = 1; row <= 21; ++row) {
       const auto line = static_cast<std::size_t>(row - 1);
       const std::int32_t expected = toDate[line] - before[line];

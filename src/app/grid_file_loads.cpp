@@ -1,0 +1,43 @@
+#include "app/grid_file_loads.h"
+
+#include <string>
+
+#include "common/errors.h"
+
+namespace ledgerdesk {
+
+void GridFileLoads::Load(Grid& grid, const std::filesystem::path& path) {
+  const GridFileLoad found = LoadGridFile(grid, path);
+  if (found.ReadWhole()) {
+    notReadWhole_.erase(path);
+  } else {
+    notReadWhole_[path] = found;
+  }
+}
+
+void GridFileLoads::RefuseSavingOver(const std::filesystem::path& path) const {
+  const auto it = notReadWhole_.find(path);
+  if (it == notReadWhole_.end()) return;
+  const GridFileLoad& load = it->second;
+  std::string message =
+      "ファイル「" + path.string() + "」は、保存すると内容の一部が失われるため、保存しませんでした。\n";
+  if (load.firstLineNotCp932 != 0) {
+    message += "・" + std::to_string(load.firstLineNotCp932) +
+               "行目に、シフトJIS（コードページ932）の文字として読めないバイトがあります。"
+               "保存すると「?」に変わり、元に戻せなくなります。\n";
+  }
+  if (load.linesBeyondLastRow) {
+    message += "・この帳簿が持てる" + std::to_string(load.linesTaken) +
+               "行より多くの行があります。保存すると" + std::to_string(load.linesTaken + 1) +
+               "行目から後が消えてしまいます。\n";
+  }
+  message += "ファイルを直してから、帳簿を開き直してください。";
+  throw FileError(message);
+}
+
+void GridFileLoads::Save(Grid& grid, const std::filesystem::path& path) const {
+  RefuseSavingOver(path);
+  SaveGridFile(grid, path);
+}
+
+}  // namespace ledgerdesk

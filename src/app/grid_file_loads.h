@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+
+#include "app/shown_grid_file.h"
+#include "books/grid_file.h"
+#include "platform/grid.h"
+
+namespace ledgerdesk {
+
+// The grid files of a run that their grids did not take whole at their last
+// load (GridFileLoad): a save of such a grid would write '?' over bytes it
+// could not read, or drop the lines beyond its last row. Every save over
+// one is refused until a load reads the file whole again.
+class GridFileLoads {
+ public:
+  // LoadGridFile, remembering what the load found. A read that fails
+  // changes nothing here, as it changes nothing in the grid.
+  void Load(Grid& grid, const std::filesystem::path& path);
+
+  // Throws FileError naming the file and what a save would lose while its
+  // last load did not read it whole.
+  void RefuseSavingOver(const std::filesystem::path& path) const;
+
+  // SaveGridFile, after RefuseSavingOver.
+  void Save(Grid& grid, const std::filesystem::path& path) const;
+
+ private:
+  std::map<std::filesystem::path, GridFileLoad> notReadWhole_;
+};
+
+}  // namespace ledgerdesk

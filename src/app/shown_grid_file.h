@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+#include "books/grid_file.h"
+#include "platform/grid.h"
+
+namespace ledgerdesk {
+
+// The stored grids of books/grid_file.h for a grid on a screen: the grid
+// redraws once, when the whole file is stored or pasted, and is left with
+// its current cell at (1, 0), where a store or load always leaves it.
+void SaveGridFile(Grid& grid, const std::filesystem::path& path);
+GridFileLoad LoadGridFile(Grid& grid, const std::filesystem::path& path);
+GridFileLoad PasteGridFileText(Grid& grid, std::string_view text);
+
+// The current cell a store or load leaves: column 0 of the first row under
+// the header.
+void HomeCell(Grid& grid);
+
+// Stops a grid's redrawing for a bulk change and turns it back on however
+// the change ends, which redraws the grid once.
+class RedrawOff {
+ public:
+  explicit RedrawOff(Grid& grid) : grid_(grid) { grid_.setRedraw(false); }
+  ~RedrawOff() { grid_.setRedraw(true); }
+  RedrawOff(const RedrawOff&) = delete;
+  RedrawOff& operator=(const RedrawOff&) = delete;
+
+ private:
+  Grid& grid_;
+};
+
+}  // namespace ledgerdesk

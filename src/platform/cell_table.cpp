@@ -1,0 +1,192 @@
+#include "platform/cell_table.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/errors.h"
+#include "common/number_text.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr std::size_t kPlainDigitsReadAtOnce = 15;
+
+}  // namespace
+
+GridSortKey GridSortKeyOf(const std::string& cell) {
+  if (cell.empty()) return {0, 0.0, {}};
+  // Dates and entry numbers are digits alone: a value read at once, exact
+  // in a double up to fifteen digits.
+  if (cell.size() <= kPlainDigitsReadAtOnce &&
+      std::all_of(cell.begin(), cell.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    std::int64_t value = 0;
+    for (const char c : cell) value = value * 10 + (c - '0');
+    return {1, static_cast<double>(value), {}};
+  }
+  if (auto number = TryToDouble(cell)) return {1, *number, {}};
+  return {2, 0.0, cell};
+}
+
+int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b) {
+  if (a.kind != b.kind) return a.kind < b.kind ? -1 : 1;
+  if (a.kind == 1) return a.number < b.number ? -1 : (b.number < a.number ? 1 : 0);
+  if (a.kind == 2) return a.text.compare(b.text);
+  return 0;
+}
+
+CellTable::CellTable(std::string name, int rows, int cols)
+    : name_(std::move(name)),
+      rows_(rows),
+      cols_(cols),
+      cells_(static_cast<std::size_t>(std::max(rows, 0)) *
+             static_cast<std::size_t>(std::max(cols, 0))) {
+  if (rows < 1 || cols < 1) throw ProgrammingError(name_ + ": table shape out of range");
+}
+
+void CellTable::CheckRow(int row) const {
+  if (row < 0 || row >= rows_) {
+    throw ProgrammingError(name_ + ": no row " + std::to_string(row));
+  }
+}
+
+void CellTable::CheckCol(int col) const {
+  if (col < 0 || col >= cols_) {
+    throw ProgrammingError(name_ + ": no column " + std::to_string(col));
+  }
+}
+
+std::size_t CellTable::Index(int row, int col) const {
+  CheckRow(row);
+  CheckCol(col);
+  return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+         static_cast<std::size_t>(col);
+}
+
+std::uint64_t CellTable::NextRevision() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
+void CellTable::Notify(int row, int col) {
+  for (const auto& [subscription, observer] : observers_) observer(row, col);
+}
+
+void CellTable::CellChanged(int row, int col) {
+  revision_ = NextRevision();
+  if (bulkChanges_ == 0) Notify(row, col);
+}
+
+void CellTable::WholeTableChanged() {
+  revision_ = NextRevision();
+  if (bulkChanges_ == 0) Notify(-1, -1);
+}
+
+int CellTable::SubscribeCells(CellObserver observer) {
+  observers_.emplace_back(++lastSubscription_, std::move(observer));
+  return lastSubscription_;
+}
+
+void CellTable::UnsubscribeCells(int subscription) {
+  std::erase_if(observers_,
+                [subscription](const auto& entry) { return entry.first == subscription; });
+}
+
+void CellTable::setRows(int rows) {
+  if (rows < 1) throw ProgrammingError(name_ + ": row count out of range");
+  cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+  rows_ = rows;
+  WholeTableChanged();
+}
+
+void CellTable::setCols(int cols) {
+  if (cols < 1) throw ProgrammingError(name_ + ": column count out of range");
+  std::vector<std::string> cells(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
+  const int keep = std::min(cols, cols_);
+  for (int r = 0; r < rows_; ++r) {
+    for (int c = 0; c < keep; ++c) {
+      cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+            static_cast<std::size_t>(c)] = std::move(cells_[Index(r, c)]);
+    }
+  }
+  cells_ = std::move(cells);
+  cols_ = cols;
+  WholeTableChanged();
+}
+
+const std::string& CellTable::TextMatrix(int row, int col) const { return cells_[Index(row, col)]; }
+
+std::span<const std::string> CellTable::RowCells(int row) const {
+  CheckRow(row);
+  return std::span<const std::string>(cells_).subspan(
+      static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_),
+      static_cast<std::size_t>(cols_));
+}
+
+void CellTable::setTextMatrix(int row, int col, std::string text) {
+  auto& cell = cells_[Index(row, col)];
+  if (cell == text) return;
+  cell = std::move(text);
+  CellChanged(row, col);
+}
+
+void CellTable::PasteRow(int row, int left, int right, std::string_view line) {
+  int c = left;
+  std::size_t cellStart = 0;
+  while (c <= right) {
+    const std::size_t tab = line.find('\t', cellStart);
+    const std::string_view cell = line.substr(
+        cellStart, tab == std::string_view::npos ? std::string_view::npos : tab - cellStart);
+    // Assigned in place: a reload of an unchanged file allocates nothing.
+    auto& stored = cells_[Index(row, c)];
+    if (stored != cell) {
+      stored.assign(cell);
+      CellChanged(row, c);
+    }
+    ++c;
+    if (tab == std::string_view::npos) break;
+    cellStart = tab + 1;
+  }
+}
+
+void CellTable::Clear() {
+  for (auto& cell : cells_) cell.clear();
+  WholeTableChanged();
+}
+
+void CellTable::SortRows(int firstRow, int left, int right) {
+  const int count = rows_ - firstRow;
+  if (count < 2) return;
+
+  // Sort row numbers on precomputed keys, then move the rows once.
+  const auto keyCols = static_cast<std::size_t>(right - left + 1);
+  const auto rowCount = static_cast<std::size_t>(count);
+  const auto cols = static_cast<std::size_t>(cols_);
+  std::vector<GridSortKey> keys(rowCount * keyCols);
+  for (std::size_t i = 0; i < rowCount; ++i) {
+    for (std::size_t k = 0; k < keyCols; ++k) {
+      keys[i * keyCols + k] = GridSortKeyOf(
+          cells_[Index(firstRow + static_cast<int>(i), left + static_cast<int>(k))]);
+    }
+  }
+  std::vector<std::size_t> rowOrder(rowCount);
+  for (std::size_t i = 0; i < rowCount; ++i) rowOrder[i] = i;
+  std::stable_sort(rowOrder.begin(), rowOrder.end(), [&](std::size_t a, std::size_t b) {
+    for (std::size_t k = 0; k < keyCols; ++k) {
+      const int cmp = CompareGridSortKeys(keys[a * keyCols + k], keys[b * keyCols + k]);
+      if (cmp != 0) return cmp < 0;
+    }
+    return false;
+  });
+  std::vector<std::string> sorted(rowCount * cols);
+  for (std::size_t i = 0; i < rowCount; ++i) {
+    for (std::size_t c = 0; c < cols; ++c) {
+      sorted[i * cols + c] =
+          std::move(cells_[Index(firstRow + static_cast<int>(rowOrder[i]), static_cast<int>(c))]);
+    }
+  }
+  std::move(sorted.begin(), sorted.end(),
+            cells_.begin() + static_cast<std::ptrdiff_t>(firstRow) * cols_);
+  WholeTableChanged();
+}
+
+}  // namespace ledgerdesk

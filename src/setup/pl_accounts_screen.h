@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+
+#include "app/look_rows.h"
+#include "books/book.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "setup/account_screen.h"
+
+namespace ledgerdesk {
+
+class PLAccountsScreen;
+
+// What a book's profit-and-loss account screen shows: its window's inner
+// area and each widget's place and words, the handler of each button, and
+// the lists that play the parts a registration reads.
+struct PLAccountsLook {
+  using S = PLAccountsScreen;
+  InnerArea area;
+  LookPlaces<S> places;
+  // The user-named lines' codes, and the tax classes (none where the book
+  // keeps no tax).
+  ListBox S::*codes;
+  ListBox S::*classes;
+};
+const PLAccountsLook& PLAccountsLookOf(Book book);
+
+// The profit-and-loss account table of either book: the 24 lines (with the
+// taxed book's tax classes), six of them named by the user; stored as the
+// book's profit-and-loss accounts. It holds every widget either book's
+// screen has, under the names the books give them; a book shows those its
+// look places.
+class PLAccountsScreen : public AccountScreen {
+ public:
+  Label Label1{"Label1"};
+  Label Label2{"Label2"};
+  Label Label3{"Label3"};
+  Label Label4{"Label4"};
+  Label Label5{"Label5"};
+  ListBox List1{"List1"};
+  ListBox List2{"List2"};
+  TextBox Text1{"Text1"};  // the line's name
+  TextBox Text2{"Text2"};  // the hint
+  CommandButton Command1{"Command1", {}};
+  CommandButton Command2{"Command2", {}};
+  CommandButton Command3{"Command3", {}};
+  CommandButton Command4{"Command4", {}};
+  CommandButton Command5{"Command5", {}};
+  CommandButton Command6{"Command6", {}};
+  // The book's PLAccountList: row r is line r, code 690 + 10 * r.
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(*OwnBook()).plAccounts};
+
+  void Form_Load();
+
+  // The buttons' handlers; a book's look says which button runs which.
+  void RegisterLine();  // the name, and the class where the book has one
+  void Store();
+  void Reload();
+  void StoreThenMenu();
+  void Print();
+
+  // The table goes back to the menu stored, by "メニュー" as by the close box.
+  bool StoredForClosing() override;
+
+ protected:
+  PLAccountsScreen(App& app, std::string name, Book book);
+
+ private:
+  Book book_;
+  const PLAccountsLook& look_;
+};
+
+}  // namespace ledgerdesk

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "books/book.h"
+#include "platform/controls.h"
+#include "platform/grid.h"
+#include "platform/place.h"
+#include "statements/annual/annual_statement_screen.h"
+#include "statements/annual_grids.h"
+#include "statements/shared/named_places.h"
+#include "statements/statement_parts.h"
+
+namespace ledgerdesk {
+
+// How one book's annual balance-sheet screen looks: the window's inner area,
+// each widget's place in twips (a widget the book does not show has none)
+// and the compute button's caption.
+struct AnnualBalanceSheetLook {
+  InnerArea area;
+  std::vector<NamedPlace> places;
+  std::string_view computeCaption;
+};
+
+const AnnualBalanceSheetLook& AnnualBalanceSheetLookOf(Book book);
+
+// A book's annual balance sheet: year-end balances of every account (the
+// taxed book's net of consumption tax on the taxable assets, with the
+// input-tax and output-tax rows), the year's income and the totals of both
+// sides; the plain book's also the way to the support corner.
+class AnnualBalanceSheetScreen : public AnnualStatementScreen {
+  // Made first, so that the widgets below take their captions from it.
+  const AnnualBalanceSheetLook& look_;
+
+ public:
+  AnnualBalanceSheetScreen(App& app, std::string name, Book book);
+
+  Label Label1{"Label1", "年次貸借対照表"};
+  Label Label2{"Label2", "金額表示"};
+  CommandButton Command1{"Command1", std::string(look_.computeCaption)};
+  CommandButton Command2{"Command2", "メニュー"};
+  CommandButton Command3{"Command3", "印　刷"};
+  CommandButton Command5{"Command5", "申告・相談サポート窓口"};
+  // The AnnualBalanceSheetGrid: assets left, liabilities and capital right
+  // (taxed: a hidden tax-class column on each side).
+  Grid MSFlexGrid1{"MSFlexGrid1", kAnnualBalanceSheetRows,
+                   StatementPartsOf(book_).annualBalanceSheet.Cols()};
+
+  void Form_Load();
+  void Command1_Click();  // the year-end balances
+  void Command2_Click();  // back to the book menu
+  void Command3_Click();  // print
+  void Command5_Click();  // support corner
+
+ private:
+  const AnnualBalanceSheetLayout& Sheet() const {
+    return StatementPartsOf(book_).annualBalanceSheet;
+  }
+};
+
+}  // namespace ledgerdesk

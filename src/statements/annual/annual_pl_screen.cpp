@@ -1,0 +1,50 @@
+#include "statements/annual/annual_pl_screen.h"
+
+#include <array>
+
+#include "shell/form37.h"
+#include "statements/annual_pl.h"
+#include "statements/shared/statement_inputs_of.h"
+#include "statements/shared/statement_screens.h"
+#include "statements/special_deduction.h"
+
+namespace ledgerdesk {
+
+AnnualPLScreen::AnnualPLScreen(App& app, std::string name, Book book)
+    : AnnualStatementScreen(app, std::move(name), book), look_(AnnualPLLookOf(book)) {
+  const std::array<Widget*, 11> widgets = {&Label1,   &Label2,   &Label4,   &Command1,
+                                           &Label3,   &List1,    &Label5,   &Command2,
+                                           &Command3, &Command5, &MSFlexGrid1};
+  PlaceWidgets(look_.area, PlacesByName(widgets, look_.places));
+  Command1.onClick([this] { Command1_Click(); });
+  List1.onClick([this] { List1_Click(); });
+  Command2.onClick([this] { Command2_Click(); });
+  Command3.onClick([this] { Command3_Click(); });
+  Command5.onClick([this] { Command5_Click(); });
+}
+
+void AnnualPLScreen::Form_Load() {
+  LayOutColumns(MSFlexGrid1, Sheet().columns);
+  List1.AddItem(std::string(kDeduction650k));
+  List1.AddItem(std::string(kDeduction100k));
+}
+
+void AnnualPLScreen::Command1_Click() {
+  ComputeThenCommit(MSFlexGrid1, [this] {
+    return PLColumnCells(AnnualPLFigures(GatherPLInputs(app_, book_, MSFlexGrid1)),
+                         Sheet().amount);
+  });
+}
+
+void AnnualPLScreen::List1_Click() { ApplySpecialDeduction(MSFlexGrid1, Sheet().amount, List1); }
+
+void AnnualPLScreen::Command2_Click() {
+  StatementScreensOf(book_).annualBalanceSheet(app_).Show();
+  Hide();
+}
+
+void AnnualPLScreen::Command3_Click() { PrintStatement(MSFlexGrid1, Sheet().print); }
+
+void AnnualPLScreen::Command5_Click() { GoTo<Form37>(); }
+
+}  // namespace ledgerdesk
