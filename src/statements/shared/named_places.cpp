@@ -13,6 +13,14 @@ Widget& WidgetByName(std::span<Widget* const> widgets, std::string_view name) {
   return **it;
 }
 
+std::vector<NamedPlace> Joined(std::initializer_list<std::vector<NamedPlace>> parts) {
+  std::vector<NamedPlace> joined;
+  for (const std::vector<NamedPlace>& part : parts) {
+    joined.insert(joined.end(), part.begin(), part.end());
+  }
+  return joined;
+}
+
 std::vector<Form::Placed> PlacesByName(std::span<Widget* const> widgets,
                                        std::span<const NamedPlace> places) {
   std::vector<Form::Placed> placed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ struct NamedPlace {
 // ProgrammingError, met as soon as the screen is made.
 std::vector<Form::Placed> PlacesByName(std::span<Widget* const> widgets,
                                        std::span<const NamedPlace> places);
+
+// The places of `parts` one after the other: what two books' looks share,
+// written once, with what each adds.
+std::vector<NamedPlace> Joined(std::initializer_list<std::vector<NamedPlace>> parts);
 
 // The widget of that name among `widgets`; a ProgrammingError as above.
 Widget& WidgetByName(std::span<Widget* const> widgets, std::string_view name);
