@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,9 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +39,43 @@ inline std::size_t PdfPages(const std::string& bytes) {
   }
   return pages;
 }
+
+// Answers the modal windows a call opens, as a person would: every 20 ms
+// while one is open, `step` runs on it until it says it is done. When the
+// script is still not done after `limit`, the test fails naming what it
+// waited for and every modal window is closed from then on, so that a
+// dialog that never comes or never gets where the test waits holds nothing
+// up until CTest's time-out.
+class ModalScript {
+ public:
+  ModalScript(std::function<bool(QWidget*)> step, std::string awaited,
+              std::chrono::seconds limit = std::chrono::seconds(60))
+      : step_(std::move(step)), awaited_(std::move(awaited)), limit_(limit), deadline_(limit) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+    timer_.start(20);
+  }
+
+ private:
+  void Tick() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!deadline_.hasExpired()) {
+      if (modal != nullptr && step_(modal)) timer_.stop();
+      return;
+    }
+    if (!gaveUp_) {
+      gaveUp_ = true;
+      ADD_FAILURE() << "still waiting for " << awaited_ << " after " << limit_.count() << " s";
+    }
+    if (modal != nullptr) modal->close();
+  }
+
+  std::function<bool(QWidget*)> step_;
+  std::string awaited_;
+  std::chrono::seconds limit_;
+  QDeadlineTimer deadline_;
+  bool gaveUp_ = false;
+  QTimer timer_;
+};
 
 // The real Qt desktop with its modal dialogs answered from a script, so that
 // a GUI test never waits for a person.

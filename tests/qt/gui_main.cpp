@@ -3,6 +3,7 @@
 // screen of 1366×768 at 96 dpi: a small laptop's, which every statement
 // must fit.
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -16,6 +17,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", (std::string("offscreen:configfile=") + LEDGERDESK_SMALL_SCREEN).c_str(),
            1);
   }
+  // Qt's file dialog keeps its last folder and column widths in the user's
+  // settings: a folder of the run's own keeps one run's from the next.
+  const QTemporaryDir settings;
+  setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
   QApplication application(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);
   ledgerdesk::qt::UseJapanese();

@@ -2,7 +2,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
-#include <QTimer>
 
 #include "journal/form24.h"
 #include "ledger/form25.h"
@@ -115,17 +114,16 @@ TEST_F(NavigationGui, RunsInTheJapaneseLocaleWhateverTheMachines) {
 TEST_F(NavigationGui, TheSaveDialogOfFileCreationOpensInTheDataFolder) {
   qt::QtDesktop real(data.Root(), data.Folder());
   QString opened;
-  QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] {
-    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-      opened = QDir::cleanPath(dialog->directory().absolutePath());
-      watch.stop();
-      dialog->reject();
-    }
-  });
-  watch.start(20);
+  ModalScript cancel([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr) return false;
+    opened = QDir::cleanPath(dialog->directory().absolutePath());
+    dialog->reject();
+    return true;
+  }, "the save dialog to open");
   EXPECT_FALSE(real.ShowSaveDialog(std::string(kCreateFileFilter), {}).has_value());
-  EXPECT_EQ(opened, QDir::cleanPath(QString::fromStdString(data.Folder().string())));
+  const QString folder = QDir::cleanPath(QString::fromStdString(data.Folder().string()));
+  EXPECT_EQ(opened.toStdString(), folder.toStdString());
 }
 
 TEST_F(NavigationGui, QtsOwnDialogsSpeakJapanese) {

@@ -13,9 +13,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
-#include <QTimer>
 #include <QTreeView>
-#include <functional>
+#include <utility>
 
 #include "qt/gui_fixture.h"
 #include "qt/qt_desktop.h"
@@ -26,23 +25,6 @@ namespace {
 
 class SaveDialogGui : public GuiTest {
  protected:
-  // Runs `step` on whatever modal window is open, every 20 ms while the
-  // dialog runs, until it says it is done; a window still open after a
-  // minute is closed, so that a dialog that never gets where the test waits
-  // fails the test instead of holding it up.
-  static void WhileOpen(QTimer& timer, std::function<bool(QWidget*)> step) {
-    QObject::connect(&timer, &QTimer::timeout, [&timer, step = std::move(step), ticks = 0]() mutable {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr) return;
-      if (++ticks > 3000) {
-        modal->close();
-      } else if (step(modal)) {
-        timer.stop();
-      }
-    });
-    timer.start(20);
-  }
-
   // The file list's row for a file name, once the list has read it.
   static QModelIndex RowOf(const QTreeView& list, const QString& name) {
     const QAbstractItemModel* model = list.model();
@@ -52,6 +34,31 @@ class SaveDialogGui : public GuiTest {
     }
     return {};
   }
+
+  // Notes when a file list paints a frame with a file in it. The list takes
+  // a new row in over a few turns of the event loop and sizes its columns
+  // to their contents only once it has laid the row out: a frame it has
+  // painted shows them as the user sees them.
+  class RowPainted : public QObject {
+   public:
+    explicit RowPainted(QString name) : name_(std::move(name)) {
+      QApplication::instance()->installEventFilter(this);
+    }
+    ~RowPainted() override { QApplication::instance()->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) {
+        const auto* list = qobject_cast<QTreeView*>(watched->parent());
+        if (list && list->viewport() == watched && RowOf(*list, name_).isValid()) painted = true;
+      }
+      return false;
+    }
+
+    bool painted = false;
+
+   private:
+    QString name_;
+  };
 };
 
 TEST_F(SaveDialogGui, ReadsJapaneseShowsEveryColumnWholeAndAsksUnderTheProgramsTitle) {
@@ -64,9 +71,9 @@ TEST_F(SaveDialogGui, ReadsJapaneseShowsEveryColumnWholeAndAsksUnderTheProgramsT
   QString sizeText, dateText;
   std::vector<std::pair<QString, QString>> questions;  // title, text
   bool listed = false;
+  RowPainted rowPainted(existing.fileName());
   std::size_t accepting = 99;  // the number of questions when "保存" was last pressed
-  QTimer timer;
-  WhileOpen(timer, [&](QWidget* modal) {
+  ModalScript script([&](QWidget* modal) {
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       questions.emplace_back(box->windowTitle(), box->text());
       if (const QString folder = qEnvironmentVariable("LEDGERDESK_SCREENSHOTS"); !folder.isEmpty()) {
@@ -81,7 +88,7 @@ TEST_F(SaveDialogGui, ReadsJapaneseShowsEveryColumnWholeAndAsksUnderTheProgramsT
     auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!list || !list->isVisible()) return false;
     const QModelIndex row = RowOf(*list, existing.fileName());
-    if (!row.isValid()) return false;  // still reading the folder
+    if (!row.isValid() || !rowPainted.painted) return false;  // still reading or laying it out
     if (!listed) {
       listed = true;
       sizeText = row.siblingAtColumn(1).data().toString();
@@ -110,14 +117,13 @@ TEST_F(SaveDialogGui, ReadsJapaneseShowsEveryColumnWholeAndAsksUnderTheProgramsT
     accepting = questions.size();
     dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(existing.fileName());
     // Later, from the dialog's own loop: the question it asks runs a loop
-    // of its own, in which this timer must tick again.
+    // of its own, in which this script must step again.
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     return false;
-  });
+  }, "the save dialog to show the data folder's file and ask twice before replacing it");
   const auto chosen = real.ShowSaveDialog(std::string(kCreateFileFilter), {});
-  timer.stop();
 
-  ASSERT_TRUE(listed) << "the dialog never listed the data folder";
+  ASSERT_TRUE(listed) << "the dialog never showed the data folder's file";
   EXPECT_EQ(types.join(QStringLiteral(" / ")).toStdString(), "テキスト(*.txt) / すべて(*.*)");
   EXPECT_EQ(dateText.toStdString(),
             japanese.toString(existing.lastModified(), QLocale::ShortFormat).toStdString());
