@@ -112,7 +112,9 @@ int form2::PendingCorrectionRow() const {
 // Registers the typed line at Label12's number. While Label12 equals Label13
 // that is the next new number, which then advances; otherwise it is a
 // recalled entry, rewritten in place, and Label12 returns to the next new
-// number. Everything is read and checked before the first cell is written.
+// number. Everything is read and checked before the first cell is written,
+// and a journal that cannot be saved over is refused before any number is
+// looked at.
 void form2::Command1_Click() {
   const EntryBoxes boxes = Boxes();
   if (const std::int16_t failed = ValidateEntryFields(); failed != kAllFieldsValid) {
@@ -125,9 +127,10 @@ void form2::Command1_Click() {
   Text1.setSelStart(0);
   Text1.SetFocus();
   Guarded([&] {
+    journal_.RefuseUnlessLoadedWhole();
     const JournalLine line = ReadJournalLine(boxes);
     const bool newEntry = Label12.Caption() == Label13.Caption();
-    const int row = newEntry ? EntryRow(Label12.Caption()) : PendingCorrectionRow();
+    const int row = newEntry ? journal_.NewEntryRow(Label12.Caption()) : PendingCorrectionRow();
     if (const std::optional<int> free = newEntry ? journal_.FreeNumberIfTaken(row) : std::nullopt) {
       app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
       Label12.setCaption(NumberText(*free));

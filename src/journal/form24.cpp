@@ -91,7 +91,9 @@ void Form24::RefuseRegistration() {
 }
 
 // Registers the typed line at the next new number with each side's class,
-// then advances the number. Refused while a recalled line is pending.
+// then advances the number. Refused while a recalled line is pending, and
+// before that, with the refusal alone, while the journal cannot be saved
+// over.
 void Form24::Command2_Click() {
   const EntryBoxes boxes = Boxes();
   if (const std::int16_t failed = ValidateEntryFields(); failed != kAllFieldsValid) {
@@ -100,6 +102,7 @@ void Form24::Command2_Click() {
   }
   Label4.setCaption("");
   if (RefuseUnstorableText(boxes.description.Text())) return;
+  if (!Guarded([this] { journal_.RefuseUnlessLoadedWhole(); })) return;
   if (CorrectionPending()) {
     RefuseRegistration();
     return;
@@ -108,7 +111,7 @@ void Form24::Command2_Click() {
   Guarded(
       [&] {
         const JournalLine line = ReadJournalLine(boxes);
-        const int row = EntryRow(Label15.Caption());
+        const int row = journal_.NewEntryRow(Label15.Caption());
         if (const std::optional<int> free = journal_.FreeNumberIfTaken(row)) {
           app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
           Label15.setCaption(NumberText(*free));
@@ -152,10 +155,11 @@ void Form24::Command4_Click() {
 // Stores the recalled entry as the inputs and the class lists now show it,
 // in its own row, and shows again the next new number that the book had
 // before the recall. Only a recall that succeeded can be stored; a failure
-// keeps it pending.
+// keeps it pending. A journal that cannot be saved over is refused first.
 void Form24::Command6_Click() {
   if (RefuseUnstorableText(Text6.Text())) return;
   const bool stored = Guarded([this] {
+    journal_.RefuseUnlessLoadedWhole();
     if (!CorrectionPending()) throw OutOfRangeError("no recalled entry to store");
     const EntryBoxes boxes = Boxes();
     const JournalLine line = ReadJournalLine(boxes);

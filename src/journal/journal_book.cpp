@@ -5,6 +5,7 @@
 #include "books/grid_file.h"
 #include "common/amount_format.h"
 #include "common/errors.h"
+#include "common/number_text.h"
 #include "platform/text_file.h"
 
 namespace ledgerdesk {
@@ -141,6 +142,13 @@ int JournalBook::NumberAfterLastEntry() const {
     if (HoldsEntry(row)) return row + 1;
   }
   return 1;
+}
+
+int JournalBook::NewEntryRow(std::string_view numberText) const {
+  if (TryToInt32(numberText) == kLastVoucherNo + 1 && !HoldsEntry(kLastVoucherNo)) {
+    return NumberAfterLastEntry();
+  }
+  return EntryRow(numberText);
 }
 
 std::optional<int> JournalBook::FreeNumberIfTaken(int row) const {

@@ -42,6 +42,12 @@ class JournalBook {
   // file) unless the journal was loaded whole.
   void Save();
 
+  // Throws that refusal (FileError naming the file) unless the journal was
+  // loaded whole. A registration or correction asks first, so that a
+  // journal that cannot take a line says only that: no number is looked at
+  // or moved.
+  void RefuseUnlessLoadedWhole() const;
+
   // The cells of a row for the line: number, date and codes as decimal
   // digits, each side's name from the chart ("" for a code it does not
   // name), the classes (taxed book), the amount as AmountFormat of the whole
@@ -74,6 +80,14 @@ class JournalBook {
   // without replacing one.
   int NumberAfterLastEntry() const;
 
+  // The row a new entry under the shown number goes to: the number's row
+  // (EntryRow), but for the full book's number (6000) over an empty last
+  // row. The number file is stored before the journal, so a power cut
+  // between the two while entry 5999 was registered leaves just that; the
+  // entry then goes to the row after the last entry, and the book is full
+  // only once 5999 holds one.
+  int NewEntryRow(std::string_view numberText) const;
+
   // A new entry never replaces a stored one. When the row of the number
   // already holds an entry (a number file lost or put back), this answers
   // the number after the last entry, which the screen tells the user
@@ -88,8 +102,6 @@ class JournalBook {
   RecalledLine Recall(std::string_view numberText);
 
  private:
-  void RefuseUnlessLoadedWhole() const;
-
   App& app_;
   Grid& grid_;
   const JournalLayout& layout_;

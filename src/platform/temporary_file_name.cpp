@@ -5,6 +5,10 @@
 namespace ledgerdesk {
 namespace {
 
+// What stands between the file's name and mkstemp's characters: the
+// program's own mark, which no user gives a file by chance.
+constexpr std::string_view kMark = ".ledgerdesk-save.";
+
 // The characters mkstemp puts in place of its template's X's.
 constexpr std::size_t kChosenCharacters = 6;
 
@@ -15,16 +19,18 @@ bool ChosenByMkstemp(char c) {
 }  // namespace
 
 std::string TemporaryFileTemplate(std::string_view fileName) {
-  return "." + std::string(fileName) + "." + std::string(kChosenCharacters, 'X');
+  return "." + std::string(fileName) + std::string(kMark) + std::string(kChosenCharacters, 'X');
 }
 
 bool IsTemporaryFileOf(std::string_view name, std::string_view fileName) {
-  if (fileName.empty() || name.size() != fileName.size() + 2 + kChosenCharacters) return false;
-  if (name.front() != '.' || name.substr(1, fileName.size()) != fileName ||
-      name[1 + fileName.size()] != '.') {
+  if (fileName.empty() || name.size() != 1 + fileName.size() + kMark.size() + kChosenCharacters) {
     return false;
   }
-  const std::string_view chosen = name.substr(2 + fileName.size());
+  if (name.front() != '.' || name.substr(1, fileName.size()) != fileName ||
+      name.substr(1 + fileName.size(), kMark.size()) != kMark) {
+    return false;
+  }
+  const std::string_view chosen = name.substr(1 + fileName.size() + kMark.size());
   return std::all_of(chosen.begin(), chosen.end(), ChosenByMkstemp);
 }
 

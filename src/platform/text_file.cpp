@@ -150,12 +150,7 @@ int Flush(int fd, const std::filesystem::path& fileOrFolder, FileProbe::Synced w
 // rename has been made: a failure here leaves the new file in place, only
 // not known to be on the disk.
 void FlushFolder(const std::filesystem::path& folder, const std::filesystem::path& requested) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  int error = fd < 0 ? errno : 0;
-  if (fd >= 0) {
-    const OpenFile openFolder(fd);
-    error = Flush(fd, folder, FileProbe::Synced::FolderEntries);
-  }
+  const int error = FlushFolderEntries(folder);
   if (error == 0) return;
   throw UnconfirmedWriteError("ファイル「" + requested.string() +
                               "」は保存しましたが、ディスクに書き込まれたことを"
@@ -189,6 +184,13 @@ class PendingFile {
 };
 
 }  // namespace
+
+int FlushFolderEntries(const std::filesystem::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const OpenFile openFolder(fd);
+  return Flush(fd, folder, FileProbe::Synced::FolderEntries);
+}
 
 FileError CannotRead(const std::filesystem::path& path, std::string_view systemDescription) {
   return FileError("ファイル「" + path.string() + "」を読み込めませんでした。\n" +

@@ -77,6 +77,11 @@ void ReplaceTextFile(const std::filesystem::path& path, std::string_view utf8);
 // The same with the bytes given exactly as they go to disk.
 void ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes);
 
+// Flushes the folder's entries to disk, as every save does after its
+// rename: a file renamed, or a folder made, in it is then still there after
+// a power cut. The errno value of a failure, or 0.
+int FlushFolderEntries(const std::filesystem::path& folder);
+
 // Removes the file a save of `path` made: through a link, the file the link
 // names, so that the link stays. A missing file is no error; FileError
 // otherwise.

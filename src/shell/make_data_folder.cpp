@@ -7,6 +7,7 @@
 #include "app/screen.h"
 #include "books/data_files.h"
 #include "platform/system_error_text.h"
+#include "platform/text_file.h"
 
 namespace ledgerdesk {
 namespace {
@@ -24,16 +25,34 @@ std::string WhyNotMade(const std::filesystem::path& folder, std::error_code erro
   return "リンク先「" + named.string() + "」がありません。";
 }
 
+// A new folder is an entry of its parent, the home folder: until that is
+// flushed, a power cut can take the folder with every file saved in it. A
+// flush that fails leaves the folder in use, only not known to be on the
+// disk, and says so.
+void FlushIntoHome(App& app, const std::filesystem::path& folder) {
+  const std::filesystem::path made = folder.has_filename() ? folder : folder.parent_path();
+  const int error = FlushFolderEntries(made.parent_path());
+  if (error == 0) return;
+  app.desktop().MsgBox("データを保存するフォルダー「" + folder.string() +
+                           "」を作成しましたが、ディスクに書き込まれたことを"
+                           "システムが確認できませんでした。\n" +
+                           SystemErrorText(error),
+                       std::string(kProductTitle));
+}
+
 }  // namespace
 
 bool MakeDataFolder(App& app) {
   const std::filesystem::path folder = app.Path(data_files::kFolder);
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
+  const bool made = std::filesystem::create_directories(folder, error);
   if (!error && !std::filesystem::is_directory(folder, error)) {
     error = std::make_error_code(std::errc::not_a_directory);
   }
-  if (!error) return true;
+  if (!error) {
+    if (made) FlushIntoHome(app, folder);
+    return true;
+  }
   app.desktop().MsgBox("データを保存するフォルダー「" + folder.string() +
                            "」を作成できませんでした。\n" + WhyNotMade(folder, error),
                        std::string(kProductTitle));

@@ -345,7 +345,12 @@ std::vector<Input> Inputs(Book book) {
   };
   const std::vector<Input> more = {
       // The entry number, as a damaged or full number file leaves it.
-      Unregistrable(book, "BookFull", number("6000")),
+      Unregistrable(book, "BookFull",
+                    [number](JournalWorld& w) {
+                      w.screen.grid.setTextMatrix(kLastVoucherNo, w.Layout().voucherNo,
+                                                  std::to_string(kLastVoucherNo));
+                      number("6000")(w);
+                    }),
       Unregistrable(book, "NumberZero", number("0")),
       Unregistrable(book, "NumberLetters", number("abc")),
       {.name = "NumberOfAStoredEntry",

@@ -185,7 +185,8 @@ std::string CheckStartRemovedUnfinished(const std::vector<std::string>& before,
 }
 
 std::string TargetOf(const std::string& unfinishedWrite) {
-  return unfinishedWrite.substr(1, unfinishedWrite.size() - 8);
+  // "." + the file's name, then what the template adds after it.
+  return unfinishedWrite.substr(1, unfinishedWrite.size() - TemporaryFileTemplate("").size());
 }
 
 }  // namespace ledgerdesk::crash

@@ -56,7 +56,7 @@ std::string CheckStartRemovedUnfinished(const std::vector<std::string>& before,
                                         const std::vector<std::string>& after);
 
 // The data file that an unfinished write was to replace
-// (".data03c.txt.Ab12Cd" -> "data03c.txt").
+// (".data03c.txt.ledgerdesk-save.Ab12Cd" -> "data03c.txt").
 std::string TargetOf(const std::string& unfinishedWrite);
 
 }  // namespace ledgerdesk::crash

@@ -38,7 +38,7 @@ TEST(TwoCopies, TheSecondOnAFolderInUseIsToldOnceAndWritesNothing) {
   ASSERT_EQ(first.WaitUntilReady(120s).value_or("(not ready)"), "5") << first.Errors();
   // A save the first copy has in hand, which the second must not take for
   // a leftover.
-  data.WriteBytes(".data03c.txt.Ab3xYz", "half a journal");
+  data.WriteBytes(".data03c.txt.ledgerdesk-save.Ab3xYz", "half a journal");
   const FolderBytes before = BytesUnder(data.Folder());
 
   // The lock is the folder's: the other book is refused too.
@@ -61,7 +61,7 @@ TEST(TwoCopies, TheSecondOnAFolderInUseIsToldOnceAndWritesNothing) {
   DriverProcess next = Start(data, "plain", "6", "next.txt");
   ASSERT_EQ(next.WaitUntilReady(120s).value_or("(not ready)"), "5") << next.Errors();
   ASSERT_EQ(next.Wait(), "exit 0") << next.Errors();
-  EXPECT_FALSE(data.Exists(".data03c.txt.Ab3xYz"));
+  EXPECT_FALSE(data.Exists(".data03c.txt.ledgerdesk-save.Ab3xYz"));
   BookState plain;
   ASSERT_EQ(ReadBook(data.Folder(), Book::Plain, plain), "");
   EXPECT_EQ(plain.next, 7);

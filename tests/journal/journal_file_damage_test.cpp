@@ -197,6 +197,144 @@ TEST_P(JournalNotReadWhole, ALoadThatReadsTheMendedFileWholeLetsRegistrationStor
   EXPECT_EQ(b.data.Bytes(b.NumberFile()), "5\r\n");
 }
 
+// --- A journal in UTF-16 --------------------------------------------------------
+
+// The journal's text as an editor saves it in UTF-16 (little-endian, with
+// its byte-order mark); `text` is ASCII. Each line then reads as two, the
+// second a lone NUL: every row of the grid holds something.
+std::string Utf16Le(const std::string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (char c : text) {
+    bytes.push_back(c);
+    bytes.push_back('\0');
+  }
+  return bytes;
+}
+
+class JournalInUtf16 : public ::testing::TestWithParam<Book> {
+ protected:
+  // Three entries in UTF-16 under the number 4, the book opened and its
+  // journal entered.
+  void SetUp() override {
+    const JournalRows rows = {{1, Entry(b.Layout(), 1, "rent")},
+                              {2, Entry(b.Layout(), 2, "rent")},
+                              {3, Entry(b.Layout(), 3, "rent")}};
+    b.data.WriteBytes(b.JournalFile(), Utf16Le(testing::JournalText(b.Layout(), rows)));
+    b.data.Write(b.NumberFile(), "4\r\n");
+    journalBytes_ = b.data.Bytes(b.JournalFile());
+    b.OpenBook();
+    b.EnterJournal();
+    ASSERT_TRUE(b.desktop.Messages().empty());
+  }
+
+  // The press showed one message, and that one refuses the store, naming
+  // the file; neither file changed.
+  void ExpectOnlyTheRefusal(std::size_t messagesBefore) {
+    ASSERT_EQ(b.desktop.Messages().size(), messagesBefore + 1);
+    const std::string& text = b.desktop.Messages().back().text;
+    EXPECT_NE(text.find("「" + b.data.Path(b.JournalFile()).string() + "」"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("保存しませんでした"), std::string::npos) << text;
+    EXPECT_EQ(b.data.Bytes(b.JournalFile()), journalBytes_);
+    EXPECT_EQ(b.data.Bytes(b.NumberFile()), "4\r\n");
+  }
+
+  // Every number the screen shows or keeps: the one the next "OK" writes
+  // under and, on the plain screen, the next new one beside a recall.
+  std::vector<std::string> Numbers() {
+    std::vector<std::string> numbers = {b.Screen().number.Caption()};
+    if (b.book == Book::Plain) numbers.push_back(b.app.screen<form2>().Label13.Caption());
+    return numbers;
+  }
+
+  BookOnScreens b{GetParam()};
+  std::string journalBytes_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Books, JournalInUtf16, testing::kBothBooks, testing::BookName);
+
+// Row 4 holds what the journal's lines read as, so the taken-number check
+// once moved the number on (to 6000, which can never be registered) before
+// any press showed that the journal cannot be saved over.
+TEST_P(JournalInUtf16, OkShowsOnlyTheRefusalAndMovesNoNumber) {
+  for (int press = 0; press < 2; ++press) {
+    const std::size_t before = b.desktop.Messages().size();
+    b.Register("1231");
+    ExpectOnlyTheRefusal(before);
+    EXPECT_EQ(b.Screen().number.Caption(), "4");
+  }
+}
+
+// A recalled entry's boxes hold what the journal's bytes read as, until the
+// user types the correction over them. The plain screen corrects through
+// its one "OK", and a recall of the next new number's row once made that a
+// new entry under a taken number.
+TEST_P(JournalInUtf16, TheCorrectionShowsOnlyTheRefusalAndMovesNoNumber) {
+  for (const char* recalled : {"1", "4"}) {
+    SCOPED_TRACE(recalled);
+    b.Screen().recallNumber.setText(recalled);
+    b.Screen().recall.Click();
+    ASSERT_EQ(b.Screen().number.Caption(), recalled);
+    const std::vector<std::string> numbers = Numbers();
+
+    // As recalled: the plain screen's check of the fields stops the line in
+    // red before anything is stored; the taxed correction, which has no
+    // such check, refuses.
+    std::size_t before = b.desktop.Messages().size();
+    b.Screen().correctionOk.Click();
+    if (b.book == Book::Taxed) {
+      ExpectOnlyTheRefusal(before);
+    } else {
+      EXPECT_EQ(b.desktop.Messages().size(), before);
+      EXPECT_NE(b.Screen().validation.Caption(), "");
+    }
+    EXPECT_EQ(Numbers(), numbers);
+
+    testing::TypeEntry(b.Screen().boxes, "1231", "100", "700", "2,000", "");
+    before = b.desktop.Messages().size();
+    b.Screen().correctionOk.Click();
+    ExpectOnlyTheRefusal(before);
+    EXPECT_EQ(Numbers(), numbers);
+  }
+}
+
+// --- A power cut while the last entry was registered ------------------------
+
+// The number file is stored before the journal, so a cut between the two
+// while entry 5999 was registered leaves the full book's number over a
+// journal of 5998 entries: the entry goes to 5999 all the same, and only then
+// is the book full.
+TEST(PowerCutAtTheLastEntry, TheNextRegistrationGoesTo5999) {
+  for (Book book : {Book::Plain, Book::Taxed}) {
+    SCOPED_TRACE(ShortName(book));
+    BookOnScreens b(book);
+    JournalRows rows;
+    for (int number = 1; number < kLastVoucherNo; ++number) {
+      rows[number] = Entry(b.Layout(), number, "rent");
+    }
+    b.data.Write(b.JournalFile(), testing::JournalText(b.Layout(), rows));
+    b.data.Write(b.NumberFile(), "6000\r\n");
+    b.OpenBook();
+    b.EnterJournal();
+    EXPECT_EQ(b.Screen().number.Caption(), "6000");
+
+    b.Register("1231");
+    EXPECT_TRUE(b.desktop.Messages().empty());
+    rows[kLastVoucherNo] = testing::RowCells(b.Screen().grid, kLastVoucherNo);
+    EXPECT_EQ(rows[kLastVoucherNo][static_cast<std::size_t>(b.Layout().voucherNo)], "5999");
+    EXPECT_EQ(rows[kLastVoucherNo][static_cast<std::size_t>(b.Layout().entryDate)], "1231");
+    EXPECT_EQ(b.data.Read(b.JournalFile()), testing::JournalText(b.Layout(), rows));
+    EXPECT_EQ(b.data.Bytes(b.NumberFile()), "6000\r\n");
+    EXPECT_EQ(b.Screen().number.Caption(), "6000");
+
+    // Now the book is full.
+    b.Register("1231");
+    ASSERT_EQ(b.desktop.Messages().size(), 1u);
+    EXPECT_EQ(b.desktop.Messages()[0].text, b.Screen().registrationError);
+    EXPECT_EQ(b.data.Read(b.JournalFile()), testing::JournalText(b.Layout(), rows));
+  }
+}
+
 // --- Line ends converted twice ------------------------------------------------
 
 class JournalWithLineEndsConvertedTwice : public ::testing::TestWithParam<Book> {};

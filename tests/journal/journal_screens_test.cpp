@@ -180,8 +180,11 @@ TEST_P(JournalScreens, Entry5999IsTheLastAndTheBookThenRefusesEveryLine) {
   EXPECT_EQ(Inputs(), (Cells{"1231", "100", "700", "2", ""}));
 }
 
+// The full book's 6000 names no row either, but for the last entry that a
+// power cut kept from the journal (journal_file_damage_test.cpp); over a
+// stored entry 5999 it is refused above.
 TEST_P(JournalScreens, ANumberThatNamesNoRowIsRefusedBeforeAnythingIsWritten) {
-  for (const std::string number : {"0", "-1", "-3", "6000", "6001", "40000", "abc", " ", ""}) {
+  for (const std::string number : {"0", "-1", "-3", "6001", "40000", "abc", " ", ""}) {
     Open(number);
     const BookSnapshot before = Snapshot();
     const std::size_t messages = desktop.Messages().size();

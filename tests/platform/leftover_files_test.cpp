@@ -8,16 +8,13 @@
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <sys/resource.h>
-
 #include "platform/temporary_file_name.h"
-#include "platform/text_file.h"
 #include "support/data_folder.h"
+#include "support/file_faults.h"
 
 namespace ledgerdesk {
 namespace {
@@ -33,33 +30,37 @@ std::vector<std::string> NamesIn(const std::filesystem::path& folder) {
   return names;
 }
 
+// A name no user gives a file by chance, so that start-up takes nothing of
+// the user's for a leftover (".data03c.txt.backup" once went).
 TEST(TemporaryFileName, IsTheTemplateWithSixLettersOrDigits) {
-  EXPECT_EQ(TemporaryFileTemplate("data03c.txt"), ".data03c.txt.XXXXXX");
+  EXPECT_EQ(TemporaryFileTemplate("data03c.txt"), ".data03c.txt.ledgerdesk-save.XXXXXX");
   struct Case {
     const char* name;
     bool temporary;
   };
-  for (const Case& c : {Case{".data03c.txt.Ab3xYz", true}, Case{".data03c.txt.000000", true},
-                        Case{".data03c.txt.XXXXXX", true}, Case{"data03c.txt", false},
-                        Case{".data03c.txt.Ab3xY", false}, Case{".data03c.txt.Ab3xYzz", false},
-                        Case{".data03c.txt.Ab3xYz.bak", false}, Case{".data03c.txt.Ab3x-z", false},
-                        Case{".data03c.txt.Ab3x z", false}, Case{".data03c.txt_Ab3xYz", false},
-                        Case{"data03c.txt.Ab3xYz", false}, Case{"..data03c.txt.Ab3xYz", false},
-                        Case{".data03c2.txt.Ab3xY", false}, Case{".other.txt.Ab3xYz", false},
-                        Case{".data03c.txt.Ab3xY\xC3\xA9", false}}) {
+  for (const Case& c : {Case{".data03c.txt.ledgerdesk-save.Ab3xYz", true},
+                        Case{".data03c.txt.ledgerdesk-save.000000", true},
+                        Case{".data03c.txt.ledgerdesk-save.XXXXXX", true},
+                        Case{"data03c.txt", false},
+                        Case{".data03c.txt.backup", false},
+                        Case{".data03c.txt.Ab3xYz", false},
+                        Case{".data03c.txt.ledgerdesk-save.Ab3xY", false},
+                        Case{".data03c.txt.ledgerdesk-save.Ab3xYzz", false},
+                        Case{".data03c.txt.ledgerdesk-save.Ab3xYz.bak", false},
+                        Case{".data03c.txt.ledgerdesk-save.Ab3x-z", false},
+                        Case{".data03c.txt.ledgerdesk-save.Ab3x z", false},
+                        Case{".data03c.txt.ledgerdesk-save_Ab3xYz", false},
+                        Case{".data03c.txt.ledgerdesk-saveAb3xYz", false},
+                        Case{".data03c.txt.Ledgerdesk-save.Ab3xYz", false},
+                        Case{".data03c.txt_ledgerdesk-save.Ab3xYz", false},
+                        Case{"data03c.txt.ledgerdesk-save.Ab3xYz", false},
+                        Case{"..data03c.txt.ledgerdesk-save.Ab3xYz", false},
+                        Case{".data03c2.txt.ledgerdesk-save.Ab3xYz", false},
+                        Case{".other.txt.ledgerdesk-save.Ab3xYz", false},
+                        Case{".data03c.txt.ledgerdesk-save.Ab3xY\xC3\xA9", false}}) {
     EXPECT_EQ(IsTemporaryFileOf(c.name, "data03c.txt"), c.temporary) << c.name;
   }
-  EXPECT_FALSE(IsTemporaryFileOf("..Ab3xYz", ""));
-}
-
-void SaveKilledAfter100Bytes(const std::filesystem::path& file) {
-  const rlimit noCore{0, 0};
-  ::setrlimit(RLIMIT_CORE, &noCore);
-  const rlimit cutShort{100, 100};
-  ::setrlimit(RLIMIT_FSIZE, &cutShort);
-  std::signal(SIGXFSZ, SIG_DFL);
-  ReplaceFileBytes(file, std::string(4096, 'x'));
-  std::exit(0);
+  EXPECT_FALSE(IsTemporaryFileOf("..ledgerdesk-save.Ab3xYz", ""));
 }
 
 // A save killed half-way, as a crash leaves it: the file grows past the
@@ -67,7 +68,7 @@ void SaveKilledAfter100Bytes(const std::filesystem::path& file) {
 TEST(TemporaryFileName, NamesTheFileThatASaveCutShortLeavesBehind) {
   DataFolder data;
   data.WriteBytes("data03c.txt", "old journal\r\n");
-  EXPECT_EXIT(SaveKilledAfter100Bytes(data.Path("data03c.txt")),
+  EXPECT_EXIT(testing::SaveKilledAfter100Bytes(data.Path("data03c.txt")),
               ::testing::KilledBySignal(SIGXFSZ), "");
 
   const std::vector<std::string> names = NamesIn(data.Folder());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -65,7 +66,7 @@ TEST_F(DataFolderStart, ASecondCopyIsToldOnceWritesNothingAndTheNextOneStartsOnc
   std::optional<FolderLock> first = StartOnDataFolder(app);
   ASSERT_TRUE(first && first->Held());
   // A save the first copy has in hand, not to be taken for a leftover.
-  data.WriteBytes(".data03c.txt.Ab3xYz", "half a journal");
+  data.WriteBytes(".data03c.txt.ledgerdesk-save.Ab3xYz", "half a journal");
   const FolderBytes before = BytesUnder(data.Folder());
 
   TestDesktop secondDesktop(data.Root());
@@ -84,7 +85,7 @@ TEST_F(DataFolderStart, ASecondCopyIsToldOnceWritesNothingAndTheNextOneStartsOnc
   const std::optional<FolderLock> lock = StartOnDataFolder(third);
   ASSERT_TRUE(lock && lock->Held());
   EXPECT_TRUE(thirdDesktop.Messages().empty());
-  EXPECT_FALSE(data.Exists(".data03c.txt.Ab3xYz"));
+  EXPECT_FALSE(data.Exists(".data03c.txt.ledgerdesk-save.Ab3xYz"));
   EXPECT_EQ(data.Read("data03no.txt"), "2\r\n");
 }
 
@@ -94,23 +95,34 @@ TEST_F(DataFolderStart, RemovesOnlyTheLeftoversOfTheProgramsOwnSaves) {
     bool removed;
   };
   const Entry files[] = {
-      {".data03c.txt.Ab3xYz", true},    {".data03c2.txt.q9Z0aa", true},
-      {".data03no.txt.000000", true},   {".data03no2.txt.ZZZZZZ", true},
-      {".data03b.txt.a1B2c3", true},    {".data03b2.txt.a1B2c3", true},
-      {".data03p.txt.XyZ789", true},    {".data03p2.txt.XyZ789", true},
-      {".data03aa.txt.Kd8s0P", true},   {".data03zei.txt.Kd8s0P", true},
-      {"data03c.txt", false},           {".data03c.txt.Ab3xY", false},
-      {".data03c.txt.Ab3xYz.bak", false}, {".other.txt.Ab3xYz", false},
-      {".data03c.txt.Ab3x-z", false},   {"data03c.txt.Ab3xYz", false},
-      {".data03c.txt.Ab3xYzQ", false},  {".memo.txt.Ab3xYz", false},
+      {".data03c.txt.ledgerdesk-save.Ab3xYz", true},
+      {".data03c2.txt.ledgerdesk-save.q9Z0aa", true},
+      {".data03no.txt.ledgerdesk-save.000000", true},
+      {".data03no2.txt.ledgerdesk-save.ZZZZZZ", true},
+      {".data03b.txt.ledgerdesk-save.a1B2c3", true},
+      {".data03b2.txt.ledgerdesk-save.a1B2c3", true},
+      {".data03p.txt.ledgerdesk-save.XyZ789", true},
+      {".data03p2.txt.ledgerdesk-save.XyZ789", true},
+      {".data03aa.txt.ledgerdesk-save.Kd8s0P", true},
+      {".data03zei.txt.ledgerdesk-save.Kd8s0P", true},
+      {"data03c.txt", false},
+      {".data03c.txt.backup", false},
+      {".data03no.txt.Ab3xYz", false},
+      {".data03c.txt.ledgerdesk-save.Ab3xY", false},
+      {".data03c.txt.ledgerdesk-save.Ab3xYz.bak", false},
+      {".other.txt.ledgerdesk-save.Ab3xYz", false},
+      {".data03c.txt.ledgerdesk-save.Ab3x-z", false},
+      {"data03c.txt.ledgerdesk-save.Ab3xYz", false},
+      {".data03c.txt.ledgerdesk-save.Ab3xYzQ", false},
+      {".memo.txt.ledgerdesk-save.Ab3xYz", false},
   };
   for (const Entry& file : files) data.WriteBytes(file.name, file.name);
   // Of a matching name, but no file the program wrote: a link to a file
   // elsewhere, and a folder.
   std::ofstream(data.Root() / "elsewhere.txt") << "keep";
-  std::filesystem::create_symlink(data.Root() / "elsewhere.txt", data.Path(".data03c.txt.Ln4kSy"));
-  std::filesystem::create_directory(data.Path(".data03no.txt.Dir0ab"));
-  data.WriteBytes(".data03no.txt.Dir0ab/inside.txt", "keep");
+  std::filesystem::create_symlink(data.Root() / "elsewhere.txt", data.Path(".data03c.txt.ledgerdesk-save.Ln4kSy"));
+  std::filesystem::create_directory(data.Path(".data03no.txt.ledgerdesk-save.Dir0ab"));
+  data.WriteBytes(".data03no.txt.ledgerdesk-save.Dir0ab/inside.txt", "keep");
 
   const std::optional<FolderLock> lock = StartOnDataFolder(app);
   ASSERT_TRUE(lock && lock->Held());
@@ -120,16 +132,36 @@ TEST_F(DataFolderStart, RemovesOnlyTheLeftoversOfTheProgramsOwnSaves) {
       EXPECT_EQ(data.Bytes(file.name), file.name);
     }
   }
-  EXPECT_TRUE(std::filesystem::is_symlink(data.Path(".data03c.txt.Ln4kSy")));
-  EXPECT_EQ(data.Bytes(".data03c.txt.Ln4kSy"), "keep");
-  EXPECT_EQ(data.Bytes(".data03no.txt.Dir0ab/inside.txt"), "keep");
+  EXPECT_TRUE(std::filesystem::is_symlink(data.Path(".data03c.txt.ledgerdesk-save.Ln4kSy")));
+  EXPECT_EQ(data.Bytes(".data03c.txt.ledgerdesk-save.Ln4kSy"), "keep");
+  EXPECT_EQ(data.Bytes(".data03no.txt.ledgerdesk-save.Dir0ab/inside.txt"), "keep");
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+// A user's own copy of a data file, of a name the leftovers of saves once
+// had, went at every start with them.
+TEST_F(DataFolderStart, AUsersBackupSurvivesTheStartWhileWhatAKilledSaveLeftGoes) {
+  WriteBooks();
+  data.WriteBytes(".data03c.txt.backup", "the user's copy");
+  const FolderBytes books = BytesUnder(data.Folder());
+  EXPECT_EXIT(testing::SaveKilledAfter100Bytes(data.Path("data03c.txt")),
+              ::testing::KilledBySignal(SIGXFSZ), "");
+  FolderBytes leftover = BytesUnder(data.Folder());
+  for (const auto& [name, bytes] : books) leftover.erase(name);
+  ASSERT_EQ(leftover.size(), 1u);
+
+  const std::optional<FolderLock> lock = StartOnDataFolder(app);
+  ASSERT_TRUE(lock && lock->Held());
+  FolderBytes after = BytesUnder(data.Folder());
+  EXPECT_EQ(after.erase(std::string(FolderLock::kFileName)), 1u);
+  EXPECT_EQ(after, books);
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
 TEST_F(DataFolderStart, ALockFileThatCannotBeOpenedIsReportedByNameAndNothingOpens) {
   WriteBooks();
   std::filesystem::create_directory(data.Path(FolderLock::kFileName));
-  data.WriteBytes(".data03c.txt.Ab3xYz", "half a journal");
+  data.WriteBytes(".data03c.txt.ledgerdesk-save.Ab3xYz", "half a journal");
   const FolderBytes before = BytesUnder(data.Folder());
   EXPECT_FALSE(StartOnDataFolder(app).has_value());
   ASSERT_EQ(desktop.Messages().size(), 1u);
@@ -156,7 +188,7 @@ TEST_F(DataFolderStart, AFolderThatCannotBeMadeIsToldOnceAndTheProgramGoesOn) {
 TEST_F(DataFolderStart, BooksInAFolderThatCannotBeWrittenStillOpen) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   WriteBooks();
-  data.WriteBytes(".data03c.txt.Ab3xYz", "half a journal");
+  data.WriteBytes(".data03c.txt.ledgerdesk-save.Ab3xYz", "half a journal");
   ::chmod(data.Folder().c_str(), 0500);
   const FolderBytes before = BytesUnder(data.Folder());
   const std::optional<FolderLock> lock = StartOnDataFolder(app);
@@ -174,13 +206,13 @@ TEST_F(DataFolderStart, BooksInAFolderThatCannotBeWrittenStillOpen) {
 // anywhere else, only without the lock, so nothing is taken for a leftover.
 TEST_F(DataFolderStart, OnAFileSystemWithoutLocksTheBooksOpenWithoutTheLock) {
   WriteBooks();
-  data.WriteBytes(".data03c.txt.Ab3xYz", "another copy's save in hand");
+  data.WriteBytes(".data03c.txt.ledgerdesk-save.Ab3xYz", "another copy's save in hand");
   const testing::FailingLock noLocks(ENOLCK);
   const std::optional<FolderLock> lock = StartOnDataFolder(app);
   ASSERT_TRUE(lock);
   EXPECT_FALSE(lock->Held());
   EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_TRUE(data.Exists(".data03c.txt.Ab3xYz"));
+  EXPECT_TRUE(data.Exists(".data03c.txt.ledgerdesk-save.Ab3xYz"));
   app.screen<Form17>().Show();
   app.screen<Form17>().Command1_Click();
   EXPECT_EQ(app.screen<Form17>().OpenBook(), Book::Plain);

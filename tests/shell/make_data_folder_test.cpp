@@ -2,15 +2,19 @@
 
 #include "shell/make_data_folder.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "app/screen.h"
+#include "platform/system_error_text.h"
 #include "setup/form4.h"
 #include "support/data_folder.h"
+#include "support/recording_file_probe.h"
 
 namespace ledgerdesk {
 namespace {
@@ -25,6 +29,39 @@ TEST_F(MakeDataFolderTest, AMissingFolderIsMadeSoTheFirstSaveSucceeds) {
   app.screen<Form4>().Command4.Click();
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(data.Read("data03aa.txt"), "山田\r\n");
+}
+
+// A new folder is an entry of the folder it is made in, which a power cut
+// can lose with every file saved in the new folder since, until that folder
+// is flushed too.
+TEST_F(MakeDataFolderTest, AMadeFolderIsFlushedIntoTheHomeFolderBeforeAnythingIsSaved) {
+  data.RemoveFolder();
+  testing::RecordingFileProbe probe;
+  EXPECT_TRUE(MakeDataFolder(app));
+  EXPECT_EQ(probe.events, std::vector<std::string>{"entries " + data.Root().string()});
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
+TEST_F(MakeDataFolderTest, AnExistingFolderIsNotFlushedAgain) {
+  testing::RecordingFileProbe probe;
+  EXPECT_TRUE(MakeDataFolder(app));
+  EXPECT_TRUE(probe.events.empty());
+}
+
+// The folder is there, only not known to be on the disk: said once, and the
+// program goes on with it.
+TEST_F(MakeDataFolderTest, AFlushOfTheHomeFolderThatFailsIsToldAndTheFolderIsUsed) {
+  data.RemoveFolder();
+  testing::RecordingFileProbe probe;
+  probe.failing = FileProbe::Synced::FolderEntries;
+  EXPECT_TRUE(MakeDataFolder(app));
+  EXPECT_TRUE(std::filesystem::is_directory(data.Folder()));
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.Messages()[0].text,
+            "データを保存するフォルダー「" + data.Folder().string() +
+                "」を作成しましたが、ディスクに書き込まれたことをシステムが確認できませんでした。\n" +
+                SystemErrorText(EIO));
+  EXPECT_EQ(desktop.Messages()[0].title, kProductTitle);
 }
 
 TEST_F(MakeDataFolderTest, AnExistingFolderKeepsItsFiles) {

@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <utility>
 
+#include <sys/resource.h>
+
 #include "platform/file_probe.h"
+#include "platform/text_file.h"
 
 namespace ledgerdesk::testing {
 
@@ -60,5 +66,19 @@ class FailingLock : public FileProbe {
   int error_;
   ScopedFileProbe scope_;
 };
+
+// Saves 4096 bytes over the file in a process that may write no more than
+// 100 bytes to a file: the system kills it (SIGXFSZ) in its write, as a
+// crash cuts a save short, and the save's temporary file stays behind with
+// 100 bytes. For a death test's child.
+[[noreturn]] inline void SaveKilledAfter100Bytes(const std::filesystem::path& file) {
+  const rlimit noCore{0, 0};
+  ::setrlimit(RLIMIT_CORE, &noCore);
+  const rlimit cutShort{100, 100};
+  ::setrlimit(RLIMIT_FSIZE, &cutShort);
+  std::signal(SIGXFSZ, SIG_DFL);
+  ReplaceFileBytes(file, std::string(4096, 'x'));
+  std::exit(0);
+}
 
 }  // namespace ledgerdesk::testing
