@@ -6,10 +6,12 @@
 //
 // Checked: the cells are exactly what the file's lines and TAB-separated
 // cells say, everything else keeps its text and the current cell ends at
-// (1, 0); the load reports the first line the code page cannot read and the
-// lines beyond the grid's last row as the file has them; saving the grid and loading the save into a grid like the first
-// gives the same cells (with '?' for what the code page cannot hold), and
-// saving that gives the same file again.
+// (1, 0); the load reports the first line the code page cannot read, the
+// lines beyond the grid's last row and the first line whose cells beyond the
+// grid's last column hold text, as the file has them; saving the grid and
+// loading the save into a grid like the first gives the same cells (with '?'
+// for what the code page cannot hold), and saving that gives the same file
+// again.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -73,24 +75,6 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
-// Whether the load reported what the file's lines say: the first line with a
-// U+FFFD (bytes the code page cannot read), and whether a line beyond the
-// grid's last row holds anything but TABs.
-bool ReportsFile(const GridFileLoad& load, const Grid& grid, std::string_view bytes) {
-  const std::vector<std::string> lines = Lines(Cp932ToUtf8(bytes));
-  int firstNotCp932 = 0;
-  bool beyond = false;
-  for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (firstNotCp932 == 0 && lines[k].find("\xEF\xBF\xBD") != std::string::npos) {
-      firstNotCp932 = static_cast<int>(k + 1);
-    }
-    const bool pastLastRow = static_cast<int>(k + 1) >= grid.Rows();
-    if (pastLastRow && lines[k].find_first_not_of('\t') != std::string::npos) beyond = true;
-  }
-  return load.firstLineNotCp932 == firstNotCp932 && load.linesBeyondLastRow == beyond &&
-         load.linesTaken == grid.Rows() - 1;
-}
-
 std::vector<std::string> Cells(const std::string& line) {
   std::vector<std::string> cells;
   std::size_t start = 0;
@@ -100,6 +84,41 @@ std::vector<std::string> Cells(const std::string& line) {
     if (tab == std::string::npos) return cells;
     start = tab + 1;
   }
+}
+
+// Whether a line's cells from column `cols` on hold any text.
+bool HoldsTextFrom(const std::string& line, int cols) {
+  const std::vector<std::string> cells = Cells(line);
+  for (std::size_t col = static_cast<std::size_t>(cols); col < cells.size(); ++col) {
+    if (!cells[col].empty()) return true;
+  }
+  return false;
+}
+
+// Whether the load reported what the file's lines say: the first line with a
+// U+FFFD (bytes the code page cannot read), whether a line beyond the grid's
+// last row holds anything but TABs, and the first line within the rows whose
+// cells beyond the last column hold text.
+bool ReportsFile(const GridFileLoad& load, const Grid& grid, std::string_view bytes) {
+  const std::vector<std::string> lines = Lines(Cp932ToUtf8(bytes));
+  int firstNotCp932 = 0;
+  bool beyond = false;
+  int firstSurplus = 0;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    const int line = static_cast<int>(k + 1);
+    if (firstNotCp932 == 0 && lines[k].find("\xEF\xBF\xBD") != std::string::npos) {
+      firstNotCp932 = line;
+    }
+    if (line >= grid.Rows()) {
+      if (HoldsTextFrom(lines[k], 0)) beyond = true;
+    } else if (firstSurplus == 0 && HoldsTextFrom(lines[k], grid.Cols())) {
+      firstSurplus = line;
+    }
+  }
+  return load.firstLineNotCp932 == firstNotCp932 && load.linesBeyondLastRow == beyond &&
+         load.firstLineWithSurplusCells == firstSurplus && load.linesTaken == grid.Rows() - 1 &&
+         load.cellsTaken == grid.Cols() && load.ReadWhole() == (firstNotCp932 == 0 && !beyond &&
+                                                                firstSurplus == 0);
 }
 
 // The cells of the header row, which no load touches.

@@ -31,6 +31,11 @@ void GridFileLoads::RefuseSavingOver(const std::filesystem::path& path) const {
                "行より多くの行があります。保存すると" + std::to_string(load.linesTaken + 1) +
                "行目から後が消えてしまいます。\n";
   }
+  if (load.firstLineWithSurplusCells != 0) {
+    message += "・" + std::to_string(load.firstLineWithSurplusCells) + "行目に、この表が持てる" +
+               std::to_string(load.cellsTaken) + "列より多くのセルがあります。保存すると" +
+               std::to_string(load.cellsTaken + 1) + "列目から後のセルが消えてしまいます。\n";
+  }
   message += "ファイルを直してから、帳簿を開き直してください。";
   throw FileError(message);
 }

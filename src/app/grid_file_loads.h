@@ -11,8 +11,9 @@ namespace ledgerdesk {
 
 // The grid files of a run that their grids did not take whole at their last
 // load (GridFileLoad): a save of such a grid would write '?' over bytes it
-// could not read, or drop the lines beyond its last row. Every save over
-// one is refused until a load reads the file whole again.
+// could not read, or drop the lines beyond its last row or the cells beyond
+// its last column. Every save over one is refused until a load reads the
+// file whole again.
 class GridFileLoads {
  public:
   // LoadGridFile, remembering what the load found. A read that fails

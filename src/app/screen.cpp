@@ -18,6 +18,9 @@ std::string ErrorMessageOf(const std::exception& error) {
   if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
     return std::string(kOutOfMemoryMessage);
   }
+  if (dynamic_cast<const TaxRateNotSetError*>(&error) != nullptr) {
+    return std::string(kTaxRateNotSetMessage);
+  }
   if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
     const std::string description = SystemErrorText(system->code().value());
     const auto* file = dynamic_cast<const std::filesystem::filesystem_error*>(&error);
@@ -39,6 +42,9 @@ bool Screen::Guarded(const std::function<void()>& body, std::string_view message
     return false;
   } catch (const FileError& error) {
     app_.desktop().MsgBox(error.what(), std::string(title));
+    return false;
+  } catch (const TaxRateNotSetError&) {
+    app_.desktop().MsgBox(std::string(kTaxRateNotSetMessage), std::string(title));
     return false;
   } catch (const std::exception&) {
     app_.desktop().MsgBox(std::string(message), std::string(title));

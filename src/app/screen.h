@@ -18,6 +18,14 @@ inline constexpr std::string_view kProductTitle = "ソラミ会計";
 // What a handler that catches any error says about input it could not use.
 inline constexpr std::string_view kInputErrorMessage =
     "エラーが発生しました。入力を間違えている可能性があります";
+// What a handler says when the taxed book's rate file gives no rate it can
+// use (TaxRateNotSetError): the box about the input, and where the rate is
+// set, the rate box of the taxed menu and its button.
+inline constexpr std::string_view kTaxRateNotSetMessage =
+    "エラーが発生しました。入力を間違えている可能性があります\n"
+    "消費税の税率が正しく設定されていません。\n"
+    "メニュー（消費税対応版）の「消費税の税率設定」の欄に税率を半角の数字で入れて"
+    "「OK」を押してから、もう一度押してください。";
 // What a handler says when memory ran out: nothing was changed, and the
 // input was not at fault.
 inline constexpr std::string_view kOutOfMemoryMessage =
@@ -29,6 +37,7 @@ inline constexpr std::string_view kUnstorableCharacters = "保存できない文
 // What a message box says for an error that ends a handler: a file's or
 // the printer's own Japanese words; for an error of the system, its
 // description from the table of system texts; for memory running out, so;
+// for a taxed rate that cannot be used, where it is set;
 // for anything else, whose text would be the library's or the program's own
 // English, the message about the input. A standard-library text never
 // reaches the user.
@@ -91,8 +100,9 @@ class Screen : public Form {
   // Runs a handler's body under one error trap: any error ends it with one
   // message box (OK alone), except a ProgrammingError, which goes on up. A
   // file that could not be read or written is told as such (its own text
-  // names the file), memory running out as such; only other errors get the
-  // message about the input.
+  // names the file), memory running out as such, a taxed rate that cannot
+  // be used with where it is set; only other errors get the message about
+  // the input.
   // Returns whether the body ran to its end.
   bool Guarded(const std::function<void()>& body,
                std::string_view message = kInputErrorMessage,

@@ -30,6 +30,11 @@ bool HasCellOrLineBreak(std::string_view cell) {
   return false;
 }
 
+// Whether cells joined by TAB hold anything: empty cells alone are TABs.
+bool HoldsText(std::string_view cells) {
+  return cells.find_first_not_of('\t') != std::string_view::npos;
+}
+
 void AppendStorableCell(std::string& out, const std::string& cell) {
   const std::size_t from = out.size();
   out += cell;
@@ -74,7 +79,7 @@ GridFileLoad PasteGridFileText(CellTable& cells, std::string_view text) {
   const CellTable::BulkChange quiet(cells);
   const int lastRow = cells.Rows() - 1;
   const int lastCol = cells.Cols() - 1;
-  GridFileLoad found{.linesTaken = lastRow};
+  GridFileLoad found{.linesTaken = lastRow, .cellsTaken = lastCol + 1};
   // Code page 932 holds no U+FFFD: each one in the text stands for bytes it
   // could not read. The line of the first is looked for only if there is one.
   const std::size_t unreadable = text.find(kReplacementCharacter);
@@ -87,9 +92,10 @@ GridFileLoad PasteGridFileText(CellTable& cells, std::string_view text) {
       found.firstLineNotCp932 = k;
     }
     if (k > lastRow) {
-      if (line.find_first_not_of('\t') != std::string_view::npos) found.linesBeyondLastRow = true;
-    } else {
-      cells.PasteRow(k, 0, lastCol, line);
+      if (HoldsText(line)) found.linesBeyondLastRow = true;
+    } else if (HoldsText(cells.PasteRow(k, 0, lastCol, line)) &&
+               found.firstLineWithSurplusCells == 0) {
+      found.firstLineWithSurplusCells = k;
     }
     ++k;
   });

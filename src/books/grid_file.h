@@ -28,17 +28,25 @@ struct GridFileLoad {
   // Whether lines beyond the table's last row hold anything but empty cells:
   // the table does not take them, so a save drops them.
   bool linesBeyondLastRow = false;
+  // The first line the table takes whose cells beyond its last column hold
+  // text (a TAB too many, typed outside the program): the table does not
+  // take them, so a save drops them. 0 when no such cell holds anything.
+  int firstLineWithSurplusCells = 0;
   // The lines the table takes: its rows after the header.
   int linesTaken = 0;
+  // The cells of a line the table takes: its columns.
+  int cellsTaken = 0;
 
-  bool ReadWhole() const { return firstLineNotCp932 == 0 && !linesBeyondLastRow; }
+  bool ReadWhole() const {
+    return firstLineNotCp932 == 0 && !linesBeyondLastRow && firstLineWithSurplusCells == 0;
+  }
 };
 
 // Pastes line k of the file over row k, without clearing anything first:
 // rows past the file's last line, and cells past a line's last cell, keep
 // their text; cells beyond the last column and lines beyond the last row are
-// ignored. A missing file is a file without lines. Answers what the table
-// did not take as the file has it.
+// not pasted anywhere. A missing file is a file without lines. Answers what
+// the table did not take as the file has it.
 GridFileLoad LoadGridFile(CellTable& cells, const std::filesystem::path& path);
 
 // LoadGridFile's paste alone, of a file's text already read (ReadText): a

@@ -16,7 +16,7 @@ double ReadTaxRate(const std::filesystem::path& rateFile) {
   // No file is a rate never set on the menu, as an empty one is: the rate
   // the user has still to give, not a file the system failed to read.
   if (!std::filesystem::exists(rateFile, error)) {
-    throw NotANumberError("the rate file is missing: " + rateFile.string());
+    throw TaxRateNotSetError("the rate file is missing: " + rateFile.string());
   }
   return TaxRateOfText(ReadText(rateFile), rateFile.string());
 }
@@ -27,11 +27,16 @@ double TaxRateOfText(std::string_view rateFileText, std::string_view source) {
     if (!firstLine) firstLine = line;
   });
   if (!firstLine || firstLine->empty()) {
-    throw NotANumberError("the rate file holds no rate: " + std::string(source));
+    throw TaxRateNotSetError("the rate file holds no rate: " + std::string(source));
   }
-  const double rate = TaxRateFromPercentText(*firstLine);
+  double rate = 0.0;
+  try {
+    rate = TaxRateFromPercentText(*firstLine);
+  } catch (const LedgerError&) {
+    throw TaxRateNotSetError("the rate file's line is no number: " + std::string(*firstLine));
+  }
   if (!std::isfinite(rate) || !(1.0 + rate > 0.0)) {
-    throw OutOfRangeError("the rate leaves no net amount: " + std::string(*firstLine));
+    throw TaxRateNotSetError("the rate leaves no net amount: " + std::string(*firstLine));
   }
   return rate;
 }

@@ -13,11 +13,11 @@ namespace ledgerdesk {
 //
 // Refused, each with an error of the LedgerError family, so that the press
 // changes nothing:
-//   the file is missing                          FileError
-//   it cannot be read                            FileError
-//   it is empty, or its first line is empty       NotANumberError
-//   the first line is not a number ("8%", "８")   NotANumberError
-//   1 + rate <= 0 (no divisor for NetOfTax)       OutOfRangeError
+//   the file cannot be read                      FileError
+//   it is missing (a rate never set)             TaxRateNotSetError
+//   it is empty, or its first line is empty       TaxRateNotSetError
+//   the first line is not a number ("8%", "８")   TaxRateNotSetError
+//   1 + rate <= 0 (no divisor for NetOfTax)       TaxRateNotSetError
 double ReadTaxRate(const std::filesystem::path& rateFile);
 
 // The same rules for a rate file's text already read (ReadText); `source`

@@ -34,6 +34,14 @@ class OverflowError : public LedgerError {
   using LedgerError::LedgerError;
 };
 
+// The taxed book's rate file gives no rate to take the tax out with: it is
+// missing or empty, its first line is not a number, or 1 + rate <= 0. The
+// rate is the user's to set, on the taxed menu.
+class TaxRateNotSetError : public LedgerError {
+ public:
+  using LedgerError::LedgerError;
+};
+
 // A file that could not be read or written; what() carries the system's
 // description of the error.
 class FileError : public LedgerError {

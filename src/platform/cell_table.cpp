@@ -129,7 +129,7 @@ void CellTable::setTextMatrix(int row, int col, std::string text) {
   CellChanged(row, col);
 }
 
-void CellTable::PasteRow(int row, int left, int right, std::string_view line) {
+std::string_view CellTable::PasteRow(int row, int left, int right, std::string_view line) {
   int c = left;
   std::size_t cellStart = 0;
   while (c <= right) {
@@ -143,9 +143,10 @@ void CellTable::PasteRow(int row, int left, int right, std::string_view line) {
       CellChanged(row, c);
     }
     ++c;
-    if (tab == std::string_view::npos) break;
+    if (tab == std::string_view::npos) return {};
     cellStart = tab + 1;
   }
+  return line.substr(cellStart);
 }
 
 void CellTable::Clear() {

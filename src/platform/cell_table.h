@@ -52,8 +52,10 @@ class CellTable {
   // Pastes one line of cells over row `row` from column `left` to column
   // `right`: the line is split at TAB (an empty last cell is a cell); cells
   // beyond `right` are dropped, cells of the range that the line does not
-  // reach keep their text.
-  void PasteRow(int row, int left, int right, std::string_view line);
+  // reach keep their text. Answers the text of the dropped cells: what
+  // follows the TAB after column `right`'s cell, "" when the line ends
+  // within the range.
+  std::string_view PasteRow(int row, int left, int right, std::string_view line);
 
   // Empties every cell, the header rows included.
   void Clear();

@@ -3,7 +3,10 @@
 // balances they cannot use, and the rate file of the taxed tax ledgers. A
 // ledger writes no file.
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -95,12 +98,14 @@ Input Listed(const char* name, std::string code, std::function<void(LedgerWorld&
           .check = std::move(check)};
 }
 
-// A tax ledger over a rate file it cannot use.
-Input TaxLedgerRate(const char* name, std::function<void(LedgerWorld&)> spoil) {
-  return {.name = name,
-          .arrange = spoil,
-          .press = [](LedgerWorld& w) { w.app.screen<Form25>().Command5.Click(); },
-          .boxes = {testing::InputError()},
+// A tax ledger ("仮払消費税" or "仮受消費税") over a rate file it cannot use:
+// the box says where the rate is set.
+Input TaxLedgerRate(std::string name, CommandButton Form25::*ledger,
+                    std::function<void(LedgerWorld&)> spoil) {
+  return {.name = std::move(name),
+          .arrange = std::move(spoil),
+          .press = [ledger](LedgerWorld& w) { (w.app.screen<Form25>().*ledger).Click(); },
+          .boxes = {testing::RateNotSet()},
           .onlyIn = Book::Taxed};
 }
 
@@ -108,7 +113,7 @@ std::vector<Input> Inputs(Book) {
   const auto rate = [](std::string line) {
     return [line](LedgerWorld& w) { w.data.Write("data03zei.txt", line + "\r\n"); };
   };
-  return {
+  std::vector<Input> inputs = {
       Unlisted("CodeLetters", "abc"),
       Unlisted("CodeDigitsThenLetters", "100abc"),
       Unlisted("CodeFullWidthDigits", "１００"),
@@ -171,23 +176,33 @@ std::vector<Input> Inputs(Book) {
              w.Code().setText("700");
            },
        .press = [](LedgerWorld& w) { w.Ok(); },
-       .boxes = {testing::InputError()},
+       .boxes = {testing::RateNotSet()},
        .onlyIn = Book::Taxed},
-      TaxLedgerRate("TaxLedgerRateMissing", [](LedgerWorld& w) { w.data.RemoveFolder(); }),
-      TaxLedgerRate("TaxLedgerRateEmpty", rate("")),
-      TaxLedgerRate("TaxLedgerRateLetters", rate("abc")),
-      TaxLedgerRate("TaxLedgerRateFullWidthDigits", rate("８")),
-      TaxLedgerRate("TaxLedgerRateWithPercentSign", rate("8%")),
-      TaxLedgerRate("TaxLedgerRateLeavingNothingToDivideBy", rate("-100")),
-      [] {
-        // A rate file the system cannot read is told as such.
-        Input unreadable = TaxLedgerRate("TaxLedgerRateFileUnreadable", [](LedgerWorld& w) {
+  };
+  const std::vector<std::pair<const char*, std::function<void(LedgerWorld&)>>> rates = {
+      {"Missing", [](LedgerWorld& w) { std::filesystem::remove(w.data.Path("data03zei.txt")); }},
+      {"InAMissingFolder", [](LedgerWorld& w) { w.data.RemoveFolder(); }},
+      {"Empty", rate("")},
+      {"Letters", rate("abc")},
+      {"FullWidthDigits", rate("８")},
+      {"WithPercentSign", rate("8%")},
+      {"LeavingNothingToDivideBy", rate("-100")},
+      {"BelowNothingToDivideBy", rate("-150")},
+  };
+  for (const auto& [ledger, button] :
+       {std::pair{"InputTax", &Form25::Command5}, std::pair{"OutputTax", &Form25::Command6}}) {
+    for (const auto& [name, spoil] : rates) {
+      inputs.push_back(TaxLedgerRate(std::string(ledger) + "Rate" + name, button, spoil));
+    }
+    // A rate file the system cannot read is told as such.
+    Input unreadable =
+        TaxLedgerRate(std::string(ledger) + "RateFileUnreadable", button, [](LedgerWorld& w) {
           testing::PutFolderInPlaceOf(w.data.Path("data03zei.txt"));
         });
-        unreadable.boxes = {testing::ReadRefused("data03zei.txt")};
-        return unreadable;
-      }(),
-  };
+    unreadable.boxes = {testing::ReadRefused("data03zei.txt")};
+    inputs.push_back(std::move(unreadable));
+  }
+  return inputs;
 }
 
 class LedgerBadInput : public testing::BadInputTest<LedgerWorld> {};

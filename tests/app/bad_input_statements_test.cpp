@@ -247,7 +247,9 @@ std::vector<Input> Inputs(Book book) {
               },
               annual, testing::ReadRefused(testing::PLAccountFileName(book))),
   };
-  // Taxed statements read the rate afresh on every press.
+  // Taxed statements read the rate afresh on every press, each compute
+  // button after what it needs has been shown under a good rate; a rate it
+  // cannot use says where the rate is set.
   if (book == Book::Taxed) {
     const std::vector<std::pair<const char*, std::function<void(StatementWorld&)>>> rates = {
         {"RateMissing", noRate},        {"RateEmpty", rate("")},
@@ -256,20 +258,23 @@ std::vector<Input> Inputs(Book book) {
         {"RateBelowNothingToDivideBy", rate("-100.5")},
         {"RateBeyondEveryNumber", rate("1" + std::string(400, '0'))},
     };
+    const auto marchSheet = [](StatementWorld& w) {
+      w.OpenMonthly();
+      w.PressMonthPL(3);
+      w.ToMonthlySheet();
+    };
+    const auto pressMarchSheet = [](StatementWorld& w) { w.PressMonthSheet(3); };
+    const auto rateNotSet = [](std::string name, auto open, auto spoil, auto compute) {
+      return Refused(std::move(name), open, spoil, compute, testing::RateNotSet());
+    };
     for (const auto& [name, spoil] : rates) {
-      inputs.push_back(Refused(std::string("AnnualPL") + name, annual, spoil, annualPL));
-      inputs.push_back(Refused(std::string("MonthlyPL") + name, monthly, spoil, december));
-      inputs.push_back(Refused(std::string("Trend") + name, trend, spoil, firstQuarter));
+      const std::string n = name;
+      inputs.push_back(rateNotSet("AnnualPL" + n, annual, spoil, annualPL));
+      inputs.push_back(rateNotSet("AnnualSheet" + n, annualSheet, spoil, computeSheet));
+      inputs.push_back(rateNotSet("MonthlyPL" + n, monthly, spoil, december));
+      inputs.push_back(rateNotSet("MonthlySheet" + n, marchSheet, spoil, pressMarchSheet));
+      inputs.push_back(rateNotSet("Trend" + n, trend, spoil, firstQuarter));
     }
-    // The balance sheets read the rate again.
-    inputs.push_back(Refused("AnnualSheetRateMissing", annualSheet, noRate, computeSheet));
-    inputs.push_back(Refused("MonthlySheetRateLetters", monthly,
-                             [](StatementWorld& w) {
-                               w.PressMonthPL(3);
-                               w.ToMonthlySheet();
-                               w.Rate("abc");
-                             },
-                             [](StatementWorld& w) { w.PressMonthSheet(3); }));
     // The annual figures with the rate of the file as it is now.
     inputs.push_back(Computed("AnnualPLRateZero", annual, rate("0"), annualPL,
                               [](StatementWorld& w) { EXPECT_EQ(w.AnnualLine(1), "108,000"); }));

@@ -145,14 +145,16 @@ TEST_F(GridFileTest, AFailedSaveKeepsTheOldFile) {
 }
 
 // What a load reports of a file that a grid of three rows (and its header)
-// does not take whole: the first line with bytes outside the code page, and
-// lines beyond the last row that hold anything but empty cells.
+// and two columns does not take whole: the first line with bytes outside the
+// code page, lines beyond the last row that hold anything but empty cells,
+// and the first line whose cells beyond the last column hold text.
 TEST_F(GridFileTest, ALoadSaysWhatTheGridDidNotTakeAsTheFileHasIt) {
   struct Case {
     const char* name;
     std::string bytes;
     int firstLineNotCp932;
     bool linesBeyondLastRow;
+    int firstLineWithSurplusCells = 0;
   };
   const Case cases[] = {
       {"whole", "a\tb\r\nc\r\nd\r\n", 0, false},
@@ -165,6 +167,12 @@ TEST_F(GridFileTest, ALoadSaysWhatTheGridDidNotTakeAsTheFileHasIt) {
       {"line ends and empty cells after the last row", "a\r\nb\r\nc\r\n\r\n\t\t\r\n\n", 0, false},
       {"line ends converted twice", "a\r\r\nb\r\r\nc\r\r\n", 0, false},
       {"not code page 932 after the last row", "a\r\nb\r\nc\r\n\t\x85\xFF\r\n", 4, true},
+      {"empty cells beyond the last column", "a\tb\t\r\nc\t\t\t\t\r\nd\r\n", 0, false},
+      {"a third cell on line 2", "a\tb\r\nc\td\te\r\nf\tg\th\r\n", 0, false, 2},
+      {"a TAB too many on line 3", "a\tb\r\nc\td\r\ne\t\tf\r\n", 0, false, 3},
+      {"text after empty surplus cells", "a\tb\t\t\tc\r\n", 0, false, 1},
+      {"a third cell without a line end", "a\r\nb\r\nc\td\te", 0, false, 3},
+      {"a third cell after the last row only", "a\r\nb\r\nc\r\nd\te\tf\r\n", 0, true, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,8 +181,11 @@ TEST_F(GridFileTest, ALoadSaysWhatTheGridDidNotTakeAsTheFileHasIt) {
     const GridFileLoad load = LoadGridFile(grid, data.Path(c.bytes.empty() ? "none.txt" : "g.txt"));
     EXPECT_EQ(load.firstLineNotCp932, c.firstLineNotCp932);
     EXPECT_EQ(load.linesBeyondLastRow, c.linesBeyondLastRow);
+    EXPECT_EQ(load.firstLineWithSurplusCells, c.firstLineWithSurplusCells);
     EXPECT_EQ(load.linesTaken, 3);
-    EXPECT_EQ(load.ReadWhole(), c.firstLineNotCp932 == 0 && !c.linesBeyondLastRow);
+    EXPECT_EQ(load.cellsTaken, 2);
+    EXPECT_EQ(load.ReadWhole(), c.firstLineNotCp932 == 0 && !c.linesBeyondLastRow &&
+                                    c.firstLineWithSurplusCells == 0);
   }
 }
 

@@ -1,6 +1,7 @@
 // A book's journal and number files as other programs may leave them: a
-// journal saved in another encoding, one longer than the book, one whose line
-// ends were converted twice, and a number file that holds no entry number.
+// journal saved in another encoding, one longer than the book, one with a
+// line of more cells than the grid's columns, one whose line ends were
+// converted twice, and a number file that holds no entry number.
 // Each loads, and nothing the screens then store loses a stored entry.
 
 #include <filesystem>
@@ -92,7 +93,7 @@ struct NotWhole {
   const char* name;
   void (*write)(const testing::DataFolder& data, const std::string& file,
                 const JournalLayout& layout);
-  const char* reason;  // what the refusal says of the file
+  std::string (*reason)(const JournalLayout& layout);  // what the refusal says of the file
 };
 
 void PrintTo(const NotWhole& damage, std::ostream* out) { *out << damage.name; }
@@ -103,14 +104,31 @@ const NotWhole kNotWhole[] = {
      [](const testing::DataFolder& data, const std::string& file, const JournalLayout& layout) {
        data.WriteBytes(file, testing::JournalText(layout, ThreeEntries(layout)));
      },
-     "3行目に、シフトJIS（コードページ932）の文字として読めないバイトがあります"},
+     [](const JournalLayout&) {
+       return std::string("3行目に、シフトJIS（コードページ932）の文字として読めないバイトがあります");
+     }},
     // Two lines after the 5,999 the grid holds.
     {"SixThousandAndOneLines",
      [](const testing::DataFolder& data, const std::string& file, const JournalLayout& layout) {
        data.Write(file, testing::JournalText(layout, ThreeEntries(layout)) +
                             "6000\t1231\r\n6001\t1231\r\n");
      },
-     "この帳簿が持てる5999行より多くの行があります"},
+     [](const JournalLayout&) { return std::string("この帳簿が持てる5999行より多くの行があります"); }},
+    // Entry 2 edited in another editor with a TAB too many after its number:
+    // its cells shift one column on and its description goes beyond the
+    // grid's last column.
+    {"OneTabTooMany",
+     [](const testing::DataFolder& data, const std::string& file, const JournalLayout& layout) {
+       std::string text = testing::JournalText(layout, ThreeEntries(layout));
+       const std::size_t line2 = text.find("\r\n") + 2;
+       text.insert(text.find('\t', line2), "\t");
+       data.Write(file, text);
+     },
+     [](const JournalLayout& layout) {
+       return "2行目に、この表が持てる" + std::to_string(layout.Cols()) +
+              "列より多くのセルがあります。保存すると" + std::to_string(layout.Cols() + 1) +
+              "列目から後のセルが消えてしまいます";
+     }},
 };
 
 class JournalNotReadWhole : public ::testing::TestWithParam<std::tuple<Book, NotWhole>> {
@@ -135,7 +153,7 @@ class JournalNotReadWhole : public ::testing::TestWithParam<std::tuple<Book, Not
                 std::string::npos)
           << message.text;
       EXPECT_NE(message.text.find("保存しませんでした"), std::string::npos) << message.text;
-      EXPECT_NE(message.text.find(damage().reason), std::string::npos) << message.text;
+      EXPECT_NE(message.text.find(damage().reason(b.Layout())), std::string::npos) << message.text;
       EXPECT_EQ(message.title, "ソラミ会計");
     }
   }
@@ -332,6 +350,31 @@ TEST(PowerCutAtTheLastEntry, TheNextRegistrationGoesTo5999) {
     ASSERT_EQ(b.desktop.Messages().size(), 1u);
     EXPECT_EQ(b.desktop.Messages()[0].text, b.Screen().registrationError);
     EXPECT_EQ(b.data.Read(b.JournalFile()), testing::JournalText(b.Layout(), rows));
+  }
+}
+
+// Empty cells after a line's last cell (TABs an editor left at the line's
+// end) hold nothing a save could lose: registration stores as ever.
+TEST(JournalWithEmptySurplusCells, RegistersAndStoresEveryEntry) {
+  for (const Book book : {Book::Plain, Book::Taxed}) {
+    SCOPED_TRACE(testing::BookNameOf(book));
+    BookOnScreens b(book);
+    std::string text;
+    for (char c : testing::JournalText(b.Layout(), ThreeEntries(b.Layout()))) {
+      if (c == '\r') text += "\t\t";
+      text += c;
+    }
+    b.data.Write(b.JournalFile(), text);
+    b.data.Write(b.NumberFile(), "4\r\n");
+    b.OpenBook();
+    b.EnterJournal();
+    b.Register("1231");
+    EXPECT_TRUE(b.desktop.Messages().empty());
+    const std::vector<std::string> lines = testing::StoredLines(b.data, b.Layout());
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLastVoucherNo));
+    EXPECT_NE(lines[2].find("家賃"), std::string::npos);
+    EXPECT_EQ(lines[3].substr(0, 7), "4\t1231\t");
+    EXPECT_EQ(b.data.Bytes(b.NumberFile()), "5\r\n");
   }
 }
 

@@ -391,7 +391,9 @@ TEST_P(AccountLedgerFailure, ShowsOneMessageAndLeavesTheListingAsItWas) {
   }
 
   ListAccount(book, c.code);
-  EXPECT_TRUE(ShowedInputError()) << desktop.Messages().size();
+  // A rate it cannot use is told with where the rate is set.
+  EXPECT_TRUE(c.rate == "8" ? ShowedInputError() : ShowedRateNotSet())
+      << desktop.Messages().size();
   EXPECT_EQ(AllRows(book), before);
   EXPECT_EQ(NameLabel(book).Caption(), "現金");
   EXPECT_EQ(CodeBox(book).Text(), c.code);
@@ -450,7 +452,7 @@ TEST_F(LedgerBookTest, TheTaxedLedgerNeedsTheRateOnlyForATaxableListedSide) {
   const std::vector<Cells> cash = AllRows(Book::Taxed);
 
   ListAccount(Book::Taxed, "700");
-  EXPECT_TRUE(ShowedInputError());
+  EXPECT_TRUE(ShowedRateNotSet());
   EXPECT_EQ(AllRows(Book::Taxed), cash);
 }
 

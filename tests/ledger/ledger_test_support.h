@@ -5,6 +5,7 @@
 // the ledger screen's rows read back.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -23,6 +24,7 @@
 #include "support/data_folder.h"
 #include "support/both_books.h"
 #include "support/journal_builder.h"
+#include "support/rate_not_set_text.h"
 
 namespace ledgerdesk::testing {
 
@@ -119,8 +121,12 @@ class LedgerBookTest : public AppTest {
   std::string ClassOf(int row) { return LedgerGrid(Book::Taxed).TextMatrix(row, 3); }
 
   bool ShowedInputError() const {
-    return desktop.Messages().size() == 1 &&
-           desktop.Messages()[0].text == "エラーが発生しました。入力を間違えている可能性があります" &&
+    return ShowedOnly("エラーが発生しました。入力を間違えている可能性があります");
+  }
+  // The box of a taxed rate file that gives no rate, saying where it is set.
+  bool ShowedRateNotSet() const { return ShowedOnly(kRateNotSetText); }
+  bool ShowedOnly(std::string_view text) const {
+    return desktop.Messages().size() == 1 && desktop.Messages()[0].text == text &&
            desktop.Messages()[0].title == "ソラミ会計";
   }
 };

@@ -152,7 +152,10 @@ TEST_P(TaxLedgerFailure, ShowsOneMessageAndChangesNothing) {
   }
   ASSERT_EQ(desktop.Messages().size(), 2u);
   for (const auto& message : desktop.Messages()) {
-    EXPECT_EQ(message.text, "エラーが発生しました。入力を間違えている可能性があります");
+    // A rate it cannot use is told with where the rate is set.
+    EXPECT_EQ(message.text, c.rate == "8"
+                                ? std::string("エラーが発生しました。入力を間違えている可能性があります")
+                                : std::string(kRateNotSetText));
     EXPECT_EQ(message.title, "ソラミ会計");
   }
 }

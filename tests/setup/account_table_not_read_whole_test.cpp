@@ -1,5 +1,6 @@
 // An account table whose file the table's grid did not take whole (bytes
-// that are not code page 932, lines beyond the table's last row), loaded at
+// that are not code page 932, lines beyond the table's last row, text
+// beyond its last column), loaded at
 // the book's start or by "ファイル開": every store of the four account
 // screens is refused and the file kept, until the table is loaded whole again.
 
@@ -73,7 +74,7 @@ enum class LoadedBy { BookStart, Reload };
 struct Damage {
   const char* name;
   std::string (*bytes)(const std::vector<std::string>& lines);
-  std::string (*reason)(int tableLines);
+  std::string (*reason)(const Grid& table);
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
@@ -92,11 +93,25 @@ const Damage kDamages[] = {
        bytes += lines[1] + "家賃\r\n";
        return bytes + StoredBytes({lines.begin() + 2, lines.end()});
      },
-     [](int) { return std::string("2行目に、シフトJIS（コードページ932）の文字として読めないバイトがあります"); }},
+     [](const Grid&) { return std::string("2行目に、シフトJIS（コードページ932）の文字として読めないバイトがあります"); }},
     {"OneLineMore",
      [](const std::vector<std::string>& lines) { return StoredBytes(lines) + "900\tmore\r\n"; },
-     [](int tableLines) {
-       return "この帳簿が持てる" + std::to_string(tableLines) + "行より多くの行があります";
+     [](const Grid& table) {
+       return "この帳簿が持てる" + std::to_string(table.Rows() - 1) + "行より多くの行があります";
+     }},
+    // The third line edited in another editor: a TAB too many at its start
+    // and a note typed after its end; its cells shift one column on, and the
+    // note lies beyond the table's last column.
+    {"OneTabTooMany",
+     [](const std::vector<std::string>& lines) {
+       std::vector<std::string> edited = lines;
+       edited[2] = "\t" + edited[2] + "\tmemo";
+       return StoredBytes(edited);
+     },
+     [](const Grid& table) {
+       return "3行目に、この表が持てる" + std::to_string(table.Cols()) +
+              "列より多くのセルがあります。保存すると" + std::to_string(table.Cols() + 1) +
+              "列目から後のセルが消えてしまいます";
      }},
 };
 
@@ -142,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(AccountTableNotReadWhole, EveryStoreIsRefusedUntilTheTableIsLoadedWholeAgain) {
   const Grid& grid = table().grid(app);
-  const std::string reason = damage().reason(grid.Rows() - 1);
+  const std::string reason = damage().reason(grid);
   const std::vector<std::string> cells = testing::Cells(grid);
   for (const auto& store : table().stores) {
     const std::size_t before = desktop.Messages().size();

@@ -7,6 +7,7 @@
 
 #include "annual_statement_fixture.h"
 #include "support/both_books.h"
+#include "support/rate_not_set_text.h"
 
 namespace ledgerdesk {
 namespace {
@@ -321,7 +322,7 @@ TEST_F(TaxedBalanceSheet, ARateFileItCannotUseChangesNothing) {
     const std::size_t messages = desktop.Messages().size();
     ComputeSheet(Book::Taxed);
     ASSERT_EQ(desktop.Messages().size(), messages + 1);
-    EXPECT_EQ(desktop.Messages().back().text, "エラーが発生しました。入力を間違えている可能性があります");
+    EXPECT_EQ(desktop.Messages().back().text, testing::kRateNotSetText);
     EXPECT_EQ(AllCells(Sheet(Book::Taxed)), before);
   }
   std::filesystem::remove(data.Path("data03zei.txt"));

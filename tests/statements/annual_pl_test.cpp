@@ -9,6 +9,7 @@
 #include "books/book_parts.h"
 #include "annual_statement_fixture.h"
 #include "support/both_books.h"
+#include "support/rate_not_set_text.h"
 
 namespace ledgerdesk {
 namespace {
@@ -242,7 +243,8 @@ TEST_F(TaxedAnnualPL, ReadsTheRateAnewAtEveryPress) {
   EXPECT_EQ(PL(Book::Taxed).TextMatrix(1, 3), "1,000");
 }
 
-// A rate it cannot use refuses the press before anything is read or written.
+// A rate it cannot use refuses the press before anything is read or written,
+// saying where the rate is set.
 TEST_F(TaxedAnnualPL, ARateFileItCannotUseChangesNothing) {
   struct Case {
     const char* name;
@@ -268,7 +270,7 @@ TEST_F(TaxedAnnualPL, ARateFileItCannotUseChangesNothing) {
     const std::size_t messages = desktop.Messages().size();
     ComputePL(Book::Taxed);
     ASSERT_EQ(desktop.Messages().size(), messages + 1);
-    EXPECT_EQ(desktop.Messages().back().text, "エラーが発生しました。入力を間違えている可能性があります");
+    EXPECT_EQ(desktop.Messages().back().text, testing::kRateNotSetText);
     EXPECT_EQ(AllCells(PL(Book::Taxed)), before);
     EXPECT_FALSE(desktop.Ended());
   }

@@ -56,19 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // No file is a rate never set, refused as the input it lacks, not as a file
 // the system could not read.
-TEST_F(ReadTaxRateTest, RefusesAMissingFile) {
-  EXPECT_THROW(ReadTaxRate(app), NotANumberError);
+TEST_F(ReadTaxRateTest, RefusesAMissingFileAsARateNotSet) {
+  EXPECT_THROW(ReadTaxRate(app), TaxRateNotSetError);
   data.RemoveFolder();
-  EXPECT_THROW(ReadTaxRate(app), NotANumberError);
+  EXPECT_THROW(ReadTaxRate(app), TaxRateNotSetError);
 }
 
-TEST_F(ReadTaxRateTest, RefusesEachFailureWithItsOwnKind) {
-  data.Write("data03zei.txt", "");
-  EXPECT_THROW(ReadTaxRate(app), NotANumberError);
-  data.Write("data03zei.txt", CrLfLines({"8 %"}));
-  EXPECT_THROW(ReadTaxRate(app), NotANumberError);
-  data.Write("data03zei.txt", CrLfLines({"-100"}));
-  EXPECT_THROW(ReadTaxRate(app), OutOfRangeError);
+// Every rate the computations cannot take the tax out with is one kind of
+// refusal, which the screens tell with where the rate is set.
+TEST_F(ReadTaxRateTest, RefusesEveryUnusableRateAsARateNotSet) {
+  for (const std::string& text :
+       {std::string(), CrLfLines({""}), CrLfLines({"8 %"}), CrLfLines({"1" + std::string(400, '0')}),
+        CrLfLines({"-100"}), CrLfLines({"-150"})}) {
+    SCOPED_TRACE(text);
+    data.Write("data03zei.txt", text);
+    EXPECT_THROW(ReadTaxRate(app), TaxRateNotSetError);
+  }
 }
 
 TEST_F(ReadTaxRateTest, ReadsTheFileAnewEachTime) {

@@ -10,6 +10,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
+#include "support/rate_not_set_text.h"
 
 namespace ledgerdesk::testing {
 
@@ -94,6 +95,8 @@ ScreenState StateOf(const App& app) {
 Box Says(std::string text) { return {::testing::Eq(std::move(text)), "ソラミ会計"}; }
 
 Box InputError() { return Says("エラーが発生しました。入力を間違えている可能性があります"); }
+
+Box RateNotSet() { return Says(std::string(kRateNotSetText)); }
 
 Box Unstorable(std::string_view named) {
   return Says("保存できない文字が含まれています：" + std::string(named) +

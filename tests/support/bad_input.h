@@ -63,6 +63,8 @@ struct Box {
 Box Says(std::string text);
 // The handlers' box for input they cannot use.
 Box InputError();
+// The taxed presses' box for a rate file that gives no rate they can use.
+Box RateNotSet();
 // The refusal of characters the files cannot hold, naming them ("「😀」「♡」").
 Box Unstorable(std::string_view named);
 // A file the system refused, named in the box (by the end of its path:

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -117,8 +118,11 @@ class MonthlyPLTest : public AppTest {
   }
 
   void ExpectOneInputError() {
+    ExpectOneMessage("エラーが発生しました。入力を間違えている可能性があります");
+  }
+  void ExpectOneMessage(std::string_view text) {
     ASSERT_EQ(desktop.Messages().size(), 1u);
-    EXPECT_EQ(desktop.Messages()[0].text, "エラーが発生しました。入力を間違えている可能性があります");
+    EXPECT_EQ(desktop.Messages()[0].text, text);
     EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
   }
 };

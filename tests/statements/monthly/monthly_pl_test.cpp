@@ -8,6 +8,7 @@
 
 #include "monthly_pl_fixture.h"
 #include "support/both_books.h"
+#include "support/rate_not_set_text.h"
 #include "statements/annual/form10.h"
 #include "statements/annual/form27.h"
 
@@ -227,7 +228,12 @@ TEST_P(MonthlyPLFailure, ShowsOneMessageAndChangesNothing) {
   }
   PressMonth(book, 5);
 
-  ExpectOneInputError();
+  // A rate it cannot use is told with where the rate is set.
+  if (failure.rate == "8") {
+    ExpectOneInputError();
+  } else {
+    ExpectOneMessage(testing::kRateNotSetText);
+  }
   EXPECT_EQ(AllCells(Statement(book)), cells);
   EXPECT_EQ(MonthLabel(book).Caption(), monthLabel);
   EXPECT_EQ(monthLabel, "3月の貸借対照表へ");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
+#include "support/rate_not_set_text.h"
 
 namespace ledgerdesk {
 namespace {
@@ -154,8 +155,7 @@ TEST_F(TaxedMonthlyBalanceSheet, ARateItCannotUseChangesNothing) {
     const std::size_t before = desktop.Messages().size();
     PressMonth(Book::Taxed, 1);
     ASSERT_EQ(desktop.Messages().size(), before + 1);
-    EXPECT_EQ(desktop.Messages().back().text,
-              "エラーが発生しました。入力を間違えている可能性があります");
+    EXPECT_EQ(desktop.Messages().back().text, testing::kRateNotSetText);
     EXPECT_EQ(AllCells(MonthlySheet(Book::Taxed)), sheet);
   }
   std::filesystem::remove(data.Path("data03zei.txt"));

@@ -9,6 +9,7 @@
 
 #include "statements/trend/trend_fixture.h"
 #include "support/both_books.h"
+#include "support/rate_not_set_text.h"
 
 namespace ledgerdesk {
 namespace {
@@ -169,7 +170,8 @@ TEST_P(TrendFailures, AQuarterThatCannotBeComputedChangesNothing) {
     EXPECT_EQ(Month(book, 7, 4), "21600");
     return;
   }
-  ExpectOneMessage(kInputError);
+  // A rate it cannot use is told with where the rate is set.
+  ExpectOneMessage(c.rate == "8" ? std::string(kInputError) : std::string(testing::kRateNotSetText));
   EXPECT_EQ(AllCells(Table(book)), before);
 }
 
