@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QWidget>
 
 #include "common/errors.h"
@@ -29,6 +30,17 @@ void QtDesktop::MsgBox(const std::string& text, const std::string& title) {
   // Messages name files and quote typed text: never read as markup.
   box.setTextFormat(Qt::PlainText);
   box.exec();
+}
+
+bool QtDesktop::AskYesNo(const std::string& text, const std::string& title) {
+  QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No,
+                  QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+  // A hasty Enter changes nothing.
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 bool QtDesktop::ShowPrinterDialog() {
