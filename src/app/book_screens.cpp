@@ -19,8 +19,8 @@ BookScreens BookScreensOf(const LedgerLayout& ledger) {
       .openingBalances = [](App& app) -> Grid& {
         return app.screen<typename Screens::OpeningBalances>().MSFlexGrid1;
       },
-      .plAccounts = [](App& app) -> Grid& {
-        return app.screen<typename Screens::PLAccounts>().MSFlexGrid1;
+      .plAccounts = [](App& app) -> PLAccountsScreen& {
+        return app.screen<typename Screens::PLAccounts>();
       },
       .userName = [](App& app) -> TextBox& { return app.screen<typename Screens::SetUp>().Text1; },
       .voucherNoLabels = [](App& app) { return app.screen<Journal>().VoucherNoLabels(); },

@@ -11,6 +11,7 @@
 namespace ledgerdesk {
 
 class JournalBook;
+class PLAccountsScreen;
 struct LedgerLayout;
 
 // The screens of a book, as code that serves both books reaches them. Each
@@ -21,10 +22,11 @@ struct BookScreens {
   Form& (*menu)(App&);                // the book's main menu
   Grid& (*journal)(App&);             // the journal screen's grid
   JournalBook& (*journalBook)(App&);  // the journal screen's journal, for loading
-  // The account screens' grids, which show the book's tables (App::tables):
-  // the opening balance sheet and the profit-and-loss account list.
+  // The account screens, which show the book's tables (App::tables): the
+  // opening balance sheet's grid and the profit-and-loss account screen,
+  // which also keeps what its table goes back to unstored.
   Grid& (*openingBalances)(App&);
-  Grid& (*plAccounts)(App&);
+  PLAccountsScreen& (*plAccounts)(App&);
   TextBox& (*userName)(App&);  // the set-up screen's name box
   // The journal screen's labels that show the next entry number.
   std::vector<Label*> (*voucherNoLabels)(App&);

@@ -3,11 +3,16 @@
 #include <string>
 
 #include "common/errors.h"
+#include "platform/text_file.h"
 
 namespace ledgerdesk {
 
 void GridFileLoads::Load(Grid& grid, const std::filesystem::path& path) {
-  const GridFileLoad found = LoadGridFile(grid, path);
+  Paste(grid, path, ReadText(path));
+}
+
+void GridFileLoads::Paste(Grid& grid, const std::filesystem::path& path, std::string_view text) {
+  const GridFileLoad found = PasteGridFileText(grid, text);
   if (found.ReadWhole()) {
     notReadWhole_.erase(path);
   } else {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string_view>
 
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
@@ -19,6 +20,9 @@ class GridFileLoads {
   // LoadGridFile, remembering what the load found. A read that fails
   // changes nothing here, as it changes nothing in the grid.
   void Load(Grid& grid, const std::filesystem::path& path);
+  // The same of the file's text already read (ReadText), for a caller that
+  // pastes that text over more than the grid.
+  void Paste(Grid& grid, const std::filesystem::path& path, std::string_view text);
 
   // Throws FileError naming the file and what a save would lose while its
   // last load did not read it whole.

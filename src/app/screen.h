@@ -62,10 +62,11 @@ class Screen : public Form {
   std::optional<Book> OwnBook() const { return ownBook_; }
   bool OpensOnTop() const { return opening_ == Opening::OnTop; }
 
-  // Asked by the close box before the screen goes. A screen whose way back
-  // to the menu stores what it holds stores it here as well; false keeps the
-  // screen shown, the failure told. Most screens store nothing on the way.
-  virtual bool StoredForClosing() { return true; }
+  // Asked by the close box before the screen goes: whether it may go. A
+  // screen whose way back to the menu stores what it holds stores it here as
+  // well (or, where it cannot, asks whether to go without); false keeps the
+  // screen shown. Most screens store nothing on the way.
+  virtual bool ReadyToClose() { return true; }
 
  protected:
   // The navigation of every button that leads on: show the target, then hide

@@ -18,6 +18,10 @@ class Desktop {
   // A message box with the OK button alone.
   virtual void MsgBox(const std::string& text, const std::string& title) = 0;
 
+  // A question with the buttons "はい" and "いいえ": true for "はい"; false
+  // for "いいえ" and for a box closed without an answer.
+  virtual bool AskYesNo(const std::string& text, const std::string& title) = 0;
+
   // The printer dialog: true when the user confirms it; false on cancel or
   // on any failure of the dialog.
   virtual bool ShowPrinterDialog() = 0;

@@ -23,7 +23,21 @@ void FrontEnd::Open(Form& form) {
     }
   });
   windows_.emplace(&form, std::make_unique<ScreenWindow>(
-                              form, closeBox_, [this](ScreenWindow& window) { Showing(window); }));
+                              form, [this](Form& closed) { CloseBoxPressed(closed); },
+                              [this](ScreenWindow& window) { Showing(window); }));
+}
+
+void FrontEnd::CloseBoxPressed(Form& form) {
+  // The close box hides its screen before it shows the one that follows, and
+  // other windows may still stand shown beneath it (a set-up screen under
+  // the account tables and the menu): what it opens stands where the closed
+  // window stood, not on the one shown before it.
+  closing_ = StandOf(*WindowOf(form));
+  struct Answered {
+    std::optional<Stand>& closing;
+    ~Answered() { closing.reset(); }
+  } answered{closing_};
+  closeBox_(form);
 }
 
 ScreenWindow* FrontEnd::WindowOf(const Form& form) const {
@@ -49,12 +63,16 @@ FrontEnd::Stand FrontEnd::StandOf(const ScreenWindow& window) {
 void FrontEnd::Place(ScreenWindow& window) {
   // A screen is shown before the one it replaces is hidden, so the window
   // shown last that is still shown is the one this window takes the place of
-  // (or opens over). A close box hides its screen before the menu shows.
-  std::optional<Stand> before = lastHidden_;
-  for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
-    if (*it != &window && (*it)->isVisible()) {
-      before = StandOf(**it);
-      break;
+  // (or opens over). A close box hides its screen first: what it opens
+  // stands where the closed window stood.
+  std::optional<Stand> before = closing_;
+  if (!before) {
+    before = lastHidden_;
+    for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it) {
+      if (*it != &window && (*it)->isVisible()) {
+        before = StandOf(**it);
+        break;
+      }
     }
   }
   const QScreen* screen = before ? before->screen : QGuiApplication::primaryScreen();

@@ -16,10 +16,11 @@ namespace ledgerdesk::qt {
 
 // Gives every screen of the App its window, as the screen is created, and
 // places each window as it opens: where the window it replaces or opens over
-// stands (where the window hidden last stood when none is left shown), the
-// first one in the middle of the screen, and every one of them whole, frame
-// and title bar included, inside the work area the window manager leaves
-// beside its panels.
+// stands (where the window hidden last stood when none is left shown; where
+// the closed window stood when a close box opens it), the first one in the
+// middle of the screen, and every one of them whole, frame and title bar
+// included, inside the work area the window manager leaves beside its
+// panels.
 //
 // Windows are placed by their inner area, which the window system reports
 // as soon as it moves a window, never by the frame round it, which a busy
@@ -47,6 +48,7 @@ class FrontEnd {
   Stand StandOf(const ScreenWindow& window);
 
   void Open(Form& form);
+  void CloseBoxPressed(Form& form);
   void Showing(ScreenWindow& window);
   void Place(ScreenWindow& window);
 
@@ -56,6 +58,8 @@ class FrontEnd {
   std::vector<ScreenWindow*> shownOrder_;
   // Where the window hidden last stood.
   std::optional<Stand> lastHidden_;
+  // Where the window stands whose close box is being answered.
+  std::optional<Stand> closing_;
   // The window manager's frame round a window, once a window has one.
   QMargins frame_;
 };

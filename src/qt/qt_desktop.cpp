@@ -1,12 +1,13 @@
 #include "qt/qt_desktop.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QWidget>
 
 #include "common/errors.h"
+#include "qt/message_box.h"
 #include "qt/printed_page.h"
 #include "qt/save_file_dialog.h"
 
@@ -24,11 +25,19 @@ QtDesktop::QtDesktop(std::filesystem::path driveRoot, std::filesystem::path data
 }
 
 void QtDesktop::MsgBox(const std::string& text, const std::string& title) {
-  QMessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  // Messages name files and quote typed text: never read as markup.
-  box.setTextFormat(Qt::PlainText);
+  MessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Ok,
+                 QApplication::activeWindow());
   box.exec();
+}
+
+bool QtDesktop::AskYesNo(const std::string& text, const std::string& title) {
+  MessageBox box(QMessageBox::NoIcon, Q(title), Q(text), QMessageBox::Yes | QMessageBox::No,
+                 QApplication::activeWindow());
+  box.button(QMessageBox::Yes)->setText(QStringLiteral("はい"));
+  box.button(QMessageBox::No)->setText(QStringLiteral("いいえ"));
+  // A hasty Enter changes nothing.
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
 }
 
 bool QtDesktop::ShowPrinterDialog() {

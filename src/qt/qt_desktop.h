@@ -7,7 +7,7 @@
 
 namespace ledgerdesk::qt {
 
-// The Desktop of the real program: Qt's message box, printer and file dialogs,
+// The Desktop of the real program: Qt's message boxes, printer and file dialogs,
 // and the user's home folder as the drive c:\. The save dialog opens in
 // `dataFolder` until a path has been chosen.
 class QtDesktop : public Desktop {
@@ -15,6 +15,7 @@ class QtDesktop : public Desktop {
   explicit QtDesktop(std::filesystem::path driveRoot, std::filesystem::path dataFolder = {});
 
   void MsgBox(const std::string& text, const std::string& title) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   bool ShowPrinterDialog() override;
   PageArea PrintableArea() const override;
   void Print(const PrintDocument& document) override;

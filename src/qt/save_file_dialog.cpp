@@ -11,6 +11,7 @@
 #include <QTreeView>
 
 #include "app/screen.h"
+#include "qt/message_box.h"
 
 namespace ledgerdesk::qt {
 namespace {
@@ -115,6 +116,7 @@ bool SaveFileDialog::eventFilter(QObject* watched, QEvent* event) {
     if (auto* box = qobject_cast<QMessageBox*>(watched)) {
       box->setWindowTitle(QString::fromUtf8(kProductTitle.data(),
                                             static_cast<qsizetype>(kProductTitle.size())));
+      BreakBetweenPhrases(*box);
     }
   }
   return QFileDialog::eventFilter(watched, event);

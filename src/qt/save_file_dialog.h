@@ -11,7 +11,7 @@ namespace ledgerdesk::qt {
 // Japanese machine writes them, columns wide enough for them, the file types
 // as the screen words them ("テキスト(*.txt)"), and every box it opens (the
 // question before an existing file is replaced among them) titled as every
-// other box of the program.
+// other box of the program, its lines parted between phrases.
 class SaveFileDialog : public QFileDialog {
  public:
   // `filter` is "description|pattern|..." pairs.

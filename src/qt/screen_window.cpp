@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableView>
@@ -25,6 +24,7 @@
 #include "platform/grid.h"
 #include "qt/grid_view.h"
 #include "qt/japanese_font.h"
+#include "qt/message_box.h"
 #include "qt/notice_box.h"
 #include "qt/twips.h"
 #include "qt/wrapped_label.h"
@@ -320,14 +320,13 @@ void RunHandler(QWidget* window, const std::function<void()>& handler) {
   try {
     handler();
   } catch (const std::bad_alloc&) {
-    QMessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)),
-                    Q(std::string(kOutOfMemoryMessage)), QMessageBox::Ok, window);
+    MessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)),
+                   Q(std::string(kOutOfMemoryMessage)), QMessageBox::Ok, window);
     box.exec();
   } catch (const std::exception& error) {
     // The error's text may carry a file name or typed text: shown as written.
-    QMessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)),
-                    Q(ErrorMessageOf(error)), QMessageBox::Ok, window);
-    box.setTextFormat(Qt::PlainText);
+    MessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)), Q(ErrorMessageOf(error)),
+                   QMessageBox::Ok, window);
     box.exec();
   }
 }

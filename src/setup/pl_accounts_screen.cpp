@@ -1,8 +1,13 @@
 #include "setup/pl_accounts_screen.h"
 
+#include <filesystem>
+
 #include "app/book_screens.h"
+#include "app/shown_grid_file.h"
 #include "books/book_parts.h"
+#include "books/grid_file.h"
 #include "common/tax.h"
+#include "platform/text_file.h"
 #include "setup/form21.h"
 #include "setup/form7.h"
 
@@ -69,10 +74,14 @@ std::string_view LinesFile(Book book) { return PartsOf(book).files.plAccounts; }
 }  // namespace
 
 PLAccountsScreen::PLAccountsScreen(App& app, std::string name, Book book)
-    : AccountScreen(app, std::move(name), book), book_(book), look_(PLAccountsLookOf(book)) {
+    : AccountScreen(app, std::move(name), book),
+      book_(book),
+      look_(PLAccountsLookOf(book)),
+      stored_(MSFlexGrid1.Name(), MSFlexGrid1.Rows(), MSFlexGrid1.Cols()) {
   Text2.setLocked(true);
   Text1.setMaxLength(kAccountNameChars);
   PlaceWidgets(look_.area, ArrangedPlaces(*this, look_.places));
+  KeepAsStored();
 }
 
 void PLAccountsScreen::Form_Load() {
@@ -88,15 +97,45 @@ void PLAccountsScreen::RegisterLine() {
   RegisterPLLine(MSFlexGrid1, LinesLayout(book_), this->*look_.codes, Text1, classes);
 }
 
-void PLAccountsScreen::Store() { StoreTable(MSFlexGrid1, LinesFile(book_)); }
-
-void PLAccountsScreen::Reload() { ReloadTable(MSFlexGrid1, LinesFile(book_)); }
-
-void PLAccountsScreen::StoreThenMenu() {
-  if (StoredForClosing()) GoTo(BookMenu(app_, book_));
+void PLAccountsScreen::LoadStored() {
+  const std::filesystem::path path = app_.Path(LinesFile(book_));
+  const std::string text = ReadText(path);
+  app_.gridFiles().Paste(MSFlexGrid1, path, text);
+  PasteGridFileText(stored_, text);
 }
 
-bool PLAccountsScreen::StoredForClosing() { return StoreTable(MSFlexGrid1, LinesFile(book_)); }
+void PLAccountsScreen::Store() { StoreLines(); }
+
+void PLAccountsScreen::Reload() { ReportingSystemErrors([this] { LoadStored(); }); }
+
+void PLAccountsScreen::StoreThenMenu() {
+  if (ReadyToClose()) GoTo(BookMenu(app_, book_));
+}
+
+bool PLAccountsScreen::ReadyToClose() {
+  if (StoreLines()) return true;
+  // The file may be damaged or the folder closed to writing, beyond the
+  // user's mending here: the way out stays open.
+  if (!app_.desktop().AskYesNo(std::string(kLeaveUnstoredQuestion), std::string(kProductTitle))) {
+    return false;
+  }
+  PutBackAsStored();
+  return true;
+}
+
+bool PLAccountsScreen::StoreLines() {
+  if (!StoreTable(MSFlexGrid1, LinesFile(book_))) return false;
+  KeepAsStored();
+  return true;
+}
+
+void PLAccountsScreen::KeepAsStored() {
+  PasteGridFileText(stored_, GridFileText(MSFlexGrid1.Cells()));
+}
+
+void PLAccountsScreen::PutBackAsStored() {
+  PasteGridFileText(MSFlexGrid1, GridFileText(stored_));
+}
 
 void PLAccountsScreen::Print() { PrintTable(MSFlexGrid1, LinesLayout(book_).print); }
 

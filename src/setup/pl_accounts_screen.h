@@ -1,14 +1,21 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "app/look_rows.h"
 #include "books/book.h"
+#include "platform/cell_table.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "setup/account_screen.h"
 
 namespace ledgerdesk {
+
+// Asked when the table cannot be stored on the way back to the menu.
+inline constexpr std::string_view kLeaveUnstoredQuestion =
+    "この表で変更した内容は破棄され、最後に保存または読み込んだときの内容に戻ります。\n"
+    "保存せずにメニューへ戻りますか。";
 
 class PLAccountsScreen;
 
@@ -53,6 +60,11 @@ class PLAccountsScreen : public AccountScreen {
 
   void Form_Load();
 
+  // Pastes the table's file over the table, as the book opens and as
+  // "ファイル開" does (GridFileLoads); throws as ReadText does, changing
+  // nothing.
+  void LoadStored();
+
   // The buttons' handlers; a book's look says which button runs which.
   void RegisterLine();  // the name, and the class where the book has one
   void Store();
@@ -61,14 +73,26 @@ class PLAccountsScreen : public AccountScreen {
   void Print();
 
   // The table goes back to the menu stored, by "メニュー" as by the close box.
-  bool StoredForClosing() override;
+  // One that cannot be stored is told so, then the user is asked whether to
+  // go back without storing: the table then shows again what it held at its
+  // last load or store, so no screen reads a name that was never stored.
+  bool ReadyToClose() override;
 
  protected:
   PLAccountsScreen(App& app, std::string name, Book book);
 
  private:
+  bool StoreLines();
+  void KeepAsStored();
+  void PutBackAsStored();
+
   Book book_;
   const PLAccountsLook& look_;
+  // What the table goes back to unstored: the table as last stored, with
+  // every file loaded since pasted over it as over the table, so that cells
+  // a short file does not reach keep what was stored there, not what was
+  // typed since.
+  CellTable stored_;
 };
 
 }  // namespace ledgerdesk

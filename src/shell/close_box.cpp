@@ -42,7 +42,7 @@ void CloseBoxPressed(App& app, Form& form) {
   }
   // The front end knows its windows' screens only as forms.
   auto* screen = dynamic_cast<Screen*>(&form);
-  if (screen != nullptr && !screen->StoredForClosing()) return;
+  if (screen != nullptr && !screen->ReadyToClose()) return;
   form.Hide();
   if (screen != nullptr && !screen->OpensOnTop() && screen->OwnBook()) {
     BookMenu(app, *screen->OwnBook()).Show();

@@ -10,10 +10,10 @@ namespace ledgerdesk {
 // of another screen just closes. Any other screen is hidden (the pages on
 // top of it go with it) and its book's menu shown, whatever else is open;
 // of the saves that a "メニュー" button may do, only those of a screen that
-// stores them for its close box too (Screen::StoredForClosing) are made,
-// and one that fails keeps the screen shown. If no screen is left shown, the
-// open book's menu comes back (the edition screen when no book has been
-// opened).
+// stores them for its close box too (Screen::ReadyToClose) are made, and
+// one that fails keeps the screen shown unless the user chooses to leave
+// without storing. If no screen is left shown, the open book's menu comes
+// back (the edition screen when no book has been opened).
 void CloseBoxPressed(App& app, Form& form);
 
 }  // namespace ledgerdesk

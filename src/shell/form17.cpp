@@ -8,6 +8,7 @@
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
+#include "setup/pl_accounts_screen.h"
 #include "shell/form34.h"
 #include "shell/form36.h"
 
@@ -50,7 +51,7 @@ void Form17::Open(Book book) {
   menu.Show();
   const bool opened = ReportingSystemErrors([&] {
     // Each screen comes into being in the order it is filled.
-    app_.gridFiles().Load(screens.plAccounts(app_), app_.Path(files.plAccounts));
+    screens.plAccounts(app_).LoadStored();
     app_.gridFiles().Load(screens.openingBalances(app_), app_.Path(files.openingBalances));
     screens.userName(app_).setText(ReadOneLineFile(app_.Path(files.userName)));
     const std::vector<Label*> voucherNoLabels = screens.voucherNoLabels(app_);

@@ -119,7 +119,7 @@ struct SetupWorld {
   int LeftAmountCol() const { return PartsOf(book).openingBalances.left.amount; }
 
   // Profit-and-loss account screen.
-  Grid& PL() { return ScreensOf(book).plAccounts(app); }
+  Grid& PL() { return ScreensOf(book).plAccounts(app).MSFlexGrid1; }
   ListBox& PLCodes() { return Plain() ? app.screen<Form7>().List1 : app.screen<Form21>().List2; }
   TextBox& PLName() { return Plain() ? app.screen<Form7>().Text1 : app.screen<Form21>().Text1; }
   CommandButton& RegisterPL() {
@@ -388,8 +388,12 @@ std::vector<Input> Inputs(Book book) {
       TableUnwritable(book, "PLSaveDataFolderMissing", &SetupWorld::SavePL, kPLAccounts, missingFolder),
       TableUnwritable(book, "PLSaveFileReadOnly", &SetupWorld::SavePL, kPLAccounts,
                       [](SetupWorld& w) { testing::MakeReadOnly(w.Path(kPLAccounts)); }, true),
+      // Asked then whether to go back unstored, the user stays.
       TableUnwritable(book, "PLMenuDataFolderMissing", &SetupWorld::SavePLAndLeave, kPLAccounts,
-                      missingFolder),
+                      [missingFolder](SetupWorld& w) {
+                        missingFolder(w);
+                        w.desktop.AnswerQuestion(false);
+                      }),
       // Account names: one line in one cell whatever is typed.
       AccountNameStored("AccountNameTabCrLf", "家\t賃\r\n", "家 賃  ", false),
       // The box holds no more than the longest name every grid shows whole.

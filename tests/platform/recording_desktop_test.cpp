@@ -81,6 +81,24 @@ TEST(RecordingDesktop, ASaveDialogBeyondTheScriptIsCancelledAndTold) {
   EXPECT_EQ(desktop.SaveDialogs()[1].startPath, "b");
 }
 
+TEST(RecordingDesktop, AQuestionBeyondTheScriptIsAnsweredNoAndTold) {
+  RecordingDesktop desktop;
+  std::vector<std::string> told;
+  desktop.OnUnscriptedDialog([&](const std::string& dialog) { told.push_back(dialog); });
+  desktop.AnswerQuestion(true);
+  desktop.AnswerQuestion(false);
+  EXPECT_FALSE(desktop.ScriptUsedUp());
+  const std::vector<bool> answers = {desktop.AskYesNo("a", "t"), desktop.AskYesNo("b", "t"),
+                                     desktop.AskYesNo("c", "t")};
+  EXPECT_EQ(answers, (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(told, std::vector<std::string>{"question"});
+  ASSERT_EQ(desktop.Questions().size(), 3u);
+  EXPECT_EQ(desktop.Questions()[2].text, "c");
+  EXPECT_EQ(desktop.Questions()[2].title, "t");
+  EXPECT_TRUE(desktop.Messages().empty());
+  EXPECT_TRUE(desktop.ScriptUsedUp());
+}
+
 TEST(RecordingDesktop, KeepsEveryMessageAndEachDocumentUnlessToldNotTo) {
   RecordingDesktop desktop;
   EXPECT_EQ(desktop.LastMessage(), "");

@@ -86,6 +86,12 @@ class ScriptedQtDesktop : public qt::QtDesktop {
   void MsgBox(const std::string& text, const std::string& title) override {
     messages.push_back({text, title});
   }
+  bool AskYesNo(const std::string&, const std::string&) override {
+    if (questionAnswers.empty()) return false;  // unscripted: nobody would answer
+    const bool answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+  }
   // Opens the real printer dialog and answers it as a person would, once it
   // is shown: its OK (accept) or the Escape key (cancel).
   bool ShowPrinterDialog() override {
@@ -114,6 +120,7 @@ class ScriptedQtDesktop : public qt::QtDesktop {
   }
 
   std::vector<RecordingDesktop::Message> messages;
+  std::deque<bool> questionAnswers;
   std::deque<bool> printerAnswers;
   int printerDialogsAnswered = 0;
   std::deque<std::optional<std::filesystem::path>> saveAnswers;

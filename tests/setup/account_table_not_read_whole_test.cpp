@@ -26,6 +26,13 @@
 namespace ledgerdesk {
 namespace {
 
+// A button that stores the table; one that goes back to the menu asks,
+// once it is refused, whether to go without storing.
+struct StoreButton {
+  std::function<void(App&)> press;
+  bool asksToLeave;
+};
+
 // One account screen: its grid, file, store buttons and reload button.
 struct TableScreen {
   const char* name;
@@ -33,17 +40,17 @@ struct TableScreen {
   const char* file;
   std::function<Form&(App&)> screen;
   std::function<Grid&(App&)> grid;
-  std::vector<std::function<void(App&)>> stores;  // every button that stores the table
+  std::vector<StoreButton> stores;  // every button that stores the table
   std::function<void(App&)> reload;
 };
 
 void PrintTo(const TableScreen& table, std::ostream* out) { *out << table.name; }
 
-// The screen F's table: its "保　存", the button that stores and goes on,
-// and its reload.
+// The screen F's table: its "保　存", the button that stores and goes on
+// (asking to leave unstored where it leads to the menu), and its reload.
 template <typename F>
 TableScreen TableOf(const char* name, Book book, const char* file, CommandButton F::*save,
-                    CommandButton F::*storeAndGoOn, CommandButton F::*reload) {
+                    CommandButton F::*storeAndGoOn, bool toMenu, CommandButton F::*reload) {
   auto press = [](CommandButton F::*button) {
     return [button](App& a) { (a.screen<F>().*button).Click(); };
   };
@@ -52,19 +59,19 @@ TableScreen TableOf(const char* name, Book book, const char* file, CommandButton
           file,
           [](App& a) -> Form& { return a.screen<F>(); },
           [](App& a) -> Grid& { return a.screen<F>().MSFlexGrid1; },
-          {press(save), press(storeAndGoOn)},
+          {{press(save), false}, {press(storeAndGoOn), toMenu}},
           press(reload)};
 }
 
 const TableScreen kTables[] = {
-    TableOf<Form6>("Form6", Book::Plain, "data03b.txt", &Form6::Command5, &Form6::Command1,
+    TableOf<Form6>("Form6", Book::Plain, "data03b.txt", &Form6::Command5, &Form6::Command1, false,
                    &Form6::Command4),
-    TableOf<Form7>("Form7", Book::Plain, "data03p.txt", &Form7::Command4, &Form7::Command6,
+    TableOf<Form7>("Form7", Book::Plain, "data03p.txt", &Form7::Command4, &Form7::Command6, true,
                    &Form7::Command5),
     TableOf<Form20>("Form20", Book::Taxed, "data03b2.txt", &Form20::Command7, &Form20::Command3,
-                    &Form20::Command6),
+                    false, &Form20::Command6),
     TableOf<Form21>("Form21", Book::Taxed, "data03p2.txt", &Form21::Command5, &Form21::Command2,
-                    &Form21::Command4),
+                    true, &Form21::Command4),
 };
 
 // How the damaged file reached the grid.
@@ -161,7 +168,11 @@ TEST_P(AccountTableNotReadWhole, EveryStoreIsRefusedUntilTheTableIsLoadedWholeAg
   const std::vector<std::string> cells = testing::Cells(grid);
   for (const auto& store : table().stores) {
     const std::size_t before = desktop.Messages().size();
-    store(app);
+    const std::size_t asked = desktop.Questions().size();
+    // "いいえ": stay on the table.
+    if (store.asksToLeave) desktop.AnswerQuestion(false);
+    store.press(app);
+    EXPECT_EQ(desktop.Questions().size(), asked + (store.asksToLeave ? 1 : 0));
     ASSERT_EQ(desktop.Messages().size(), before + 1);
     const std::string& text = desktop.Messages().back().text;
     EXPECT_NE(text.find("「" + data.Path(table().file).string() + "」"), std::string::npos) << text;
@@ -176,7 +187,7 @@ TEST_P(AccountTableNotReadWhole, EveryStoreIsRefusedUntilTheTableIsLoadedWholeAg
   data.WriteBytes(table().file, StoredBytes(defaultLines_));
   table().reload(app);
   const std::size_t before = desktop.Messages().size();
-  table().stores.front()(app);
+  table().stores.front().press(app);
   EXPECT_EQ(desktop.Messages().size(), before);
   EXPECT_EQ(data.Bytes(table().file), Utf8ToCp932(GridFileText(grid.Cells())));
 }

@@ -281,14 +281,21 @@ TEST_P(PLAccountTest, ASaveThatCannotWriteReportsItAndStaysOnTheScreen) {
   Register("840", "通信費", "課税");
   data.RemoveFolder();
   const std::vector<std::string> before = testing::Cells(screen.grid);
-  const std::pair<const char*, std::function<void()>> ways[] = {
-      {"save", [this] { screen.save.Click(); }},
-      {"menu", [this] { screen.menu.Click(); }},
-      {"close box", [this] { CloseBoxPressed(app, screen.form); }}};
-  for (const auto& [way, press] : ways) {
+  struct Way {
+    const char* name;
+    std::function<void()> press;
+    bool asksToLeave;  // answered "いいえ": stay
+  };
+  const Way ways[] = {{"save", [this] { screen.save.Click(); }, false},
+                      {"menu", [this] { screen.menu.Click(); }, true},
+                      {"close box", [this] { CloseBoxPressed(app, screen.form); }, true}};
+  for (const auto& [way, press, asksToLeave] : ways) {
     SCOPED_TRACE(way);
     const std::size_t seen = desktop.Messages().size();
+    const std::size_t asked = desktop.Questions().size();
+    if (asksToLeave) desktop.AnswerQuestion(false);
     press();
+    EXPECT_EQ(desktop.Questions().size(), asked + (asksToLeave ? 1 : 0));
     ASSERT_EQ(desktop.Messages().size(), seen + 1);
     EXPECT_FALSE(desktop.Messages().back().text.empty());
     EXPECT_EQ(desktop.Messages().back().title, kProductTitle);

@@ -33,6 +33,17 @@ void RecordingDesktop::MsgBox(const std::string& text, const std::string& title)
   messages_.push_back({text, title});
 }
 
+bool RecordingDesktop::AskYesNo(const std::string& text, const std::string& title) {
+  questions_.push_back({text, title});
+  if (questionAnswers_.empty()) {
+    Unscripted("question");
+    return false;
+  }
+  const bool answer = questionAnswers_.front();
+  questionAnswers_.pop_front();
+  return answer;
+}
+
 bool RecordingDesktop::ShowPrinterDialog() {
   ++printerDialogs_;
   if (printerAnswers_.empty()) {

@@ -21,8 +21,9 @@ inline constexpr PageArea kLetter{11836, 15436};
 
 // The Desktop of the tests, the benchmarks, the fuzz targets and the crash
 // driver: nobody at it. Dialogs answer from a script, in order; a dialog
-// with no scripted answer is cancelled (or the printer dialog answered as
-// told by AnswerEveryPrinterDialog) and told to OnUnscriptedDialog's
+// with no scripted answer is cancelled (a question answered "いいえ", the
+// printer dialog answered as told by AnswerEveryPrinterDialog) and told to
+// OnUnscriptedDialog's
 // listener, if any. Everything shown or printed is kept for the caller to
 // read.
 class RecordingDesktop : public Desktop {
@@ -62,8 +63,10 @@ class RecordingDesktop : public Desktop {
   void AnswerSaveDialog(std::optional<std::filesystem::path> answer) {
     saveAnswers_.push_back(std::move(answer));
   }
+  // Scripts the answers to the next yes/no questions: true is "はい".
+  void AnswerQuestion(bool yes) { questionAnswers_.push_back(yes); }
   // Hears of each dialog shown with no scripted answer ("printer dialog",
-  // "save dialog").
+  // "save dialog", "question").
   void OnUnscriptedDialog(std::function<void(const std::string& dialog)> listener) {
     unscripted_ = std::move(listener);
   }
@@ -77,6 +80,8 @@ class RecordingDesktop : public Desktop {
 
   // What happened.
   const std::vector<Message>& Messages() const { return messages_; }
+  // Every yes/no question asked, in order.
+  const std::vector<Message>& Questions() const { return questions_; }
   // The text of the last message box; empty before the first.
   std::string LastMessage() const { return messages_.empty() ? "" : messages_.back().text; }
   const std::vector<PrintDocument>& Documents() const { return documents_; }
@@ -91,9 +96,13 @@ class RecordingDesktop : public Desktop {
   bool Ended() const { return ended_; }
 
   // Whether every scripted answer was used.
-  bool ScriptUsedUp() const { return printerAnswers_.empty() && saveAnswers_.empty(); }
+  bool ScriptUsedUp() const {
+    return printerAnswers_.empty() && saveAnswers_.empty() && questionAnswers_.empty();
+  }
 
   void MsgBox(const std::string& text, const std::string& title) override;
+  // Beyond the script, "いいえ": the answer that changes nothing.
+  bool AskYesNo(const std::string& text, const std::string& title) override;
   bool ShowPrinterDialog() override;
   PageArea PrintableArea() const override { return printableArea_; }
   void Print(const PrintDocument& document) override;
@@ -110,11 +119,13 @@ class RecordingDesktop : public Desktop {
   std::deque<bool> printerAnswers_;
   std::optional<bool> printerAnswerBeyondScript_;
   std::deque<std::optional<std::filesystem::path>> saveAnswers_;
+  std::deque<bool> questionAnswers_;
   std::function<void(const std::string&)> unscripted_;
   bool failNextPrint_ = false;
   bool keepDocuments_ = true;
   PageArea printableArea_ = kA4Portrait;
   std::vector<Message> messages_;
+  std::vector<Message> questions_;
   std::vector<PrintDocument> documents_;
   std::size_t lastDocumentPages_ = 0;
   std::vector<SaveDialogCall> saveDialogs_;
