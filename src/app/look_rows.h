@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/look.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/place.h"
 
 namespace ledgerdesk {
-
-// A screen that a look leads to, reached through the App (created on first
-// use, as every screen is).
-template <typename T>
-Form& ScreenAt(App& app) {
-  return app.screen<T>();
-}
 
 // One widget of a screen as a book's look names it: one of screen S's labels
 // with its words, one of its buttons with its caption and the handler it

@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/look_rows.h"
 #include "books/book.h"
 #include "platform/cell_table.h"
 #include "platform/controls.h"
@@ -19,13 +18,12 @@ inline constexpr std::string_view kLeaveUnstoredQuestion =
 
 class PLAccountsScreen;
 
-// What a book's profit-and-loss account screen shows: its window's inner
-// area and each widget's place and words, the handler of each button, and
-// the lists that play the parts a registration reads.
+// What a book's profit-and-loss account screen shows: its look (the
+// window's inner area, each widget's place and words, the handler of each
+// button), and the lists that play the parts a registration reads.
 struct PLAccountsLook {
   using S = PLAccountsScreen;
-  InnerArea area;
-  LookPlaces<S> places;
+  Look<S> look;
   // The user-named lines' codes, and the tax classes (none where the book
   // keeps no tax).
   ListBox S::*codes;
@@ -49,12 +47,12 @@ class PLAccountsScreen : public AccountScreen {
   ListBox List2{"List2"};
   TextBox Text1{"Text1"};  // the line's name
   TextBox Text2{"Text2"};  // the hint
-  CommandButton Command1{"Command1", {}};
-  CommandButton Command2{"Command2", {}};
-  CommandButton Command3{"Command3", {}};
-  CommandButton Command4{"Command4", {}};
-  CommandButton Command5{"Command5", {}};
-  CommandButton Command6{"Command6", {}};
+  CommandButton Command1{"Command1"};
+  CommandButton Command2{"Command2"};
+  CommandButton Command3{"Command3"};
+  CommandButton Command4{"Command4"};
+  CommandButton Command5{"Command5"};
+  CommandButton Command6{"Command6"};
   // The book's PLAccountList: row r is line r, code 690 + 10 * r.
   Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(*OwnBook()).plAccounts};
 

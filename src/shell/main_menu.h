@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/look_rows.h"
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
@@ -11,11 +10,11 @@ namespace ledgerdesk {
 
 class MainMenu;
 
-// What a book's main menu shows and where it leads: its rows with the words
-// of each label and button and the handler of each button, and the screens
-// its buttons open (the support corner where the book has one).
+// What a book's main menu shows and where it leads: its look, with the
+// words of each label and button and the handler of each button, and the
+// screens its buttons open (the support corner where the book has one).
 struct MainMenuLook {
-  LookRows<MainMenu> rows;
+  Look<MainMenu> look;
   Form& (*explanation)(App&);
   Form& (*setUp)(App&);
   Form& (*journal)(App&);
@@ -40,13 +39,13 @@ class MainMenu : public Screen {
   Label Label10{"Label10"};
   Label Label11{"Label11"};
   TextBox Text1{"Text1"};  // the consumption-tax rate, where the book keeps one
-  CommandButton Command1{"Command1", {}};
-  CommandButton Command2{"Command2", {}};
-  CommandButton Command3{"Command3", {}};
-  CommandButton Command4{"Command4", {}};
-  CommandButton Command5{"Command5", {}};
-  CommandButton Command6{"Command6", {}};
-  CommandButton Command7{"Command7", {}};
+  CommandButton Command1{"Command1"};
+  CommandButton Command2{"Command2"};
+  CommandButton Command3{"Command3"};
+  CommandButton Command4{"Command4"};
+  CommandButton Command5{"Command5"};
+  CommandButton Command6{"Command6"};
+  CommandButton Command7{"Command7"};
 
   // The buttons' handlers; a book's look says which button runs which.
   void ShowExplanation();

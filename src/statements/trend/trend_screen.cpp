@@ -8,7 +8,7 @@
 namespace ledgerdesk {
 namespace {
 
-void Dress(Label& label, const TrendLabelLook& look) {
+void DressLabel(Label& label, const TrendLabelLook& look) {
   label.setFontName(look.fontName);
   label.setFontSize(look.fontSize);
   label.setFontBold(look.bold);
@@ -39,9 +39,9 @@ void TrendScreen::TakeLook() {
                                            &Command1, &Command4, &Command2, &Command5,
                                            &Command3, &MSFlexGrid1};
   setBackColor(look_.backColor);
-  Dress(Label1, look_.title);
-  Dress(Label2, look_.subtitle);
-  Dress(Label3, look_.hint);
+  DressLabel(Label1, look_.title);
+  DressLabel(Label2, look_.subtitle);
+  DressLabel(Label3, look_.hint);
   Label3.setWordWrap(true);
   MSFlexGrid1.setFontName(kGothic);
   MSFlexGrid1.setFontSize(9);
