@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/look_rows.h"
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
@@ -21,11 +20,11 @@ std::string CreatedFileText(std::string_view name);
 
 class SetupScreen;
 
-// What a book's set-up screen shows, and where it leads: its rows with the
+// What a book's set-up screen shows, and where it leads: its look, with the
 // words of each label and button and the handler of each button, the start
 // of its title after file creation, and its account screen.
 struct SetupScreenLook {
-  LookRows<SetupScreen> rows;
+  Look<SetupScreen> look;
   std::string_view createdTitle;
   Form& (*accounts)(App&);
 };
@@ -52,10 +51,10 @@ class SetupScreen : public Screen {
   Label Label17{"Label17"};
   Label Label33{"Label33"};
   TextBox Text1{"Text1"};  // the user's name
-  CommandButton Command1{"Command1", {}};
-  CommandButton Command2{"Command2", {}};
-  CommandButton Command3{"Command3", {}};
-  CommandButton Command4{"Command4", {}};
+  CommandButton Command1{"Command1"};
+  CommandButton Command2{"Command2"};
+  CommandButton Command3{"Command3"};
+  CommandButton Command4{"Command4"};
 
   // The buttons' handlers; a book's look says which button runs which.
   void StoreName();  // writes the name box to the name file
