@@ -155,6 +155,17 @@ std::vector<Part<S>> Joined(std::initializer_list<std::vector<Part<S>>> pieces) 
   return joined;
 }
 
+// Parts that stand side by side, as a row of buttons: the first at
+// `first`, each next `gap` twips right of the one before, all of its size.
+template <typename S>
+std::vector<Part<S>> SideBySide(Place first, int gap, std::vector<Part<S>> parts) {
+  for (Part<S>& part : parts) {
+    part.place = first;
+    first.left += first.width + gap;
+  }
+  return parts;
+}
+
 // The widget of `part` on `screen`, dressed as the part says: a button or a
 // list wired to its handler. A part that gives a widget what its kind does
 // not have (a handler to a label, a row's wrap to a button) is a

@@ -67,8 +67,7 @@ const Look<form2>& JournalLook() {
                 // The validation message, in red.
                 {.widget = &S::Label10, .face = kWords, .back = 0xFFFFFF, .fore = kRed,
                  .place = {6480, 1680, 4215, 615}},
-                {.widget = &S::Label13, .words = "Label13", .hidden = true,
-                 .place = {10920, 1800, 615, 255}},
+                {.widget = &S::Label13, .words = "Label13", .hidden = true, .place = {10920, 1800, 615, 255}},
                 {.widget = &S::MSFlexGrid1, .place = {120, 2520, 13815, 6375}},
                 {.widget = &S::Command8, .words = "有料サポート窓口", .handler = &S::Command8_Click,
                  .face = kWords, .back = 0xFFFF80, .place = {840, 9000, 4095, 615}}},

@@ -29,20 +29,12 @@ const LedgerLook& LedgerLookOf(Book book);
 // those its look names.
 class LedgerScreen : public Screen {
  public:
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"};
   Label Label4{"Label4"};  // the account's name, or the tax ledger's
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
+  Label Label5{"Label5"}, Label6{"Label6"};
   TextBox Text1{"Text1"};  // the account's code
-  CommandButton Command1{"Command1"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command4{"Command4"};
-  CommandButton Command5{"Command5"};
-  CommandButton Command6{"Command6"};
-  CommandButton Command7{"Command7"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"};
   Grid MSFlexGrid1{"MSFlexGrid1", 2, 8};
 
   void Form_Load();

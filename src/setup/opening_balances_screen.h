@@ -34,31 +34,17 @@ const OpeningBalancesLook& OpeningBalancesLookOf(Book book);
 // under the names the books give them; a book shows those its look places.
 class OpeningBalancesScreen : public AccountScreen {
  public:
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
-  Label Label7{"Label7"};
-  Label Label8{"Label8"};
-  Label Label9{"Label9"};
-  Label Label10{"Label10"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"},
+      Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"}, Label9{"Label9"}, Label10{"Label10"};
   ListBox List1{"List1"};  // the codes whose name may be registered
   ListBox List2{"List2"};  // the codes whose opening balance may be registered
-  ListBox List3{"List3"};
-  ListBox List4{"List4"};
+  ListBox List3{"List3"}, List4{"List4"};
   TextBox Text1{"Text1"};  // the account name
   TextBox Text2{"Text2"};  // the opening balance
   TextBox Text3{"Text3"};  // the hint
-  CommandButton Command1{"Command1"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command4{"Command4"};
-  CommandButton Command5{"Command5"};
-  CommandButton Command6{"Command6"};
-  CommandButton Command7{"Command7"};
-  CommandButton Command8{"Command8"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"},
+      Command8{"Command8"};
   // The book's OpeningBalanceSheet: rows 1-24 accounts, row 25 totals.
   Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(*OwnBook()).openingBalances};
 

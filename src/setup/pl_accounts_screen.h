@@ -38,21 +38,12 @@ const PLAccountsLook& PLAccountsLookOf(Book book);
 // look places.
 class PLAccountsScreen : public AccountScreen {
  public:
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  ListBox List1{"List1"};
-  ListBox List2{"List2"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"};
+  ListBox List1{"List1"}, List2{"List2"};
   TextBox Text1{"Text1"};  // the line's name
   TextBox Text2{"Text2"};  // the hint
-  CommandButton Command1{"Command1"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command4{"Command4"};
-  CommandButton Command5{"Command5"};
-  CommandButton Command6{"Command6"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"};
   // The book's PLAccountList: row r is line r, code 690 + 10 * r.
   Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(*OwnBook()).plAccounts};
 

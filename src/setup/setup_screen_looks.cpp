@@ -51,8 +51,7 @@ const SetupScreenLook& SetupScreenLookOf(Book book) {
           {.widget = &S::Label6, .words = "利用する会計の内容", .row = 5},
           {.widget = &S::Label7, .words = "1.　個人不動産　消費税対応", .row = 6},
           {.widget = &S::Label8, .words = "勘定科目登録・開始残高入力を行います", .row = 7},
-          {.widget = &S::Command3, .words = "実　行", .handler = &S::OpenAccountsStoringName,
-           .row = 7}}},
+          {.widget = &S::Command3, .words = "実　行", .handler = &S::OpenAccountsStoringName, .row = 7}}},
       .createdTitle = "form18",
       .accounts = ScreenAt<Form20>,
   };

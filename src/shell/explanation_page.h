@@ -31,13 +31,8 @@ const ExplanationPageLooks& ExplanationPageLooksOf(Book book);
 class ExplanationPage : public Screen {
  public:
   CommandButton Command1{"Command1"};
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
-  Label Label7{"Label7"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"},
+      Label6{"Label6"}, Label7{"Label7"};
 
   void Command1_Click();
 

@@ -14,15 +14,10 @@ class Form17 : public Screen {
  public:
   explicit Form17(App& app);
 
-  Label Label6{"Label6"};
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
+  Label Label6{"Label6"}, Label1{"Label1"}, Label2{"Label2"};
   CommandButton Command1{"Command1"};
-  Label Label4{"Label4"};
-  Label Label3{"Label3"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command4{"Command4"};
+  Label Label4{"Label4"}, Label3{"Label3"};
+  CommandButton Command2{"Command2"}, Command3{"Command3"}, Command4{"Command4"};
 
   void Command1_Click();  // opens the plain book
   void Command2_Click();  // opens the taxed book

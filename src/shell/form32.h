@@ -10,10 +10,7 @@ class Form32 : public Screen {
  public:
   explicit Form32(App& app);
 
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"};
   CommandButton Command1{"Command1"};
 
   void Command1_Click();

@@ -5,18 +5,11 @@
 
 namespace ledgerdesk {
 
-namespace {
-
-using S = Form36;
-
-const Look<Form36> kFilingSupportLook{
-    .parts = {{.widget = &S::RichTextBox1, .words = page_texts::kFilingSupport, .row = 0},
-              {.widget = &S::Command2, .words = "戻る", .handler = &S::Command2_Click, .row = 1}}};
-
-}  // namespace
-
 Form36::Form36(App& app) : Screen(app, "Form36", std::nullopt, Opening::OnTop) {
-  Dress(kFilingSupportLook);
+  using S = Form36;
+  Dress(Look<S>{.parts = {
+      {.widget = &S::RichTextBox1, .words = page_texts::kFilingSupport, .row = 0},
+      {.widget = &S::Command2, .words = "戻る", .handler = &S::Command2_Click, .row = 1}}});
 }
 
 // Back to the edition screen, also when a book was opened meanwhile.

@@ -10,26 +10,18 @@
 
 namespace ledgerdesk {
 
-namespace {
-
-using S = Form37;
-
-// The four topics one under the other; the two ways back side by side.
-const Look<Form37> kPaidSupportLook{
-    .parts = {
-        {.widget = &S::Label1, .words = "個人用　有料サポートコーナー", .row = 0},
-        {.widget = &S::Command1, .words = "1.　記帳に関する有料電話サポート", .handler = &S::Command1_Click, .row = 1},
-        {.widget = &S::Command2, .words = "2.　所得税の有料申告サポート***", .handler = &S::Command2_Click, .row = 2},
-        {.widget = &S::Command3, .words = "3.　税務相談の有料サポート******", .handler = &S::Command3_Click, .row = 3},
-        {.widget = &S::Command4, .words = "4.　記帳の出来ない人への有料サポート", .handler = &S::Command4_Click,
-         .row = 4},
-        {.widget = &S::Command5, .words = "入力画面に戻る", .handler = &S::Command5_Click, .row = 5},
-        {.widget = &S::Command6, .words = "メニューに戻る", .handler = &S::Command6_Click, .row = 5}}};
-
-}  // namespace
-
 Form37::Form37(App& app) : Screen(app, "Form37", Book::Plain) {
-  Dress(kPaidSupportLook);
+  using S = Form37;
+  // The four topics one under the other; the two ways back side by side.
+  Dress(Look<S>{.parts = {
+      {.widget = &S::Label1, .words = "個人用　有料サポートコーナー", .row = 0},
+      {.widget = &S::Command1, .words = "1.　記帳に関する有料電話サポート", .handler = &S::Command1_Click, .row = 1},
+      {.widget = &S::Command2, .words = "2.　所得税の有料申告サポート***", .handler = &S::Command2_Click, .row = 2},
+      {.widget = &S::Command3, .words = "3.　税務相談の有料サポート******", .handler = &S::Command3_Click, .row = 3},
+      {.widget = &S::Command4, .words = "4.　記帳の出来ない人への有料サポート", .handler = &S::Command4_Click,
+       .row = 4},
+      {.widget = &S::Command5, .words = "入力画面に戻る", .handler = &S::Command5_Click, .row = 5},
+      {.widget = &S::Command6, .words = "メニューに戻る", .handler = &S::Command6_Click, .row = 5}}});
 }
 
 void Form37::Command1_Click() { GoTo<Form38>(); }

@@ -11,12 +11,8 @@ class Form37 : public Screen {
   explicit Form37(App& app);
 
   Label Label1{"Label1"};
-  CommandButton Command1{"Command1"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command4{"Command4"};
-  CommandButton Command5{"Command5"};
-  CommandButton Command6{"Command6"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"};
 
   void Command1_Click();
   void Command2_Click();

@@ -13,13 +13,8 @@ class Form47 : public Screen {
 
   Label Label1{"Label1"};
   TextBox Text1{"Text1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
-  Label Label7{"Label7"};
-  Label Label8{"Label8"};
+  Label Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"}, Label6{"Label6"},
+      Label7{"Label7"}, Label8{"Label8"};
   TextBox Text2{"Text2"};
   CommandButton Command1{"Command1"};
 

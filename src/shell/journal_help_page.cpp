@@ -6,18 +6,6 @@
 #include "shell/journal_help_text.h"
 
 namespace ledgerdesk {
-namespace {
-
-using S = JournalHelpPage;
-
-// Both books' pages alike: the help on the entry row, then on the
-// description, over the button that closes the page.
-const Look<JournalHelpPage> kHelpLook{
-    .parts = {{.widget = &S::Label1, .words = kJournalHelpEntry, .row = 0},
-              {.widget = &S::Label4, .words = kJournalHelpDescription, .row = 1},
-              {.widget = &S::Command1, .words = "閉じる", .handler = &S::Command1_Click, .row = 2}}};
-
-}  // namespace
 
 // The plain book's page brings its journal screen back, even when the user
 // has left it meanwhile: it still holds its journal. The taxed book's page
@@ -28,7 +16,13 @@ HelpPageReturn JournalHelpReturnOf(Book book) {
 
 JournalHelpPage::JournalHelpPage(App& app, std::string name, Book book)
     : Screen(app, std::move(name), book, Opening::OnTop), return_(JournalHelpReturnOf(book)) {
-  Dress(kHelpLook);
+  using S = JournalHelpPage;
+  // Both books' pages alike: the help on the entry row, then on the
+  // description, over the button that closes the page.
+  Dress(Look<S>{.parts = {
+      {.widget = &S::Label1, .words = kJournalHelpEntry, .row = 0},
+      {.widget = &S::Label4, .words = kJournalHelpDescription, .row = 1},
+      {.widget = &S::Command1, .words = "閉じる", .handler = &S::Command1_Click, .row = 2}}});
 }
 
 void JournalHelpPage::Command1_Click() {

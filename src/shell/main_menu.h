@@ -28,24 +28,11 @@ const MainMenuLook& MainMenuLookOf(Book book);
 // names.
 class MainMenu : public Screen {
  public:
-  Label menue{"menue"};
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
-  Label Label7{"Label7"};
-  Label Label10{"Label10"};
-  Label Label11{"Label11"};
+  Label menue{"menue"}, Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"},
+      Label5{"Label5"}, Label6{"Label6"}, Label7{"Label7"}, Label10{"Label10"}, Label11{"Label11"};
   TextBox Text1{"Text1"};  // the consumption-tax rate, where the book keeps one
-  CommandButton Command1{"Command1"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command4{"Command4"};
-  CommandButton Command5{"Command5"};
-  CommandButton Command6{"Command6"};
-  CommandButton Command7{"Command7"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"};
 
   // The buttons' handlers; a book's look says which button runs which.
   void ShowExplanation();

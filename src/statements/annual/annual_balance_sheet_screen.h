@@ -28,12 +28,9 @@ class AnnualBalanceSheetScreen : public AnnualStatementScreen {
  public:
   AnnualBalanceSheetScreen(App& app, std::string name, Book book);
 
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  CommandButton Command1{"Command1"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command5{"Command5"};
+  Label Label1{"Label1"}, Label2{"Label2"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command5{"Command5"};
   // The AnnualBalanceSheetGrid: assets left, liabilities and capital right
   // (taxed: a hidden tax-class column on each side).
   Grid MSFlexGrid1{"MSFlexGrid1", kAnnualBalanceSheetRows,

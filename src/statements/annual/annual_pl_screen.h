@@ -27,16 +27,12 @@ class AnnualPLScreen : public AnnualStatementScreen {
  public:
   AnnualPLScreen(App& app, std::string name, Book book);
 
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label4{"Label4"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label4{"Label4"};
   CommandButton Command1{"Command1"};
   Label Label3{"Label3"};
   ListBox List1{"List1"};
   Label Label5{"Label5"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command5{"Command5"};
+  CommandButton Command2{"Command2"}, Command3{"Command3"}, Command5{"Command5"};
   // The AnnualPLGrid: lines 1-24 with code, name, (taxed: the hidden tax
   // class) and amount.
   Grid MSFlexGrid1{"MSFlexGrid1", kAnnualPLRows, StatementPartsOf(book_).annualPL.Cols()};

@@ -21,15 +21,12 @@ StatementsMenuLook MenuOf(unsigned backColor, InnerArea area, std::string_view o
             {.widget = &S::Label2, .words = "貸借対照表", .place = {1920, 120, 1800, 300}},
             {.widget = &S::Label3, .words = "年次損益計算書", .place = {120, 540, 1800, 495}},
             {.widget = &S::Label4, .words = "年次貸借対照表", .place = {1920, 540, 1800, 495}},
-            {.widget = &S::Command1, .words = ok, .handler = &S::Command1_Click,
-             .place = {3840, 540, 1215, 495}},
+            {.widget = &S::Command1, .words = ok, .handler = &S::Command1_Click, .place = {3840, 540, 1215, 495}},
             {.widget = &S::Label5, .words = "月次損益計算書", .place = {120, 1155, 1800, 495}},
             {.widget = &S::Label6, .words = "月次貸借対照表", .place = {1920, 1155, 1800, 495}},
-            {.widget = &S::Command2, .words = ok, .handler = &S::Command2_Click,
-             .place = {3840, 1155, 1215, 495}},
+            {.widget = &S::Command2, .words = ok, .handler = &S::Command2_Click, .place = {3840, 1155, 1215, 495}},
             {.widget = &S::Label7, .words = trend, .place = {120, 1770, 3600, 495}},
-            {.widget = &S::Command3, .words = ok, .handler = &S::Command3_Click,
-             .place = {3840, 1770, 1215, 495}}},
+            {.widget = &S::Command3, .words = ok, .handler = &S::Command3_Click, .place = {3840, 1770, 1215, 495}}},
            added}),
   };
 }

@@ -23,17 +23,12 @@ class StatementsMenuScreen : public Screen {
  public:
   StatementsMenuScreen(App& app, std::string name, Book book);
 
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"};
   CommandButton Command1{"Command1"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
+  Label Label5{"Label5"}, Label6{"Label6"};
   CommandButton Command2{"Command2"};
   Label Label7{"Label7"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command5{"Command5"};
+  CommandButton Command3{"Command3"}, Command5{"Command5"};
 
   void Command1_Click();  // annual statements
   void Command2_Click();  // monthly statements

@@ -32,18 +32,18 @@ struct MonthButtonsLook {
 // Where month 1-12's button stands.
 Place MonthButtonPlace(const MonthButtonsLook& look, int month);
 
-// The parts of the buttons of months `first` to `last` (1-12), each pressing
-// `press` with its month; `buttons` January first.
+// The parts of monthly statement S's buttons (S::kMonthButtons, January
+// first) of months `first` to `last` (1-12), each pressing
+// S::MonthButton_Click with its month.
 template <typename S>
-std::vector<Part<S>> MonthButtonParts(const std::array<CommandButton S::*, kMonthsInYear>& buttons,
-                                      void (S::*press)(int), const MonthButtonsLook& look,
-                                      int first = 1, int last = kMonthsInYear) {
+std::vector<Part<S>> MonthButtonParts(const MonthButtonsLook& look, int first = 1,
+                                      int last = kMonthsInYear) {
   std::vector<Part<S>> parts;
   for (int month = first; month <= last; ++month) {
     const auto index = static_cast<std::size_t>(month - 1);
-    parts.push_back({.widget = buttons[index],
+    parts.push_back({.widget = S::kMonthButtons[index],
                      .words = look.captions[index],
-                     .handler = {press, month},
+                     .handler = {&S::MonthButton_Click, month},
                      .face = look.face,
                      .back = look.halfYearBacks[month <= 6 ? 0 : 1],
                      .place = MonthButtonPlace(look, month)});

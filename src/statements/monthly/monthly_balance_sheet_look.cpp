@@ -15,10 +15,6 @@ namespace {
 using S = MonthlyBalanceSheetScreen;
 using enum TextAlignment;
 
-constexpr std::array<CommandButton S::*, kMonthsInYear> kMonthButtons = {
-    &S::Command2, &S::Command3, &S::Command4,  &S::Command5,  &S::Command6,  &S::Command7,
-    &S::Command8, &S::Command9, &S::Command10, &S::Command11, &S::Command12, &S::Command13};
-
 // What the two books' sheets differ in.
 struct Drawing {
   InnerArea area;
@@ -47,11 +43,9 @@ MonthlyBalanceSheetLook LookOf(const Drawing& drawing) {
   return {.look = {.area = drawing.area,
                    .backColor = drawing.backColor,
                    .parts = Joined<S>({{drawing.title, drawing.notice},
-                                       MonthButtonParts(kMonthButtons, &S::MonthButton_Click,
-                                                        drawing.months, 1, 6),
+                                       MonthButtonParts<S>(drawing.months, 1, 6),
                                        {drawing.hint},
-                                       MonthButtonParts(kMonthButtons, &S::MonthButton_Click,
-                                                        drawing.months, 7, 12),
+                                       MonthButtonParts<S>(drawing.months, 7, 12),
                                        {drawing.grid, drawing.back, drawing.menu, drawing.print},
                                        slots})},
           .januarySlot = drawing.januarySlot.first};

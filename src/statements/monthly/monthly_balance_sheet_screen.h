@@ -35,6 +35,14 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   CommandButton Command11{"Command11"};
   CommandButton Command12{"Command12"};
   CommandButton Command13{"Command13"};
+  // The month buttons, January first.
+  static constexpr std::array<CommandButton MonthlyBalanceSheetScreen::*, kMonthsInYear>
+      kMonthButtons = {&MonthlyBalanceSheetScreen::Command2,  &MonthlyBalanceSheetScreen::Command3,
+                       &MonthlyBalanceSheetScreen::Command4,  &MonthlyBalanceSheetScreen::Command5,
+                       &MonthlyBalanceSheetScreen::Command6,  &MonthlyBalanceSheetScreen::Command7,
+                       &MonthlyBalanceSheetScreen::Command8,  &MonthlyBalanceSheetScreen::Command9,
+                       &MonthlyBalanceSheetScreen::Command10, &MonthlyBalanceSheetScreen::Command11,
+                       &MonthlyBalanceSheetScreen::Command12, &MonthlyBalanceSheetScreen::Command13};
   // The month to press here, as the monthly profit-and-loss last named it;
   // empty until it names one.
   Label Label14{"Label14"};

@@ -12,10 +12,6 @@ namespace {
 using S = MonthlyPLScreen;
 using enum TextAlignment;
 
-constexpr std::array<CommandButton S::*, kMonthsInYear> kMonthButtons = {
-    &S::Command1, &S::Command2, &S::Command3, &S::Command4,  &S::Command5,  &S::Command6,
-    &S::Command7, &S::Command8, &S::Command9, &S::Command10, &S::Command11, &S::Command12};
-
 // In both books the prompt, the notice and the print button stand at the
 // left; under them the month buttons, January to June in one column and
 // July to December beside it, half a step lower; the statement takes the
@@ -41,16 +37,14 @@ MonthlyPLLook PlainLook() {
       .look = {.area = {9735, 10140},
                .parts = Joined<S>(
                    {{{.widget = &S::Label1, .words = "月次損益計算書", .place = {4755, 120, 3600, 375}},
-                     {.widget = &S::Label2, .words = "表示したい月を選んでください。",
-                      .place = {120, 120, 3255, 375}},
+                     {.widget = &S::Label2, .words = "表示したい月を選んでください。", .place = {120, 120, 3255, 375}},
                      {.widget = &S::Text1,
                       .words = "連続して異なる月は、選択できませ\r\nん。誤作動の原因になります。\r\n",
                       .lines = TextBox::Lines::Multi,
                       .place = {120, 600, 3255, 1200}}},
-                    MonthButtonParts(kMonthButtons, &S::MonthButton_Click, months),
+                    MonthButtonParts<S>(months),
                     {{.widget = &S::MSFlexGrid1, .place = {3495, 600, 6120, 8310}},
-                     {.widget = &S::Label4, .back = 0xFFFFC0, .fore = kRed,
-                      .place = {7560, 9030, 2055, 375}},
+                     {.widget = &S::Label4, .back = 0xFFFFC0, .fore = kRed, .place = {7560, 9030, 2055, 375}},
                      {.widget = &S::Command14, .words = "次頁", .handler = &S::Command14_Click,
                       .place = {7560, 9525, 2055, 495}},
                      // Last in TAB's order, though it stands above the months.
@@ -82,7 +76,7 @@ MonthlyPLLook TaxedLook() {
                      // TAB reaches it before the months, under which it stands.
                      {.widget = &S::Command13, .words = "印　刷", .handler = &S::PrintButton_Click,
                       .face = gothic, .back = 0x80FF80, .place = {120, 1920, 1215, 495}}},
-                    MonthButtonParts(kMonthButtons, &S::MonthButton_Click, months),
+                    MonthButtonParts<S>(months),
                     {{.widget = &S::MSFlexGrid1,
                       .face = {.name = kGothic, .size = kTaxedMonthlyPLGridPoints},
                       .place = {3495, 840, 7020, 8355}},

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "books/book.h"
+#include "common/month_day.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "statements/monthly/monthly_pl_look.h"
@@ -18,21 +20,18 @@ namespace ledgerdesk {
 // (MonthlyPLLookOf) and names it its own way (Form5, Form29, below).
 class MonthlyPLScreen : public StatementScreen {
  public:
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
+  Label Label1{"Label1"}, Label2{"Label2"};
   TextBox Text1{"Text1"};
-  CommandButton Command1{"Command1"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command3{"Command3"};
-  CommandButton Command4{"Command4"};
-  CommandButton Command5{"Command5"};
-  CommandButton Command6{"Command6"};
-  CommandButton Command7{"Command7"};
-  CommandButton Command8{"Command8"};
-  CommandButton Command9{"Command9"};
-  CommandButton Command10{"Command10"};
-  CommandButton Command11{"Command11"};
-  CommandButton Command12{"Command12"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"},
+      Command8{"Command8"}, Command9{"Command9"}, Command10{"Command10"}, Command11{"Command11"},
+      Command12{"Command12"};
+  // The month buttons, January first.
+  static constexpr std::array<CommandButton MonthlyPLScreen::*, kMonthsInYear> kMonthButtons = {
+      &MonthlyPLScreen::Command1, &MonthlyPLScreen::Command2,  &MonthlyPLScreen::Command3,
+      &MonthlyPLScreen::Command4, &MonthlyPLScreen::Command5,  &MonthlyPLScreen::Command6,
+      &MonthlyPLScreen::Command7, &MonthlyPLScreen::Command8,  &MonthlyPLScreen::Command9,
+      &MonthlyPLScreen::Command10, &MonthlyPLScreen::Command11, &MonthlyPLScreen::Command12};
   // The MonthlyPLGrid: lines 1-24 with code, name, in a book that keeps tax
   // the tax class (hidden), and amount.
   Grid MSFlexGrid1{"MSFlexGrid1", 25,
@@ -41,10 +40,8 @@ class MonthlyPLScreen : public StatementScreen {
   // What the books name apart: the label that names the month whose balance
   // sheet comes next (the plain book's Label4, the taxed book's Label3) and
   // the print button (Command15, Command13).
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  CommandButton Command13{"Command13"};
-  CommandButton Command15{"Command15"};
+  Label Label3{"Label3"}, Label4{"Label4"};
+  CommandButton Command13{"Command13"}, Command15{"Command15"};
 
   void Form_Load();
   // "次頁": on to the book's monthly balance sheet.

@@ -1,5 +1,9 @@
 #include "statements/trend/trend_screen.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
 namespace ledgerdesk {
 namespace {
 
@@ -11,6 +15,25 @@ using enum TextAlignment;
 constexpr Face kTableFace{.name = kGothic, .size = 9};
 constexpr unsigned kFixedRows = 0xC0FFC0;
 constexpr int kCodeAndName = 2;
+
+// The four quarter buttons, quarter 1 first, one under the other from
+// `first` down, each in one colour and pressing Quarter_Click with its
+// quarter.
+std::vector<Part<S>> QuarterButtons(std::array<std::string_view, 4> captions, Place first,
+                                    unsigned back) {
+  constexpr std::array<CommandButton S::*, 4> kButtons = {&S::Command1, &S::Command4, &S::Command2,
+                                                          &S::Command5};
+  constexpr int kStep = 840;
+  std::vector<Part<S>> parts;
+  for (int quarter = 1; quarter <= 4; ++quarter) {
+    const auto index = static_cast<std::size_t>(quarter - 1);
+    Place place = first;
+    place.top += kStep * (quarter - 1);
+    parts.push_back({.widget = kButtons[index], .words = captions[index],
+                     .handler = {&S::Quarter_Click, quarter}, .back = back, .place = place});
+  }
+  return parts;
+}
 
 }  // namespace
 
@@ -24,8 +47,8 @@ const TrendLook& TrendLookOf(Book book) {
   static const TrendLook plain{
       .area = {19500, 10080},
       .backColor = 0xFFE0C0,  // light orange
-      .parts = {
-          {.widget = &S::Label1, .words = "月次推移損益計算書", .face = {.name = kMincho, .size = 15.75},
+      .parts = Joined<S>({
+          {{.widget = &S::Label1, .words = "月次推移損益計算書", .face = {.name = kMincho, .size = 15.75},
            .back = 0xFFFFC0, .alignment = Center, .place = {2520, 240, 6855, 615}},
           {.widget = &S::Label2, .words = "単月毎の損益を示します", .face = {.name = kGothic, .size = 12},
            .back = 0xC0FFFF, .alignment = Center, .place = {2520, 840, 6855, 255}},
@@ -34,21 +57,14 @@ const TrendLook& TrendLookOf(Book book) {
            .place = {120, 720, 2295, 1320}},
           {.widget = &S::Text1,
            .words = "データ量が多いと表示に時間がかかります。ゆっくり操作してください。誤作動の原因になります。",
-           .back = 0xC0FFC0, .lines = TextBox::Lines::Multi, .place = {9480, 120, 3780, 1095}},
-          {.widget = &S::Command1, .words = "1月～3月", .handler = {&S::Quarter_Click, 1},
-           .back = 0xFFFF80, .place = {120, 2160, 1095, 495}},
-          {.widget = &S::Command4, .words = "4月～6月", .handler = {&S::Quarter_Click, 2},
-           .back = 0xFFFF80, .place = {120, 3000, 1095, 495}},
-          {.widget = &S::Command2, .words = "7月～9月", .handler = {&S::Quarter_Click, 3},
-           .back = 0xFFFF80, .place = {120, 3840, 1095, 495}},
-          {.widget = &S::Command5, .words = "10月～12月", .handler = {&S::Quarter_Click, 4},
-           .back = 0xFFFF80, .place = {120, 4680, 1095, 495}},
-          {.widget = &S::Command3, .words = "メニュー", .handler = &S::Command3_Click, .back = 0x80FF80,
+           .back = 0xC0FFC0, .lines = TextBox::Lines::Multi, .place = {9480, 120, 3780, 1095}}},
+          QuarterButtons({"1月～3月", "4月～6月", "7月～9月", "10月～12月"}, {120, 2160, 1095, 495}, 0xFFFF80),
+          {{.widget = &S::Command3, .words = "メニュー", .handler = &S::Command3_Click, .back = 0x80FF80,
            .place = {120, 6360, 1095, 615}},
           {.widget = &S::MSFlexGrid1, .face = kTableFace, .back = 0xC0FFFF,
            .grid = {.fixed = kFixedRows, .selected = 0xFFFFC0, .beyond = 0xC0C0FF, .lines = 0xC0C0C0,
                     .fixedLines = kBlack, .frozenCols = kCodeAndName},
-           .place = {2520, 1440, 16860, 8520}}},
+           .place = {2520, 1440, 16860, 8520}}}}),
       .tabOrder = {&S::Command3, &S::MSFlexGrid1, &S::Command1, &S::Command2, &S::Command4,
                    &S::Command5, &S::Text1},
   };
@@ -61,8 +77,8 @@ const TrendLook& TrendLookOf(Book book) {
   static const TrendLook taxed{
       .area = {19500, 9900},
       .backColor = 0xC0FFFF,  // light cyan
-      .parts = {
-          {.widget = &S::Text1,
+      .parts = Joined<S>({
+          {{.widget = &S::Text1,
            .words = "データ量が多いと、表示に時間がかかり\r\nます。ゆっくり操作してください。誤作動\r\n"
                     "の原因になります。\r\n",
            .back = 0xFFE0C0, .lines = TextBox::Lines::Multi, .place = {120, 60, 3780, 1035}},
@@ -73,20 +89,13 @@ const TrendLook& TrendLookOf(Book book) {
            .face = {.name = kGothic, .size = 12}, .back = 0xFFFF80, .fore = kRed, .alignment = Left,
            .wrap = true, .place = {240, 1140, 2475, 1440}},
           {.widget = &S::Label2, .words = "単月毎の損益を示します", .face = {.name = kMincho, .size = 12},
-           .back = 0x80FFFF, .alignment = Center, .place = {3960, 780, 8535, 375}},
-          {.widget = &S::Command1, .words = "１月～３月", .handler = {&S::Quarter_Click, 1},
-           .back = 0xFFFF00, .place = {240, 2640, 1425, 495}},
-          {.widget = &S::Command4, .words = "４月～６月", .handler = {&S::Quarter_Click, 2},
-           .back = 0xFFFF00, .place = {240, 3480, 1425, 495}},
-          {.widget = &S::Command2, .words = "７月～９月", .handler = {&S::Quarter_Click, 3},
-           .back = 0xFFFF00, .place = {240, 4320, 1425, 495}},
-          {.widget = &S::Command5, .words = "１０月～１２月", .handler = {&S::Quarter_Click, 4},
-           .back = 0xFFFF00, .place = {240, 5160, 1425, 495}},
-          {.widget = &S::MSFlexGrid1, .face = kTableFace, .back = 0xFFFFC0,
+           .back = 0x80FFFF, .alignment = Center, .place = {3960, 780, 8535, 375}}},
+          QuarterButtons({"１月～３月", "４月～６月", "７月～９月", "１０月～１２月"}, {240, 2640, 1425, 495}, 0xFFFF00),
+          {{.widget = &S::MSFlexGrid1, .face = kTableFace, .back = 0xFFFFC0,
            .grid = {.fixed = kFixedRows, .beyond = 0x80FF80, .frozenCols = kCodeAndName},
            .place = {2835, 1260, 16545, 8520}},
           {.widget = &S::Command3, .words = "メニュー", .handler = &S::Command3_Click, .back = 0x00FF00,
-           .place = {240, 7200, 1425, 495}}},
+           .place = {240, 7200, 1425, 495}}}}),
   };
   return book == Book::Plain ? plain : taxed;
 }

@@ -26,16 +26,11 @@ class TrendScreen : public Screen {
  public:
   TrendScreen(App& app, std::string name, Book book);
 
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"};
   TextBox Text1{"Text1"};
   // The quarter buttons, quarter 1 to 4.
-  CommandButton Command1{"Command1"};
-  CommandButton Command4{"Command4"};
-  CommandButton Command2{"Command2"};
-  CommandButton Command5{"Command5"};
-  CommandButton Command3{"Command3"};
+  CommandButton Command1{"Command1"}, Command4{"Command4"}, Command2{"Command2"},
+      Command5{"Command5"}, Command3{"Command3"};
   // The TrendPLGrid: lines 1-24; code, name, (taxed: the hidden tax class),
   // months 1-12, legend name and legend code.
   Grid MSFlexGrid1{"MSFlexGrid1", 25, static_cast<int>(TrendColumnWidths(*OwnBook()).size())};
