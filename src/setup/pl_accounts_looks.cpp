@@ -1,5 +1,9 @@
 #include "setup/pl_accounts_screen.h"
 
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "books/account_tables.h"
 
 namespace ledgerdesk {
@@ -10,8 +14,24 @@ namespace ledgerdesk {
 // for five items, the hint under it and the buttons at the foot of the grid.
 // The row stands beside the grid, not above it: with lists of five items it
 // would push the grid's foot off a laptop's screen.
+namespace {
+
+using S = PLAccountsScreen;
+
+// The buttons at the foot of the grid, side by side from `left`: store,
+// reload, store and go back to the menu, print.
+std::vector<Part<S>> FootButtons(int left, std::array<CommandButton S::*, 4> buttons,
+                                 std::array<std::string_view, 4> captions) {
+  return SideBySide<S>({left, 8640, 1095, 495}, 60,
+                       {{.widget = buttons[0], .words = captions[0], .handler = &S::Store},
+                        {.widget = buttons[1], .words = captions[1], .handler = &S::Reload},
+                        {.widget = buttons[2], .words = captions[2], .handler = &S::StoreThenMenu},
+                        {.widget = buttons[3], .words = captions[3], .handler = &S::Print}});
+}
+
+}  // namespace
+
 const PLAccountsLook& PLAccountsLookOf(Book book) {
-  using S = PLAccountsScreen;
   static const PLAccountsLook plain{
       .look = {.area = {12900, 9255},
                .parts = Joined<S>({
@@ -27,11 +47,8 @@ const PLAccountsLook& PLAccountsLookOf(Book book) {
                     {.widget = &S::Text2,
                      .words = "コード番号は、選択した数字をクリックして、青色に反転させてください。",
                      .locked = true, .place = {6165, 2370, 6615, 375}}},
-                   SideBySide<S>({6165, 8640, 1095, 495}, 60,
-                                 {{.widget = &S::Command4, .words = "保 存", .handler = &S::Store},
-                                  {.widget = &S::Command5, .words = "ファイル開", .handler = &S::Reload},
-                                  {.widget = &S::Command6, .words = "メニュー", .handler = &S::StoreThenMenu},
-                                  {.widget = &S::Command2, .words = "印 刷", .handler = &S::Print}})})},
+                   FootButtons(6165, {&S::Command4, &S::Command5, &S::Command6, &S::Command2},
+                               {"保 存", "ファイル開", "メニュー", "印 刷"})})},
       .codes = &S::List1,
       .classes = nullptr,
   };
@@ -53,11 +70,8 @@ const PLAccountsLook& PLAccountsLookOf(Book book) {
                     {.widget = &S::Text2,
                      .words = "コード番号等は、選択した数字等をクリックして、青色に反転させてください。",
                      .locked = true, .place = {6960, 2370, 6855, 375}}},
-                   SideBySide<S>({6960, 8640, 1095, 495}, 60,
-                                 {{.widget = &S::Command5, .words = "保　存", .handler = &S::Store},
-                                  {.widget = &S::Command4, .words = "ファイル開", .handler = &S::Reload},
-                                  {.widget = &S::Command2, .words = "メニュー", .handler = &S::StoreThenMenu},
-                                  {.widget = &S::Command3, .words = "印　刷", .handler = &S::Print}})})},
+                   FootButtons(6960, {&S::Command5, &S::Command4, &S::Command2, &S::Command3},
+                               {"保　存", "ファイル開", "メニュー", "印　刷"})})},
       .codes = &S::List2,
       .classes = &S::List1,
   };

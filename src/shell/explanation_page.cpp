@@ -44,25 +44,24 @@ const ExplanationPageLooks& ExplanationPageLooksOf(Book book) {
   static const std::string welcomePlain = std::string(kWelcome) + kPlainOnly;
   static const ExplanationPageLooks plain{
       .first = PageOf("次頁",
-                      {{&Page::Label3, welcomePlain}, {&Page::Label4, kParts},
-                       {&Page::Label1, kAccounts}, {&Page::Label2, kEntryScreen}, {&Page::Label5, kLedger}},
+                      {{&Page::Label3, welcomePlain}, {&Page::Label4, kParts}, {&Page::Label1, kAccounts},
+                       {&Page::Label2, kEntryScreen}, {&Page::Label5, kLedger}},
                       ScreenAt<Form15>),
       .second = PageOf("メニュー",
-                       {{&Page::Label6, kAnnualPL}, {&Page::Label7, kAnnualBalanceSheet},
-                        {&Page::Label1, kMonthly}, {&Page::Label2, kTrend},
-                        {&Page::Label4, kBlueFormLayout}, {&Page::Label5, kMalfunctionPlain}},
+                       {{&Page::Label6, kAnnualPL}, {&Page::Label7, kAnnualBalanceSheet}, {&Page::Label1, kMonthly},
+                        {&Page::Label2, kTrend}, {&Page::Label4, kBlueFormLayout}, {&Page::Label5, kMalfunctionPlain}},
                        ScreensOf(Book::Plain).menu),
   };
+  // The taxed book tells of its correction, and leaves the ledger to its
+  // second page.
   static const ExplanationPageLooks taxed{
       .first = PageOf("次　頁",
                       {{&Page::Label3, kWelcome}, {&Page::Label4, kParts}, {&Page::Label1, kAccounts},
-                       {&Page::Label2, kEntryScreen}, {&Page::Label5, kTaxedCorrection},
-                       {&Page::Label7, kMalfunctionTaxed}},
+                       {&Page::Label2, kEntryScreen}, {&Page::Label5, kTaxedCorrection}, {&Page::Label7, kMalfunctionTaxed}},
                       ScreenAt<Form23>),
       .second = PageOf("メニュー",
-                       {{&Page::Label5, kLedger}, {&Page::Label6, kAnnualPL},
-                        {&Page::Label7, kAnnualBalanceSheet}, {&Page::Label1, kMonthly},
-                        {&Page::Label2, kTrend}, {&Page::Label4, kBlueFormLayout}},
+                       {{&Page::Label5, kLedger}, {&Page::Label6, kAnnualPL}, {&Page::Label7, kAnnualBalanceSheet},
+                        {&Page::Label1, kMonthly}, {&Page::Label2, kTrend}, {&Page::Label4, kBlueFormLayout}},
                        ScreensOf(Book::Taxed).menu),
   };
   return book == Book::Plain ? plain : taxed;

@@ -14,14 +14,13 @@ namespace ledgerdesk {
 
 // How a book draws the twelve month buttons of a monthly statement: January
 // to June in one column and July to December in the column beside it, half
-// a step lower; where the screen parts them, April to June (and October to
-// December) stand lower by the gap. Each half year's buttons have their
-// colour.
+// a step lower, a step being 720 twips; where the screen parts them, April to
+// June (and October to December) stand lower by the gap. Each half year's
+// buttons have their colour.
 struct MonthButtonsLook {
   std::array<std::string_view, kMonthsInYear> captions;  // January first
   std::array<int, 2> lefts;                               // of the two columns
   int januaryTop = 0;
-  int step = 0;
   int gapAfterMarch = 0;
   int width = 0;
   int height = 0;

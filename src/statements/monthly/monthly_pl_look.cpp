@@ -18,14 +18,8 @@ using enum TextAlignment;
 // rest, its title centred above it. Left, top, width and height in twips.
 MonthButtonsLook MonthsUnderThePrompt(std::array<std::string_view, kMonthsInYear> captions,
                                       Face face, std::array<std::optional<unsigned>, 2> backs) {
-  return {.captions = captions,
-          .lefts = {120, 1440},
-          .januaryTop = 2535,
-          .step = 720,
-          .width = 1215,
-          .height = 495,
-          .face = face,
-          .halfYearBacks = backs};
+  return {.captions = captions, .lefts = {120, 1440}, .januaryTop = 2535, .width = 1215, .height = 495,
+          .face = face, .halfYearBacks = backs};
 }
 
 // Here the month to go on to stands under the statement at the right,
