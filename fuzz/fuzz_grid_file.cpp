@@ -1,58 +1,58 @@
-// Loading a stored grid file from arbitrary bytes. The first byte picks the
-// grid: bits 0-1 both set, a journal grid of the plain (bit 2 clear) or the
-// taxed book, laid out as its screen lays it out; else a grid of 1 + bits 2-4
-// rows and 1 + bits 5-7 columns. The second byte's bit 0 fills every cell
-// with text beforehand. The rest is the file.
+// Loading a stored grid file from arbitrary bytes, in memory: the bytes are
+// read through the code page and pasted over the cells as LoadGridFile does
+// with a file's, and stored as SaveGridFile would write them (the file
+// itself is the unit tests' business). The first byte picks the cells: bits
+// 0-1 both set, the journal of the plain (bit 2 clear) or the taxed book, its
+// columns under its screen's headers, cut to 1 + bits 3-7 rows (the full
+// book's 6000 rows would take each input a hundred times as long, and no
+// input reaches past them; tests/books/grid_file_robustness_test.cpp loads
+// full journals); else a table of 1 + bits 2-4 rows and 1 + bits 5-7
+// columns. The second byte's bit 0 fills every cell with text beforehand.
+// The rest is the file.
 //
 // Checked: the cells are exactly what the file's lines and TAB-separated
-// cells say, everything else keeps its text and the current cell ends at
-// (1, 0); the load reports the first line the code page cannot read, the
-// lines beyond the grid's last row and the first line whose cells beyond the
-// grid's last column hold text, as the file has them; saving the grid and
-// loading the save into a grid like the first gives the same cells (with '?'
-// for what the code page cannot hold), and saving that gives the same file
-// again.
+// cells say, and everything else keeps its text; the load reports the first
+// line the code page cannot read, the lines beyond the table's last row and
+// the first line whose cells beyond its last column hold text, as the file
+// has them; storing the cells and loading what is stored into a table like
+// the first gives the same cells (with '?' for what the code page cannot
+// hold), and storing those gives the same bytes again.
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/shown_grid_file.h"
+#include "books/book.h"
+#include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
+#include "platform/cell_table.h"
 #include "platform/code_page.h"
-#include "platform/text_file.h"
 #include "support/fuzz_book.h"
-#include "support/recording_desktop.h"
 
 namespace ledgerdesk::fuzz {
 namespace {
 
-const std::filesystem::path& Folder() {
-  static const testing::RecordingDesktop desktop;
-  static const std::filesystem::path folder = desktop.DriveRoot() / "hinoki";
-  return folder;
-}
-
-std::unique_ptr<Grid> MakeGrid(std::uint8_t shape, bool filled) {
-  std::unique_ptr<Grid> grid;
+std::unique_ptr<CellTable> MakeTable(std::uint8_t shape, bool filled) {
+  std::unique_ptr<CellTable> table;
   if ((shape & 3) == 3) {
-    const JournalLayout& layout = (shape & 4) != 0 ? TaxedJournal() : PlainJournal();
-    grid = std::make_unique<Grid>("MSFlexGrid1", kJournalRows, layout.Cols());
-    LayOutColumns(*grid, layout.columns);
+    const JournalLayout& layout = PartsOf((shape & 4) != 0 ? Book::Taxed : Book::Plain).journal;
+    table = std::make_unique<CellTable>("MSFlexGrid1", 1 + (shape >> 3), layout.Cols());
+    for (int col = 0; col < layout.Cols(); ++col) {
+      table->setTextMatrix(0, col, std::string(layout.columns[static_cast<std::size_t>(col)].header));
+    }
   } else {
-    grid = std::make_unique<Grid>("MSFlexGrid1", 1 + ((shape >> 2) & 7), 1 + ((shape >> 5) & 7));
+    table = std::make_unique<CellTable>("MSFlexGrid1", 1 + ((shape >> 2) & 7),
+                                        1 + ((shape >> 5) & 7));
   }
   if (filled) {
-    for (int row = 1; row < grid->Rows(); ++row) {
-      for (int col = 0; col < grid->Cols(); ++col) grid->setTextMatrix(row, col, "old");
+    for (int row = 1; row < table->Rows(); ++row) {
+      for (int col = 0; col < table->Cols(); ++col) table->setTextMatrix(row, col, "old");
     }
   }
-  return grid;
+  return table;
 }
 
 // The lines of a text: each ends at CR LF, a run of CRs followed by LF, CR
@@ -96,11 +96,11 @@ bool HoldsTextFrom(const std::string& line, int cols) {
 }
 
 // Whether the load reported what the file's lines say: the first line with a
-// U+FFFD (bytes the code page cannot read), whether a line beyond the grid's
+// U+FFFD (bytes the code page cannot read), whether a line beyond the table's
 // last row holds anything but TABs, and the first line within the rows whose
 // cells beyond the last column hold text.
-bool ReportsFile(const GridFileLoad& load, const Grid& grid, std::string_view bytes) {
-  const std::vector<std::string> lines = Lines(Cp932ToUtf8(bytes));
+bool ReportsFile(const GridFileLoad& load, const CellTable& cells,
+                 const std::vector<std::string>& lines) {
   int firstNotCp932 = 0;
   bool beyond = false;
   int firstSurplus = 0;
@@ -109,50 +109,49 @@ bool ReportsFile(const GridFileLoad& load, const Grid& grid, std::string_view by
     if (firstNotCp932 == 0 && lines[k].find("\xEF\xBF\xBD") != std::string::npos) {
       firstNotCp932 = line;
     }
-    if (line >= grid.Rows()) {
+    if (line >= cells.Rows()) {
       if (HoldsTextFrom(lines[k], 0)) beyond = true;
-    } else if (firstSurplus == 0 && HoldsTextFrom(lines[k], grid.Cols())) {
+    } else if (firstSurplus == 0 && HoldsTextFrom(lines[k], cells.Cols())) {
       firstSurplus = line;
     }
   }
   return load.firstLineNotCp932 == firstNotCp932 && load.linesBeyondLastRow == beyond &&
-         load.firstLineWithSurplusCells == firstSurplus && load.linesTaken == grid.Rows() - 1 &&
-         load.cellsTaken == grid.Cols() && load.ReadWhole() == (firstNotCp932 == 0 && !beyond &&
-                                                                firstSurplus == 0);
+         load.firstLineWithSurplusCells == firstSurplus && load.linesTaken == cells.Rows() - 1 &&
+         load.cellsTaken == cells.Cols() &&
+         load.ReadWhole() == (firstNotCp932 == 0 && !beyond && firstSurplus == 0);
 }
 
 // The cells of the header row, which no load touches.
-std::vector<std::string> HeaderRow(const Grid& grid) {
+std::vector<std::string> HeaderRow(const CellTable& cells) {
   std::vector<std::string> header;
-  for (int col = 0; col < grid.Cols(); ++col) header.push_back(grid.TextMatrix(0, col));
+  for (int col = 0; col < cells.Cols(); ++col) header.push_back(cells.TextMatrix(0, col));
   return header;
 }
 
-// Whether the grid holds what the file should leave in it: line k's cells
-// over row k, every other cell as `prior` (or the header) had it. Compared
-// cell by cell in place: the journal grid has 60,000 cells.
-bool HoldsFile(const Grid& grid, const std::vector<std::string>& header, std::string_view prior,
-               std::string_view bytes) {
-  if (HeaderRow(grid) != header) return false;
-  const std::vector<std::string> lines = Lines(Cp932ToUtf8(bytes));
-  for (int row = 1; row < grid.Rows(); ++row) {
+// Whether the table holds what the file's lines should leave in it: line k's
+// cells over row k, every other cell as `prior` (or the header) had it.
+// Compared cell by cell in place: a journal has 60,000 cells.
+bool HoldsFile(const CellTable& cells, const std::vector<std::string>& header,
+               std::string_view prior, const std::vector<std::string>& lines) {
+  if (HeaderRow(cells) != header) return false;
+  for (int row = 1; row < cells.Rows(); ++row) {
     std::vector<std::string> lineCells;
     if (row <= static_cast<int>(lines.size())) {
       lineCells = Cells(lines[static_cast<std::size_t>(row - 1)]);
     }
-    for (int col = 0; col < grid.Cols(); ++col) {
+    for (int col = 0; col < cells.Cols(); ++col) {
       const std::string_view expected = col < static_cast<int>(lineCells.size())
                                             ? std::string_view(lineCells[static_cast<std::size_t>(col)])
                                             : prior;
-      if (grid.TextMatrix(row, col) != expected) return false;
+      if (cells.TextMatrix(row, col) != expected) return false;
     }
   }
   return true;
 }
 
-// Whether `reloaded` holds the cells of `saved` as a save and a load leave
+// Whether `reloaded` holds the cells of `saved` as a store and a load leave
 // them: U+FFFD, which the code page cannot hold, is stored as '?'.
-bool HoldsAsSaved(const Grid& reloaded, const Grid& saved) {
+bool HoldsAsSaved(const CellTable& reloaded, const CellTable& saved) {
   static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
   for (int row = 0; row < saved.Rows(); ++row) {
     for (int col = 0; col < saved.Cols(); ++col) {
@@ -172,43 +171,28 @@ bool HoldsAsSaved(const Grid& reloaded, const Grid& saved) {
   return true;
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void CheckHome(const Grid& grid, const char* what) {
-  if (grid.Col() != 0 || (grid.Rows() > 1 && grid.Row() != 1)) {
-    Fail(std::string(what) + " left the current cell at (" + std::to_string(grid.Row()) + ", " +
-         std::to_string(grid.Col()) + ")");
-  }
-}
+// What SaveGridFile writes of the cells.
+std::string Stored(const CellTable& cells) { return Utf8ToCp932(GridFileText(cells)); }
 
 void Run(std::uint8_t shape, bool filled, std::string_view bytes) {
-  const std::filesystem::path file = Folder() / "grid.txt";
-  const std::filesystem::path saved = Folder() / "saved.txt";
-  ReplaceFileBytes(file, bytes);
-
-  const std::unique_ptr<Grid> loaded = MakeGrid(shape, filled);
-  Grid& grid = *loaded;
-  const std::vector<std::string> header = HeaderRow(grid);
-  const GridFileLoad load = LoadGridFile(grid, file);
-  if (!HoldsFile(grid, header, filled ? "old" : "", bytes)) {
+  const std::unique_ptr<CellTable> loaded = MakeTable(shape, filled);
+  CellTable& cells = *loaded;
+  const std::vector<std::string> header = HeaderRow(cells);
+  // What LoadGridFile pastes of a file's bytes.
+  const std::string text = Cp932ToUtf8(bytes);
+  const GridFileLoad load = PasteGridFileText(cells, text);
+  const std::vector<std::string> lines = Lines(text);
+  if (!HoldsFile(cells, header, filled ? "old" : "", lines)) {
     Fail("the loaded cells differ from the file's");
   }
-  if (!ReportsFile(load, grid, bytes)) Fail("the load reports other lines than the file's");
-  CheckHome(grid, "the load");
+  if (!ReportsFile(load, cells, lines)) Fail("the load reports other lines than the file's");
 
-  SaveGridFile(grid, saved);
-  CheckHome(grid, "the save");
-  const std::unique_ptr<Grid> reloaded = MakeGrid(shape, filled);
-  Grid& again = *reloaded;
-  LoadGridFile(again, saved);
-  if (!HoldsAsSaved(again, grid)) Fail("a saved grid loads with other cells");
-
-  const std::string firstSave = ReadFileBytes(saved);
-  SaveGridFile(again, saved);
-  if (ReadFileBytes(saved) != firstSave) Fail("saving the reloaded grid changed the file");
+  const std::string firstSave = Stored(cells);
+  const std::unique_ptr<CellTable> reloaded = MakeTable(shape, filled);
+  CellTable& again = *reloaded;
+  PasteGridFileText(again, Cp932ToUtf8(firstSave));
+  if (!HoldsAsSaved(again, cells)) Fail("stored cells load as other cells");
+  if (Stored(again) != firstSave) Fail("storing the reloaded cells gave other bytes");
 }
 
 }  // namespace

@@ -41,19 +41,15 @@ declare -A max_len=(
 runs="$build/runs"
 rm -rf "$runs"
 mkdir -p "$runs"
-# The grid-file target writes a file per input; in memory that costs no disk
-# flushes.
-scratch="$(mktemp -d "${LEDGERDESK_FUZZ_TMPDIR:-$([[ -w /dev/shm ]] && echo /dev/shm || echo /tmp)}/ledgerdesk-fuzz-XXXXXX")"
-trap 'rm -rf "$scratch"' EXIT
 
 # One target: its corpus copied, libFuzzer for `seconds`, one line said.
 fuzz_one() {
   local target="$1"
   local run="$runs/$target"
-  mkdir -p "$run/corpus" "$scratch/$target"
+  mkdir -p "$run/corpus"
   cp "$here/fuzz/corpus/$target/"* "$run/corpus/"
   local status=0
-  (cd "$run" && TMPDIR="$scratch/$target" "$build/fuzz/$target" \
+  (cd "$run" && "$build/fuzz/$target" \
     -max_total_time="$seconds" -max_len="${max_len[$target]}" -timeout=5 -rss_limit_mb=2048 \
     -print_final_stats=1 -artifact_prefix="$run/" corpus >"$run/log" 2>&1) || status=$?
   local executed

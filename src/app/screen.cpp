@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "common/errors.h"
 #include "platform/code_page.h"
@@ -10,16 +12,26 @@
 
 namespace ledgerdesk {
 
-std::string ErrorMessageOf(const std::exception& error) {
-  if (dynamic_cast<const FileError*>(&error) != nullptr ||
-      dynamic_cast<const PrinterError*>(&error) != nullptr) {
-    return error.what();
-  }
-  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
-    return std::string(kOutOfMemoryMessage);
-  }
+namespace {
+
+// What every trap says alike: a file's own text (it names the file, read or
+// write) and, for a taxed rate that cannot be used, where the rate is set;
+// none for any other error.
+std::optional<std::string> OwnWordsOf(const std::exception& error) {
+  if (dynamic_cast<const FileError*>(&error) != nullptr) return error.what();
   if (dynamic_cast<const TaxRateNotSetError*>(&error) != nullptr) {
     return std::string(kTaxRateNotSetMessage);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string ErrorMessageOf(const std::exception& error) {
+  if (std::optional<std::string> words = OwnWordsOf(error)) return *std::move(words);
+  if (dynamic_cast<const PrinterError*>(&error) != nullptr) return error.what();
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+    return std::string(kOutOfMemoryMessage);
   }
   if (const auto* system = dynamic_cast<const std::system_error*>(&error)) {
     const std::string description = SystemErrorText(system->code().value());
@@ -32,27 +44,21 @@ std::string ErrorMessageOf(const std::exception& error) {
 
 bool Screen::Guarded(const std::function<void()>& body, std::string_view message,
                      std::string_view title) {
-  try {
-    body();
-    return true;
-  } catch (const ProgrammingError&) {
-    throw;
-  } catch (const std::bad_alloc&) {
-    app_.desktop().MsgBox(std::string(kOutOfMemoryMessage), std::string(kProductTitle));
-    return false;
-  } catch (const FileError& error) {
-    app_.desktop().MsgBox(error.what(), std::string(title));
-    return false;
-  } catch (const TaxRateNotSetError&) {
-    app_.desktop().MsgBox(std::string(kTaxRateNotSetMessage), std::string(title));
-    return false;
-  } catch (const std::exception&) {
-    app_.desktop().MsgBox(std::string(message), std::string(title));
-    return false;
-  }
+  return Trapped(
+      body,
+      [message](const std::exception& error) {
+        return OwnWordsOf(error).value_or(std::string(message));
+      },
+      title);
 }
 
 bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
+  return Trapped(body, ErrorMessageOf, kProductTitle);
+}
+
+bool Screen::Trapped(const std::function<void()>& body,
+                     const std::function<std::string(const std::exception&)>& say,
+                     std::string_view title) {
   try {
     body();
     return true;
@@ -62,7 +68,7 @@ bool Screen::ReportingSystemErrors(const std::function<void()>& body) {
     app_.desktop().MsgBox(std::string(kOutOfMemoryMessage), std::string(kProductTitle));
     return false;
   } catch (const std::exception& error) {
-    app_.desktop().MsgBox(ErrorMessageOf(error), std::string(kProductTitle));
+    app_.desktop().MsgBox(say(error), std::string(title));
     return false;
   }
 }

@@ -136,6 +136,14 @@ class Screen : public Form {
   App& app_;
 
  private:
+  // The one trap under Guarded and ReportingSystemErrors: runs the body; a
+  // ProgrammingError goes on up, memory running out is told as such under
+  // the product's title, and any other error in the words `say` gives it,
+  // under `title`. Returns whether the body ran to its end.
+  bool Trapped(const std::function<void()>& body,
+               const std::function<std::string(const std::exception&)>& say,
+               std::string_view title);
+
   std::optional<Book> ownBook_;
   Opening opening_;
 };

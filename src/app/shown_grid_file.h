@@ -19,17 +19,14 @@ GridFileLoad PasteGridFileText(Grid& grid, std::string_view text);
 // the header.
 void HomeCell(Grid& grid);
 
-// Stops a grid's redrawing for a bulk change and turns it back on however
-// the change ends, which redraws the grid once.
+// Holds a grid's redrawing back for a bulk change of the cells it shows and
+// redraws it once, however the change ends.
 class RedrawOff {
  public:
-  explicit RedrawOff(Grid& grid) : grid_(grid) { grid_.setRedraw(false); }
-  ~RedrawOff() { grid_.setRedraw(true); }
-  RedrawOff(const RedrawOff&) = delete;
-  RedrawOff& operator=(const RedrawOff&) = delete;
+  explicit RedrawOff(Grid& grid) : bulk_(grid.Cells()) {}
 
  private:
-  Grid& grid_;
+  CellTable::BulkChange bulk_;
 };
 
 }  // namespace ledgerdesk

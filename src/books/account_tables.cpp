@@ -1,5 +1,7 @@
 #include "books/account_tables.h"
 
+#include <utility>
+
 #include "common/account_code.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
@@ -65,14 +67,7 @@ OpeningBalanceLayout MakePlainOpeningBalances() {
       .rightClasses = {},
       .nameCodes = Codes({{280, 320}, {430, 600}}),
       .amountCodes = Codes({{100, 320}, {340, 340}, {400, 600}, {620, 620}}),
-      .print = {"開始貸借対照表",
-                2200,
-                {{0, 900, FieldKind::RightCut, 5},
-                 {1, 1900, FieldKind::Cut, 9},
-                 {2, 3600, FieldKind::RightCut, 11},
-                 {3, 5100, FieldKind::RightCut, 5},
-                 {4, 6100, FieldKind::Cut, 9},
-                 {5, 7800, FieldKind::RightCut, 11}}},
+      .print = PlainBalanceSheetPrint("開始貸借対照表"),
   };
   return layout;
 }
@@ -148,6 +143,17 @@ bool IsBlank(std::string_view text) {
 }
 
 }  // namespace
+
+PrintLayout PlainBalanceSheetPrint(std::string title) {
+  return {std::move(title),
+          2200,
+          {{0, 900, FieldKind::RightCut, 5},
+           {1, 1900, FieldKind::Cut, 9},
+           {2, 3600, FieldKind::RightCut, 11},
+           {3, 5100, FieldKind::RightCut, 5},
+           {4, 6100, FieldKind::Cut, 9},
+           {5, 7800, FieldKind::RightCut, 11}}};
+}
 
 const OpeningBalanceLayout& PlainOpeningBalances() {
   static const OpeningBalanceLayout layout = MakePlainOpeningBalances();

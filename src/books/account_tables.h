@@ -82,6 +82,13 @@ struct OpeningBalanceLayout {
 const OpeningBalanceLayout& PlainOpeningBalances();
 const OpeningBalanceLayout& TaxedOpeningBalances();
 
+// The plain book's balance sheets on paper, its opening balances and its
+// monthly statement alike (grid columns code, name, balance of the left side,
+// then of the right): codes right-aligned in five characters, names cut after
+// 9, balances in eleven (a longer balance prints whole), under the title at
+// X 2200.
+PrintLayout PlainBalanceSheetPrint(std::string title);
+
 // The cells an opening balance sheet starts from: headers, codes, preset
 // names, default classes and the three "0" balances. Other cells are not
 // touched.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/book_reading.h"
+#include "books/voucher_no_file.h"
 #include "common/errors.h"
 #include "common/tax.h"
 #include "journal/tax_class_choice.h"

@@ -3,6 +3,7 @@
 #include "app/screen.h"
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
+#include "books/voucher_no_file.h"
 #include "common/amount_format.h"
 #include "common/errors.h"
 #include "common/number_text.h"

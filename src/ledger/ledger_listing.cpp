@@ -68,17 +68,19 @@ void BalanceLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout,
 }
 
 void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const LedgerLayout& layout) {
-  grid.setRedraw(false);
-  grid.setRows(static_cast<int>(listing.rows.size()) + 1);
-  for (std::size_t r = 0; r < listing.rows.size(); ++r) {
-    for (int c = 0; c < layout.Cols(); ++c) {
-      grid.setTextMatrix(static_cast<int>(r) + 1, c,
-                         std::move(listing.rows[r][static_cast<std::size_t>(c)]));
+  {
+    // One redraw for the whole listing.
+    const CellTable::BulkChange quiet(grid.Cells());
+    grid.setRows(static_cast<int>(listing.rows.size()) + 1);
+    for (std::size_t r = 0; r < listing.rows.size(); ++r) {
+      for (int c = 0; c < layout.Cols(); ++c) {
+        grid.setTextMatrix(static_cast<int>(r) + 1, c,
+                           std::move(listing.rows[r][static_cast<std::size_t>(c)]));
+      }
     }
+    grid.setCol(0);
+    grid.setColSel(layout.Cols() - 1);
   }
-  grid.setCol(0);
-  grid.setColSel(layout.Cols() - 1);
-  grid.setRedraw(true);
   if (listing.label) name.setCaption(std::move(*listing.label));
 }
 

@@ -21,15 +21,6 @@ void Form::Hide() {
   Notify(Event::Hidden);
 }
 
-void Form::AddCaptionedRow(std::initializer_list<Captioned> widgets) {
-  Row row;
-  for (const Captioned& entry : widgets) {
-    row.push_back(entry.widget);
-    if (entry.caption != nullptr) captions_[entry.widget] = entry.caption;
-  }
-  layout_.push_back(std::move(row));
-}
-
 void Form::PlaceWidgets(InnerArea area, std::vector<Placed> places) {
   area_ = area;
   places_ = std::move(places);
@@ -45,18 +36,8 @@ std::optional<Place> Form::PlaceOf(const Widget& widget) const {
 std::vector<Widget*> Form::Widgets() const {
   std::vector<Widget*> widgets;
   for (const Placed& placed : places_) widgets.push_back(placed.widget);
-  for (const Row& row : layout_) {
-    for (Widget* widget : row) {
-      if (Widget* caption = CaptionAbove(*widget)) widgets.push_back(caption);
-      widgets.push_back(widget);
-    }
-  }
+  for (const Row& row : layout_) widgets.insert(widgets.end(), row.begin(), row.end());
   return widgets;
-}
-
-Widget* Form::CaptionAbove(const Widget& widget) const {
-  const auto it = captions_.find(&widget);
-  return it == captions_.end() ? nullptr : it->second;
 }
 
 void Form::Notify(Event event) const {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -60,11 +59,8 @@ class Form {
   void setBackColor(unsigned rgb) { backColor_ = rgb; }
 
   // Every widget of the screen: a picture's in the order it lists them, or
-  // the rows' top to bottom and left to right, each heading before its field.
+  // the rows' top to bottom and left to right.
   std::vector<Widget*> Widgets() const;
-
-  // The label that stands directly above a widget of a row, or nullptr.
-  Widget* CaptionAbove(const Widget& widget) const;
 
   // The order in which TAB moves the focus; empty when the view decides.
   const std::vector<Widget*>& TabOrder() const { return tabOrder_; }
@@ -75,14 +71,6 @@ class Form {
   // Appends one row of widgets, left to right.
   void AddRow(std::initializer_list<Widget*> widgets) { layout_.emplace_back(widgets); }
   void AddRow(Row widgets) { layout_.push_back(std::move(widgets)); }
-
-  // Appends one row of widgets, each with its caption label directly above
-  // it (nullptr for none), as entry fields under their headings.
-  struct Captioned {
-    Widget* caption;
-    Widget* widget;
-  };
-  void AddCaptionedRow(std::initializer_list<Captioned> widgets);
 
   // Draws the screen as a picture: the window's inner area and every
   // widget's place in it. Called once, where the screen is made, in place of
@@ -101,7 +89,6 @@ class Form {
   std::vector<Row> layout_;
   std::optional<InnerArea> area_;
   std::vector<Placed> places_;
-  std::map<const Widget*, Widget*> captions_;
   std::vector<Widget*> tabOrder_;
   std::vector<Observer> observers_;
 };

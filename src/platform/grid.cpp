@@ -66,7 +66,6 @@ void Grid::CellsChanged(int row, int col) {
     frozenCols_ = std::min(frozenCols_, Cols());
     if (rowInSight_ >= Rows()) rowInSight_.reset();
   }
-  if (!redraw_) return;
   for (const auto& observer : cellObservers_) observer(row, col);
   if (row < 0) Changed();
 }
@@ -151,12 +150,6 @@ void Grid::setSort(int order) {
     throw ProgrammingError(Name() + ": unknown sort order " + std::to_string(order));
   }
   cells_->SortRows(fixedRows_, std::min(col_, colSel_), std::max(col_, colSel_));
-}
-
-void Grid::setRedraw(bool redraw) {
-  if (redraw_ == redraw) return;
-  redraw_ = redraw;
-  if (redraw_) CellsChanged(-1, -1);
 }
 
 int Grid::ColWidth(int col) const {

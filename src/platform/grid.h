@@ -84,11 +84,6 @@ class Grid : public Widget {
   // ColSel in order. Only kSortGenericAscending is known.
   void setSort(int order);
 
-  // While Redraw is false the grid tells its observers nothing; setting it back
-  // to true tells them the whole grid changed. Bulk loads and saves use it.
-  bool Redraw() const { return redraw_; }
-  void setRedraw(bool redraw);
-
   int ColWidth(int col) const;  // twips; 0 hides the column
   void setColWidth(int col, int twips);
   ColumnAlignment ColAlignment(int col) const;
@@ -147,7 +142,6 @@ class Grid : public Widget {
   int col_ = 0;
   int rowSel_ = 0;
   int colSel_ = 0;
-  bool redraw_ = true;
   std::optional<unsigned> foreColor_;
   std::optional<unsigned> backColorFixed_;
   std::optional<unsigned> foreColorFixed_;

@@ -21,9 +21,7 @@ class Printer {
 
   explicit Printer(Desktop& desktop) : desktop_(desktop) {}
 
-  int CurrentX() const { return x_; }
   void setCurrentX(int twips) { x_ = twips; }
-  int CurrentY() const { return y_; }
   void setCurrentY(int twips) { y_ = twips; }
 
   // Prints at the current position and moves X past the text.

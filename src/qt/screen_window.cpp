@@ -366,18 +366,7 @@ void ScreenWindow::LayOutRows() {
       QWidget* view = Mirror(*widget);
       const bool big = dynamic_cast<Grid*>(widget) || dynamic_cast<RichTextBox*>(widget);
       stretchy = stretchy || big;
-      if (Widget* caption = form_.CaptionAbove(*widget)) {
-        // A heading directly above its field.
-        auto* stack = new QVBoxLayout;
-        QWidget* heading = Mirror(*caption);
-        if (auto* label = qobject_cast<QLabel*>(heading)) label->setAlignment(Qt::AlignCenter);
-        stack->addWidget(heading);
-        stack->addWidget(view, big ? 1 : 0);
-        if (!big) stack->addStretch();  // fields of one row start on one line
-        line->addLayout(stack, big ? 1 : 0);
-      } else {
-        line->addWidget(view, big ? 1 : 0);
-      }
+      line->addWidget(view, big ? 1 : 0);
     }
     if (!stretchy && row.size() == 1 && dynamic_cast<CommandButton*>(row.front())) line->addStretch();
     column->addLayout(line, stretchy ? 1 : 0);

@@ -7,7 +7,7 @@
 #include "books/book_parts.h"
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
-#include "books/journal_layout.h"
+#include "books/voucher_no_file.h"
 #include "setup/pl_accounts_screen.h"
 #include "shell/form34.h"
 #include "shell/form36.h"

@@ -11,8 +11,9 @@ constexpr int kDecember = 12;
 }  // namespace
 
 // Both prints: codes right-aligned in five characters, balances in eleven (a
-// longer balance prints whole); the plain book cuts names after 9
-// characters, the taxed after 15, and neither prints the tax classes.
+// longer balance prints whole); the plain book prints as its opening
+// balances do, the taxed cuts names after 15 characters, and neither prints
+// the tax classes.
 const MonthlyBalanceSheetLayout& PlainMonthlyBalanceSheet() {
   // Both names in the grid's larger face: the right side's longest preset
   // name too, "青色申告特別控除前の所得金額".
@@ -26,14 +27,7 @@ const MonthlyBalanceSheetLayout& PlainMonthlyBalanceSheet() {
        {"残高", 1500}},
       {0, 1, -1, 2},
       {3, 4, -1, 5},
-      {"月次貸借対照表",
-       2200,
-       {{0, 900, FieldKind::RightCut, 5},
-        {1, 1900, FieldKind::Cut, 9},
-        {2, 3600, FieldKind::RightCut, 11},
-        {3, 5100, FieldKind::RightCut, 5},
-        {4, 6100, FieldKind::Cut, 9},
-        {5, 7800, FieldKind::RightCut, 11}}}};
+      PlainBalanceSheetPrint("月次貸借対照表")};
   return layout;
 }
 

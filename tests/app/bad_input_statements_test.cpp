@@ -24,6 +24,7 @@
 #include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "statements/monthly/monthly_pl_screen.h"
 #include "statements/trend/form31.h"
+#include "statements/shared/statement_screens.h"
 #include "statements/trend/form8.h"
 #include "support/bad_input.h"
 
@@ -237,9 +238,7 @@ std::vector<Input> Inputs(Book book) {
       Computed("MenuOverAMissingDataFolder", nothing,
                [](StatementWorld& w) { w.data.RemoveFolder(); }, annual,
                [](StatementWorld& w) {
-                 EXPECT_TRUE((w.Plain() ? static_cast<Form&>(w.app.screen<Form10>())
-                                        : w.app.screen<Form27>())
-                                 .Visible());
+                 EXPECT_TRUE(StatementScreensOf(w.book).annualPL(w.app).Visible());
                }),
       Refused("MenuOverAnUnreadableAccountFile", nothing,
               [](StatementWorld& w) {

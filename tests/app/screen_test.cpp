@@ -42,6 +42,12 @@ struct TrapScreen : Screen {
     ReportingSystemErrors([] { throw std::bad_alloc(); });
   }
 
+  // Both traps over any body; Guarded with a message and title of its own.
+  bool GuardedAsForm97(const std::function<void()>& body) {
+    return Guarded(body, "Form97で入力を確かめてください。", "Form97");
+  }
+  bool Reporting(const std::function<void()>& body) { return ReportingSystemErrors(body); }
+
   TextBox Text1{"Text1"};
   Grid MSFlexGrid1{"MSFlexGrid1", 2, 2};
 };
@@ -108,6 +114,53 @@ TEST(ErrorMessageOf, GivesNoStandardLibraryText) {
       EXPECT_EQ(ErrorMessageOf(error), c.message) << c.what;
     }
   }
+}
+
+// Each kind of error as each trap tells it: Guarded in the error's own words
+// only for a file and for the taxed rate, else in its handler's message,
+// under its handler's title; ReportingSystemErrors as ErrorMessageOf says it,
+// under the product's title. Memory running out is told alike by both.
+TEST_F(ErrorTraps, EachTrapTellsEachKindOfErrorInItsOwnWords) {
+  struct Case {
+    const char* what;
+    std::function<void()> fail;
+    std::string guarded;
+    std::string guardedTitle;
+    std::string reported;
+  };
+  const std::string handlerMessage = "Form97で入力を確かめてください。";
+  const std::string fileText = "ファイル「x」を読み込めませんでした。";
+  const std::vector<Case> cases = {
+      {"a file", [&] { throw FileError(fileText); }, fileText, "Form97", fileText},
+      {"a file stored but not confirmed", [&] { throw UnconfirmedWriteError(fileText); }, fileText,
+       "Form97", fileText},
+      {"the taxed rate", [] { throw TaxRateNotSetError("no rate"); },
+       std::string(kTaxRateNotSetMessage), "Form97", std::string(kTaxRateNotSetMessage)},
+      {"the printer", [] { throw PrinterError("印刷を開始できませんでした。"); }, handlerMessage,
+       "Form97", "印刷を開始できませんでした。"},
+      {"the system", [] { throw std::system_error(ENXIO, std::generic_category(), "open"); },
+       handlerMessage, "Form97", "通常のファイルではありません。"},
+      {"a number", [] { throw OverflowError("yen total out of range"); }, handlerMessage, "Form97",
+       std::string(kInputErrorMessage)},
+      {"the library", [] { throw std::out_of_range("vector::at"); }, handlerMessage, "Form97",
+       std::string(kInputErrorMessage)},
+      {"memory", [] { throw std::bad_alloc(); }, std::string(kOutOfMemoryMessage),
+       std::string(kProductTitle), std::string(kOutOfMemoryMessage)},
+  };
+  for (const Case& c : cases) {
+    const std::size_t before = desktop.Messages().size();
+    EXPECT_FALSE(screen.GuardedAsForm97(c.fail)) << c.what;
+    EXPECT_FALSE(screen.Reporting(c.fail)) << c.what;
+    ASSERT_EQ(desktop.Messages().size(), before + 2) << c.what;
+    EXPECT_EQ(desktop.Messages()[before].text, c.guarded) << c.what;
+    EXPECT_EQ(desktop.Messages()[before].title, c.guardedTitle) << c.what;
+    EXPECT_EQ(desktop.Messages()[before + 1].text, c.reported) << c.what;
+    EXPECT_EQ(desktop.Messages()[before + 1].title, kProductTitle) << c.what;
+  }
+  const std::size_t told = desktop.Messages().size();
+  EXPECT_TRUE(screen.GuardedAsForm97([] {}));
+  EXPECT_TRUE(screen.Reporting([] {}));
+  EXPECT_EQ(desktop.Messages().size(), told);
 }
 
 TEST_F(ErrorTraps, MemoryRunningOutIsToldAsSuchNotAsAnInputMistake) {

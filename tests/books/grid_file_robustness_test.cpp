@@ -1,17 +1,25 @@
 // Whatever bytes a data file holds, loading it never crashes and never
-// touches a cell outside the grid; saving the result gives a file that loads
-// back to the same cells.
+// touches a cell outside the grid; storing the result gives bytes that load
+// back to the same cells. In memory: the bytes are read through the code page
+// and pasted as LoadGridFile pastes a file's, and stored as SaveGridFile
+// writes them (GridFileTest goes through the disk).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "books/book.h"
+#include "books/grid_file.h"
 #include "common/errors.h"
 #include "common/number_text.h"
-#include "app/shown_grid_file.h"
-#include "books/grid_file.h"
-#include "support/data_folder.h"
+#include "platform/cell_table.h"
+#include "platform/code_page.h"
+#include "support/journal_builder.h"
 
 namespace ledgerdesk {
 namespace {
@@ -30,24 +38,48 @@ std::string RandomBytes(std::mt19937& random, std::size_t size) {
   return bytes;
 }
 
-TEST(GridFileRobustness, AnyBytesLoadAndSaveStably) {
-  testing::DataFolder data;
-  std::mt19937 random(20261214);
-  for (int round = 0; round < 200; ++round) {
-    data.WriteBytes("any.txt", RandomBytes(random, static_cast<std::size_t>(round * 7)));
-    Grid grid("g", 6, 4);
-    ASSERT_NO_THROW(LoadGridFile(grid, data.Path("any.txt")));
-    // The first save settles what the code page cannot hold ('?' for an
-    // unreadable byte); from then on a load and a save change nothing.
-    SaveGridFile(grid, data.Path("saved.txt"));
-    const std::string settled = data.Bytes("saved.txt");
-    Grid again("g", 6, 4);
-    LoadGridFile(again, data.Path("saved.txt"));
-    SaveGridFile(again, data.Path("saved.txt"));
-    ASSERT_EQ(data.Bytes("saved.txt"), settled) << "round " << round;
-    // Every stored line keeps the grid's columns.
-    const std::string text = data.Read("saved.txt");
-    ASSERT_EQ(std::count(text.begin(), text.end(), '\t'), 5 * 3) << "round " << round;
+// What SaveGridFile writes of the cells, and what LoadGridFile pastes of a
+// file's bytes.
+std::string Stored(const CellTable& cells) { return Utf8ToCp932(GridFileText(cells)); }
+void Load(CellTable& cells, std::string_view bytes) { PasteGridFileText(cells, Cp932ToUtf8(bytes)); }
+
+// A small table, and both books' full journals (6000 rows, a save's worth of
+// bytes each time).
+TEST(GridFileRobustness, AnyBytesLoadAndStoreStably) {
+  struct Case {
+    const char* name;
+    std::function<std::unique_ptr<CellTable>()> make;
+    int rounds;
+  };
+  const auto journal = [](Book book) {
+    return [book]() -> std::unique_ptr<CellTable> {
+      return std::make_unique<testing::TinyJournal>(book, std::vector<testing::JournalLine>{});
+    };
+  };
+  const Case cases[] = {
+      {"six rows of four cells",
+       []() -> std::unique_ptr<CellTable> { return std::make_unique<CellTable>("g", 6, 4); }, 200},
+      {"the plain journal", journal(Book::Plain), 10},
+      {"the taxed journal", journal(Book::Taxed), 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 random(20261214);
+    for (int round = 0; round < c.rounds; ++round) {
+      const std::unique_ptr<CellTable> cells = c.make();
+      ASSERT_NO_THROW(Load(*cells, RandomBytes(random, static_cast<std::size_t>(round * 7))));
+      // The first store settles what the code page cannot hold ('?' for an
+      // unreadable byte); from then on a load and a store change nothing.
+      const std::string settled = Stored(*cells);
+      const std::unique_ptr<CellTable> again = c.make();
+      Load(*again, settled);
+      ASSERT_EQ(Stored(*again), settled) << "round " << round;
+      // Every stored line keeps the table's columns.
+      const std::string text = Cp932ToUtf8(settled);
+      ASSERT_EQ(std::count(text.begin(), text.end(), '\t'),
+                (cells->Rows() - 1) * (cells->Cols() - 1))
+          << "round " << round;
+    }
   }
 }
 

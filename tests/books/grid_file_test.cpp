@@ -78,6 +78,29 @@ TEST_F(GridFileTest, EmptyAndMissingFilesLeaveTheGridAsItWas) {
   }
 }
 
+// A shown grid's store and load both leave its current cell on the first
+// line's first cell; a grid of its header alone stays on the header.
+TEST_F(GridFileTest, AStoreOrALoadLeavesTheCurrentCellOnTheFirstLine) {
+  for (const int rows : {1, 4}) {
+    SCOPED_TRACE(rows);
+    const int home = rows > 1 ? 1 : 0;
+    Grid grid("g", rows, 3);
+    const auto moveAway = [&] {
+      grid.setRow(rows - 1);
+      grid.setCol(2);
+    };
+    moveAway();
+    SaveGridFile(grid, data.Path("h.txt"));
+    EXPECT_EQ(grid.Row(), home);
+    EXPECT_EQ(grid.Col(), 0);
+    moveAway();
+    data.Write("h.txt", CrLfLines({"a\tb\tc\td", "e", "f", "g", "beyond"}));
+    LoadGridFile(grid, data.Path("h.txt"));
+    EXPECT_EQ(grid.Row(), home);
+    EXPECT_EQ(grid.Col(), 0);
+  }
+}
+
 TEST_F(GridFileTest, ShortLinesShortFilesAndSurplusAreHandledCellByCell) {
   Grid grid("g", 4, 4);
   FillDefaults(grid);

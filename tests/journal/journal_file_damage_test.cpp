@@ -47,6 +47,47 @@ JournalRows ThreeEntries(const JournalLayout& layout) {
           {3, Entry(layout, 3, "家賃")}};
 }
 
+// What each book's journal screens do that the other's do not, as these
+// tests meet it.
+struct JournalDuties {
+  void (*openBook)(App&);      // the edition screen's button of the book
+  void (*enterJournal)(App&);  // from the menu, or back to it from the journal screen
+  // Stores the journal again on the way to the ledger, as the plain screen
+  // does; nullptr where that way stores nothing.
+  void (*toLedgerStoringTheJournal)(App&);
+  // Whether the screen checks the fields before its "OK" stores a
+  // correction (the plain one's one "OK"); the taxed "修正OK" has no check.
+  bool checksTheFieldsBeforeACorrection;
+  // Every number the screen shows or keeps: the one the next "OK" writes
+  // under and, on the plain screen, the next new one beside a recall.
+  std::vector<std::string> (*numbers)(App&);
+};
+
+const JournalDuties& DutiesOf(Book book) {
+  static const JournalDuties plain{
+      [](App& app) { app.screen<Form17>().Command1.Click(); },
+      [](App& app) {
+        if (app.screen<form2>().Visible()) app.screen<form2>().Command6.Click();
+        app.screen<Form13>().Command2.Click();
+      },
+      [](App& app) { app.screen<form2>().Command5.Click(); },
+      true,
+      [](App& app) {
+        return std::vector<std::string>{app.screen<form2>().Label12.Caption(),
+                                        app.screen<form2>().Label13.Caption()};
+      }};
+  static const JournalDuties taxed{
+      [](App& app) { app.screen<Form17>().Command2.Click(); },
+      [](App& app) {
+        if (app.screen<Form24>().Visible()) app.screen<Form24>().Command3.Click();
+        app.screen<Form19>().Command3.Click();
+      },
+      nullptr,
+      false,
+      [](App& app) { return std::vector<std::string>{app.screen<Form24>().Label15.Caption()}; }};
+  return book == Book::Plain ? plain : taxed;
+}
+
 // A data folder of one book, opened from the edition screen as the user
 // opens it, its journal entered through its menu.
 struct BookOnScreens {
@@ -58,21 +99,12 @@ struct BookOnScreens {
   testing::JournalScreen Screen() { return testing::JournalScreen::Of(app, book); }
 
   void OpenBook() {
-    Form17& edition = app.screen<Form17>();
-    edition.Show();
-    (book == Book::Plain ? edition.Command1 : edition.Command2).Click();
+    app.screen<Form17>().Show();
+    DutiesOf(book).openBook(app);
   }
 
   // From the menu, or back to it from the journal screen, into the journal.
-  void EnterJournal() {
-    if (book == Book::Plain) {
-      if (app.screen<form2>().Visible()) app.screen<form2>().Command6.Click();
-      app.screen<Form13>().Command2.Click();
-    } else {
-      if (app.screen<Form24>().Visible()) app.screen<Form24>().Command3.Click();
-      app.screen<Form19>().Command3.Click();
-    }
-  }
+  void EnterJournal() { DutiesOf(book).enterJournal(app); }
 
   void Register(const std::string& date) {
     testing::TypeEntry(Screen().boxes, date, "100", "700", "2,000", "");
@@ -188,9 +220,9 @@ TEST_P(JournalNotReadWhole, LoadsForViewingButEveryStoreIsRefusedAndChangesNothi
   EXPECT_EQ(b.desktop.Messages().size(), 2u);
   EXPECT_EQ(b.Screen().grid.TextMatrix(1, b.Layout().amount), "1,000");
 
-  // The plain journal is stored on the way to the ledger too.
-  if (b.book == Book::Plain) {
-    b.app.screen<form2>().Command5.Click();
+  // A journal stored on the way to the ledger too refuses there as well.
+  if (const auto toLedger = DutiesOf(b.book).toLedgerStoringTheJournal) {
+    toLedger(b.app);
     EXPECT_EQ(b.desktop.Messages().size(), 3u);
   }
   ExpectEachRefuses();
@@ -259,11 +291,7 @@ class JournalInUtf16 : public ::testing::TestWithParam<Book> {
 
   // Every number the screen shows or keeps: the one the next "OK" writes
   // under and, on the plain screen, the next new one beside a recall.
-  std::vector<std::string> Numbers() {
-    std::vector<std::string> numbers = {b.Screen().number.Caption()};
-    if (b.book == Book::Plain) numbers.push_back(b.app.screen<form2>().Label13.Caption());
-    return numbers;
-  }
+  std::vector<std::string> Numbers() { return DutiesOf(b.book).numbers(b.app); }
 
   BookOnScreens b{GetParam()};
   std::string journalBytes_;
@@ -300,11 +328,11 @@ TEST_P(JournalInUtf16, TheCorrectionShowsOnlyTheRefusalAndMovesNoNumber) {
     // such check, refuses.
     std::size_t before = b.desktop.Messages().size();
     b.Screen().correctionOk.Click();
-    if (b.book == Book::Taxed) {
-      ExpectOnlyTheRefusal(before);
-    } else {
+    if (DutiesOf(b.book).checksTheFieldsBeforeACorrection) {
       EXPECT_EQ(b.desktop.Messages().size(), before);
       EXPECT_NE(b.Screen().validation.Caption(), "");
+    } else {
+      ExpectOnlyTheRefusal(before);
     }
     EXPECT_EQ(Numbers(), numbers);
 

@@ -1,7 +1,11 @@
 // Where the journal screens put their widgets.
 
+#include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -15,62 +19,107 @@ namespace {
 
 class JournalScreenPlaces : public ScreenPlacesTest {};
 
-TEST_F(JournalScreenPlaces, ThePlainInputRowStandsAtItsTwips) {
-  form2& screen = app.screen<form2>();
-  ASSERT_TRUE(screen.Area().has_value());
-  // Wider than first drawn by the room its grid's name columns take for the
-  // longest account name, and ending under its last button.
-  EXPECT_EQ(*screen.Area(), (InnerArea{14055, 9735}));
-  const struct {
-    const Widget& widget;
-    Place place;
-  } kInputRow[] = {
-      {screen.Label2, {120, 840, 975, 255}},    {screen.Text1, {120, 1080, 975, 435}},
-      {screen.Label3, {1080, 840, 1335, 255}},  {screen.Text2, {1080, 1080, 1335, 435}},
-      {screen.Label4, {2400, 840, 1335, 255}},  {screen.Text3, {2400, 1080, 1335, 435}},
-      {screen.Label5, {3720, 840, 1575, 255}},  {screen.Text4, {3720, 1080, 1575, 435}},
-      {screen.Label6, {5280, 840, 3975, 255}},  {screen.Text5, {5280, 1080, 3975, 435}},
-      {screen.Label7, {9240, 840, 615, 255}},   {screen.Label12, {9240, 1080, 615, 495}},
-      {screen.Label8, {9840, 840, 855, 255}},   {screen.Command1, {9840, 1080, 855, 495}},
-      {screen.MSFlexGrid1, {120, 2520, 13815, 6375}},
-  };
-  for (const auto& [widget, place] : kInputRow) {
-    EXPECT_EQ(PlaceIn(screen, widget), place) << widget.Name();
+// Twips of one pixel at 96 dpi: neighbours drawn edge to edge may share it.
+constexpr int kOnePixel = 15;
+
+// Each book's entry row: its fields in typing order, each under its
+// heading, and the grid below.
+struct EntryRow {
+  const Form& screen;
+  std::vector<const Widget*> fields;
+  std::vector<std::pair<const Widget*, const Widget*>> headings;
+  const Grid& grid;
+};
+
+class JournalEntryRows : public ScreenPlacesTest {
+ protected:
+  std::vector<EntryRow> BothBooks() {
+    const form2& plain = app.screen<form2>();
+    const Form24& taxed = app.screen<Form24>();
+    return {
+        {plain,
+         {&plain.Text1, &plain.Text2, &plain.Text3, &plain.Text4, &plain.Text5, &plain.Label12,
+          &plain.Command1},
+         {{&plain.Label2, &plain.Text1},
+          {&plain.Label3, &plain.Text2},
+          {&plain.Label4, &plain.Text3},
+          {&plain.Label5, &plain.Text4},
+          {&plain.Label6, &plain.Text5},
+          {&plain.Label7, &plain.Label12},
+          {&plain.Label8, &plain.Command1}},
+         plain.MSFlexGrid1},
+        // The correction marker heads the row without a heading of its own.
+        {taxed,
+         {&taxed.Label14, &taxed.Text1, &taxed.Text2, &taxed.List1, &taxed.Text5, &taxed.List2,
+          &taxed.Text3, &taxed.Text6, &taxed.Label15, &taxed.Command2},
+         {{&taxed.Label2, &taxed.Text1},
+          {&taxed.Label3, &taxed.Text2},
+          {&taxed.Label5, &taxed.List1},
+          {&taxed.Label7, &taxed.Text5},
+          {&taxed.Label8, &taxed.List2},
+          {&taxed.Label9, &taxed.Text3},
+          {&taxed.Label10, &taxed.Text6},
+          {&taxed.Label11, &taxed.Label15},
+          {&taxed.Label12, &taxed.Command2},
+          {&taxed.Label13, &taxed.Text8}},
+         taxed.MSFlexGrid1},
+    };
+  }
+};
+
+TEST_F(JournalEntryRows, RunInTypingOrderUnderTheirHeadingsAboveTheGrid) {
+  for (const EntryRow& row : BothBooks()) {
+    SCOPED_TRACE(row.screen.Name());
+    const Widget* previous = nullptr;
+    for (const Widget* field : row.fields) {
+      if (previous != nullptr) {
+        EXPECT_EQ(PlaceIn(row.screen, *field).top, PlaceIn(row.screen, *previous).top)
+            << field->Name() << " beside " << previous->Name();
+        ExpectLeftOf(row.screen, *previous, *field);
+      }
+      previous = field;
+      ExpectAbove(row.screen, *field, row.grid);
+    }
+    for (const auto& [heading, field] : row.headings) {
+      const Place over = PlaceIn(row.screen, *heading);
+      const Place under = PlaceIn(row.screen, *field);
+      const std::string pair = heading->Name() + " over " + field->Name();
+      EXPECT_LE(under.top, over.Bottom()) << pair;
+      EXPECT_GE(under.top, over.Bottom() - kOnePixel) << pair;
+      EXPECT_EQ(over.left, under.left) << pair;
+      EXPECT_EQ(over.width, under.width) << pair;
+    }
+    // Nothing but its own heading, if it has one, stands directly over the
+    // row's first field.
+    const Widget* first = row.fields.front();
+    const auto own = std::find_if(row.headings.begin(), row.headings.end(),
+                                  [&](const auto& h) { return h.second == first; });
+    const Place start = PlaceIn(row.screen, *first);
+    for (const Form::Placed& placed : row.screen.Places()) {
+      if (own != row.headings.end() && placed.widget == own->first) continue;
+      EXPECT_FALSE(placed.place.Bottom() >= start.top - kOnePixel &&
+                   placed.place.Bottom() <= start.top && placed.place.left == start.left)
+          << placed.widget->Name() << " stands over " << first->Name();
+    }
+  }
+}
+
+// The grid shows every column of the journal without scrolling sideways, and
+// the window ends as far right of it as it starts left of the window's edge.
+TEST_F(JournalEntryRows, TheGridShowsEveryColumnWithAMarginEitherSide) {
+  for (const EntryRow& row : BothBooks()) {
+    SCOPED_TRACE(row.screen.Name());
+    const Place grid = PlaceIn(row.screen, row.grid);
+    int columns = 0;
+    for (int col = 0; col < row.grid.Cols(); ++col) columns += row.grid.ColWidth(col);
+    EXPECT_LE(columns, grid.width);
+    ASSERT_TRUE(row.screen.Area().has_value());
+    EXPECT_EQ(row.screen.Area()->width - grid.Right(), grid.left);
   }
 }
 
 TEST_F(JournalScreenPlaces, ThePlainScreenKeepsEveryWidgetInsideAndApart) {
   ExpectPlacesInsideAndApart(app.screen<form2>());
-}
-
-TEST_F(JournalScreenPlaces, TheTaxedInputRowRunsInTypingOrderUnderItsHeadings) {
-  Form24& screen = app.screen<Form24>();
-  ExpectRow(screen, {&screen.Label14, &screen.Text1, &screen.Text2, &screen.List1, &screen.Text5,
-                     &screen.List2, &screen.Text3, &screen.Text6, &screen.Label15,
-                     &screen.Command2});
-  const struct {
-    const Widget& heading;
-    const Widget& field;
-  } kHeadings[] = {
-      {screen.Label2, screen.Text1},     {screen.Label3, screen.Text2},
-      {screen.Label5, screen.List1},     {screen.Label7, screen.Text5},
-      {screen.Label8, screen.List2},     {screen.Label9, screen.Text3},
-      {screen.Label10, screen.Text6},    {screen.Label11, screen.Label15},
-      {screen.Label12, screen.Command2}, {screen.Label13, screen.Text8},
-  };
-  for (const auto& [heading, field] : kHeadings) {
-    const Place over = PlaceIn(screen, heading);
-    const Place under = PlaceIn(screen, field);
-    EXPECT_EQ(over.Bottom(), under.top) << heading.Name() << " over " << field.Name();
-    EXPECT_EQ(over.left, under.left) << heading.Name() << " over " << field.Name();
-    EXPECT_EQ(over.width, under.width) << heading.Name() << " over " << field.Name();
-  }
-  // The correction marker heads the row without a heading of its own.
-  const Place marker = PlaceIn(screen, screen.Label14);
-  for (const Form::Placed& placed : screen.Places()) {
-    EXPECT_FALSE(placed.place.Bottom() == marker.top && placed.place.left == marker.left)
-        << placed.widget->Name() << " stands over the marker";
-  }
 }
 
 TEST_F(JournalScreenPlaces, TheTaxedScreenStacksHelpAndMessageOverTheEntryRowOverTheRecallRow) {

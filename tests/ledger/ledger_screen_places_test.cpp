@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "app/app.h"
 #include "ledger/form25.h"
 #include "ledger/form3.h"
@@ -24,18 +27,17 @@ struct LedgerWidgets {
   const Widget& grid;
 };
 
-class LedgerScreenPlaces : public ScreenPlacesTest, public ::testing::WithParamInterface<Book> {
+// Each book's ledger screen, by the parts its widgets play.
+struct LedgerCase {
+  Book book;
+  LedgerWidgets (*of)(App&);
+};
+
+void PrintTo(const LedgerCase& c, std::ostream* out) { *out << BookNameOf(c.book); }
+
+class LedgerScreenPlaces : public ScreenPlacesTest, public ::testing::WithParamInterface<LedgerCase> {
  protected:
-  LedgerWidgets Ledger() {
-    if (GetParam() == Book::Plain) {
-      const Form3& s = app.screen<Form3>();
-      return {s, s.Label6, s.Label1, s.Text1, s.Label5, s.Command1, s.Label4, s.Command3,
-              s.MSFlexGrid1};
-    }
-    const Form25& s = app.screen<Form25>();
-    return {s, s.Label1, s.Label2, s.Text1, s.Label3, s.Command1, s.Label4, s.Command2,
-            s.MSFlexGrid1};
-  }
+  LedgerWidgets Ledger() { return GetParam().of(app); }
 };
 
 // The window's margin at its left and top edges, kept at its right and
@@ -75,7 +77,23 @@ TEST_P(LedgerScreenPlaces, EveryWidgetStandsInsideAndApart) {
   ExpectPlacesInsideAndApart(Ledger().screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, LedgerScreenPlaces, kBothBooks, BookName);
+INSTANTIATE_TEST_SUITE_P(
+    Books, LedgerScreenPlaces,
+    ::testing::Values(LedgerCase{Book::Plain,
+                                 [](App& app) -> LedgerWidgets {
+                                   const Form3& s = app.screen<Form3>();
+                                   return {s,         s.Label6,   s.Label1,
+                                           s.Text1,   s.Label5,   s.Command1,
+                                           s.Label4,  s.Command3, s.MSFlexGrid1};
+                                 }},
+                      LedgerCase{Book::Taxed,
+                                 [](App& app) -> LedgerWidgets {
+                                   const Form25& s = app.screen<Form25>();
+                                   return {s,         s.Label1,   s.Label2,
+                                           s.Text1,   s.Label3,   s.Command1,
+                                           s.Label4,  s.Command2, s.MSFlexGrid1};
+                                 }}),
+    [](const auto& test) { return std::string(BookNameOf(test.param.book)); });
 
 class LedgerScreenPlacesOfOneBook : public AppTest {};
 

@@ -80,21 +80,21 @@ TEST(Form, ShowAndHideTellTheObserver) {
 namespace ledgerdesk {
 namespace {
 
-struct EntryScreen : Form {
-  EntryScreen() : Form("form99") {
-    AddCaptionedRow({{&heading, &box}, {nullptr, &button}});
+struct RowsScreen : Form {
+  RowsScreen() : Form("form99") {
+    AddRow({&heading, &box});
+    AddRow({&button});
   }
   Label heading{"Label2", "日付"};
   TextBox box{"Text1"};
   CommandButton button{"Command1", "ＯＫ"};
 };
 
-TEST(Form, CaptionedRowsKeepTheFieldsInTheRowAndTheirHeadingsAbove) {
-  EntryScreen screen;
-  ASSERT_EQ(screen.Layout().size(), 1u);
-  EXPECT_EQ(screen.Layout()[0], (Form::Row{&screen.box, &screen.button}));
-  EXPECT_EQ(screen.CaptionAbove(screen.box), &screen.heading);
-  EXPECT_EQ(screen.CaptionAbove(screen.button), nullptr);
+TEST(Form, RowsKeepTheirWidgetsTopToBottomAndLeftToRight) {
+  RowsScreen screen;
+  ASSERT_EQ(screen.Layout().size(), 2u);
+  EXPECT_EQ(screen.Layout()[0], (Form::Row{&screen.heading, &screen.box}));
+  EXPECT_EQ(screen.Layout()[1], (Form::Row{&screen.button}));
   EXPECT_EQ(screen.Widgets(), (std::vector<Widget*>{&screen.heading, &screen.box, &screen.button}));
   EXPECT_FALSE(screen.Area().has_value());
 }

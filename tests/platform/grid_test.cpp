@@ -126,7 +126,7 @@ TEST(Grid, SortKeysCompareEveryNumberTextByItsValue) {
   }
 }
 
-TEST(Grid, ResizingKeepsCellsAndRedrawBatchesNotifications) {
+TEST(Grid, ResizingKeepsCellsAndABulkChangeBatchesNotifications) {
   Grid grid("g", 3, 2);
   grid.setTextMatrix(1, 1, "x");
   grid.setCols(4);
@@ -137,11 +137,12 @@ TEST(Grid, ResizingKeepsCellsAndRedrawBatchesNotifications) {
 
   int cellNotices = 0, wholeNotices = 0;
   grid.SubscribeCells([&](int row, int) { (row < 0 ? wholeNotices : cellNotices)++; });
-  grid.setRedraw(false);
-  grid.setTextMatrix(1, 0, "a");
-  grid.setTextMatrix(1, 1, "b");
-  EXPECT_EQ(cellNotices + wholeNotices, 0);
-  grid.setRedraw(true);
+  {
+    const CellTable::BulkChange bulk(grid.Cells());
+    grid.setTextMatrix(1, 0, "a");
+    grid.setTextMatrix(1, 1, "b");
+    EXPECT_EQ(cellNotices + wholeNotices, 0);
+  }
   EXPECT_EQ(wholeNotices, 1);
   grid.setTextMatrix(1, 2, "c");
   EXPECT_EQ(cellNotices, 1);
@@ -159,10 +160,11 @@ TEST(Grid, EveryChangeOfTheCellsGivesANewRevision) {
   };
   grid.setTextMatrix(1, 1, "700");
   expectNew("a cell");
-  grid.setRedraw(false);
-  grid.setTextMatrix(1, 1, "710");
-  expectNew("a cell while not redrawn");
-  grid.setRedraw(true);
+  {
+    const CellTable::BulkChange bulk(grid.Cells());
+    grid.setTextMatrix(1, 1, "710");
+    expectNew("a cell in a bulk change");
+  }
   seen.insert(grid.Revision());
   grid.setRow(1);
   grid.setClip("720\t");

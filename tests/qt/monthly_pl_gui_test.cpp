@@ -1,22 +1,43 @@
+#include <array>
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "books/account_tables.h"
 #include "books/book_parts.h"
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "journal/form2.h"
+#include "qt/book_windows.h"
 #include "qt/gui_fixture.h"
-#include "shell/form13.h"
 #include "shell/form17.h"
-#include "shell/form19.h"
-#include "statements/annual/form26.h"
-#include "statements/annual/form9.h"
 #include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "statements/monthly/monthly_pl_screen.h"
+#include "support/both_books.h"
 #include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
 namespace {
 
-class MonthlyPLGui : public GuiTest {
+// A month of a book's monthly profit and loss, from its statements menu,
+// then "次頁" to its balance sheet with the month's income handed over.
+struct MonthCase {
+  Book book;
+  // The lines typed on the plain journal's window (date, debit, credit,
+  // amount), or stored in the book's journal.
+  std::vector<std::array<const char*, 4>> typed;
+  std::vector<JournalLine> stored;
+  const char* monthButton;
+  int month;
+  // The cells the month fills: (row, column, text).
+  std::vector<std::tuple<int, int, const char*>> cells;
+  const char* nextSheetLabel;  // the label that names the balance sheet to open
+  const char* nextSheet;
+  const char* hint;  // the balance sheet's hint naming the month to press
+  const char* income;
+};
+
+class MonthlyPLGui : public GuiTest, public ::testing::WithParamInterface<MonthCase> {
  protected:
   // The account tables as a fresh set-up saves them.
   void SaveAccountTables(Book book) {
@@ -28,80 +49,85 @@ class MonthlyPLGui : public GuiTest {
     WriteOpeningBalanceDefaults(opening, parts.openingBalances);
     SaveGridFile(opening, app.Path(parts.files.openingBalances));
   }
-
-  void Register(const form2& journal, const char* date, const char* debit, const char* credit,
-                const char* amount) {
-    RegisterPlainEntry(journal, QString::fromUtf8(date), QString::fromUtf8(debit),
-                       QString::fromUtf8(credit), QString::fromUtf8(amount),
-                       QStringLiteral("家賃"));
-  }
 };
 
-TEST_F(MonthlyPLGui, PlainBookFromTheStatementsMenuThroughAMonthToItsBalanceSheet) {
-  SaveAccountTables(Book::Plain);
+TEST_P(MonthlyPLGui, FromTheStatementsMenuThroughAMonthToItsBalanceSheet) {
+  const MonthCase& c = GetParam();
+  const BookWindows& windows = WindowsOf(c.book);
+  SaveAccountTables(c.book);
+  if (!c.stored.empty()) {
+    SaveGridFile(TinyJournal(c.book, c.stored), app.Path(PartsOf(c.book).files.journal));
+  }
+  if (PartsOf(c.book).keepsTax) WriteOneLineFile(app.Path(PartsOf(c.book).files.taxRate), "8");
   app.screen<Form17>().Show();
-  Click(app.screen<Form17>(), "Command1");
-  auto& menu = app.screen<Form13>();
-  Click(menu, "Command2");
-  auto& journal = app.screen<form2>();
-  Register(journal, "0131", "100", "700", "150000");
-  Register(journal, "0331", "760", "100", "12000");
-  Register(journal, "0401", "100", "700", "150000");
-  Click(journal, "Command6");
+  Click(app.screen<Form17>(), windows.openBook);
+  Form& menu = windows.menu(app);
   ASSERT_TRUE(Shown(menu));
+  if (!c.typed.empty()) {
+    Click(menu, windows.menuJournal);
+    const form2& journal = app.screen<form2>();
+    for (const auto& [date, debit, credit, amount] : c.typed) {
+      RegisterPlainEntry(journal, QString::fromUtf8(date), QString::fromUtf8(debit),
+                         QString::fromUtf8(credit), QString::fromUtf8(amount),
+                         QStringLiteral("家賃"));
+    }
+    Click(journal, "Command6");  // メニュー
+    ASSERT_TRUE(Shown(menu));
+  }
 
-  Click(menu, "Command3");  // 試　算　表
-  auto& statements = app.screen<Form9>();
+  Click(menu, windows.menuStatements);  // 試　算　表, with the stored journal
+  Form& statements = windows.statementsMenu(app);
   ASSERT_TRUE(Shown(statements));
   Click(statements, "Command2");  // the monthly statements
-  auto& pl = app.screen<Form5>();
+  Form& pl = windows.monthlyPL(app);
   ASSERT_TRUE(Shown(pl));
-  EXPECT_EQ(LabelText(pl, "Label4"), QString());
+  EXPECT_EQ(LabelText(pl, c.nextSheetLabel), QString());
 
-  Click(pl, "Command3");  // 3月
-  EXPECT_EQ(Cell(pl, "MSFlexGrid1", 1, 2), QStringLiteral("150,000"));
-  EXPECT_EQ(Cell(pl, "MSFlexGrid1", 7, 2), QStringLiteral("12,000"));
-  EXPECT_EQ(Cell(pl, "MSFlexGrid1", 21, 2), QStringLiteral("138,000"));
-  EXPECT_EQ(LabelText(pl, "Label4"), QStringLiteral("3月の貸借対照表へ"));
+  Click(pl, c.monthButton);
+  for (const auto& [row, col, text] : c.cells) {
+    EXPECT_EQ(Cell(pl, "MSFlexGrid1", row, col), QString::fromUtf8(text))
+        << "row " << row << ", column " << col;
+  }
+  EXPECT_EQ(LabelText(pl, c.nextSheetLabel), QString::fromUtf8(c.nextSheet));
   EXPECT_TRUE(desktop.messages.empty());
 
   Click(pl, "Command14");  // 次頁
-  auto& sheet = app.screen<Form12>();
+  auto& sheet = static_cast<MonthlyBalanceSheetScreen&>(windows.monthlySheet(app));
   ASSERT_TRUE(Shown(sheet));
   EXPECT_FALSE(Shown(pl));
-  EXPECT_EQ(LabelText(sheet, "Label14"), QStringLiteral("３月をクリックしてください"));
-  EXPECT_EQ(sheet.MonthProfitSlots().Month(3).IncomeText(), "138,000");
+  EXPECT_EQ(LabelText(sheet, "Label14"), QString::fromUtf8(c.hint));
+  EXPECT_EQ(sheet.MonthProfitSlots().Month(c.month).IncomeText(), c.income);
 }
 
-TEST_F(MonthlyPLGui, TaxedBookMonthNetOfTax) {
-  SaveAccountTables(Book::Taxed);
-  TinyJournal saved(Book::Taxed, {{"0131", "100", "700", "1,080", "", "課税"},
-                                         {"0201", "100", "700", "1,080", "", "課税"}});
-  SaveGridFile(saved, app.Path(PartsOf(Book::Taxed).files.journal));
-  WriteOneLineFile(app.Path(PartsOf(Book::Taxed).files.taxRate), "8");
-  app.screen<Form17>().Show();
-  Click(app.screen<Form17>(), "Command2");
-  auto& menu = app.screen<Form19>();
-  ASSERT_TRUE(Shown(menu));
-  Click(menu, "Command4");  // the statements menu, with the saved journal
-  auto& statements = app.screen<Form26>();
-  ASSERT_TRUE(Shown(statements));
-  Click(statements, "Command2");
-  auto& pl = app.screen<Form29>();
-  ASSERT_TRUE(Shown(pl));
-
-  Click(pl, "Command1");  // １月
-  EXPECT_EQ(Cell(pl, "MSFlexGrid1", 1, 3), QStringLiteral("1,000"));
-  EXPECT_EQ(Cell(pl, "MSFlexGrid1", 21, 3), QStringLiteral("1,000"));
-  EXPECT_EQ(LabelText(pl, "Label3"), QStringLiteral("１月の貸借対照表へ"));
-  EXPECT_TRUE(desktop.messages.empty());
-  Click(pl, "Command14");  // 次　頁
-  auto& sheet = app.screen<Form30>();
-  ASSERT_TRUE(Shown(sheet));
-  EXPECT_EQ(LabelText(sheet, "Label14"),
-            QStringLiteral("　「１月」   をクリックしてください"));
-  EXPECT_EQ(sheet.MonthProfitSlots().Month(1).IncomeText(), "1,000");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Books, MonthlyPLGui,
+    ::testing::Values(
+        // The plain book's lines typed on its journal's window; March.
+        MonthCase{Book::Plain,
+                  {{"0131", "100", "700", "150000"},
+                   {"0331", "760", "100", "12000"},
+                   {"0401", "100", "700", "150000"}},
+                  {},
+                  "Command3",
+                  3,
+                  {{1, 2, "150,000"}, {7, 2, "12,000"}, {21, 2, "138,000"}},
+                  "Label4",
+                  "3月の貸借対照表へ",
+                  "３月をクリックしてください",
+                  "138,000"},
+        // The taxed book's stored journal; January, net of tax.
+        MonthCase{Book::Taxed,
+                  {},
+                  {{"0131", "100", "700", "1,080", "", "課税"},
+                   {"0201", "100", "700", "1,080", "", "課税"}},
+                  "Command1",
+                  1,
+                  {{1, 3, "1,000"}, {21, 3, "1,000"}},
+                  "Label3",
+                  "１月の貸借対照表へ",
+                  "　「１月」   をクリックしてください",
+                  "1,000"}),
+    [](const auto& test) { return std::string(BookNameOf(test.param.book)); });
 
 }  // namespace
 }  // namespace ledgerdesk::testing

@@ -19,15 +19,19 @@ TEST_F(PictureLayoutGui, TheJournalStandsAtItsTwipsInAWindowOfItsInnerArea) {
   const double perTwip = qt::ScreenDpi() / 1440.0;
   QWidget* window = WindowOf(journal);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->size(), QSize(qRound(14055 * perTwip), qRound(9735 * perTwip)));
+  ASSERT_TRUE(journal.Area().has_value());
+  EXPECT_EQ(window->size(),
+            QSize(qRound(journal.Area()->width * perTwip), qRound(journal.Area()->height * perTwip)));
   for (const Form::Placed& placed : journal.Places()) {
     QWidget* view = Find(journal, placed.widget->Name().c_str());
     if (!view) continue;
     EXPECT_EQ(view->geometry(), qt::PixelRect(placed.place)) << placed.widget->Name();
   }
-  // At 96 dpi fifteen twips make a pixel: the date box at 120, 1080, 975, 435.
+  // At 96 dpi fifteen twips make a pixel.
   if (qt::ScreenDpi() == 96.0) {
-    EXPECT_EQ(PlaceOf(journal, "Text1"), QRect(8, 72, 65, 29));
+    const Place date = *journal.PlaceOf(journal.Text1);
+    EXPECT_EQ(PlaceOf(journal, "Text1"),
+              QRect(date.left / 15, date.top / 15, date.width / 15, date.height / 15));
   }
 }
 

@@ -2,12 +2,15 @@
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QPixmap>
+#include <vector>
 
+#include "journal/form2.h"
 #include "ledger/form25.h"
 #include "ledger/form3.h"
 #include "shell/form34.h"
 #include "qt/gui_fixture.h"
 #include "statements/monthly/monthly_balance_sheet_screen.h"
+#include "statements/monthly/monthly_pl_screen.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
 
@@ -25,96 +28,126 @@ class ScreenLookGui : public GuiTest {
   static QColor Colour(const QVariant& brush) { return brush.value<QBrush>().color(); }
 };
 
+// The screens whose looks set colours, faces and alignments, each drawn in
+// the Qt window as its model says.
+std::vector<Form*> LookedAfterScreens(App& app) {
+  return {&app.screen<form2>(),  &app.screen<Form3>(),  &app.screen<Form25>(),
+          &app.screen<Form29>(), &app.screen<Form12>(), &app.screen<Form30>(),
+          &app.screen<Form8>(),  &app.screen<Form31>()};
+}
+
+// Where a model's alignment sets a text across its width, in Qt's terms.
+Qt::Alignment AlignmentOf(TextAlignment alignment) {
+  switch (alignment) {
+    case TextAlignment::Center: return Qt::AlignHCenter;
+    case TextAlignment::Right: return Qt::AlignRight;
+    case TextAlignment::Left: break;
+  }
+  return Qt::AlignLeft;
+}
+
+// A model's 0xRRGGBB as the colour Qt draws.
+QColor Drawn(unsigned rgb) { return QColor(static_cast<QRgb>(rgb)); }
+
 TEST_F(ScreenLookGui, WindowsAreDrawnInTheirColours) {
-  struct Case {
-    Form* form;
-    QColor colour;
-  };
-  for (const Case& c : {Case{&app.screen<Form8>(), QColor(255, 224, 192)},
-                        Case{&app.screen<Form31>(), QColor(192, 255, 255)},
-                        Case{&app.screen<Form30>(), QColor(192, 255, 192)}}) {
-    SCOPED_TRACE(c.form->Name());
-    QWidget* window = Open(*c.form);
+  for (Form* form : LookedAfterScreens(app)) {
+    SCOPED_TRACE(form->Name());
+    QWidget* window = Open(*form);
     ASSERT_NE(window, nullptr);
+    if (!form->BackColor()) continue;
     EXPECT_TRUE(window->autoFillBackground());
-    EXPECT_EQ(window->palette().color(QPalette::Window), c.colour);
+    EXPECT_EQ(window->palette().color(QPalette::Window), Drawn(*form->BackColor()));
   }
 }
 
-TEST_F(ScreenLookGui, TheTaxedHintIsBoldMinchoRedOnLightYellow) {
+// Every label, box and button shows the size, weight, slant, alignment and
+// colours its model sets.
+TEST_F(ScreenLookGui, LabelsBoxesAndButtonsShowTheirModelsFaceAlignmentAndColours) {
+  for (Form* form : LookedAfterScreens(app)) {
+    Open(*form);
+    for (const Widget* widget : form->Widgets()) {
+      if (dynamic_cast<const Grid*>(widget) != nullptr) continue;
+      SCOPED_TRACE(form->Name() + "." + widget->Name());
+      QWidget* view = Find(*form, widget->Name().c_str());
+      ASSERT_NE(view, nullptr);
+      EXPECT_DOUBLE_EQ(view->font().pointSizeF(),
+                       widget->FontSize().value_or(QApplication::font().pointSizeF()));
+      EXPECT_EQ(view->font().bold(), widget->FontBold());
+      EXPECT_EQ(view->font().italic(), widget->FontItalic());
+      if (widget->FontName().empty()) {
+        EXPECT_EQ(view->font().family(), QApplication::font().family());
+      }
+      if (widget->BackColor()) {
+        EXPECT_TRUE(view->styleSheet().contains(
+            QStringLiteral("background-color: %1").arg(Drawn(*widget->BackColor()).name())));
+      }
+      if (const auto* label = dynamic_cast<const Label*>(widget)) {
+        if (label->ForeColor() != kBlack) {
+          EXPECT_TRUE(view->styleSheet().contains(
+              QStringLiteral("color: %1;").arg(Drawn(label->ForeColor()).name())));
+        }
+        auto* shown = qobject_cast<QLabel*>(view);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->alignment() & Qt::AlignHorizontal_Mask,
+                  AlignmentOf(label->Alignment()));
+      }
+      if (const auto* box = dynamic_cast<const TextBox*>(widget)) {
+        if (auto* line = qobject_cast<QLineEdit*>(view)) {
+          EXPECT_EQ(line->alignment() & Qt::AlignHorizontal_Mask, AlignmentOf(box->Alignment()));
+        }
+      }
+    }
+  }
+}
+
+// A Mincho face is shown in the serif font, a Gothic face in the sans one.
+TEST_F(ScreenLookGui, MinchoShowsInTheSerifFontAndGothicInTheSans) {
   Form30& sheet = app.screen<Form30>();
   Open(sheet);
-  auto* hint = Find<QLabel>(sheet, "Label14");
-  ASSERT_NE(hint, nullptr);
-  EXPECT_TRUE(hint->font().bold());
-  EXPECT_DOUBLE_EQ(hint->font().pointSizeF(), 14.25);
-  EXPECT_EQ(QFontInfo(hint->font()).family(), QStringLiteral("Noto Serif CJK JP"));
-  EXPECT_TRUE(hint->styleSheet().contains(QStringLiteral("color: #ff0000")));
-  EXPECT_TRUE(hint->styleSheet().contains(QStringLiteral("background-color: #ffffc0")));
-}
-
-TEST_F(ScreenLookGui, ThePlainHintIsItalicGothic) {
-  Form12& sheet = app.screen<Form12>();
-  Open(sheet);
-  auto* hint = Find<QLabel>(sheet, "Label14");
-  ASSERT_NE(hint, nullptr);
-  EXPECT_TRUE(hint->font().italic());
-  EXPECT_TRUE(hint->font().bold());
-  EXPECT_EQ(QFontInfo(hint->font()).family(), QStringLiteral("Noto Sans CJK JP"));
-}
-
-TEST_F(ScreenLookGui, TitlesAndTheLedgersCodeBoxAreCentred) {
-  Form3& plain = app.screen<Form3>();
+  ASSERT_EQ(sheet.Label14.FontName(), kMincho);
+  EXPECT_EQ(QFontInfo(Find<QLabel>(sheet, "Label14")->font()).family(),
+            QStringLiteral("Noto Serif CJK JP"));
+  Form12& plain = app.screen<Form12>();
   Open(plain);
-  auto* code = Find<QLineEdit>(plain, "Text1");
-  ASSERT_NE(code, nullptr);
-  EXPECT_TRUE(code->alignment() & Qt::AlignHCenter);
-  auto* title = Find<QLabel>(plain, "Label6");
-  ASSERT_NE(title, nullptr);
-  EXPECT_TRUE(title->alignment() & Qt::AlignHCenter);
-
-  Form30& sheet = app.screen<Form30>();
-  Open(sheet);
-  auto* sheetTitle = Find<QLabel>(sheet, "Label1");
-  ASSERT_NE(sheetTitle, nullptr);
-  EXPECT_TRUE(sheetTitle->alignment() & Qt::AlignHCenter);
-  auto* hint = Find<QLabel>(sheet, "Label14");
-  ASSERT_NE(hint, nullptr);
-  EXPECT_TRUE(hint->alignment() & Qt::AlignLeft);
+  ASSERT_EQ(plain.Label14.FontName(), kGothic);
+  EXPECT_EQ(QFontInfo(Find<QLabel>(plain, "Label14")->font()).family(),
+            QStringLiteral("Noto Sans CJK JP"));
 }
 
-TEST_F(ScreenLookGui, TheTaxedLedgerGridShowsItsColours) {
-  Form25& ledger = app.screen<Form25>();
-  Open(ledger);
-  auto* view = Find<QTableView>(ledger, "MSFlexGrid1");
-  ASSERT_NE(view, nullptr);
-  const QAbstractItemModel* model = view->model();
-  EXPECT_EQ(Colour(model->index(1, 4).data(Qt::BackgroundRole)), QColor(255, 255, 192));
-  EXPECT_EQ(Colour(model->headerData(0, Qt::Horizontal, Qt::BackgroundRole)),
-            QColor(192, 255, 255));
-  EXPECT_EQ(view->palette().color(QPalette::Base), QColor(192, 192, 255));
-  EXPECT_EQ(view->palette().color(QPalette::Highlight), QColor(255, 255, 192));
-  EXPECT_EQ(view->palette().color(QPalette::HighlightedText), QColor(0, 0, 0));
-  // The grid's own colour is its cells', not a background over the whole view.
-  EXPECT_TRUE(view->styleSheet().isEmpty());
-  EXPECT_EQ(QFontInfo(view->font()).family(), QStringLiteral("Noto Serif CJK JP"));
+// A grid shows its model's colours: its cells', its header's, the area
+// beyond its last cell and its selection; its own colour is its cells', not
+// a background over the whole view.
+TEST_F(ScreenLookGui, GridsShowTheirModelsColours) {
+  for (Form* form : LookedAfterScreens(app)) {
+    Open(*form);
+    for (const Widget* widget : form->Widgets()) {
+      const auto* grid = dynamic_cast<const Grid*>(widget);
+      if (grid == nullptr || !grid->BackColor()) continue;
+      SCOPED_TRACE(form->Name() + "." + grid->Name());
+      auto* view = Find<QTableView>(*form, grid->Name().c_str());
+      ASSERT_NE(view, nullptr);
+      const QAbstractItemModel* model = view->model();
+      EXPECT_EQ(Colour(model->index(1, 0).data(Qt::BackgroundRole)), Drawn(*grid->BackColor()));
+      if (grid->ForeColor()) {
+        EXPECT_EQ(Colour(model->index(1, 0).data(Qt::ForegroundRole)), Drawn(*grid->ForeColor()));
+      }
+      EXPECT_EQ(Colour(model->headerData(0, Qt::Horizontal, Qt::BackgroundRole)),
+                Drawn(*grid->BackColorFixed()));
+      EXPECT_EQ(view->palette().color(QPalette::Base), Drawn(*grid->BackColorBkg()));
+      if (grid->BackColorSel()) {
+        EXPECT_EQ(view->palette().color(QPalette::Highlight), Drawn(*grid->BackColorSel()));
+      }
+      if (grid->ForeColorSel()) {
+        EXPECT_EQ(view->palette().color(QPalette::HighlightedText), Drawn(*grid->ForeColorSel()));
+      }
+      if (!grid->GridColor()) {
+        EXPECT_TRUE(view->styleSheet().isEmpty());
+      }
+    }
+  }
 }
 
-TEST_F(ScreenLookGui, ThePlainLedgerGridShowsItsColours) {
-  Form3& ledger = app.screen<Form3>();
-  Open(ledger);
-  auto* view = Find<QTableView>(ledger, "MSFlexGrid1");
-  ASSERT_NE(view, nullptr);
-  const QAbstractItemModel* model = view->model();
-  EXPECT_EQ(Colour(model->index(1, 0).data(Qt::BackgroundRole)), QColor(255, 255, 192));
-  EXPECT_EQ(Colour(model->index(1, 0).data(Qt::ForegroundRole)), QColor(0, 0, 0));
-  EXPECT_EQ(Colour(model->headerData(0, Qt::Horizontal, Qt::BackgroundRole)),
-            QColor(255, 192, 192));
-  EXPECT_EQ(view->palette().color(QPalette::Base), QColor(192, 255, 192));
-  EXPECT_EQ(QFontInfo(view->font()).family(), QStringLiteral("Noto Sans CJK JP"));
-}
-
-TEST_F(ScreenLookGui, TheTrendTablePartsItsCellsByGreyLinesAndItsHeaderByBlackOnes) {
+TEST_F(ScreenLookGui, TheTrendTablePartsItsCellsAndItsHeaderByLinesOfTheirModelsColours) {
   Form8& table = app.screen<Form8>();
   Open(table);
   auto* view = Find<QTableView>(table, "MSFlexGrid1");
@@ -123,13 +156,18 @@ TEST_F(ScreenLookGui, TheTrendTablePartsItsCellsByGreyLinesAndItsHeaderByBlackOn
   const QImage cells = view->viewport()->grab().toImage();
   const int lineRight = view->columnViewportPosition(1) - 1;
   const int lineBelow = view->rowViewportPosition(2) - 1;
-  EXPECT_EQ(QColor(cells.pixel(lineRight, lineBelow + 5)), QColor(192, 192, 192));
-  EXPECT_EQ(QColor(cells.pixel(lineRight - 5, lineBelow)), QColor(192, 192, 192));
+  ASSERT_TRUE(table.MSFlexGrid1.GridColor().has_value());
+  ASSERT_TRUE(table.MSFlexGrid1.GridColorFixed().has_value());
+  const QColor line = Drawn(*table.MSFlexGrid1.GridColor());
+  const QColor headerLine = Drawn(*table.MSFlexGrid1.GridColorFixed());
+  EXPECT_NE(line, headerLine);
+  EXPECT_EQ(QColor(cells.pixel(lineRight, lineBelow + 5)), line);
+  EXPECT_EQ(QColor(cells.pixel(lineRight - 5, lineBelow)), line);
   QHeaderView* header = view->horizontalHeader();
   const QImage heading = header->viewport()->grab().toImage();
   const int headerRight = header->sectionViewportPosition(1) - 1;
-  EXPECT_EQ(QColor(heading.pixel(headerRight, header->height() / 2)), QColor(Qt::black));
-  EXPECT_EQ(QColor(heading.pixel(headerRight - 5, header->height() - 1)), QColor(Qt::black));
+  EXPECT_EQ(QColor(heading.pixel(headerRight, header->height() / 2)), headerLine);
+  EXPECT_EQ(QColor(heading.pixel(headerRight - 5, header->height() - 1)), headerLine);
 }
 
 // The program ships no picture for the page about it: nothing stands in

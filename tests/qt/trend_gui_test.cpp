@@ -1,5 +1,8 @@
 #include <QScrollBar>
 #include <QTableView>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "books/account_tables.h"
 #include "books/book_parts.h"
@@ -13,6 +16,8 @@
 #include "statements/annual/form9.h"
 #include "statements/trend/form31.h"
 #include "statements/trend/form8.h"
+#include "qt/book_windows.h"
+#include "support/both_books.h"
 #include "support/journal_builder.h"
 
 namespace ledgerdesk::testing {
@@ -54,110 +59,118 @@ class TrendGui : public GuiTest {
     return grid.indexAt(grid.viewport()->mapFrom(&grid, at));
   }
 
-  // Scrolled to December, each line still shows its code and its name at
-  // the left of the table.
-  void ExpectCodesAndNamesInSightAtDecember(Book book) {
-    SaveBook(book);
-    const bool plain = book == Book::Plain;
+  // The book opened from the edition screen and its month-by-month table
+  // from the statements menu, left shown.
+  Form& OpenTrend(Book book) {
+    const BookWindows& windows = WindowsOf(book);
     app.screen<Form17>().Show();
-    Click(app.screen<Form17>(), plain ? "Command1" : "Command2");
-    Form& menu = plain ? static_cast<Form&>(app.screen<Form13>()) : app.screen<Form19>();
-    Form& statements = plain ? static_cast<Form&>(app.screen<Form9>()) : app.screen<Form26>();
-    Form& trend = plain ? static_cast<Form&>(app.screen<Form8>()) : app.screen<Form31>();
-    Click(menu, plain ? "Command3" : "Command4");  // 試　算　表
-    Click(statements, "Command3");
-    ASSERT_TRUE(Shown(trend));
-    PressTheFourQuarters(trend);
-    Settle();
-    auto* grid = Find<QTableView>(trend, "MSFlexGrid1");
-    ASSERT_NE(grid, nullptr);
-    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the months fit; nothing scrolls";
-
-    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
-    Settle();
-    const int line = 7;  // 修繕費
-    const int december = grid->model()->columnCount() - 3;
-    const int y =
-        grid->viewport()->y() + grid->visualRect(grid->model()->index(line, 0)).center().y();
-    const int left = grid->viewport()->x();
-    const QModelIndex code = CellSeenAt(*grid, QPoint(left + 4, y));
-    EXPECT_EQ(code.row(), line);
-    EXPECT_EQ(code.column(), 0);
-    const QModelIndex name = CellSeenAt(*grid, QPoint(left + grid->columnWidth(0) + 4, y));
-    EXPECT_EQ(name.column(), 1);
-    EXPECT_EQ(name.data().toString(), QStringLiteral("修繕費"));
-    EXPECT_GE(grid->visualRect(grid->model()->index(line, december)).left(),
-              grid->columnWidth(0) + grid->columnWidth(1))
-        << "December stands under the codes and names";
+    Click(app.screen<Form17>(), windows.openBook);
+    Click(windows.menu(app), windows.menuStatements);
+    Form& statements = windows.statementsMenu(app);
+    EXPECT_TRUE(Shown(statements));
+    Click(statements, "Command3");  // 月次推移損益計算書
+    Form& trend = windows.trend(app);
+    EXPECT_TRUE(Shown(trend));
+    EXPECT_FALSE(Shown(statements));
+    return trend;
   }
 };
 
-TEST_F(TrendGui, ThePlainCodesAndNamesStayInSightWhileTheMonthsScroll) {
-  ExpectCodesAndNamesInSightAtDecember(Book::Plain);
-}
+class TrendBookGui : public TrendGui, public ::testing::WithParamInterface<Book> {};
 
-TEST_F(TrendGui, TheTaxedCodesAndNamesStayInSightWhileTheMonthsScroll) {
-  ExpectCodesAndNamesInSightAtDecember(Book::Taxed);
-}
-
-TEST_F(TrendGui, ThePlainTableFromTheStatementsMenuQuarterByQuarter) {
-  SaveBook(Book::Plain);
-  app.screen<Form17>().Show();
-  Click(app.screen<Form17>(), "Command1");
-  auto& menu = app.screen<Form13>();
-  Click(menu, "Command3");  // 試　算　表
-  auto& statements = app.screen<Form9>();
-  ASSERT_TRUE(Shown(statements));
-  Click(statements, "Command3");  // 月次推移損益計算書
-  auto& trend = app.screen<Form8>();
-  ASSERT_TRUE(Shown(trend));
-  EXPECT_FALSE(Shown(statements));
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 1, 2), QString());
-
+// Scrolled to December, each line still shows its code and its name at the
+// left of the table.
+TEST_P(TrendBookGui, TheCodesAndNamesStayInSightWhileTheMonthsScroll) {
+  SaveBook(GetParam());
+  Form& trend = OpenTrend(GetParam());
   PressTheFourQuarters(trend);
-
-  EXPECT_TRUE(desktop.messages.empty());
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 1, 2), QStringLiteral("108,000"));   // January
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 7, 5), QStringLiteral("54000"));     // April
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 1, 8), QStringLiteral("108000"));    // July
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 7, 11), QStringLiteral("-10800"));   // October
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 21, 11), QStringLiteral("10,800"));
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 21, 13), QStringLiteral("0"));       // December
-
-  Click(trend, "Command3");  // メニュー
-  EXPECT_TRUE(Shown(menu));
-  EXPECT_FALSE(Shown(trend));
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 0, 0), QString());
-}
-
-TEST_F(TrendGui, TheTaxedTableFromTheStatementsMenuQuarterByQuarter) {
-  SaveBook(Book::Taxed);
-  app.screen<Form17>().Show();
-  Click(app.screen<Form17>(), "Command2");
-  auto& menu = app.screen<Form19>();
-  Click(menu, "Command4");  // 試　算　表
-  auto& statements = app.screen<Form26>();
-  ASSERT_TRUE(Shown(statements));
-  Click(statements, "Command3");  // 月次推移損益計算書
-  auto& trend = app.screen<Form31>();
-  ASSERT_TRUE(Shown(trend));
-
-  PressTheFourQuarters(trend);
-
-  EXPECT_TRUE(desktop.messages.empty());
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 1, 3), QStringLiteral("100,000"));   // January
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 7, 6), QStringLiteral("50,000"));    // April
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 1, 9), QStringLiteral("100,000"));   // July
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 7, 12), QStringLiteral("-10,000"));  // October
-
-  // The close box leads back to the book's menu with the table emptied.
-  ASSERT_NE(WindowOf(trend), nullptr);
-  WindowOf(trend)->close();
   Settle();
-  EXPECT_TRUE(Shown(menu));
-  EXPECT_FALSE(Shown(trend));
-  EXPECT_EQ(Cell(trend, "MSFlexGrid1", 1, 3), QString());
+  auto* grid = Find<QTableView>(trend, "MSFlexGrid1");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the months fit; nothing scrolls";
+
+  grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+  Settle();
+  const int line = 7;  // 修繕費
+  const int december = grid->model()->columnCount() - 3;
+  const int y =
+      grid->viewport()->y() + grid->visualRect(grid->model()->index(line, 0)).center().y();
+  const int left = grid->viewport()->x();
+  const QModelIndex code = CellSeenAt(*grid, QPoint(left + 4, y));
+  EXPECT_EQ(code.row(), line);
+  EXPECT_EQ(code.column(), 0);
+  const QModelIndex name = CellSeenAt(*grid, QPoint(left + grid->columnWidth(0) + 4, y));
+  EXPECT_EQ(name.column(), 1);
+  EXPECT_EQ(name.data().toString(), QStringLiteral("修繕費"));
+  EXPECT_GE(grid->visualRect(grid->model()->index(line, december)).left(),
+            grid->columnWidth(0) + grid->columnWidth(1))
+      << "December stands under the codes and names";
 }
+
+INSTANTIATE_TEST_SUITE_P(Books, TrendBookGui, kBothBooks, BookName);
+
+// How a table is left: by its "メニュー" or by its close box; either way the
+// book's menu comes back and the table is emptied.
+enum class Leaving { MenuButton, CloseBox };
+
+struct QuarterCase {
+  Book book;
+  // The cells the four quarters fill: (row, column, text).
+  std::vector<std::tuple<int, int, const char*>> cells;
+  Leaving leaving;
+  int emptiedRow;  // a row, and column, the leaving empties
+  int emptiedCol;
+};
+
+class TrendQuarters : public TrendGui, public ::testing::WithParamInterface<QuarterCase> {};
+
+TEST_P(TrendQuarters, FillTheTableFromTheStatementsMenuQuarterByQuarter) {
+  const QuarterCase& c = GetParam();
+  SaveBook(c.book);
+  Form& trend = OpenTrend(c.book);
+  const auto& [firstRow, firstCol, firstText] = c.cells.front();
+  EXPECT_EQ(Cell(trend, "MSFlexGrid1", firstRow, firstCol), QString());
+
+  PressTheFourQuarters(trend);
+
+  EXPECT_TRUE(desktop.messages.empty());
+  for (const auto& [row, col, text] : c.cells) {
+    EXPECT_EQ(Cell(trend, "MSFlexGrid1", row, col), QString::fromUtf8(text))
+        << "row " << row << ", column " << col;
+  }
+
+  if (c.leaving == Leaving::MenuButton) {
+    Click(trend, "Command3");  // メニュー
+  } else {
+    ASSERT_NE(WindowOf(trend), nullptr);
+    WindowOf(trend)->close();
+    Settle();
+  }
+  EXPECT_TRUE(Shown(WindowsOf(c.book).menu(app)));
+  EXPECT_FALSE(Shown(trend));
+  EXPECT_EQ(Cell(trend, "MSFlexGrid1", c.emptiedRow, c.emptiedCol), QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, TrendQuarters,
+    ::testing::Values(
+        // The plain table writes a later quarter's first month bare.
+        QuarterCase{Book::Plain,
+                    {{1, 2, "108,000"},   // January
+                     {7, 5, "54000"},     // April
+                     {1, 8, "108000"},    // July
+                     {7, 11, "-10800"},   // October
+                     {21, 11, "10,800"},
+                     {21, 13, "0"}},      // December
+                    Leaving::MenuButton, 0, 0},
+        // The taxed one shows the amounts net of tax.
+        QuarterCase{Book::Taxed,
+                    {{1, 3, "100,000"},    // January
+                     {7, 6, "50,000"},     // April
+                     {1, 9, "100,000"},    // July
+                     {7, 12, "-10,000"}},  // October
+                    Leaving::CloseBox, 1, 3}),
+    [](const auto& test) { return std::string(BookNameOf(test.param.book)); });
 
 }  // namespace
 }  // namespace ledgerdesk::testing

@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,7 @@
 #include "shell/form19.h"
 #include "shell/form34.h"
 #include "shell/form36.h"
+#include "support/both_books.h"
 #include "support/data_folder.h"
 #include "support/widget_queries.h"
 
@@ -35,17 +39,53 @@ std::vector<std::string> Names(const std::vector<Form*>& screens) {
 
 using testing::Shown;
 
+class StartUp : public testing::AppTest {
+ protected:
+  Form17& edition() {
+    Form17& form = app.screen<Form17>();
+    form.Show();
+    return form;
+  }
+};
+
+// What the edition screen's "OK" of a book fills, as a test reads it.
+struct BookOpening {
+  Book book;
+  void (Form17::*ok)();
+  std::function<Grid&(App&)> plAccounts;
+  std::function<Grid&(App&)> openingBalances;
+  std::function<TextBox&(App&)> name;
+  std::function<std::vector<Label*>(App&)> numbers;  // the labels that show the entry number
+  std::function<TextBox*(App&)> rate;                // nullptr where the book keeps no rate
+};
+
+const BookOpening& OpeningOf(Book book) {
+  static const BookOpening plain{
+      Book::Plain,
+      &Form17::Command1_Click,
+      [](App& a) -> Grid& { return a.screen<Form7>().MSFlexGrid1; },
+      [](App& a) -> Grid& { return a.screen<Form6>().MSFlexGrid1; },
+      [](App& a) -> TextBox& { return a.screen<Form4>().Text1; },
+      [](App& a) { return std::vector<Label*>{&a.screen<form2>().Label12, &a.screen<form2>().Label13}; },
+      [](App&) -> TextBox* { return nullptr; }};
+  static const BookOpening taxed{
+      Book::Taxed,
+      &Form17::Command2_Click,
+      [](App& a) -> Grid& { return a.screen<Form21>().MSFlexGrid1; },
+      [](App& a) -> Grid& { return a.screen<Form20>().MSFlexGrid1; },
+      [](App& a) -> TextBox& { return a.screen<Form18>().Text1; },
+      [](App& a) { return std::vector<Label*>{&a.screen<Form24>().Label15}; },
+      [](App& a) -> TextBox* { return &a.screen<Form19>().Text1; }};
+  return book == Book::Plain ? plain : taxed;
+}
+
 // The same book opened on an empty data folder: every table at the
 // defaults its screen's load writes.
 class Reference {
  public:
   explicit Reference(Book book) {
     app.screen<Form17>().Show();
-    if (book == Book::Plain) {
-      app.screen<Form17>().Command1_Click();
-    } else {
-      app.screen<Form17>().Command2_Click();
-    }
+    (app.screen<Form17>().*OpeningOf(book).ok)();
   }
   DataFolder data;
   TestDesktop desktop{data.Root()};
@@ -61,113 +101,155 @@ void ExpectRowsAsReference(const Grid& grid, const Grid& reference, int firstRow
   }
 }
 
-class StartUp : public testing::AppTest {
- protected:
-  Form17& edition() {
-    Form17& form = app.screen<Form17>();
-    form.Show();
-    return form;
-  }
+// A cell the test expects: its row, column and text.
+struct ExpectedCell {
+  int row;
+  int col;
+  const char* text;
 };
 
-// --- plain book -------------------------------------------------------------
+// --- a book opened ----------------------------------------------------------
 
-TEST_F(StartUp, PlainCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
-  edition().Command1.Click();
-  EXPECT_EQ(Names(app.Screens()),
-            (std::vector<std::string>{"Form17", "Form13", "form7", "Form6", "form4", "form2"}));
-  EXPECT_EQ(Shown(app), std::vector<std::string>{"Form13"});
-  EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Plain);
+struct ScreensCase {
+  Book book;
+  std::vector<std::string> created;  // in order
+  std::string menu;
+};
+
+class StartUpScreens : public StartUp, public ::testing::WithParamInterface<ScreensCase> {};
+
+TEST_P(StartUpScreens, CreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
+  const ScreensCase& c = GetParam();
+  (edition().*OpeningOf(c.book).ok)();
+  EXPECT_EQ(Names(app.Screens()), c.created);
+  EXPECT_EQ(Shown(app), std::vector<std::string>{c.menu});
+  EXPECT_EQ(app.existing<Form17>()->OpenBook(), c.book);
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
-TEST_F(StartUp, TaxedCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
-  edition().Command2.Click();
-  EXPECT_EQ(Names(app.Screens()),
-            (std::vector<std::string>{"Form17", "Form19", "Form21", "Form20", "Form18", "Form24"}));
-  EXPECT_EQ(Shown(app), std::vector<std::string>{"Form19"});
-  EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Taxed);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Books, StartUpScreens,
+    ::testing::Values(
+        ScreensCase{Book::Plain, {"Form17", "Form13", "form7", "Form6", "form4", "form2"}, "Form13"},
+        ScreensCase{Book::Taxed, {"Form17", "Form19", "Form21", "Form20", "Form18", "Form24"},
+                    "Form19"}),
+    [](const auto& test) { return std::string(testing::BookNameOf(test.param.book)); });
 
-TEST_F(StartUp, PlainPastesShortFilesOverTheDefaults) {
-  data.Write("data03p.txt", CrLfLines({"700\t家賃収入", "710"}));
-  data.Write("data03b.txt", CrLfLines({"100\t現　金\t5,000\t400\t借入金"}));
-  data.Write("data03aa.txt", CrLfLines({"青色 申告  太郎", "二行目"}));
-  data.Write("data03no.txt", CrLfLines({" 12", "99"}));
-  edition().Command1.Click();
-  const Reference fresh(Book::Plain);
+// Each of the book's files is pasted over its screen's defaults: a short line
+// leaves the cells it lacks, a short file the rows it lacks, as the defaults
+// have them.
+struct ShortFilesCase {
+  Book book;
+  std::vector<std::pair<std::string, std::string>> files;  // name, text
+  std::vector<ExpectedCell> plCells;
+  ExpectedCell plLacked;  // a profit-and-loss cell the line lacks (its text unused)
+  std::vector<ExpectedCell> openingCells;
+  ExpectedCell openingLacked;
+  std::string name;
+  std::string number;
+  std::optional<std::string> rate;
+};
 
-  const Grid& pl = app.screen<Form7>().MSFlexGrid1;
-  const Grid& plDefaults = fresh.app.existing<Form7>()->MSFlexGrid1;
-  EXPECT_EQ(pl.TextMatrix(1, 1), "家賃収入");
-  EXPECT_EQ(pl.TextMatrix(2, 0), "710");
-  EXPECT_EQ(pl.TextMatrix(2, 1), plDefaults.TextMatrix(2, 1));  // cell the line lacks
-  EXPECT_FALSE(plDefaults.TextMatrix(2, 1).empty());
+class StartUpShortFiles : public StartUp, public ::testing::WithParamInterface<ShortFilesCase> {};
+
+TEST_P(StartUpShortFiles, ArePastedOverTheDefaults) {
+  const ShortFilesCase& c = GetParam();
+  const BookOpening& opening = OpeningOf(c.book);
+  for (const auto& [name, text] : c.files) data.Write(name, text);
+  (edition().*opening.ok)();
+  Reference fresh(c.book);
+
+  const Grid& pl = opening.plAccounts(app);
+  const Grid& plDefaults = opening.plAccounts(fresh.app);
+  for (const ExpectedCell& cell : c.plCells) {
+    EXPECT_EQ(pl.TextMatrix(cell.row, cell.col), cell.text) << cell.row << ", " << cell.col;
+  }
+  const auto [plRow, plCol, plUnused] = c.plLacked;
+  EXPECT_EQ(pl.TextMatrix(plRow, plCol), plDefaults.TextMatrix(plRow, plCol));
+  EXPECT_FALSE(plDefaults.TextMatrix(plRow, plCol).empty());
   ExpectRowsAsReference(pl, plDefaults, 3);
   EXPECT_EQ(pl.Row(), 1);
   EXPECT_EQ(pl.Col(), 0);
 
-  const Grid& bs = app.screen<Form6>().MSFlexGrid1;
-  const Grid& bsDefaults = fresh.app.existing<Form6>()->MSFlexGrid1;
-  EXPECT_EQ(bs.TextMatrix(1, 2), "5,000");
-  EXPECT_EQ(bs.TextMatrix(1, 4), "借入金");
-  EXPECT_EQ(bs.TextMatrix(1, 5), bsDefaults.TextMatrix(1, 5));
-  ExpectRowsAsReference(bs, bsDefaults, 2);
-
-  EXPECT_EQ(app.screen<Form4>().Text1.Text(), "青色 申告  太郎");
-  EXPECT_EQ(app.screen<form2>().Label12.Caption(), " 12");
-  EXPECT_EQ(app.screen<form2>().Label13.Caption(), " 12");
-}
-
-TEST_F(StartUp, TaxedPastesShortFilesOverTheDefaultsAndReadsTheRate) {
-  data.Write("data03p2.txt", CrLfLines({"700\t賃貸料\t非課税\t", "710\t礼金"}));
-  data.Write("data03b2.txt", CrLfLines({"100\t現　金\t不課税\t1,000"}));
-  data.Write("data03aa.txt", CrLfLines({"青色 花子"}));
-  data.Write("data03no2.txt", CrLfLines({" 3"}));
-  data.Write("data03zei.txt", CrLfLines({" 8 %", "10"}));
-  edition().Command2.Click();
-  const Reference fresh(Book::Taxed);
-
-  const Grid& pl = app.screen<Form21>().MSFlexGrid1;
-  const Grid& plDefaults = fresh.app.existing<Form21>()->MSFlexGrid1;
-  EXPECT_EQ(pl.TextMatrix(1, 2), "非課税");
-  EXPECT_EQ(pl.TextMatrix(2, 1), "礼金");
-  EXPECT_EQ(pl.TextMatrix(2, 2), plDefaults.TextMatrix(2, 2));
-  EXPECT_FALSE(plDefaults.TextMatrix(2, 2).empty());
-  ExpectRowsAsReference(pl, plDefaults, 3);
-
-  const Grid& bs = app.screen<Form20>().MSFlexGrid1;
-  const Grid& bsDefaults = fresh.app.existing<Form20>()->MSFlexGrid1;
-  EXPECT_EQ(bs.TextMatrix(1, 3), "1,000");
-  EXPECT_EQ(bs.TextMatrix(1, 4), bsDefaults.TextMatrix(1, 4));
-  ExpectRowsAsReference(bs, bsDefaults, 2);
-
-  EXPECT_EQ(app.screen<Form18>().Text1.Text(), "青色 花子");
-  EXPECT_EQ(app.screen<Form24>().Label15.Caption(), " 3");
-  EXPECT_EQ(app.screen<Form19>().Text1.Text(), " 8 %");
-}
-
-TEST_F(StartUp, EmptyAndMissingFilesKeepEveryDefault) {
-  for (const char* name : {"data03p.txt", "data03b.txt", "data03aa.txt", "data03no.txt"}) {
-    data.WriteBytes(name, "");
+  const Grid& bs = opening.openingBalances(app);
+  const Grid& bsDefaults = opening.openingBalances(fresh.app);
+  for (const ExpectedCell& cell : c.openingCells) {
+    EXPECT_EQ(bs.TextMatrix(cell.row, cell.col), cell.text) << cell.row << ", " << cell.col;
   }
-  edition().Command1.Click();
-  edition().Command2.Click();  // the taxed book's files are missing
-  const Reference plain(Book::Plain);
-  const Reference taxed(Book::Taxed);
-  ExpectRowsAsReference(app.screen<Form7>().MSFlexGrid1, plain.app.existing<Form7>()->MSFlexGrid1, 0);
-  ExpectRowsAsReference(app.screen<Form6>().MSFlexGrid1, plain.app.existing<Form6>()->MSFlexGrid1, 0);
-  ExpectRowsAsReference(app.screen<Form21>().MSFlexGrid1,
-                        taxed.app.existing<Form21>()->MSFlexGrid1, 0);
-  ExpectRowsAsReference(app.screen<Form20>().MSFlexGrid1,
-                        taxed.app.existing<Form20>()->MSFlexGrid1, 0);
-  EXPECT_EQ(app.screen<Form4>().Text1.Text(), "");
-  EXPECT_EQ(app.screen<Form18>().Text1.Text(), "");
-  EXPECT_EQ(app.screen<Form19>().Text1.Text(), "");
-  EXPECT_EQ(app.screen<form2>().Label12.Caption(), "1");
-  EXPECT_EQ(app.screen<Form24>().Label15.Caption(), "1");
+  const auto [bsRow, bsCol, bsUnused] = c.openingLacked;
+  EXPECT_EQ(bs.TextMatrix(bsRow, bsCol), bsDefaults.TextMatrix(bsRow, bsCol));
+  ExpectRowsAsReference(bs, bsDefaults, 2);
+
+  EXPECT_EQ(opening.name(app).Text(), c.name);
+  for (const Label* number : opening.numbers(app)) EXPECT_EQ(number->Caption(), c.number);
+  if (c.rate) {
+    ASSERT_NE(opening.rate(app), nullptr);
+    EXPECT_EQ(opening.rate(app)->Text(), *c.rate);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, StartUpShortFiles,
+    ::testing::Values(
+        ShortFilesCase{Book::Plain,
+                       {{"data03p.txt", CrLfLines({"700\t家賃収入", "710"})},
+                        {"data03b.txt", CrLfLines({"100\t現　金\t5,000\t400\t借入金"})},
+                        {"data03aa.txt", CrLfLines({"青色 申告  太郎", "二行目"})},
+                        {"data03no.txt", CrLfLines({" 12", "99"})}},
+                       {{1, 1, "家賃収入"}, {2, 0, "710"}},
+                       {2, 1, ""},
+                       {{1, 2, "5,000"}, {1, 4, "借入金"}},
+                       {1, 5, ""},
+                       "青色 申告  太郎",
+                       " 12",
+                       std::nullopt},
+        // The taxed book reads the rate too.
+        ShortFilesCase{Book::Taxed,
+                       {{"data03p2.txt", CrLfLines({"700\t賃貸料\t非課税\t", "710\t礼金"})},
+                        {"data03b2.txt", CrLfLines({"100\t現　金\t不課税\t1,000"})},
+                        {"data03aa.txt", CrLfLines({"青色 花子"})},
+                        {"data03no2.txt", CrLfLines({" 3"})},
+                        {"data03zei.txt", CrLfLines({" 8 %", "10"})}},
+                       {{1, 2, "非課税"}, {2, 1, "礼金"}},
+                       {2, 2, ""},
+                       {{1, 3, "1,000"}},
+                       {1, 4, ""},
+                       "青色 花子",
+                       " 3",
+                       " 8 %"}),
+    [](const auto& test) { return std::string(testing::BookNameOf(test.param.book)); });
+
+// Every file of both books empty, or missing: every default stays.
+class StartUpNoFiles : public StartUp, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StartUpNoFiles, KeepEveryDefault) {
+  const bool empty = GetParam();
+  if (empty) {
+    for (const char* name : {"data03p.txt", "data03b.txt", "data03aa.txt", "data03no.txt",
+                             "data03p2.txt", "data03b2.txt", "data03no2.txt", "data03zei.txt"}) {
+      data.WriteBytes(name, "");
+    }
+  }
+  for (Book book : {Book::Plain, Book::Taxed}) {
+    SCOPED_TRACE(testing::BookNameOf(book));
+    const BookOpening& opening = OpeningOf(book);
+    (edition().*opening.ok)();
+    Reference fresh(book);
+    ExpectRowsAsReference(opening.plAccounts(app), opening.plAccounts(fresh.app), 0);
+    ExpectRowsAsReference(opening.openingBalances(app), opening.openingBalances(fresh.app), 0);
+    EXPECT_EQ(opening.name(app).Text(), "");
+    for (const Label* number : opening.numbers(app)) EXPECT_EQ(number->Caption(), "1");
+    if (TextBox* rate = opening.rate(app)) {
+      EXPECT_EQ(rate->Text(), "");
+    }
+  }
   EXPECT_TRUE(desktop.Messages().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, StartUpNoFiles, ::testing::Values(true, false),
+                         [](const auto& test) {
+                           return std::string(test.param ? "Empty" : "Missing");
+                         });
 
 struct VoucherNoCase {
   const char* name;
@@ -183,11 +265,12 @@ TEST_P(StoredVoucherNo, ShowsInBothBooksAsStored) {
     data.WriteBytes("data03no.txt", c.bytes);
     data.WriteBytes("data03no2.txt", c.bytes);
   }
-  edition().Command1.Click();
-  edition().Command2.Click();
-  EXPECT_EQ(app.screen<form2>().Label12.Caption(), c.shown);
-  EXPECT_EQ(app.screen<form2>().Label13.Caption(), c.shown);
-  EXPECT_EQ(app.screen<Form24>().Label15.Caption(), c.shown);
+  for (Book book : {Book::Plain, Book::Taxed}) {
+    (edition().*OpeningOf(book).ok)();
+    for (const Label* number : OpeningOf(book).numbers(app)) {
+      EXPECT_EQ(number->Caption(), c.shown) << number->Name();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -218,60 +301,85 @@ TEST_F(StartUp, WritesNoFile) {
   EXPECT_EQ(data.Read("data03p.txt"), CrLfLines({"700\t賃貸料"}));
 }
 
-TEST_F(StartUp, AnOKAgainPastesTheFilesOverTheOpenBookWithoutLoadingScreensAgain) {
-  data.Write("data03p.txt", CrLfLines({"700\t賃貸料A"}));
-  data.Write("data03no.txt", CrLfLines({"5"}));
-  edition().Command1.Click();
-  Grid& pl = app.screen<Form7>().MSFlexGrid1;
+// A second "OK" of the open book pastes its files over it again, without
+// loading its screens again: edits the files hold are overwritten, edits of
+// rows the files lack stay. A rate or name typed but not confirmed with its
+// "OK" is used by nothing: the boxes show the stored ones again. Nothing is
+// written.
+struct AgainCase {
+  Book book;
+  std::vector<std::pair<std::string, std::string>> files;  // name, text
+  int rowTheFileLacks;
+  // Back to the edition screen through an information page opened before
+  // the choice (which is the one screen made anew).
+  std::function<void(App&)> throughAPage;
+  std::string name;
+  std::string number;
+  std::optional<std::string> rate;
+  std::string menu;
+};
+
+class StartUpAgain : public StartUp, public ::testing::WithParamInterface<AgainCase> {};
+
+TEST_P(StartUpAgain, PastesTheFilesOverTheOpenBookWithoutLoadingScreensAgain) {
+  const AgainCase& c = GetParam();
+  const BookOpening& opening = OpeningOf(c.book);
+  for (const auto& [name, text] : c.files) data.Write(name, text);
+  (edition().*opening.ok)();
+  Grid& pl = opening.plAccounts(app);
   pl.setTextMatrix(1, 1, "unsaved edit");
-  pl.setTextMatrix(3, 1, "kept edit");
-  app.screen<Form4>().Text1.setText("typed name");
-  app.screen<form2>().Label12.setCaption("9");
+  pl.setTextMatrix(c.rowTheFileLacks, 1, "kept edit");
+  opening.name(app).setText("typed name");
+  for (Label* number : opening.numbers(app)) number->setCaption("9");
+  if (TextBox* rate = opening.rate(app)) rate->setText("10");  // typed, never confirmed
   const std::size_t screens = app.Screens().size();
 
-  // Back through an information page opened before the choice.
-  app.screen<Form36>().Show();
-  app.screen<Form36>().Command2.Click();
-  edition().Command1.Click();
+  c.throughAPage(app);
+  (edition().*opening.ok)();
 
-  EXPECT_EQ(app.Screens().size(), screens + 1);  // Form36 alone is new
+  EXPECT_EQ(app.Screens().size(), screens + 1);
   EXPECT_EQ(pl.TextMatrix(1, 1), "賃貸料A");
-  EXPECT_EQ(pl.TextMatrix(3, 1), "kept edit");
-  EXPECT_EQ(app.screen<Form4>().Text1.Text(), "");
-  EXPECT_EQ(app.screen<form2>().Label12.Caption(), "5");
-  EXPECT_EQ(Shown(app), std::vector<std::string>{"Form13"});
+  EXPECT_EQ(pl.TextMatrix(c.rowTheFileLacks, 1), "kept edit");
+  EXPECT_EQ(opening.name(app).Text(), c.name);
+  for (const Label* number : opening.numbers(app)) EXPECT_EQ(number->Caption(), c.number);
+  if (c.rate) {
+    ASSERT_NE(opening.rate(app), nullptr);
+    EXPECT_EQ(opening.rate(app)->Text(), *c.rate);
+  }
+  for (const auto& [name, text] : c.files) EXPECT_EQ(data.Read(name), text) << name;
+  EXPECT_EQ(Shown(app), std::vector<std::string>{c.menu});
 }
 
-// A rate typed but not confirmed with its "OK" is used by nothing: the next
-// opening of the taxed book shows the stored rate again.
-TEST_F(StartUp, TheTaxedOKAgainOverwritesTheBoxesAndLabelFromTheirFiles) {
-  data.Write("data03p2.txt", CrLfLines({"700\t賃貸料A\t課税\t"}));
-  data.Write("data03aa.txt", CrLfLines({"青色 花子"}));
-  data.Write("data03no2.txt", CrLfLines({"7"}));
-  data.Write("data03zei.txt", CrLfLines({"8"}));
-  edition().Command2.Click();
-  Grid& pl = app.screen<Form21>().MSFlexGrid1;
-  pl.setTextMatrix(1, 1, "unsaved edit");
-  pl.setTextMatrix(2, 1, "kept edit");
-  app.screen<Form18>().Text1.setText("typed name");
-  app.screen<Form24>().Label15.setCaption("12");
-  app.screen<Form19>().Text1.setText("10");  // typed, never confirmed
-  const std::size_t screens = app.Screens().size();
-
-  // Back through an information page opened before the choice.
-  app.screen<Form34>().Show();
-  app.screen<Form34>().Command1.Click();
-  edition().Command2.Click();
-
-  EXPECT_EQ(app.Screens().size(), screens + 1);  // Form34 alone is new
-  EXPECT_EQ(pl.TextMatrix(1, 1), "賃貸料A");
-  EXPECT_EQ(pl.TextMatrix(2, 1), "kept edit");
-  EXPECT_EQ(app.screen<Form18>().Text1.Text(), "青色 花子");
-  EXPECT_EQ(app.screen<Form24>().Label15.Caption(), "7");
-  EXPECT_EQ(app.screen<Form19>().Text1.Text(), "8");
-  EXPECT_EQ(data.Bytes("data03zei.txt"), "8\r\n");
-  EXPECT_EQ(Shown(app), std::vector<std::string>{"Form19"});
-}
+INSTANTIATE_TEST_SUITE_P(
+    Books, StartUpAgain,
+    ::testing::Values(
+        AgainCase{Book::Plain,
+                  {{"data03p.txt", CrLfLines({"700\t賃貸料A"})},
+                   {"data03no.txt", CrLfLines({"5"})}},
+                  3,
+                  [](App& a) {
+                    a.screen<Form36>().Show();
+                    a.screen<Form36>().Command2.Click();
+                  },
+                  "",
+                  "5",
+                  std::nullopt,
+                  "Form13"},
+        AgainCase{Book::Taxed,
+                  {{"data03p2.txt", CrLfLines({"700\t賃貸料A\t課税\t"})},
+                   {"data03aa.txt", CrLfLines({"青色 花子"})},
+                   {"data03no2.txt", CrLfLines({"7"})},
+                   {"data03zei.txt", CrLfLines({"8"})}},
+                  2,
+                  [](App& a) {
+                    a.screen<Form34>().Show();
+                    a.screen<Form34>().Command1.Click();
+                  },
+                  "青色 花子",
+                  "7",
+                  "8",
+                  "Form19"}),
+    [](const auto& test) { return std::string(testing::BookNameOf(test.param.book)); });
 
 TEST_F(StartUp, TheOtherOKOpensTheOtherBookBesideTheFirst) {
   edition().Command1.Click();

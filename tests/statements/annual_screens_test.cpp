@@ -1,4 +1,7 @@
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +13,8 @@
 #include "statements/annual/form11.h"
 #include "statements/annual/form27.h"
 #include "statements/annual/form28.h"
+#include "statements/statement_parts.h"
+#include "support/both_books.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {
@@ -35,45 +40,110 @@ std::vector<std::string> Items(const ListBox& list) {
 
 class AnnualScreens : public testing::AppTest {};
 
-TEST_F(AnnualScreens, ProfitAndLossScreensAreLaidOutOnCreation) {
-  const Form10& plain = app.screen<Form10>();
-  EXPECT_EQ(plain.Caption(), "Form10");
-  EXPECT_EQ(Row(plain.MSFlexGrid1, 0), (std::vector<std::string>{"コード", "科目", "金額"}));
-  EXPECT_EQ(Widths(plain.MSFlexGrid1), (std::vector<int>{700, 3720, 1500}));
-  EXPECT_EQ(plain.MSFlexGrid1.Rows(), 25);
-  EXPECT_EQ(Items(plain.List1), (std::vector<std::string>{"650,000", "100,000"}));
-  EXPECT_EQ(plain.List1.ListIndex(), -1);
-  EXPECT_EQ(plain.Command1.Caption(), "Ｏ  Ｋ");
-  EXPECT_EQ(plain.Command2.Caption(), "Ｏ　Ｋ");
-  EXPECT_EQ(plain.Label5.Caption(), "貸借対照表は 　 次ページ");
+// Each book's annual screens, as a test reaches them.
+struct AnnualBook {
+  Book book;
+  std::function<Form&(App&)> pl;
+  std::function<Form&(App&)> sheet;
+  std::function<Form&(App&)> menu;
+  std::function<Grid&(App&)> plGrid;
+  std::function<Grid&(App&)> sheetGrid;
+  std::function<ListBox&(App&)> deductions;
+  std::function<CommandButton&(App&)> plCompute;
+  std::function<CommandButton&(App&)> plNextPage;
+  std::function<const Label&(App&)> nextPageNote;  // where the profit and loss says what follows
+  std::function<CommandButton&(App&)> sheetOk;
+  std::function<CommandButton&(App&)> sheetMenu;
+};
 
-  const Form27& taxed = app.screen<Form27>();
-  EXPECT_EQ(taxed.Caption(), "Form27");
-  EXPECT_EQ(Row(taxed.MSFlexGrid1, 0),
-            (std::vector<std::string>{"コードNO", "勘定科目", "消費税", "金額"}));
-  EXPECT_EQ(Widths(taxed.MSFlexGrid1), (std::vector<int>{700, 3720, 0, 1500}));
-  EXPECT_EQ(Items(taxed.List1), (std::vector<std::string>{"650,000", "100,000"}));
-  EXPECT_EQ(taxed.Label5.Caption(), "貸借対照表は次ページ");
+template <typename PL, typename Sheet, typename Menu>
+AnnualBook AnnualScreensOf(Book book) {
+  return {book,
+          [](App& a) -> Form& { return a.screen<PL>(); },
+          [](App& a) -> Form& { return a.screen<Sheet>(); },
+          [](App& a) -> Form& { return a.screen<Menu>(); },
+          [](App& a) -> Grid& { return a.screen<PL>().MSFlexGrid1; },
+          [](App& a) -> Grid& { return a.screen<Sheet>().MSFlexGrid1; },
+          [](App& a) -> ListBox& { return a.screen<PL>().List1; },
+          [](App& a) -> CommandButton& { return a.screen<PL>().Command1; },
+          [](App& a) -> CommandButton& { return a.screen<PL>().Command2; },
+          [](App& a) -> const Label& { return a.screen<PL>().Label5; },
+          [](App& a) -> CommandButton& { return a.screen<Sheet>().Command1; },
+          [](App& a) -> CommandButton& { return a.screen<Sheet>().Command2; }};
 }
 
-TEST_F(AnnualScreens, BalanceSheetScreensAreLaidOutOnCreation) {
-  const Form11& plain = app.screen<Form11>();
-  EXPECT_EQ(Row(plain.MSFlexGrid1, 0),
-            (std::vector<std::string>{"ＮＯ", "勘定科目", "残高", "ＮＯ", "勘定科目", "残高"}));
-  EXPECT_EQ(Widths(plain.MSFlexGrid1), (std::vector<int>{700, 2640, 1500, 700, 3000, 1500}));
-  EXPECT_EQ(Row(plain.MSFlexGrid1, 1), (std::vector<std::string>{"100", "", "", "", "", ""}));
-  EXPECT_EQ(plain.MSFlexGrid1.TextMatrix(25, 0), "340");
-  EXPECT_EQ(plain.Command1.Caption(), "Ｏ　Ｋ");
-
-  const Form28& taxed = app.screen<Form28>();
-  EXPECT_EQ(Row(taxed.MSFlexGrid1, 0), (std::vector<std::string>{"ｺｰﾄﾞ", "勘定科目", "消費税", "残高",
-                                                                 "ｺｰﾄﾞ", "勘定科目", "消費税", "残高"}));
-  EXPECT_EQ(Widths(taxed.MSFlexGrid1),
-            (std::vector<int>{700, 2640, 0, 1500, 700, 3000, 0, 1500}));
-  EXPECT_EQ(taxed.MSFlexGrid1.TextMatrix(24, 0), "330");
-  EXPECT_EQ(taxed.MSFlexGrid1.TextMatrix(24, 4), "");
-  EXPECT_EQ(taxed.Command1.Caption(), "ＯＫ");
+const AnnualBook& AnnualBookOf(Book book) {
+  static const AnnualBook plain = AnnualScreensOf<Form10, Form11, Form13>(Book::Plain);
+  static const AnnualBook taxed = AnnualScreensOf<Form27, Form28, Form19>(Book::Taxed);
+  return book == Book::Plain ? plain : taxed;
 }
+
+// What a book's annual screens show when they are made.
+struct AnnualLayoutCase {
+  Book book;
+  std::vector<std::string> plHeader;
+  std::vector<int> plWidths;
+  std::string nextPageNote;
+  std::vector<std::string> sheetHeader;
+  std::vector<int> sheetWidths;
+  std::string sheetOk;
+};
+
+class AnnualLayout : public testing::AppTest,
+                     public ::testing::WithParamInterface<AnnualLayoutCase> {};
+
+TEST_P(AnnualLayout, TheProfitAndLossIsLaidOutOnCreation) {
+  const AnnualLayoutCase& c = GetParam();
+  const AnnualBook& screens = AnnualBookOf(c.book);
+  const Form& pl = screens.pl(app);
+  EXPECT_EQ(pl.Caption(), pl.Name());
+  const Grid& grid = screens.plGrid(app);
+  EXPECT_EQ(Row(grid, 0), c.plHeader);
+  EXPECT_EQ(Widths(grid), c.plWidths);
+  EXPECT_EQ(grid.Rows(), 25);
+  EXPECT_EQ(Items(screens.deductions(app)), (std::vector<std::string>{"650,000", "100,000"}));
+  EXPECT_EQ(screens.deductions(app).ListIndex(), -1);
+  EXPECT_EQ(screens.nextPageNote(app).Caption(), c.nextPageNote);
+  // The two "ＯＫ", the figures' and the next page's, told apart by their
+  // blanks.
+  EXPECT_EQ(screens.plCompute(app).Caption(), "Ｏ  Ｋ");
+  EXPECT_EQ(screens.plNextPage(app).Caption(), "Ｏ　Ｋ");
+}
+
+// Both sheets list the codes of their rows from 100 to 340, the totals'.
+TEST_P(AnnualLayout, TheBalanceSheetIsLaidOutOnCreation) {
+  const AnnualLayoutCase& c = GetParam();
+  const AnnualBook& screens = AnnualBookOf(c.book);
+  const Grid& grid = screens.sheetGrid(app);
+  EXPECT_EQ(Row(grid, 0), c.sheetHeader);
+  EXPECT_EQ(Widths(grid), c.sheetWidths);
+  std::vector<std::string> firstRow(static_cast<std::size_t>(grid.Cols()), "");
+  firstRow[0] = "100";
+  EXPECT_EQ(Row(grid, 1), firstRow);
+  EXPECT_EQ(grid.TextMatrix(24, 0), "330");
+  EXPECT_EQ(grid.TextMatrix(25, 0), "340");
+  EXPECT_EQ(grid.TextMatrix(24, StatementPartsOf(c.book).annualBalanceSheet.right.code), "");
+  EXPECT_EQ(screens.sheetOk(app).Caption(), c.sheetOk);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Books, AnnualLayout,
+    ::testing::Values(
+        AnnualLayoutCase{Book::Plain,
+                         {"コード", "科目", "金額"},
+                         {700, 3720, 1500},
+                         "貸借対照表は 　 次ページ",
+                         {"ＮＯ", "勘定科目", "残高", "ＮＯ", "勘定科目", "残高"},
+                         {700, 2640, 1500, 700, 3000, 1500},
+                         "Ｏ　Ｋ"},
+        AnnualLayoutCase{Book::Taxed,
+                         {"コードNO", "勘定科目", "消費税", "金額"},
+                         {700, 3720, 0, 1500},
+                         "貸借対照表は次ページ",
+                         {"ｺｰﾄﾞ", "勘定科目", "消費税", "残高", "ｺｰﾄﾞ", "勘定科目", "消費税", "残高"},
+                         {700, 2640, 0, 1500, 700, 3000, 0, 1500},
+                         "ＯＫ"}),
+    [](const auto& test) { return std::string(testing::BookNameOf(test.param.book)); });
 
 // ---------------------------------------------------------------------------
 // The special deduction on the screens.
@@ -148,48 +218,43 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------
 // Navigation.
 
-TEST_F(AnnualScreens, NextPageShowsTheBalanceSheetAndHandsNothingOver) {
-  auto& plain = app.screen<Form10>();
-  plain.Show();
-  plain.Command2.Click();
-  EXPECT_FALSE(plain.Visible());
-  EXPECT_TRUE(app.screen<Form11>().Visible());
-  EXPECT_EQ(app.screen<Form11>().MSFlexGrid1.TextMatrix(24, 5), "");
+class AnnualNavigation : public testing::AppTest, public ::testing::WithParamInterface<Book> {};
 
-  auto& taxed = app.screen<Form27>();
-  taxed.Show();
-  taxed.Command2.Click();
-  EXPECT_FALSE(taxed.Visible());
-  EXPECT_TRUE(app.screen<Form28>().Visible());
-}
-
-TEST_F(AnnualScreens, BalanceSheetsLeadBackToTheirBookMenu) {
-  auto& plain = app.screen<Form11>();
-  plain.Show();
-  plain.Command2.Click();
-  EXPECT_FALSE(plain.Visible());
-  EXPECT_TRUE(app.screen<Form13>().Visible());
-
-  auto& taxed = app.screen<Form28>();
-  taxed.Show();
-  taxed.Command2.Click();
-  EXPECT_FALSE(taxed.Visible());
-  EXPECT_TRUE(app.screen<Form19>().Visible());
-}
-
-TEST_F(AnnualScreens, SupportButtonsOpenTheSupportCorner) {
-  auto& pl = app.screen<Form10>();
+TEST_P(AnnualNavigation, NextPageShowsTheBalanceSheetAndHandsNothingOver) {
+  const AnnualBook& screens = AnnualBookOf(GetParam());
+  Form& pl = screens.pl(app);
   pl.Show();
-  pl.Command5.Click();
+  screens.plNextPage(app).Click();
   EXPECT_FALSE(pl.Visible());
-  EXPECT_TRUE(app.screen<Form37>().Visible());
+  EXPECT_TRUE(screens.sheet(app).Visible());
+  const AnnualBalanceSheetLayout& layout = StatementPartsOf(GetParam()).annualBalanceSheet;
+  EXPECT_EQ(screens.sheetGrid(app).TextMatrix(24, layout.right.amount), "");
+}
 
-  app.screen<Form37>().Hide();
-  auto& bs = app.screen<Form11>();
-  bs.Show();
-  bs.Command5.Click();
-  EXPECT_FALSE(bs.Visible());
-  EXPECT_TRUE(app.screen<Form37>().Visible());
+TEST_P(AnnualNavigation, TheBalanceSheetLeadsBackToItsBooksMenu) {
+  const AnnualBook& screens = AnnualBookOf(GetParam());
+  Form& sheet = screens.sheet(app);
+  sheet.Show();
+  screens.sheetMenu(app).Click();
+  EXPECT_FALSE(sheet.Visible());
+  EXPECT_TRUE(screens.menu(app).Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, AnnualNavigation, testing::kBothBooks, testing::BookName);
+
+// The plain book's annual statements lead to the support corner (the taxed
+// ones have no such button).
+TEST_F(AnnualScreens, ThePlainSupportButtonsOpenTheSupportCorner) {
+  for (const auto& [screen, support] : std::initializer_list<std::pair<Form*, CommandButton*>>{
+           {&app.screen<Form10>(), &app.screen<Form10>().Command5},
+           {&app.screen<Form11>(), &app.screen<Form11>().Command5}}) {
+    SCOPED_TRACE(screen->Name());
+    app.screen<Form37>().Hide();
+    screen->Show();
+    support->Click();
+    EXPECT_FALSE(screen->Visible());
+    EXPECT_TRUE(app.screen<Form37>().Visible());
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -29,10 +29,11 @@
 #include "statements/annual/form9.h"
 #include "support/data_folder.h"
 #include "support/journal_builder.h"
+#include "support/statement_test.h"
 
 namespace ledgerdesk::testing {
 
-class AnnualStatementTest : public AppTest {
+class AnnualStatementTest : public StatementTest {
  protected:
   Grid& Journal(Book book) {
     return ScreensOf(book).journal(app);
@@ -52,15 +53,6 @@ class AnnualStatementTest : public AppTest {
   int PLAmount(Book book) { return book == Book::Plain ? 2 : 3; }
   int LeftAmount(Book book) { return book == Book::Plain ? 2 : 3; }
   int RightAmount(Book book) { return book == Book::Plain ? 5 : 7; }
-
-  // Writes journal line `row` as the journal screens do.
-  void Post(Book book, int row, const JournalLine& line) {
-    PostLine(Journal(book), book, row, line);
-  }
-  // Writes the lines into rows 1, 2, ...
-  void PostAll(Book book, const std::vector<JournalLine>& lines) {
-    PostLines(Journal(book), book, lines);
-  }
 
   // The account files as the account screens save them when set up fresh.
   void SaveAccountFiles(Book book) {
@@ -82,8 +74,6 @@ class AnnualStatementTest : public AppTest {
         side == kAssets ? OpeningLayout(book).left : OpeningLayout(book).right;
     Opening(book).setTextMatrix(row, columns.amount, amount);
   }
-
-  void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
 
   void PrepareAnnual(Book book) {
     if (book == Book::Plain) {
@@ -113,32 +103,10 @@ class AnnualStatementTest : public AppTest {
   }
 
   // The amount column of lines 1-24 of the profit and loss.
-  std::vector<std::string> PLAmounts(Book book) {
-    std::vector<std::string> amounts;
-    for (int r = 1; r <= 24; ++r) amounts.push_back(PL(book).TextMatrix(r, PLAmount(book)));
-    return amounts;
-  }
+  std::vector<std::string> PLAmounts(Book book) { return ColumnCells(PL(book), PLAmount(book), 1, 24); }
   // A balance column of rows 1-25.
   std::vector<std::string> Balances(Book book, bool left) {
-    std::vector<std::string> amounts;
-    const int col = left ? LeftAmount(book) : RightAmount(book);
-    for (int r = 1; r <= 25; ++r) amounts.push_back(Sheet(book).TextMatrix(r, col));
-    return amounts;
-  }
-
-  // Every cell of a grid, to check that nothing changed.
-  static std::vector<std::string> AllCells(const Grid& grid) {
-    std::vector<std::string> cells;
-    for (int r = 0; r < grid.Rows(); ++r) {
-      for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
-    }
-    return cells;
-  }
-
-  void ExpectOneInputError() {
-    ASSERT_EQ(desktop.Messages().size(), 1u);
-    EXPECT_EQ(desktop.Messages()[0].text, "エラーが発生しました。入力を間違えている可能性があります");
-    EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
+    return ColumnCells(Sheet(book), left ? LeftAmount(book) : RightAmount(book), 1, 25);
   }
 };
 

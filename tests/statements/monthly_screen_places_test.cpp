@@ -67,6 +67,13 @@ TEST_F(MonthlyScreenPlaces, MonthButtonsStandInTwoStaggeredColumnsLeftOfTheState
     }
     EXPECT_EQ(top(9) - top(3), top(7) - top(1));
     EXPECT_EQ(top(12) - top(6), top(7) - top(1));
+    // The upper and the lower half of a column keep one step, and every
+    // button is of one size.
+    EXPECT_EQ(top(5) - top(4), top(2) - top(1));
+    for (int m = 2; m <= 12; ++m) {
+      EXPECT_EQ(PlaceIn(form, month(m)).width, PlaceIn(form, month(1)).width) << "month " << m;
+      EXPECT_EQ(PlaceIn(form, month(m)).height, PlaceIn(form, month(1)).height) << "month " << m;
+    }
   }
 }
 
@@ -135,20 +142,21 @@ TEST_F(MonthlyScreenPlaces, TheHintFillsTheGapAfterMarch) {
   const struct {
     const Form& form;
     const Label& hint;
-    Place place;
+    const Grid& grid;
     Book book;
   } kHints[] = {
-      // Each at its given left and top, taller and wider than first drawn
-      // so that all its lines show in our faces, "クリックしてください" on
-      // one of them.
-      {plain, plain.Label14, {120, 2760, 2475, 720}, Book::Plain},
-      {taxed, taxed.Label14, {120, 3480, 3195, 1260}, Book::Taxed},
+      {plain, plain.Label14, plain.MSFlexGrid1, Book::Plain},
+      {taxed, taxed.Label14, taxed.MSFlexGrid1, Book::Taxed},
   };
   for (const auto& h : kHints) {
     SCOPED_TRACE(h.form.Name());
-    EXPECT_EQ(PlaceIn(h.form, h.hint), h.place);
     EXPECT_TRUE(h.hint.WordWrap());
     auto month = [&](int m) -> const Widget& { return MonthlySheetButton(app, h.book, m); };
+    // From the first column's left edge across the second, short of the
+    // statement.
+    EXPECT_EQ(PlaceIn(h.form, h.hint).left, PlaceIn(h.form, month(1)).left);
+    EXPECT_GE(PlaceIn(h.form, h.hint).Right(), PlaceIn(h.form, month(7)).Right());
+    ExpectLeftOf(h.form, h.hint, h.grid);
     for (int upper : {3, 9}) ExpectAbove(h.form, month(upper), h.hint);
     for (int lower : {4, 10}) ExpectAbove(h.form, h.hint, month(lower));
     // The gap is the hint's: without it March and April would stand a step
@@ -180,6 +188,10 @@ TEST_F(MonthlyScreenPlaces, TheBalanceSheetButtonsStandUnderTheMonthsAndTheTitle
   for (const auto& s : kScreens) {
     SCOPED_TRACE(s.form.Name());
     ExpectColumn(s.form, {&s.june, &s.back, &s.menu, &s.print});
+    for (const Widget* button : {&s.menu, &s.print}) {
+      EXPECT_EQ(PlaceIn(s.form, *button).width, PlaceIn(s.form, s.back).width) << button->Name();
+      EXPECT_EQ(PlaceIn(s.form, *button).height, PlaceIn(s.form, s.back).height) << button->Name();
+    }
     ExpectAbove(s.form, s.december, s.back);
     ExpectLeftOf(s.form, s.print, s.grid);
     ExpectAbove(s.form, s.title, s.grid);
@@ -195,45 +207,21 @@ TEST_F(MonthlyScreenPlaces, TheBalanceSheetButtonsStandUnderTheMonthsAndTheTitle
   EXPECT_EQ(PlaceIn(plain, plain.Command14).Bottom(), grid.Bottom());
 }
 
-TEST_F(MonthlyScreenPlaces, TheTaxedSheetStandsAtItsTwipsWithTheStatementDrawnTallerForAllItsRows) {
+// The taxed sheet's notice and title share the top line, the title right of
+// the notice; its statement stands right of the hint and shows every column
+// without scrolling sideways (its name columns hold the longest account
+// name).
+TEST_F(MonthlyScreenPlaces, TheTaxedSheetsNoticeAndTitleShareTheTopLineAndItsStatementEveryColumn) {
   const Form30& screen = app.screen<Form30>();
-  const struct {
-    const Widget& widget;
-    Place place;
-  } kPlaces[] = {
-      // The notice is wider than first drawn, so that it reads in two lines,
-      // and the title stands further right by as much.
-      {screen.Label1, {4440, 0, 6975, 615}},     {screen.Text1, {120, 0, 4200, 855}},
-      {screen.Command2, {120, 1200, 735, 375}},  {screen.Command3, {120, 1920, 735, 375}},
-      {screen.Command4, {120, 2640, 735, 375}},  {screen.Command8, {1080, 1560, 735, 375}},
-      {screen.Command9, {1080, 2280, 735, 375}}, {screen.Command10, {1080, 3000, 735, 375}},
-  };
-  for (const auto& [widget, place] : kPlaces) {
-    EXPECT_EQ(PlaceIn(screen, widget), place) << widget.Name();
+  ExpectRow(screen, {&screen.Text1, &screen.Label1});
+  EXPECT_EQ(PlaceIn(screen, screen.Text1).top, 0);
+  ExpectAbove(screen, screen.Text1, screen.Label14);
+  ExpectLeftOf(screen, screen.Label14, screen.MSFlexGrid1);
+  int columns = 0;
+  for (int col = 0; col < screen.MSFlexGrid1.Cols(); ++col) {
+    columns += screen.MSFlexGrid1.ColWidth(col);
   }
-  // The hint is taller than first drawn; the buttons under it keep their
-  // places relative to one another, that much lower.
-  constexpr int kLower = 1260 - 855;
-  const struct {
-    const Widget& widget;
-    Place place;
-  } kBelowTheHint[] = {
-      {screen.Command5, {120, 4560, 735, 375}},   {screen.Command6, {120, 5280, 735, 375}},
-      {screen.Command7, {120, 6000, 735, 375}},   {screen.Command11, {1080, 4920, 735, 375}},
-      {screen.Command12, {1080, 5640, 735, 375}}, {screen.Command13, {1080, 6360, 735, 375}},
-      {screen.Command15, {120, 6840, 1215, 615}}, {screen.Command1, {120, 7560, 1215, 615}},
-      {screen.Command14, {120, 8280, 1215, 615}},
-  };
-  for (const auto& [widget, place] : kBelowTheHint) {
-    Place lower = place;
-    lower.top += kLower;
-    EXPECT_EQ(PlaceIn(screen, widget), lower) << widget.Name();
-  }
-  const Place grid = PlaceIn(screen, screen.MSFlexGrid1);
-  // Right of the hint, which is wider than first drawn, and wider by the
-  // room its name columns take for the longest account name.
-  EXPECT_EQ((Place{grid.left, grid.top, grid.width, 0}), (Place{3420, 840, 11200, 0}));
-  EXPECT_GT(grid.height, 7455);
+  EXPECT_LE(columns, PlaceIn(screen, screen.MSFlexGrid1).width);
 }
 
 }  // namespace

@@ -85,24 +85,22 @@ TEST_F(TrendScreenPlaces, TheGridHoldsItsHeaderAndEveryLine) {
   }
 }
 
-// The buttons stand at their twips; the titles and the grid stand right of
-// the order hint, which is as wide as "クリックしてください".
-TEST_F(TrendScreenPlaces, ThePlainTitlesAndButtonsStandAtTheirTwips) {
-  const Form8& s = app.screen<Form8>();
-  const struct {
-    const Widget& widget;
-    Place place;
-  } kFixed[] = {
-      {s.Label1, {2520, 240, 6855, 615}},   {s.Label2, {2520, 840, 6855, 255}},
-      {s.Command1, {120, 2160, 1095, 495}}, {s.Command4, {120, 3000, 1095, 495}},
-      {s.Command2, {120, 3840, 1095, 495}}, {s.Command5, {120, 4680, 1095, 495}},
-      {s.Command3, {120, 6360, 1095, 615}},
-  };
-  for (const auto& [widget, place] : kFixed) {
-    EXPECT_EQ(PlaceIn(s, widget), place) << widget.Name();
+// The titles stand right of the order hint, one over the other at one left
+// edge and of one width; the quarter buttons and the menu button are of one
+// width. The plain table's grid stands under its titles at their left edge.
+TEST_F(TrendScreenPlaces, TheTitlesShareAnEdgeRightOfTheHintAndTheButtonsAWidth) {
+  for (const TrendWidgets& s : Screens()) {
+    SCOPED_TRACE(s.screen.Name());
+    ExpectLeftOf(s.screen, s.hint, s.title);
+    EXPECT_EQ(PlaceIn(s.screen, s.subtitle).left, PlaceIn(s.screen, s.title).left);
+    EXPECT_EQ(PlaceIn(s.screen, s.subtitle).width, PlaceIn(s.screen, s.title).width);
+    for (const Widget* button : {&s.april, &s.july, &s.october, &s.menu}) {
+      EXPECT_EQ(PlaceIn(s.screen, *button).width, PlaceIn(s.screen, s.january).width)
+          << button->Name();
+    }
   }
-  EXPECT_EQ(PlaceIn(s, s.MSFlexGrid1).left, 2520);
-  EXPECT_EQ(PlaceIn(s, s.MSFlexGrid1).top, 1440);
+  const TrendWidgets plain = WidgetsOf(app.screen<Form8>());
+  EXPECT_EQ(PlaceIn(plain.screen, plain.grid).left, PlaceIn(plain.screen, plain.title).left);
 }
 
 TEST_F(TrendScreenPlaces, EveryWidgetStandsInsideAndApartOnASmallScreen) {

@@ -54,10 +54,7 @@ class MonthlyBalanceSheetTest : public AnnualStatementTest {
 
   // A balance column of rows 1-25 of the monthly sheet.
   std::vector<std::string> MonthlyBalances(Book book, bool left) {
-    std::vector<std::string> amounts;
-    const int col = left ? LeftAmount(book) : RightAmount(book);
-    for (int r = 1; r <= 25; ++r) amounts.push_back(MonthlySheet(book).TextMatrix(r, col));
-    return amounts;
+    return ColumnCells(MonthlySheet(book), left ? LeftAmount(book) : RightAmount(book), 1, 25);
   }
   std::string LeftCell(Book book, int row) {
     return MonthlySheet(book).TextMatrix(row, LeftAmount(book));

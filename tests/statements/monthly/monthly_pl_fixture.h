@@ -21,21 +21,11 @@
 #include "statements/monthly/monthly_pl_screen.h"
 #include "support/data_folder.h"
 #include "support/journal_builder.h"
+#include "support/statement_test.h"
 
 namespace ledgerdesk::testing {
 
-using Amounts = std::vector<std::string>;
-
-// Lines 1-24 with `filled` set, every other computed line 1-21 "0" and lines
-// 22-24 empty.
-inline Amounts Lines(std::initializer_list<std::pair<int, const char*>> filled) {
-  Amounts amounts(24, "");
-  for (int line = 1; line <= 21; ++line) amounts[static_cast<std::size_t>(line - 1)] = "0";
-  for (const auto& [line, text] : filled) amounts[static_cast<std::size_t>(line - 1)] = text;
-  return amounts;
-}
-
-class MonthlyPLTest : public AppTest {
+class MonthlyPLTest : public StatementTest {
  protected:
   // The saved account files, the rate "8", and the book's statements menu's
   // monthly button pressed.
@@ -50,17 +40,6 @@ class MonthlyPLTest : public AppTest {
       app.screen<Form26>().Show();
       app.screen<Form26>().Command2.Click();
     }
-  }
-
-  void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
-
-  // Writes journal line `row` as the journal screens do.
-  void Post(Book book, int row, const JournalLine& line) {
-    PostLine(ScreensOf(book).journal(app), book, row, line);
-  }
-  // Writes the lines into rows 1, 2, ...
-  void PostAll(Book book, const std::vector<JournalLine>& lines) {
-    PostLines(ScreensOf(book).journal(app), book, lines);
   }
 
   void PressMonth(Book book, int month) { testing::MonthlyPLButton(app, book, month).Click(); }
@@ -96,34 +75,13 @@ class MonthlyPLTest : public AppTest {
   }
 
   // The amount column of lines 1-24.
-  Amounts AmountsOf(Book book) {
-    Amounts amounts;
-    for (int r = 1; r <= 24; ++r) amounts.push_back(Statement(book).TextMatrix(r, AmountCol(book)));
-    return amounts;
-  }
+  Amounts AmountsOf(Book book) { return ColumnCells(Statement(book), AmountCol(book), 1, 24); }
   // Posts, presses the month and answers the amounts; no message expected.
   Amounts Compute(Book book, int month, const std::vector<JournalLine>& lines) {
     PostAll(book, lines);
     PressMonth(book, month);
     EXPECT_TRUE(desktop.Messages().empty());
     return AmountsOf(book);
-  }
-
-  static std::vector<std::string> AllCells(const Grid& grid) {
-    std::vector<std::string> cells;
-    for (int r = 0; r < grid.Rows(); ++r) {
-      for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
-    }
-    return cells;
-  }
-
-  void ExpectOneInputError() {
-    ExpectOneMessage("エラーが発生しました。入力を間違えている可能性があります");
-  }
-  void ExpectOneMessage(std::string_view text) {
-    ASSERT_EQ(desktop.Messages().size(), 1u);
-    EXPECT_EQ(desktop.Messages()[0].text, text);
-    EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
   }
 };
 

@@ -22,18 +22,14 @@
 #include "support/data_folder.h"
 #include "support/journal_builder.h"
 #include "support/both_books.h"
+#include "support/statement_test.h"
 
 namespace ledgerdesk::testing {
 
-class TrendTest : public AppTest {
+class TrendTest : public StatementTest {
  protected:
-  // Writes the lines into the book's journal grid from row 1 on, as the
-  // journal screens store them.
-  void Post(Book book, const std::vector<JournalLine>& lines) {
-    PostLines(ScreensOf(book).journal(app), book, lines);
-  }
-
-  void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
+  // Writes the lines into the book's journal from row 1 on.
+  void Post(Book book, const std::vector<JournalLine>& lines) { PostAll(book, lines); }
 
   // The saved account file, then the statements menu's month-by-month button.
   void Open(Book book) {
@@ -86,20 +82,6 @@ class TrendTest : public AppTest {
   }
   std::int32_t MonthValue(Book book, int row, int month) {
     return ToInt32(Month(book, row, month));
-  }
-
-  static std::vector<std::string> AllCells(const Grid& grid) {
-    std::vector<std::string> cells;
-    for (int r = 0; r < grid.Rows(); ++r) {
-      for (int c = 0; c < grid.Cols(); ++c) cells.push_back(grid.TextMatrix(r, c));
-    }
-    return cells;
-  }
-
-  void ExpectOneMessage(const std::string& text) {
-    ASSERT_EQ(desktop.Messages().size(), 1u);
-    EXPECT_EQ(desktop.Messages()[0].text, text);
-    EXPECT_EQ(desktop.Messages()[0].title, "ソラミ会計");
   }
 };
 

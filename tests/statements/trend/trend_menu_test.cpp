@@ -15,7 +15,7 @@ class TrendLeaving : public testing::TrendBookTest {
     EXPECT_FALSE(TrendForm(book).Visible());
     const Grid& table = Table(book);
     EXPECT_EQ(table.Rows(), 25);
-    EXPECT_EQ(table.Cols(), book == Book::Plain ? 16 : 17);
+    EXPECT_EQ(static_cast<std::size_t>(table.Cols()), TrendColumnWidths(book).size());
     EXPECT_EQ(AllCells(table), std::vector<std::string>(AllCells(table).size(), ""));
     EXPECT_TRUE(desktop.Messages().empty());
   }

@@ -1,4 +1,4 @@
-#include "books/journal_layout.h"
+#include "books/voucher_no_file.h"
 
 #include <gtest/gtest.h>
 
