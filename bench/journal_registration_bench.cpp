@@ -24,7 +24,7 @@ void BM_RegisterEntry5999(benchmark::State& state) {
   App app(desktop);
   form2& form = app.screen<form2>();
   form.Journal().Load();  // as the menu does: no journal file yet
-  bench::FillJournal(form.MSFlexGrid1, PlainJournal(), 5998);
+  bench::FillJournal(form.MSFlexGrid1.Cells(), PlainJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
     ClearRow(form.MSFlexGrid1, 5999);  // the last press's line, so the number is free again
@@ -49,7 +49,7 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   App app(desktop);
   Form24& form = app.screen<Form24>();
   form.Journal().Load();  // as the menu does: no journal file yet
-  bench::FillJournal(form.MSFlexGrid1, TaxedJournal(), 5998);
+  bench::FillJournal(form.MSFlexGrid1.Cells(), TaxedJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
     ClearRow(form.MSFlexGrid1, 5999);

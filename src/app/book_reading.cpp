@@ -10,7 +10,7 @@ double ReadTaxRate(const App& app) {
 }
 
 AccountChart AccountChartOf(App& app, Book book) {
-  const BookTables& tables = app.tables(book);
+  const BookTables& tables = app.book(book).tables;
   return AccountChart(book, tables.openingBalances, tables.plAccounts);
 }
 

@@ -14,8 +14,6 @@ BookScreens BookScreensOf(const LedgerLayout& ledger) {
   using Journal = typename Screens::Journal;
   return BookScreens{
       .menu = [](App& app) -> Form& { return app.screen<Menu>(); },
-      .journal = [](App& app) -> Grid& { return app.screen<Journal>().MSFlexGrid1; },
-      .journalBook = [](App& app) -> JournalBook& { return app.screen<Journal>().Journal(); },
       .openingBalances = [](App& app) -> Grid& {
         return app.screen<typename Screens::OpeningBalances>().MSFlexGrid1;
       },

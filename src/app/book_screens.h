@@ -10,7 +10,6 @@
 
 namespace ledgerdesk {
 
-class JournalBook;
 class PLAccountsScreen;
 struct LedgerLayout;
 
@@ -19,9 +18,7 @@ struct LedgerLayout;
 // first use as every screen is created; so a caller creates screens in the
 // order it asks for them.
 struct BookScreens {
-  Form& (*menu)(App&);                // the book's main menu
-  Grid& (*journal)(App&);             // the journal screen's grid
-  JournalBook& (*journalBook)(App&);  // the journal screen's journal, for loading
+  Form& (*menu)(App&);  // the book's main menu
   // The account screens, which show the book's tables (App::tables): the
   // opening balance sheet's grid and the profit-and-loss account screen,
   // which also keeps what its table goes back to unstored.

@@ -49,7 +49,8 @@ class form2 : public Screen {
   // Hidden: the next new entry number. Differs from Label12 while a recalled
   // line waits for its correction.
   Label Label13{"Label13", "Label13"};
-  Grid MSFlexGrid1{"MSFlexGrid1", kJournalRows, PartsOf(Book::Plain).journal.Cols()};
+  // The book's journal (BookState::journal).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(Book::Plain).journal};
   CommandButton Command8{"Command8", "有料サポート窓口"};
 
   void Form_Load();

@@ -55,7 +55,8 @@ class Form24 : public Screen {
   CommandButton Command1{"Command1", "画面元帳"};
   CommandButton Command3{"Command3", "メニュー"};
   CommandButton Command5{"Command5", "ヘルプ"};
-  Grid MSFlexGrid1{"MSFlexGrid1", kJournalRows, PartsOf(Book::Taxed).journal.Cols()};
+  // The book's journal (BookState::journal).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(Book::Taxed).journal};
 
   void Form_Load();
   // The book's journal as this screen holds it; the menus load it through

@@ -16,11 +16,11 @@ const LedgerLayout& LedgerScreen::Layout() const {
 }
 
 const CellTable& LedgerScreen::Journal() const {
-  return ScreensOf(book_).journal(app_).Cells();
+  return app_.book(book_).journal;
 }
 
 void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
-  const CellTable& openingBalances = app_.tables(book_).openingBalances;
+  const CellTable& openingBalances = app_.book(book_).tables.openingBalances;
   const AccountChart chart = AccountChartOf(app_, book_);
   const AccountLedgerSources sources{book_,
                                      Journal(),

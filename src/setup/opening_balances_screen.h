@@ -68,7 +68,7 @@ class OpeningBalancesScreen : public AccountScreen {
   CommandButton Command7{"Command7", {}};
   CommandButton Command8{"Command8", {}};
   // The book's OpeningBalanceSheet: rows 1-24 accounts, row 25 totals.
-  Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(*OwnBook()).openingBalances};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(*OwnBook()).tables.openingBalances};
 
   void Form_Load();
 

@@ -50,9 +50,9 @@ void Form17::Open(Book book) {
   openBook_ = book;
   menu.Show();
   const bool opened = ReportingSystemErrors([&] {
-    // Each screen comes into being in the order it is filled.
-    screens.plAccounts(app_).LoadStored();
-    app_.gridFiles().Load(screens.openingBalances(app_), app_.Path(files.openingBalances));
+    BookState& state = app_.book(book);
+    state.LoadPLAccounts(app_.Path(files.plAccounts));
+    state.loads.Load(state.tables.openingBalances, app_.Path(files.openingBalances));
     screens.userName(app_).setText(ReadOneLineFile(app_.Path(files.userName)));
     const std::vector<Label*> voucherNoLabels = screens.voucherNoLabels(app_);
     const std::string voucherNo = ReadVoucherNo(app_.Path(files.voucherNo));

@@ -75,7 +75,7 @@ class StartUp : public testing::AppTest {
 TEST_F(StartUp, PlainCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
   edition().Command1.Click();
   EXPECT_EQ(Names(app.Screens()),
-            (std::vector<std::string>{"Form17", "Form13", "form7", "Form6", "form4", "form2"}));
+            (std::vector<std::string>{"Form17", "Form13", "form4", "form2"}));
   EXPECT_EQ(Shown(app), std::vector<std::string>{"Form13"});
   EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Plain);
   EXPECT_TRUE(desktop.Messages().empty());
@@ -84,7 +84,7 @@ TEST_F(StartUp, PlainCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
 TEST_F(StartUp, TaxedCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
   edition().Command2.Click();
   EXPECT_EQ(Names(app.Screens()),
-            (std::vector<std::string>{"Form17", "Form19", "Form21", "Form20", "Form18", "Form24"}));
+            (std::vector<std::string>{"Form17", "Form19", "Form18", "Form24"}));
   EXPECT_EQ(Shown(app), std::vector<std::string>{"Form19"});
   EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Taxed);
 }
@@ -95,10 +95,10 @@ TEST_F(StartUp, PlainPastesShortFilesOverTheDefaults) {
   data.Write("data03aa.txt", CrLfLines({"青色 申告  太郎", "二行目"}));
   data.Write("data03no.txt", CrLfLines({" 12", "99"}));
   edition().Command1.Click();
-  const Reference fresh(Book::Plain);
+  Reference fresh(Book::Plain);
 
   const Grid& pl = app.screen<Form7>().MSFlexGrid1;
-  const Grid& plDefaults = fresh.app.existing<Form7>()->MSFlexGrid1;
+  const Grid& plDefaults = fresh.app.screen<Form7>().MSFlexGrid1;
   EXPECT_EQ(pl.TextMatrix(1, 1), "家賃収入");
   EXPECT_EQ(pl.TextMatrix(2, 0), "710");
   EXPECT_EQ(pl.TextMatrix(2, 1), plDefaults.TextMatrix(2, 1));  // cell the line lacks
@@ -108,7 +108,7 @@ TEST_F(StartUp, PlainPastesShortFilesOverTheDefaults) {
   EXPECT_EQ(pl.Col(), 0);
 
   const Grid& bs = app.screen<Form6>().MSFlexGrid1;
-  const Grid& bsDefaults = fresh.app.existing<Form6>()->MSFlexGrid1;
+  const Grid& bsDefaults = fresh.app.screen<Form6>().MSFlexGrid1;
   EXPECT_EQ(bs.TextMatrix(1, 2), "5,000");
   EXPECT_EQ(bs.TextMatrix(1, 4), "借入金");
   EXPECT_EQ(bs.TextMatrix(1, 5), bsDefaults.TextMatrix(1, 5));
@@ -126,10 +126,10 @@ TEST_F(StartUp, TaxedPastesShortFilesOverTheDefaultsAndReadsTheRate) {
   data.Write("data03no2.txt", CrLfLines({" 3"}));
   data.Write("data03zei.txt", CrLfLines({" 8 %", "10"}));
   edition().Command2.Click();
-  const Reference fresh(Book::Taxed);
+  Reference fresh(Book::Taxed);
 
   const Grid& pl = app.screen<Form21>().MSFlexGrid1;
-  const Grid& plDefaults = fresh.app.existing<Form21>()->MSFlexGrid1;
+  const Grid& plDefaults = fresh.app.screen<Form21>().MSFlexGrid1;
   EXPECT_EQ(pl.TextMatrix(1, 2), "非課税");
   EXPECT_EQ(pl.TextMatrix(2, 1), "礼金");
   EXPECT_EQ(pl.TextMatrix(2, 2), plDefaults.TextMatrix(2, 2));
@@ -137,7 +137,7 @@ TEST_F(StartUp, TaxedPastesShortFilesOverTheDefaultsAndReadsTheRate) {
   ExpectRowsAsReference(pl, plDefaults, 3);
 
   const Grid& bs = app.screen<Form20>().MSFlexGrid1;
-  const Grid& bsDefaults = fresh.app.existing<Form20>()->MSFlexGrid1;
+  const Grid& bsDefaults = fresh.app.screen<Form20>().MSFlexGrid1;
   EXPECT_EQ(bs.TextMatrix(1, 3), "1,000");
   EXPECT_EQ(bs.TextMatrix(1, 4), bsDefaults.TextMatrix(1, 4));
   ExpectRowsAsReference(bs, bsDefaults, 2);
@@ -153,14 +153,14 @@ TEST_F(StartUp, EmptyAndMissingFilesKeepEveryDefault) {
   }
   edition().Command1.Click();
   edition().Command2.Click();  // the taxed book's files are missing
-  const Reference plain(Book::Plain);
-  const Reference taxed(Book::Taxed);
-  ExpectRowsAsReference(app.screen<Form7>().MSFlexGrid1, plain.app.existing<Form7>()->MSFlexGrid1, 0);
-  ExpectRowsAsReference(app.screen<Form6>().MSFlexGrid1, plain.app.existing<Form6>()->MSFlexGrid1, 0);
+  Reference plain(Book::Plain);
+  Reference taxed(Book::Taxed);
+  ExpectRowsAsReference(app.screen<Form7>().MSFlexGrid1, plain.app.screen<Form7>().MSFlexGrid1, 0);
+  ExpectRowsAsReference(app.screen<Form6>().MSFlexGrid1, plain.app.screen<Form6>().MSFlexGrid1, 0);
   ExpectRowsAsReference(app.screen<Form21>().MSFlexGrid1,
-                        taxed.app.existing<Form21>()->MSFlexGrid1, 0);
+                        taxed.app.screen<Form21>().MSFlexGrid1, 0);
   ExpectRowsAsReference(app.screen<Form20>().MSFlexGrid1,
-                        taxed.app.existing<Form20>()->MSFlexGrid1, 0);
+                        taxed.app.screen<Form20>().MSFlexGrid1, 0);
   EXPECT_EQ(app.screen<Form4>().Text1.Text(), "");
   EXPECT_EQ(app.screen<Form18>().Text1.Text(), "");
   EXPECT_EQ(app.screen<Form19>().Text1.Text(), "");

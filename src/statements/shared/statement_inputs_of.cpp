@@ -18,7 +18,7 @@ StatementInputs GatherBookInputs(App& app, Book book) {
   StatementInputs inputs;
   inputs.book = book;
   if (parts.keepsTax) inputs.taxRate = ReadTaxRate(app);
-  inputs.journal = CurrentJournalView(ScreensOf(book).journal(app).Cells(), parts.journal);
+  inputs.journal = CurrentJournalView(app.book(book).journal, parts.journal);
   return inputs;
 }
 
@@ -61,7 +61,7 @@ StatementInputs GatherBalanceSheetInputs(App& app, Book book, const Grid& sheet,
   StatementInputs inputs = GatherBookInputs(app, book);
   inputs.sheetCodes = BalanceSheetCodes(sheet.Cells(), layout);
   inputs.openingBalances =
-      OpeningBalanceTexts(app.tables(book).openingBalances, PartsOf(book).openingBalances);
+      OpeningBalanceTexts(app.book(book).tables.openingBalances, PartsOf(book).openingBalances);
   return inputs;
 }
 

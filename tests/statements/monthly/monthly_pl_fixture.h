@@ -56,11 +56,11 @@ class MonthlyPLTest : public AppTest {
 
   // Writes journal line `row` as the journal screens do.
   void Post(Book book, int row, const JournalLine& line) {
-    PostLine(ScreensOf(book).journal(app), book, row, line);
+    PostLine(app.book(book).journal, book, row, line);
   }
   // Writes the lines into rows 1, 2, ...
   void PostAll(Book book, const std::vector<JournalLine>& lines) {
-    PostLines(ScreensOf(book).journal(app), book, lines);
+    PostLines(app.book(book).journal, book, lines);
   }
 
   void PressMonth(Book book, int month) { testing::MonthlyPLButton(app, book, month).Click(); }

@@ -162,7 +162,7 @@ TEST_P(MonthlyPL, SidesAndCodesFollowTheWorkedExamples) {
        Lines({{19, "0"}, {20, "12,000"}, {21, "-12,000"}})},
   };
   for (const Case& c : cases) {
-    Grid& journal = ScreensOf(book()).journal(app);
+    CellTable& journal = app.book(book()).journal;
     for (int row = 1; row <= 5; ++row) {
       for (int col = 0; col < journal.Cols(); ++col) journal.setTextMatrix(row, col, "");
     }

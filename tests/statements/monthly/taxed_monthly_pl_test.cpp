@@ -16,7 +16,7 @@ class TaxedMonthlyPL : public testing::MonthlyPLTest {
  protected:
   void SetUp() override { Open(Book::Taxed); }
   void Clear() {
-    Grid& journal = ScreensOf(Book::Taxed).journal(app);
+    CellTable& journal = app.book(Book::Taxed).journal;
     for (int row = 1; row <= 5; ++row) {
       for (int col = 0; col < journal.Cols(); ++col) journal.setTextMatrix(row, col, "");
     }

@@ -30,7 +30,7 @@ class TrendTest : public AppTest {
   // Writes the lines into the book's journal grid from row 1 on, as the
   // journal screens store them.
   void Post(Book book, const std::vector<JournalLine>& lines) {
-    PostLines(ScreensOf(book).journal(app), book, lines);
+    PostLines(app.book(book).journal, book, lines);
   }
 
   void WriteRate(const std::string& line) { data.Write("data03zei.txt", line + "\r\n"); }
