@@ -28,8 +28,7 @@ void BM_RegisterEntry5999(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ClearRow(form.MSFlexGrid1, 5999);  // the last press's line, so the number is free again
-    form.Label12.setCaption("5999");
-    form.Label13.setCaption("5999");
+    app.book(Book::Plain).numbers.Set({.next = "5999", .shown = "5999"});
     form.Text1.setText("1231");
     form.Text2.setText("760");
     form.Text3.setText("110");
@@ -53,7 +52,7 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ClearRow(form.MSFlexGrid1, 5999);
-    form.Label15.setCaption("5999");
+    app.book(Book::Taxed).numbers.Set({.next = "5999", .shown = "5999"});
     form.Text1.setText("1231");
     form.Text2.setText("760");
     form.Text5.setText("110");

@@ -11,7 +11,6 @@ template <Book book>
 BookScreens BookScreensOf(const LedgerLayout& ledger) {
   using Screens = BookScreenList<book>;
   using Menu = typename Screens::Menu;
-  using Journal = typename Screens::Journal;
   return BookScreens{
       .menu = [](App& app) -> Form& { return app.screen<Menu>(); },
       .openingBalances = [](App& app) -> Grid& {
@@ -21,7 +20,6 @@ BookScreens BookScreensOf(const LedgerLayout& ledger) {
         return app.screen<typename Screens::PLAccounts>();
       },
       .userName = [](App& app) -> TextBox& { return app.screen<typename Screens::SetUp>().Text1; },
-      .voucherNoLabels = [](App& app) { return app.screen<Journal>().VoucherNoLabels(); },
       .taxRate = []([[maybe_unused]] App& app) -> TextBox* {
         if constexpr (requires(Menu& menu) { menu.RateBox(); }) {
           return &app.screen<Menu>().RateBox();

@@ -4,15 +4,17 @@
 
 #include "books/book.h"
 #include "books/book_tables.h"
+#include "books/entry_numbers.h"
 #include "books/grid_file_loads.h"
 #include "books/journal_layout.h"
 #include "platform/cell_table.h"
+#include "platform/observed_value.h"
 
 namespace ledgerdesk {
 
 // One book as the program holds it while it runs, apart from any screen:
-// its journal's cells, its account tables and which of its files loaded
-// whole. The App holds one per book; the screens show it and change it
+// its journal's cells, its account tables, which of its files loaded whole
+// and its entry numbers. The App holds one per book; the screens show it and change it
 // through it, and the statements and ledgers are computed from it.
 class BookState {
  public:
@@ -30,6 +32,9 @@ class BookState {
   BookTables tables;
   // What each of the book's grid files lost at its last load, if anything.
   GridFileLoads loads;
+  // The journal's entry numbers: the next new one, the one shown, the one
+  // recalled.
+  ObservedValue<EntryNumbers> numbers;
 
   // Pastes the stored journal file over the journal's cells (GridFileLoads).
   // Only a load that succeeded, and took the file whole, lets the journal

@@ -35,7 +35,7 @@ class form2 : public Screen {
   Label Label6{"Label6", "摘　　　　要"};
   TextBox Text5{"Text5"};
   Label Label7{"Label7", "NO"};
-  // The entry number that the next "ＯＫ" writes to.
+  // The entry number that the next "ＯＫ" writes to (EntryNumbers::shown).
   Label Label12{"Label12"};
   Label Label8{"Label8", "登録"};
   CommandButton Command1{"Command1", "ＯＫ"};
@@ -46,8 +46,9 @@ class form2 : public Screen {
   CommandButton Command6{"Command6", "メニュー"};
   // The validation message, in red.
   Label Label10{"Label10"};
-  // Hidden: the next new entry number. Differs from Label12 while a recalled
-  // line waits for its correction.
+  // Hidden: the next new entry number (EntryNumbers::next), once the book is
+  // opened. Differs from Label12 while a recalled line waits for its
+  // correction.
   Label Label13{"Label13", "Label13"};
   // The book's journal (BookState::journal).
   Grid MSFlexGrid1{"MSFlexGrid1", app_.book(Book::Plain).journal};
@@ -60,9 +61,6 @@ class form2 : public Screen {
   // The check before a registration: 0, or the first of date, debit code,
   // credit code and amount (1-4) that is not a 32-bit number.
   std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
-  // The labels that show the next entry number when the book is opened:
-  // both alike, the next new number and no correction pending.
-  std::vector<Label*> VoucherNoLabels() { return {&Label12, &Label13}; }
   void Command1_Click();  // "ＯＫ": register a new line or store the recalled one
   void Command2_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command3_Click();  // "ヘルプ"
@@ -73,13 +71,15 @@ class form2 : public Screen {
 
  private:
   EntryBoxes Boxes() { return {Text1, Text2, Text3, Text4, Text5}; }
-  // The row a registration writes to while Label12 names a recalled entry;
-  // throws unless that recall succeeded and is still pending.
-  int PendingCorrectionRow() const;
+  ObservedValue<EntryNumbers>& Numbers() { return app_.book(Book::Plain).numbers; }
+  // The row a registration writes to while the number shown names a
+  // recalled entry; throws unless that recall succeeded and is still
+  // pending.
+  int PendingCorrectionRow();
 
   JournalBook journal_{app_, MSFlexGrid1, Book::Plain};
-  // The entry of the last recall that succeeded, until a registration stores it.
-  std::optional<int> recalledRow_;
+  // Label12 and Label13 follow the book's entry numbers.
+  Subscription numbersShown_;
 };
 
 }  // namespace ledgerdesk

@@ -69,6 +69,8 @@ Form24::Form24(App& app) : Screen(app, "Form24", Book::Taxed) {
   Command3.onClick([this] { Command3_Click(); });
   Command5.onClick([this] { Command5_Click(); });
   TakeAlongWhenHidden<Form48>();
+  numbersShown_ = Numbers().Follow(
+      [this](const EntryNumbers& numbers) { Label15.setCaption(numbers.shown); });
 }
 
 void Form24::Form_Load() {
@@ -78,14 +80,13 @@ void Form24::Form_Load() {
   }
 }
 
-bool Form24::CorrectionPending() const { return recalledRow_.has_value(); }
+bool Form24::CorrectionPending() { return Numbers().Get().recalled.has_value(); }
 
 void Form24::RefuseRegistration() {
   app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text8}) box->setText("");
-  Label15.setCaption("");
+  Numbers().Set({Numbers().Get().next, std::string(), std::nullopt});
   Label14.setCaption("");
-  recalledRow_.reset();
   FocusDateBox();
   app_.desktop().MsgBox(std::string(kRegistrationError), std::string(kProductTitle));
 }
@@ -111,10 +112,10 @@ void Form24::Command2_Click() {
   Guarded(
       [&] {
         const JournalLine line = ReadJournalLine(boxes);
-        const int row = journal_.NewEntryRow(Label15.Caption());
+        const int row = journal_.NewEntryRow(Numbers().Get().shown);
         if (const std::optional<int> free = journal_.FreeNumberIfTaken(row)) {
           app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
-          Label15.setCaption(NumberText(*free));
+          Numbers().Set({NumberText(*free), NumberText(*free), std::nullopt});
           return;
         }
         const std::string next = NumberText(row + 1);
@@ -127,10 +128,9 @@ void Form24::Command2_Click() {
 
         ClearEntryBoxes(boxes);
         Text8.setText("");
-        Label15.setCaption(next);
+        Numbers().Set({next, next, std::nullopt});
         List1.setListIndex(debit.listIndex);
         List2.setListIndex(credit.listIndex);
-        nextNumberHeld_.reset();
         if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
       },
       kRegistrationError);
@@ -142,13 +142,11 @@ void Form24::Command2_Click() {
 void Form24::Command4_Click() {
   Guarded([this] {
     const RecalledLine line = journal_.Recall(Text8.Text());
-    if (!nextNumberHeld_) nextNumberHeld_ = Label15.Caption();
     Label14.setCaption(std::string(kCorrectionPending));
-    Label15.setCaption(NumberText(line.row));
+    Numbers().Set({Numbers().Get().next, NumberText(line.row), line.row});
     FillEntryBoxes(Boxes(), line);
     SelectListItem(List1, line.debitClass);
     SelectListItem(List2, line.creditClass);
-    recalledRow_ = line.row;
   });
 }
 
@@ -163,17 +161,16 @@ void Form24::Command6_Click() {
     if (!CorrectionPending()) throw OutOfRangeError("no recalled entry to store");
     const EntryBoxes boxes = Boxes();
     const JournalLine line = ReadJournalLine(boxes);
-    const int row = *recalledRow_;
+    const int row = *Numbers().Get().recalled;
     const AccountChart chart = AccountChartOf(app_, Book::Taxed);
     const std::optional<std::string> unconfirmed = journal_.Store(
         row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()), std::nullopt);
 
     ClearEntryBoxes(boxes);
     Text8.setText("");
-    Label15.setCaption(nextNumberHeld_.value_or(std::string()));
+    const std::optional<std::string> next = Numbers().Get().next;
+    Numbers().Set({next, next.value_or(std::string()), std::nullopt});
     Label14.setCaption(std::string(kNoCorrection));
-    recalledRow_.reset();
-    nextNumberHeld_.reset();
     if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
   });
   if (stored) CheckVoucherNoFile();
@@ -185,7 +182,7 @@ void Form24::CheckVoucherNoFile() {
     if (StoredVoucherNo(file)) return;
     app_.desktop().MsgBox("次の仕訳番号を保存するファイル「" + file.string() +
                               "」が無いか、空か、仕訳番号として読めません。\n次の番号は「" +
-                              Label15.Caption() + "」のままで、次の「OK」で保存し直されます。",
+                              Numbers().Get().shown + "」のままで、次の「OK」で保存し直されます。",
                           std::string(kProductTitle));
   });
 }

@@ -38,7 +38,8 @@ class Form24 : public Screen {
   Label Label10{"Label10", "摘　　　　要"};
   TextBox Text6{"Text6"};
   Label Label11{"Label11", "NO"};
-  // The entry number that the next "OK" (or, after a recall, "修正OK") writes.
+  // The entry number that the next "OK" (or, after a recall, "修正OK") writes
+  // (EntryNumbers::shown).
   Label Label15{"Label15"};
   Label Label12{"Label12", "登録"};
   CommandButton Command2{"Command2", "OK"};
@@ -65,8 +66,6 @@ class Form24 : public Screen {
   // The check before a registration: 0, or the first of date, debit code,
   // credit code and amount (1-4) that is not a 32-bit number.
   std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
-  // The label that shows the next entry number when the book is opened.
-  std::vector<Label*> VoucherNoLabels() { return {&Label15}; }
   void Command2_Click();  // "OK": register a new line
   void Command4_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command6_Click();  // "修正OK": store the recalled line
@@ -80,7 +79,8 @@ class Form24 : public Screen {
 
  private:
   EntryBoxes Boxes() { return {Text1, Text2, Text5, Text3, Text6}; }
-  bool CorrectionPending() const;
+  ObservedValue<EntryNumbers>& Numbers() { return app_.book(Book::Taxed).numbers; }
+  bool CorrectionPending();
   // "OK" while a recalled line waits for "修正OK": the notice, the inputs
   // and the number emptied, then the registration's error box. Until a line
   // is recalled and stored again, "OK" has no number to register under.
@@ -93,12 +93,11 @@ class Form24 : public Screen {
   void FocusDateBox();
 
   JournalBook journal_{app_, MSFlexGrid1, Book::Taxed};
-  // The entry of the last recall that succeeded, until "修正OK" stores it.
-  std::optional<int> recalledRow_;
-  // The book's next new number while Label15 shows a recalled number (or,
-  // after a refused registration, nothing): "修正OK" shows it again, so the
-  // next registration never writes over an entry.
-  std::optional<std::string> nextNumberHeld_;
+  // Label15 follows the book's entry numbers. While it shows a recalled
+  // number (or, after a refused registration, nothing), "修正OK" shows the
+  // next new number again, so the next registration never writes over an
+  // entry.
+  Subscription numbersShown_;
 };
 
 }  // namespace ledgerdesk

@@ -54,9 +54,8 @@ void Form17::Open(Book book) {
     state.LoadPLAccounts(app_.Path(files.plAccounts));
     state.loads.Load(state.tables.openingBalances, app_.Path(files.openingBalances));
     screens.userName(app_).setText(ReadOneLineFile(app_.Path(files.userName)));
-    const std::vector<Label*> voucherNoLabels = screens.voucherNoLabels(app_);
     const std::string voucherNo = ReadVoucherNo(app_.Path(files.voucherNo));
-    for (Label* label : voucherNoLabels) label->setCaption(voucherNo);
+    state.numbers.Set({voucherNo, voucherNo, state.numbers.Get().recalled});
     if (TextBox* rate = screens.taxRate(app_)) {
       rate->setText(ReadOneLineFile(app_.Path(files.taxRate)));
     }

@@ -75,7 +75,7 @@ class StartUp : public testing::AppTest {
 TEST_F(StartUp, PlainCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
   edition().Command1.Click();
   EXPECT_EQ(Names(app.Screens()),
-            (std::vector<std::string>{"Form17", "Form13", "form4", "form2"}));
+            (std::vector<std::string>{"Form17", "Form13", "form4"}));
   EXPECT_EQ(Shown(app), std::vector<std::string>{"Form13"});
   EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Plain);
   EXPECT_TRUE(desktop.Messages().empty());
@@ -84,7 +84,7 @@ TEST_F(StartUp, PlainCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
 TEST_F(StartUp, TaxedCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
   edition().Command2.Click();
   EXPECT_EQ(Names(app.Screens()),
-            (std::vector<std::string>{"Form17", "Form19", "Form18", "Form24"}));
+            (std::vector<std::string>{"Form17", "Form19", "Form18"}));
   EXPECT_EQ(Shown(app), std::vector<std::string>{"Form19"});
   EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Taxed);
 }
@@ -226,7 +226,7 @@ TEST_F(StartUp, AnOKAgainPastesTheFilesOverTheOpenBookWithoutLoadingScreensAgain
   pl.setTextMatrix(1, 1, "unsaved edit");
   pl.setTextMatrix(3, 1, "kept edit");
   app.screen<Form4>().Text1.setText("typed name");
-  app.screen<form2>().Label12.setCaption("9");
+  app.book(Book::Plain).numbers.Set({.next = "5", .shown = "9"});
   const std::size_t screens = app.Screens().size();
 
   // Back through an information page opened before the choice.
@@ -254,7 +254,7 @@ TEST_F(StartUp, TheTaxedOKAgainOverwritesTheBoxesAndLabelFromTheirFiles) {
   pl.setTextMatrix(1, 1, "unsaved edit");
   pl.setTextMatrix(2, 1, "kept edit");
   app.screen<Form18>().Text1.setText("typed name");
-  app.screen<Form24>().Label15.setCaption("12");
+  app.book(Book::Taxed).numbers.Set({.next = "7", .shown = "12"});
   app.screen<Form19>().Text1.setText("10");  // typed, never confirmed
   const std::size_t screens = app.Screens().size();
 
