@@ -20,13 +20,6 @@ BookScreens BookScreensOf(const LedgerLayout& ledger) {
         return app.screen<typename Screens::PLAccounts>();
       },
       .userName = [](App& app) -> TextBox& { return app.screen<typename Screens::SetUp>().Text1; },
-      .taxRate = []([[maybe_unused]] App& app) -> TextBox* {
-        if constexpr (requires(Menu& menu) { menu.RateBox(); }) {
-          return &app.screen<Menu>().RateBox();
-        } else {
-          return nullptr;
-        }
-      },
       .ledger = ledger,
   };
 }

@@ -25,8 +25,6 @@ struct BookScreens {
   Grid& (*openingBalances)(App&);
   PLAccountsScreen& (*plAccounts)(App&);
   TextBox& (*userName)(App&);  // the set-up screen's name box
-  // The menu's rate box; nullptr where the book keeps no rate.
-  TextBox* (*taxRate)(App&);
   // The ledger screen's grid and printout.
   const LedgerLayout& ledger;
 };

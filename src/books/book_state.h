@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "books/book.h"
 #include "books/book_tables.h"
@@ -13,8 +14,8 @@
 namespace ledgerdesk {
 
 // One book as the program holds it while it runs, apart from any screen:
-// its journal's cells, its account tables, which of its files loaded whole
-// and its entry numbers. The App holds one per book; the screens show it and change it
+// its journal's cells, its account tables, which of its files loaded whole,
+// its entry numbers, the user's name and the rate as typed. The App holds one per book; the screens show it and change it
 // through it, and the statements and ledgers are computed from it.
 class BookState {
  public:
@@ -35,6 +36,13 @@ class BookState {
   // The journal's entry numbers: the next new one, the one shown, the one
   // recalled.
   ObservedValue<EntryNumbers> numbers;
+  // The user's name as the set-up screen's box holds it (one line: the box
+  // takes a TAB as a blank).
+  ObservedValue<std::string> userName;
+  // The consumption-tax rate as typed into the menu's rate box, where the
+  // book keeps tax: what its "OK" stores. The statements read the stored
+  // rate, never this.
+  ObservedValue<std::string> rate;
 
   // Pastes the stored journal file over the journal's cells (GridFileLoads).
   // Only a load that succeeded, and took the file whole, lets the journal

@@ -8,6 +8,7 @@
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
+#include "platform/observed_value.h"
 
 namespace ledgerdesk {
 
@@ -51,7 +52,7 @@ class SetupScreen : public Screen {
   Label Label16{"Label16"};
   Label Label17{"Label17"};
   Label Label33{"Label33"};
-  TextBox Text1{"Text1"};  // the user's name
+  TextBox Text1{"Text1"};  // the user's name (BookState::userName)
   CommandButton Command1{"Command1", {}};
   CommandButton Command2{"Command2", {}};
   CommandButton Command3{"Command3", {}};
@@ -91,6 +92,9 @@ class SetupScreen : public Screen {
   const SetupScreenLook& look_;
   // The path last chosen in this screen's save dialog.
   std::filesystem::path creationPath_;
+  // The name box shows the user's name of the book's state
+  // (BookState::userName).
+  Subscription nameShown_;
 };
 
 }  // namespace ledgerdesk

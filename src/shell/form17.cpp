@@ -35,9 +35,9 @@ void Form17::Command2_Click() { Open(Book::Taxed); }
 void Form17::Command3_Click() { app_.screen<Form36>().Show(); }
 void Form17::Command4_Click() { app_.screen<Form34>().Show(); }
 
-// Shows the book's menu, pastes the stored account tables over the account
-// screens' defaults, fills the name, the entry number and (taxed) the rate as
-// stored, and steps aside. Missing files leave the defaults; nothing is
+// Shows the book's menu, pastes the stored account tables over the defaults
+// of the book's state, fills in the name, the entry number and (taxed) the
+// rate as stored, and steps aside; no other screen is made for it. Missing files leave the defaults; nothing is
 // written. A file that exists but cannot be read is reported with the
 // system's description and the book is not opened: its screens would
 // otherwise show defaults that a save could write over the stored tables.
@@ -53,11 +53,11 @@ void Form17::Open(Book book) {
     BookState& state = app_.book(book);
     state.LoadPLAccounts(app_.Path(files.plAccounts));
     state.loads.Load(state.tables.openingBalances, app_.Path(files.openingBalances));
-    screens.userName(app_).setText(ReadOneLineFile(app_.Path(files.userName)));
+    state.userName.Set(SingleLineText(ReadOneLineFile(app_.Path(files.userName))));
     const std::string voucherNo = ReadVoucherNo(app_.Path(files.voucherNo));
     state.numbers.Set({voucherNo, voucherNo, state.numbers.Get().recalled});
-    if (TextBox* rate = screens.taxRate(app_)) {
-      rate->setText(ReadOneLineFile(app_.Path(files.taxRate)));
+    if (PartsOf(book).keepsTax) {
+      state.rate.Set(SingleLineText(ReadOneLineFile(app_.Path(files.taxRate))));
     }
   });
   if (opened) {

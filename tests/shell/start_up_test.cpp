@@ -72,19 +72,19 @@ class StartUp : public testing::AppTest {
 
 // --- plain book -------------------------------------------------------------
 
-TEST_F(StartUp, PlainCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
+TEST_F(StartUp, PlainCreatesNoScreenButItsMenuShowsItAndHidesItself) {
   edition().Command1.Click();
   EXPECT_EQ(Names(app.Screens()),
-            (std::vector<std::string>{"Form17", "Form13", "form4"}));
+            (std::vector<std::string>{"Form17", "Form13"}));
   EXPECT_EQ(Shown(app), std::vector<std::string>{"Form13"});
   EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Plain);
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
-TEST_F(StartUp, TaxedCreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
+TEST_F(StartUp, TaxedCreatesNoScreenButItsMenuShowsItAndHidesItself) {
   edition().Command2.Click();
   EXPECT_EQ(Names(app.Screens()),
-            (std::vector<std::string>{"Form17", "Form19", "Form18"}));
+            (std::vector<std::string>{"Form17", "Form19"}));
   EXPECT_EQ(Shown(app), std::vector<std::string>{"Form19"});
   EXPECT_EQ(app.existing<Form17>()->OpenBook(), Book::Taxed);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "monthly_pl_fixture.h"
+#include "shell/form19.h"
 
 namespace ledgerdesk {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(TaxedMonthlyPL, ReadsTheRateFileAnewAtEveryPress) {
   PressMonth(Book::Taxed, 1);
   EXPECT_EQ(AmountsOf(Book::Taxed)[0], "982");
   // The menu's rate box is not read.
-  ScreensOf(Book::Taxed).taxRate(app)->setText("8");
+  app.screen<Form19>().Text1.setText("8");
   PressMonth(Book::Taxed, 1);
   EXPECT_EQ(AmountsOf(Book::Taxed)[0], "982");
   EXPECT_TRUE(desktop.Messages().empty());
