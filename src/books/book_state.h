@@ -8,6 +8,7 @@
 #include "books/entry_numbers.h"
 #include "books/grid_file_loads.h"
 #include "books/journal_layout.h"
+#include "books/month_incomes.h"
 #include "platform/cell_table.h"
 #include "platform/observed_value.h"
 
@@ -15,7 +16,8 @@ namespace ledgerdesk {
 
 // One book as the program holds it while it runs, apart from any screen:
 // its journal's cells, its account tables, which of its files loaded whole,
-// its entry numbers, the user's name and the rate as typed. The App holds one per book; the screens show it and change it
+// its entry numbers, the user's name, the rate as typed and the monthly
+// incomes handed from one monthly statement to the other. The App holds one per book; the screens show it and change it
 // through it, and the statements and ledgers are computed from it.
 class BookState {
  public:
@@ -43,6 +45,11 @@ class BookState {
   // book keeps tax: what its "OK" stores. The statements read the stored
   // rate, never this.
   ObservedValue<std::string> rate;
+  // Each month's income as the monthly profit and loss handed it to the
+  // monthly balance sheet, and the hint it left there naming the month to
+  // press.
+  ObservedValue<MonthIncomes> monthIncomes;
+  ObservedValue<std::string> monthHint;
 
   // Pastes the stored journal file over the journal's cells (GridFileLoads).
   // Only a load that succeeded, and took the file whole, lets the journal

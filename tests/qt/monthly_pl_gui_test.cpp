@@ -70,7 +70,7 @@ TEST_F(MonthlyPLGui, PlainBookFromTheStatementsMenuThroughAMonthToItsBalanceShee
   ASSERT_TRUE(Shown(sheet));
   EXPECT_FALSE(Shown(pl));
   EXPECT_EQ(LabelText(sheet, "Label14"), QStringLiteral("３月をクリックしてください"));
-  EXPECT_EQ(sheet.MonthProfitSlots().Month(3).IncomeText(), "138,000");
+  EXPECT_EQ(app.book(Book::Plain).monthIncomes.Get().Of(3), "138,000");
 }
 
 TEST_F(MonthlyPLGui, TaxedBookMonthNetOfTax) {
@@ -100,7 +100,7 @@ TEST_F(MonthlyPLGui, TaxedBookMonthNetOfTax) {
   ASSERT_TRUE(Shown(sheet));
   EXPECT_EQ(LabelText(sheet, "Label14"),
             QStringLiteral("　「１月」   をクリックしてください"));
-  EXPECT_EQ(sheet.MonthProfitSlots().Month(1).IncomeText(), "1,000");
+  EXPECT_EQ(app.book(Book::Taxed).monthIncomes.Get().Of(1), "1,000");
 }
 
 }  // namespace

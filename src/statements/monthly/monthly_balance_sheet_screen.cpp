@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/book_screens.h"
+#include "app/shown_state.h"
 #include "statements/monthly/month_buttons.h"
 #include "statements/monthly/monthly_preparation.h"
 #include "statements/shared/statement_grids.h"
@@ -55,6 +56,15 @@ MonthlyBalanceSheetScreen::MonthlyBalanceSheetScreen(App& app, std::string name,
   Command1.onClick([this] { Command1_Click(); });
   Command14.onClick([this] { Command14_Click(); });
   Command15.onClick([this] { Command15_Click(); });
+  BookState& state = app_.book(book_);
+  incomesShown_ = state.monthIncomes.Follow([this](const MonthIncomes& handedOver) {
+    for (int month = 1; month <= kMonthsInYear; ++month) {
+      if (const std::optional<std::string>& income = handedOver.Of(month)) {
+        slotLabels_[static_cast<std::size_t>(month - 1)]->setCaption(*income);
+      }
+    }
+  });
+  hintShown_ = ShowOn(Label14, state.monthHint);
 }
 
 void MonthlyBalanceSheetScreen::Form_Load() {
@@ -75,12 +85,12 @@ void MonthlyBalanceSheetScreen::Command15_Click() {
 }
 
 void MonthlyBalanceSheetScreen::MonthButton_Click(int month) {
-  const MonthSlot& slot = monthProfitSlots_.Month(month);
-  if (!slot.IsComputed()) {
+  const std::optional<std::string> handedOver = app_.book(book_).monthIncomes.Get().Of(month);
+  if (!handedOver) {
     app_.desktop().MsgBox(std::string(kPressTheComputedMonthMessage), std::string(kProductTitle));
     return;
   }
-  const std::string& income = *slot.IncomeText();
+  const std::string& income = *handedOver;
   ComputeThenCommit(MSFlexGrid1, [&] {
     const StatementInputs inputs = GatherBalanceSheetInputs(app_, book_, MSFlexGrid1, layout_);
     return BalanceSheetCells(book_, MonthlyBalanceSheetFigures(inputs, month, income), layout_,

@@ -7,7 +7,7 @@
 #include "common/month_day.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "statements/monthly/month_slot.h"
+#include "platform/observed_value.h"
 #include "statements/monthly/monthly_balance_sheet_look.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/shared/statement_screen.h"
@@ -43,8 +43,8 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   CommandButton Command11{"Command11", look_.months[9].caption};
   CommandButton Command12{"Command12", look_.months[10].caption};
   CommandButton Command13{"Command13", look_.months[11].caption};
-  // The month to press here, as the monthly profit-and-loss last named it;
-  // empty until it names one.
+  // The month to press here, as the monthly profit-and-loss last named it
+  // (BookState::monthHint); empty until it names one.
   Label Label14{"Label14"};
   CommandButton Command15{"Command15", "前頁に戻る"};
   CommandButton Command1{"Command1", "メニュー"};
@@ -52,8 +52,9 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   // The MonthlyBalanceSheetGrid: rows 1-24 accounts, row 25 totals.
   Grid MSFlexGrid1{"MSFlexGrid1", 26, layout_.Cols()};
   // Each month's pre-deduction income as the monthly profit-and-loss handed
-  // it over (January in the label the book names, February in Label3 ...
-  // December in Label13); never shown.
+  // it over (BookState::monthIncomes; January in the label the book names,
+  // February in Label3 ... December in Label13), each named after itself
+  // until its month is handed over; never shown.
   Label Label3{"Label3", "Label3"};
   Label Label4{"Label4", "Label4"};
   Label Label5{"Label5", "Label5"};
@@ -80,11 +81,6 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   // changes: the whole sheet is worked out before the first cell is written.
   void MonthButton_Click(int month);
 
-  // Each month's income as the monthly profit and loss handed it over, or
-  // "not computed"; mirrored on the hidden slot labels.
-  MonthSlots& MonthProfitSlots() { return monthProfitSlots_; }
-  const MonthSlots& MonthProfitSlots() const { return monthProfitSlots_; }
-
  protected:
   // January's hidden slot, named as the book names it (Label2, Label15).
   Label januarySlot_{look_.januarySlotName, look_.januarySlotName};
@@ -97,7 +93,9 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   std::array<Label*, kMonthsInYear> slotLabels_{&januarySlot_, &Label3, &Label4, &Label5,
                                                 &Label6,       &Label7, &Label8, &Label9,
                                                 &Label10,      &Label11, &Label12, &Label13};
-  MonthSlots monthProfitSlots_{slotLabels_};
+  // The slot labels and the hint follow the book's state.
+  Subscription incomesShown_;
+  Subscription hintShown_;
 };
 
 // The plain book's monthly balance sheet.

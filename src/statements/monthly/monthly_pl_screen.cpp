@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "statements/monthly/month_buttons.h"
-#include "statements/monthly/month_slot.h"
 #include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_inputs_of.h"
 #include "statements/shared/statement_screens.h"
@@ -60,13 +59,13 @@ void MonthlyPLScreen::MonthButton_Click(int month) {
             MonthlyPLFigures(GatherPLInputs(app_, book_, MSFlexGrid1), month), layout_, month);
       },
       [&](const MonthlyPLCells& pl) {
-        // The hand-over: the amounts, the month label, the month's slot and
-        // the hint on the book's balance sheet. Nothing here can fail.
+        // The hand-over: the amounts, the month label, the month's income
+        // and the hint for the book's balance sheet. Nothing here can fail.
         monthLabel_.setCaption(pl.monthLabel);
         WriteCells(MSFlexGrid1.Cells(), pl.cells);
-        const StatementScreens& screens = StatementScreensOf(book_);
-        screens.monthSlots(app_).Month(pl.month).HandOver(pl.income);
-        screens.monthHint(app_).setCaption(pl.hint);
+        BookState& state = app_.book(book_);
+        state.monthIncomes.Set(state.monthIncomes.Get().With(pl.month, pl.income));
+        state.monthHint.Set(pl.hint);
       });
 }
 

@@ -30,7 +30,7 @@ class MonthlyPL : public testing::MonthlyPLTest, public ::testing::WithParamInte
 
 TEST_P(MonthlyPL, AnEmptyJournalShowsZeroOnLinesOneToTwentyOne) {
   EXPECT_EQ(Compute(1, {}), Lines({}));
-  EXPECT_EQ(Slots(book()).Month(1).IncomeText(), "0");
+  EXPECT_EQ(Incomes(book()).Of(1), "0");
 }
 
 // A landlord's year: rent, key money, other income, taxes, a repair, wages
@@ -89,13 +89,13 @@ TEST_P(MonthlyPL, EachMonthIsTheYearToDateAtItsCutoff) {
     PressMonth(book(), m.month);
     const Amounts& expected = book() == Book::Plain ? m.plain : m.taxed;
     EXPECT_EQ(AmountsOf(book()), expected) << "month " << m.month;
-    EXPECT_EQ(Slots(book()).Month(m.month).IncomeText(), expected[20]) << "month " << m.month;
+    EXPECT_EQ(Incomes(book()).Of(m.month), expected[20]) << "month " << m.month;
   }
   EXPECT_TRUE(desktop.Messages().empty());
   // Each pressed month keeps its own figure; the others were never computed.
-  EXPECT_EQ(Slots(book()).Month(1).IncomeText(), "90,000");
-  EXPECT_FALSE(Slots(book()).Month(3).IsComputed());
-  EXPECT_FALSE(Slots(book()).Month(11).IsComputed());
+  EXPECT_EQ(Incomes(book()).Of(1), "90,000");
+  EXPECT_FALSE(Incomes(book()).Of(3).has_value());
+  EXPECT_FALSE(Incomes(book()).Of(11).has_value());
 }
 
 TEST_P(MonthlyPL, DecemberIsTheAnnualProfitAndLoss) {
@@ -238,10 +238,10 @@ TEST_P(MonthlyPLFailure, ShowsOneMessageAndChangesNothing) {
   EXPECT_EQ(MonthLabel(book).Caption(), monthLabel);
   EXPECT_EQ(monthLabel, "3月の貸借対照表へ");
   EXPECT_EQ(Hint(book).Caption(), hint);
-  EXPECT_FALSE(Slots(book).Month(5).IsComputed());
+  EXPECT_FALSE(Incomes(book).Of(5).has_value());
   EXPECT_EQ(SlotLabel(book, 5).Caption(), mayLabel);
   EXPECT_EQ(mayLabel, "Label6");
-  EXPECT_EQ(Slots(book).Month(3).IncomeText(), "1,000");
+  EXPECT_EQ(Incomes(book).Of(3), "1,000");
 }
 
 const Failure kFailures[] = {
@@ -281,9 +281,9 @@ INSTANTIATE_TEST_SUITE_P(Rate, MonthlyPLFailure,
 TEST_P(MonthlyPL, ASlotKeepsItsFigureWhenTheJournalChangesLater) {
   Compute(3, {{"115", "100", "700", "1,000"}});
   Post(book(), 2, {"201", "100", "700", "5,000"});
-  EXPECT_EQ(Slots(book()).Month(3).IncomeText(), "1,000");
+  EXPECT_EQ(Incomes(book()).Of(3), "1,000");
   PressMonth(book(), 3);
-  EXPECT_EQ(Slots(book()).Month(3).IncomeText(), "6,000");
+  EXPECT_EQ(Incomes(book()).Of(3), "6,000");
 }
 
 class PlainMonthlyPL : public testing::MonthlyPLTest {};

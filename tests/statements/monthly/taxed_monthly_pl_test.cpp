@@ -85,7 +85,7 @@ TEST_F(TaxedMonthlyPL, FollowsTheWorkedExamplesAtEightPercent) {
   for (const Case& c : cases) {
     Clear();
     EXPECT_EQ(Compute(Book::Taxed, c.month, c.lines), c.expected) << c.name;
-    EXPECT_EQ(Slots(Book::Taxed).Month(c.month).IncomeText(), c.expected[20]) << c.name;
+    EXPECT_EQ(Incomes(Book::Taxed).Of(c.month), c.expected[20]) << c.name;
   }
   // The last January press, the loan interest, is what January's slot shows.
   EXPECT_EQ(app.screen<Form30>().Label15.Caption(), "1,080");
