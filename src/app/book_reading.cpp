@@ -9,6 +9,10 @@ double ReadTaxRate(const App& app) {
   return ReadTaxRate(app.Path(PartsOf(Book::Taxed).files.taxRate));
 }
 
+RateReader TaxRateFile(const App& app) {
+  return [&app] { return ReadTaxRate(app); };
+}
+
 AccountChart AccountChartOf(App& app, Book book) {
   const BookTables& tables = app.book(book).tables;
   return AccountChart(book, tables.openingBalances, tables.plAccounts);

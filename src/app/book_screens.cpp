@@ -1,14 +1,13 @@
 #include "app/book_screens.h"
 
 #include "app/book_screen_list.h"
-#include "ledger/ledger_grid.h"
 
 namespace ledgerdesk {
 namespace {
 
 // A book's accessors, each reaching its screen through the book's list.
 template <Book book>
-BookScreens BookScreensOf(const LedgerLayout& ledger) {
+BookScreens BookScreensOf() {
   using Screens = BookScreenList<book>;
   using Menu = typename Screens::Menu;
   return BookScreens{
@@ -20,15 +19,14 @@ BookScreens BookScreensOf(const LedgerLayout& ledger) {
         return app.screen<typename Screens::PLAccounts>();
       },
       .userName = [](App& app) -> TextBox& { return app.screen<typename Screens::SetUp>().Text1; },
-      .ledger = ledger,
   };
 }
 
 }  // namespace
 
 const BookScreens& ScreensOf(Book book) {
-  static const BookScreens plain = BookScreensOf<Book::Plain>(PlainLedger());
-  static const BookScreens taxed = BookScreensOf<Book::Taxed>(TaxedLedger());
+  static const BookScreens plain = BookScreensOf<Book::Plain>();
+  static const BookScreens taxed = BookScreensOf<Book::Taxed>();
   return book == Book::Plain ? plain : taxed;
 }
 

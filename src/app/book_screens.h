@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "app/app.h"
 #include "books/book.h"
 #include "platform/controls.h"
@@ -11,7 +9,6 @@
 namespace ledgerdesk {
 
 class PLAccountsScreen;
-struct LedgerLayout;
 
 // The screens of a book, as code that serves both books reaches them. Each
 // accessor touches its screen, creating it (and running its Form_Load) on
@@ -19,14 +16,11 @@ struct LedgerLayout;
 // order it asks for them.
 struct BookScreens {
   Form& (*menu)(App&);  // the book's main menu
-  // The account screens, which show the book's tables (App::tables): the
-  // opening balance sheet's grid and the profit-and-loss account screen,
-  // which also keeps what its table goes back to unstored.
+  // The account screens, which show the book's tables (BookState::tables):
+  // the opening balance sheet's grid and the profit-and-loss account screen.
   Grid& (*openingBalances)(App&);
   PLAccountsScreen& (*plAccounts)(App&);
   TextBox& (*userName)(App&);  // the set-up screen's name box
-  // The ledger screen's grid and printout.
-  const LedgerLayout& ledger;
 };
 
 // The screens of a book, made from its list of screens

@@ -50,6 +50,10 @@ class BookState {
   // press.
   ObservedValue<MonthIncomes> monthIncomes;
   ObservedValue<std::string> monthHint;
+  // Line 21 of the annual profit and loss (the income before the special
+  // deduction) as that statement shows it: the income the annual balance
+  // sheet takes over, "" until the profit and loss shows one.
+  ObservedValue<std::string> annualIncome;
 
   // Pastes the stored journal file over the journal's cells (GridFileLoads).
   // Only a load that succeeded, and took the file whole, lets the journal

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "app/screen.h"
-#include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
-#include "ledger/tax_ledger.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "statements/tax_ledger.h"
 
 namespace ledgerdesk {
 
@@ -19,12 +18,13 @@ class LedgerScreen : public Screen {
 
   const LedgerLayout& Layout() const;
 
-  // "ＯＫ" / "O　K": the account of the code box, read from the book's
-  // journal and account tables. A failure shows the handlers' message box and
+  // "ＯＫ" / "O　K": the account of the code box, read from the book's state
+  // (AccountLedgerListing). A failure shows the handlers' message box and
   // leaves the label and the grid as they were.
   void ListAccount(const TextBox& code, Label& name, Grid& grid);
 
-  // "仮払消費税" / "仮受消費税" (taxed book), with the same failure handling.
+  // "仮払消費税" / "仮受消費税" (taxed book, TaxLedgerListing), with the same
+  // failure handling.
   void ListTaxLedger(TaxLedger ledger, Label& name, Grid& grid);
 
   // "クリアー".
@@ -34,8 +34,6 @@ class LedgerScreen : public Screen {
   void PrintListing(const Label& name, const Grid& grid);
 
  private:
-  const CellTable& Journal() const;
-
   Book book_;
 };
 

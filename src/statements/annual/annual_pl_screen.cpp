@@ -2,9 +2,10 @@
 
 #include <array>
 
+#include "app/book_reading.h"
 #include "shell/form37.h"
-#include "statements/annual_pl.h"
-#include "statements/shared/statement_inputs_of.h"
+#include "statements/book_statements.h"
+#include "statements/pl_line_table.h"
 #include "statements/shared/statement_screens.h"
 #include "statements/special_deduction.h"
 
@@ -21,6 +22,12 @@ AnnualPLScreen::AnnualPLScreen(App& app, std::string name, Book book)
   Command2.onClick([this] { Command2_Click(); });
   Command3.onClick([this] { Command3_Click(); });
   Command5.onClick([this] { Command5_Click(); });
+  // Line 21 as the statement shows it is what the balance sheet takes over.
+  MSFlexGrid1.Cells().SubscribeCells([this](int row, int col) {
+    if (row < 0 || (row == kPreDeductionIncomeLine && col == Sheet().amount)) {
+      HandOverAnnualIncome(app_.book(book_), MSFlexGrid1.Cells());
+    }
+  });
 }
 
 void AnnualPLScreen::Form_Load() {
@@ -31,12 +38,17 @@ void AnnualPLScreen::Form_Load() {
 
 void AnnualPLScreen::Command1_Click() {
   ComputeThenCommit(MSFlexGrid1, [this] {
-    return PLColumnCells(AnnualPLFigures(GatherPLInputs(app_, book_, MSFlexGrid1)),
-                         Sheet().amount);
+    return AnnualPLCells(app_.book(book_), StatementLineCodes(MSFlexGrid1.Cells()),
+                         TaxRateFile(app_));
   });
 }
 
-void AnnualPLScreen::List1_Click() { ApplySpecialDeduction(MSFlexGrid1, Sheet().amount, List1); }
+void AnnualPLScreen::List1_Click() {
+  ComputeOrRefuse(MSFlexGrid1, [this] {
+    return SpecialDeductionCells(
+        book_, MSFlexGrid1.TextMatrix(kPreDeductionIncomeLine, Sheet().amount), List1.Text());
+  });
+}
 
 void AnnualPLScreen::Command2_Click() {
   StatementScreensOf(book_).annualBalanceSheet(app_).Show();

@@ -3,12 +3,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "app/shown_state.h"
+#include "statements/book_statements.h"
 #include "statements/monthly/month_buttons.h"
 #include "statements/monthly/monthly_preparation.h"
 #include "statements/shared/statement_grids.h"
-#include "statements/shared/statement_inputs_of.h"
 #include "statements/statement_parts.h"
 
 namespace ledgerdesk {
@@ -85,16 +86,9 @@ void MonthlyBalanceSheetScreen::Command15_Click() {
 }
 
 void MonthlyBalanceSheetScreen::MonthButton_Click(int month) {
-  const std::optional<std::string> handedOver = app_.book(book_).monthIncomes.Get().Of(month);
-  if (!handedOver) {
-    app_.desktop().MsgBox(std::string(kPressTheComputedMonthMessage), std::string(kProductTitle));
-    return;
-  }
-  const std::string& income = *handedOver;
-  ComputeThenCommit(MSFlexGrid1, [&] {
-    const StatementInputs inputs = GatherBalanceSheetInputs(app_, book_, MSFlexGrid1, layout_);
-    return BalanceSheetCells(book_, MonthlyBalanceSheetFigures(inputs, month, income), layout_,
-                             income);
+  ComputeOrRefuse(MSFlexGrid1, [this, month] {
+    return MonthlyBalanceSheetCells(app_.book(book_), BalanceSheetCodes(MSFlexGrid1.Cells(), layout_),
+                                    month, TaxRateFile(app_));
   });
 }
 

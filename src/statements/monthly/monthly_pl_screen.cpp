@@ -3,9 +3,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/book_reading.h"
+#include "statements/book_statements.h"
 #include "statements/monthly/month_buttons.h"
 #include "statements/shared/statement_grids.h"
-#include "statements/shared/statement_inputs_of.h"
 #include "statements/shared/statement_screens.h"
 #include "statements/statement_parts.h"
 
@@ -55,17 +56,15 @@ void MonthlyPLScreen::PrintButton_Click() { PrintStatement(MSFlexGrid1, layout_.
 void MonthlyPLScreen::MonthButton_Click(int month) {
   ComputeThenCommit(
       [&] {
-        return MonthlyPLCellsOf(
-            MonthlyPLFigures(GatherPLInputs(app_, book_, MSFlexGrid1), month), layout_, month);
+        return MonthlyPLMonthCells(app_.book(book_), StatementLineCodes(MSFlexGrid1.Cells()),
+                                   month, TaxRateFile(app_));
       },
       [&](const MonthlyPLCells& pl) {
-        // The hand-over: the amounts, the month label, the month's income
-        // and the hint for the book's balance sheet. Nothing here can fail.
+        // The amounts, the month label, and the hand-over to the book's
+        // balance sheet. Nothing here can fail.
         monthLabel_.setCaption(pl.monthLabel);
         WriteCells(MSFlexGrid1.Cells(), pl.cells);
-        BookState& state = app_.book(book_);
-        state.monthIncomes.Set(state.monthIncomes.Get().With(pl.month, pl.income));
-        state.monthHint.Set(pl.hint);
+        HandOverMonth(app_.book(book_), pl);
       });
 }
 

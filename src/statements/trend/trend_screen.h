@@ -6,12 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/place.h"
 #include "statements/shared/named_places.h"
+#include "statements/shared/statement_screen.h"
 #include "statements/trend_table.h"
 
 namespace ledgerdesk {
@@ -64,7 +64,7 @@ const TrendLook& TrendLookOf(Book book);
 // A book's month-by-month profit-and-loss: each month's own figure for every
 // line (the taxed book's taxable sides net of tax), filled one quarter at a
 // time by the four quarter buttons; and the way back to the book's menu.
-class TrendScreen : public Screen {
+class TrendScreen : public StatementScreen {
   // Made first, so that the widgets below take their texts from it.
   const Book book_;
   const TrendLook& look_;
