@@ -35,7 +35,8 @@ void BalanceSheet(FuzzBook& book) {
   PrepareBalanceSheet(book, sheet, layout);
   std::optional<Refusable<CellTexts>> pressed;
   const auto press = [&] {
-    pressed.emplace(AnnualBalanceSheetCells(book.state, BalanceSheetCodes(sheet, layout), book.Rate()));
+    pressed.emplace(
+        AnnualBalanceSheetCells(book.state, BalanceSheetCodes(sheet, layout), book.Rate()));
   };
   if (!Computes("the balance sheet", press)) return;
   const std::string& income = book.state.annualIncome.Get();
@@ -60,7 +61,9 @@ void Run(const BookInput& input) {
   if ((input.detail & 1) != 0) BalanceSheet(book);
 
   CellTexts cells;
-  const auto press = [&] { cells = AnnualPLCells(book.state, StatementLineCodes(pl), book.Rate()); };
+  const auto press = [&] {
+    cells = AnnualPLCells(book.state, StatementLineCodes(pl), book.Rate());
+  };
   if (!Computes("the profit and loss", press)) return;
   WriteCells(pl, cells);
   HandOverAnnualIncome(book.state, pl);

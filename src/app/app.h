@@ -16,9 +16,10 @@
 
 namespace ledgerdesk {
 
-// Owns every screen, each book's state, the printer and the Desktop. A screen exists at most once: screen<T>() creates it on its first
-// touch, runs its Form_Load once and returns the same instance ever after.
-// Screens are never destroyed.
+// Owns every screen, each book's state, the printer and the Desktop. A
+// screen exists at most once: screen<T>() creates it on its first touch,
+// runs its Form_Load once and returns the same instance ever after. Screens
+// are never destroyed.
 class App {
  public:
   explicit App(Desktop& desktop) : desktop_(desktop), printer_(desktop) {}

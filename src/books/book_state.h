@@ -16,9 +16,10 @@ namespace ledgerdesk {
 
 // One book as the program holds it while it runs, apart from any screen:
 // its journal's cells, its account tables, which of its files loaded whole,
-// its entry numbers, the user's name, the rate as typed and the monthly
-// incomes handed from one monthly statement to the other. The App holds one per book; the screens show it and change it
-// through it, and the statements and ledgers are computed from it.
+// its entry numbers, the user's name, the rate as typed and the incomes
+// handed from one statement to another. The App holds one per book; the
+// screens show it and change it through it, and the statements and ledgers
+// are computed from it.
 class BookState {
  public:
   // A book as it starts: an empty journal of `journalRows` rows (the

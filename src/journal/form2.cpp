@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <utility>
 
-#include "app/book_reading.h"
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "ledger/form3.h"
@@ -13,7 +12,7 @@
 
 namespace ledgerdesk {
 
-form2::form2(App& app) : Screen(app, "form2", Book::Plain) {
+form2::form2(App& app) : JournalScreen(app, "form2", Book::Plain) {
   // Left, top, width and height in twips. The grid is as wide as its name
   // columns, each with room for the longest account name, need; the window
   // ends under the last button.
@@ -119,44 +118,28 @@ int form2::PendingCorrectionRow() {
 
 // Registers the typed line at the number shown. While that is the next new
 // number, the number then advances; otherwise it is a recalled entry,
-// rewritten in place, and the number shown returns to the next new one. Everything is read and checked before the first cell is written,
-// and a journal that cannot be saved over is refused before any number is
-// looked at.
+// rewritten in place, and the number shown returns to the next new one.
+// Everything is read and checked before the first cell is written, and a
+// journal that cannot be saved over is refused before any number is looked
+// at.
 void form2::Command1_Click() {
-  const EntryBoxes boxes = Boxes();
-  if (const std::int16_t failed = ValidateEntryFields(); failed != kAllFieldsValid) {
-    Label10.setCaption(std::string(ValidationMessage(Book::Plain, failed)));
-    return;
-  }
-  Label10.setCaption("");
-  if (RefuseUnstorableText(boxes.description.Text())) return;
+  if (!AcceptTypedLine()) return;
   // The caret goes back to the start of the date, ready for the next line.
   Text1.setSelStart(0);
   Text1.SetFocus();
   Guarded([&] {
     journal_.RefuseUnlessLoadedWhole();
-    const JournalLine line = ReadJournalLine(boxes);
+    const JournalLine line = ReadJournalLine(Boxes());
     const EntryNumbers numbers = Numbers().Get();
     const bool newEntry = numbers.ShowsNext();
     const int row = newEntry ? journal_.NewEntryRow(numbers.shown) : PendingCorrectionRow();
-    if (const std::optional<int> free = newEntry ? journal_.FreeNumberIfTaken(row) : std::nullopt) {
-      app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
-      Numbers().Set({NumberText(*free), NumberText(*free), numbers.recalled});
-      return;
-    }
+    if (newEntry && MovedOnFromTakenNumber(row)) return;
     // After a correction the next number is written back as digits, so
     // that the two compare equal again (a number file holding " 5" would
     // otherwise leave "5" and " 5" apart for good).
     const std::string next =
         NumberText(newEntry ? row + 1 : ToInt32(numbers.next.value_or(std::string())));
-    const AccountChart chart = AccountChartOf(app_, Book::Plain);
-    const std::optional<std::string> unconfirmed =
-        journal_.Store(row, journal_.RowCells(row, line, chart), next);
-
-    ClearEntryBoxes(boxes);
-    Text7.setText("");
-    Numbers().Set({next, next, std::nullopt});
-    if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
+    StoreEntry(row, journal_.RowCells(row, line, Chart()), next);
   });
 }
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/screen.h"
 #include "books/book_parts.h"
 #include "books/journal_layout.h"
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
+#include "journal/journal_screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
@@ -17,7 +17,7 @@ namespace ledgerdesk {
 // The plain book's journal screen: registers a journal line at the row of its
 // entry number, recalls an earlier line and stores its correction through the
 // same "ＯＫ".
-class form2 : public Screen {
+class form2 : public JournalScreen {
  public:
   explicit form2(App& app);
 
@@ -55,12 +55,7 @@ class form2 : public Screen {
   CommandButton Command8{"Command8", "有料サポート窓口"};
 
   void Form_Load();
-  // The book's journal as this screen holds it; the menus load it through
-  // this.
-  JournalBook& Journal() { return journal_; }
-  // The check before a registration: 0, or the first of date, debit code,
-  // credit code and amount (1-4) that is not a 32-bit number.
-  std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
+  JournalBook& Journal() override { return journal_; }
   void Command1_Click();  // "ＯＫ": register a new line or store the recalled one
   void Command2_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command3_Click();  // "ヘルプ"
@@ -69,9 +64,12 @@ class form2 : public Screen {
   void Command7_Click();  // "有料サポート窓口" (upper)
   void Command8_Click();  // "有料サポート窓口" (lower)
 
+ protected:
+  EntryBoxes Boxes() override { return {Text1, Text2, Text3, Text4, Text5}; }
+  TextBox& RecallBox() override { return Text7; }
+  Label& ValidationLabel() override { return Label10; }
+
  private:
-  EntryBoxes Boxes() { return {Text1, Text2, Text3, Text4, Text5}; }
-  ObservedValue<EntryNumbers>& Numbers() { return app_.book(Book::Plain).numbers; }
   // The row a registration writes to while the number shown names a
   // recalled entry; throws unless that recall succeeded and is still
   // pending.

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/book_reading.h"
 #include "common/errors.h"
 #include "common/tax.h"
 #include "journal/tax_class_choice.h"
@@ -20,7 +19,7 @@ constexpr std::string_view kUseCorrectionOk =
 
 }  // namespace
 
-Form24::Form24(App& app) : Screen(app, "Form24", Book::Taxed) {
+Form24::Form24(App& app) : JournalScreen(app, "Form24", Book::Taxed) {
   // Left, top, width and height in twips. The help button and the red
   // message share the title's line; each heading stands directly above its
   // field; the class lists are tall enough to show their four classes. The
@@ -96,13 +95,7 @@ void Form24::RefuseRegistration() {
 // before that, with the refusal alone, while the journal cannot be saved
 // over.
 void Form24::Command2_Click() {
-  const EntryBoxes boxes = Boxes();
-  if (const std::int16_t failed = ValidateEntryFields(); failed != kAllFieldsValid) {
-    Label4.setCaption(std::string(ValidationMessage(Book::Taxed, failed)));
-    return;
-  }
-  Label4.setCaption("");
-  if (RefuseUnstorableText(boxes.description.Text())) return;
+  if (!AcceptTypedLine()) return;
   if (!Guarded([this] { journal_.RefuseUnlessLoadedWhole(); })) return;
   if (CorrectionPending()) {
     RefuseRegistration();
@@ -111,27 +104,18 @@ void Form24::Command2_Click() {
   FocusDateBox();
   Guarded(
       [&] {
-        const JournalLine line = ReadJournalLine(boxes);
+        const JournalLine line = ReadJournalLine(Boxes());
         const int row = journal_.NewEntryRow(Numbers().Get().shown);
-        if (const std::optional<int> free = journal_.FreeNumberIfTaken(row)) {
-          app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
-          Numbers().Set({NumberText(*free), NumberText(*free), std::nullopt});
-          return;
-        }
-        const std::string next = NumberText(row + 1);
-        const AccountChart chart = AccountChartOf(app_, Book::Taxed);
+        if (MovedOnFromTakenNumber(row)) return;
+        const AccountChart chart = Chart();
         const SideClass debit = ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, List1);
         const SideClass credit =
             ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, List2);
-        const std::optional<std::string> unconfirmed = journal_.Store(
-            row, journal_.RowCells(row, line, chart, debit.text, credit.text), next);
-
-        ClearEntryBoxes(boxes);
-        Text8.setText("");
-        Numbers().Set({next, next, std::nullopt});
-        List1.setListIndex(debit.listIndex);
-        List2.setListIndex(credit.listIndex);
-        if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
+        StoreEntry(row, journal_.RowCells(row, line, chart, debit.text, credit.text),
+                   NumberText(row + 1), [&] {
+                     List1.setListIndex(debit.listIndex);
+                     List2.setListIndex(credit.listIndex);
+                   });
       },
       kRegistrationError);
 }
@@ -159,19 +143,10 @@ void Form24::Command6_Click() {
   const bool stored = Guarded([this] {
     journal_.RefuseUnlessLoadedWhole();
     if (!CorrectionPending()) throw OutOfRangeError("no recalled entry to store");
-    const EntryBoxes boxes = Boxes();
-    const JournalLine line = ReadJournalLine(boxes);
+    const JournalLine line = ReadJournalLine(Boxes());
     const int row = *Numbers().Get().recalled;
-    const AccountChart chart = AccountChartOf(app_, Book::Taxed);
-    const std::optional<std::string> unconfirmed = journal_.Store(
-        row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()), std::nullopt);
-
-    ClearEntryBoxes(boxes);
-    Text8.setText("");
-    const std::optional<std::string> next = Numbers().Get().next;
-    Numbers().Set({next, next.value_or(std::string()), std::nullopt});
-    Label14.setCaption(std::string(kNoCorrection));
-    if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
+    StoreEntry(row, journal_.RowCells(row, line, Chart(), List1.Text(), List2.Text()),
+               std::nullopt, [this] { Label14.setCaption(std::string(kNoCorrection)); });
   });
   if (stored) CheckVoucherNoFile();
 }

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen.h"
 #include "books/book_parts.h"
 #include "books/journal_layout.h"
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
+#include "journal/journal_screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
@@ -18,7 +18,7 @@ namespace ledgerdesk {
 
 // The taxed book's journal screen: registers a journal line with each side's
 // tax class, recalls an earlier line and stores its correction with "修正OK".
-class Form24 : public Screen {
+class Form24 : public JournalScreen {
  public:
   explicit Form24(App& app);
 
@@ -60,12 +60,7 @@ class Form24 : public Screen {
   Grid MSFlexGrid1{"MSFlexGrid1", app_.book(Book::Taxed).journal};
 
   void Form_Load();
-  // The book's journal as this screen holds it; the menus load it through
-  // this.
-  JournalBook& Journal() { return journal_; }
-  // The check before a registration: 0, or the first of date, debit code,
-  // credit code and amount (1-4) that is not a 32-bit number.
-  std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
+  JournalBook& Journal() override { return journal_; }
   void Command2_Click();  // "OK": register a new line
   void Command4_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command6_Click();  // "修正OK": store the recalled line
@@ -77,9 +72,12 @@ class Form24 : public Screen {
   static constexpr std::string_view kNoCorrection = "***";
   static constexpr std::string_view kCorrectionPending = "修正仕訳";
 
+ protected:
+  EntryBoxes Boxes() override { return {Text1, Text2, Text5, Text3, Text6}; }
+  TextBox& RecallBox() override { return Text8; }
+  Label& ValidationLabel() override { return Label4; }
+
  private:
-  EntryBoxes Boxes() { return {Text1, Text2, Text5, Text3, Text6}; }
-  ObservedValue<EntryNumbers>& Numbers() { return app_.book(Book::Taxed).numbers; }
   bool CorrectionPending();
   // "OK" while a recalled line waits for "修正OK": the notice, the inputs
   // and the number emptied, then the registration's error box. Until a line

@@ -96,8 +96,9 @@ void PLAccountsScreen::RegisterLine() {
 }
 
 void PLAccountsScreen::LoadStored() {
-  StoreOrLoadShown(MSFlexGrid1,
-                   [this](CellTable&) { app_.book(book_).LoadPLAccounts(app_.Path(LinesFile(book_))); });
+  StoreOrLoadShown(MSFlexGrid1, [this](CellTable&) {
+    app_.book(book_).LoadPLAccounts(app_.Path(LinesFile(book_)));
+  });
 }
 
 void PLAccountsScreen::Store() { StoreLines(); }

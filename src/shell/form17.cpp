@@ -37,10 +37,11 @@ void Form17::Command4_Click() { app_.screen<Form34>().Show(); }
 
 // Shows the book's menu, pastes the stored account tables over the defaults
 // of the book's state, fills in the name, the entry number and (taxed) the
-// rate as stored, and steps aside; no other screen is made for it. Missing files leave the defaults; nothing is
-// written. A file that exists but cannot be read is reported with the
-// system's description and the book is not opened: its screens would
-// otherwise show defaults that a save could write over the stored tables.
+// rate as stored, and steps aside; no other screen is made for it. Missing
+// files leave the defaults; nothing is written. A file that exists but
+// cannot be read is reported with the system's description and the book is
+// not opened: its screens would otherwise show defaults that a save could
+// write over the stored tables.
 void Form17::Open(Book book) {
   const BookFiles& files = PartsOf(book).files;
   const BookScreens& screens = ScreensOf(book);

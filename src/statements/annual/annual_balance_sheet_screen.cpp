@@ -27,7 +27,8 @@ void AnnualBalanceSheetScreen::Form_Load() {
 
 void AnnualBalanceSheetScreen::Command1_Click() {
   ComputeOrRefuse(MSFlexGrid1, [this] {
-    return AnnualBalanceSheetCells(app_.book(book_), BalanceSheetCodes(MSFlexGrid1.Cells(), Sheet()),
+    return AnnualBalanceSheetCells(app_.book(book_),
+                                   BalanceSheetCodes(MSFlexGrid1.Cells(), Sheet()),
                                    TaxRateFile(app_));
   });
 }

@@ -87,8 +87,9 @@ void MonthlyBalanceSheetScreen::Command15_Click() {
 
 void MonthlyBalanceSheetScreen::MonthButton_Click(int month) {
   ComputeOrRefuse(MSFlexGrid1, [this, month] {
-    return MonthlyBalanceSheetCells(app_.book(book_), BalanceSheetCodes(MSFlexGrid1.Cells(), layout_),
-                                    month, TaxRateFile(app_));
+    return MonthlyBalanceSheetCells(app_.book(book_),
+                                    BalanceSheetCodes(MSFlexGrid1.Cells(), layout_), month,
+                                    TaxRateFile(app_));
   });
 }
 
