@@ -35,7 +35,7 @@ void BM_PlainLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
   bench::FillJournal(app.book(Book::Plain).journal, PlainJournal(), kLastVoucherNo);
   Form3& ledger = app.screen<Form3>();
   ledger.Text1.setText("110");
-  for (auto _ : state) ledger.Command1_Click();
+  for (auto _ : state) ledger.Command1.Click();
   if (!desktop.Messages().empty() || ledger.MSFlexGrid1.Rows() != kLastVoucherNo + 2) {
     state.SkipWithError("the ledger was not listed");
   }
@@ -49,7 +49,7 @@ void BM_TaxedLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
   bench::FillJournal(app.book(Book::Taxed).journal, TaxedJournal(), kLastVoucherNo);
   Form25& ledger = app.screen<Form25>();
   ledger.Text1.setText("760");  // every line's "課税" debit: each amount net of tax
-  for (auto _ : state) ledger.Command1_Click();
+  for (auto _ : state) ledger.Command1.Click();
   if (!desktop.Messages().empty() || ledger.MSFlexGrid1.Rows() != kLastVoucherNo + 2) {
     state.SkipWithError("the ledger was not listed");
   }
@@ -85,9 +85,9 @@ void BM_TaxLedger(benchmark::State& state) {
   const bool input = state.range(0) == 0;
   for (auto _ : state) {
     if (input) {
-      ledger.Command5_Click();
+      ledger.Command5.Click();
     } else {
-      ledger.Command6_Click();
+      ledger.Command6.Click();
     }
   }
   if (!desktop.Messages().empty() || ledger.MSFlexGrid1.Rows() < 1000) {

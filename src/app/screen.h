@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/look.h"
 #include "books/book.h"
 #include "platform/form.h"
 
@@ -83,6 +85,14 @@ class Screen : public Form {
     Hide();
   }
 
+  // Dresses the screen's widgets from a look of screen S (this screen's own
+  // kind) and draws them as it says: as a picture in its inner area, or in
+  // its rows; the window's colour and the TAB order too. Called once, where
+  // the screen is made. Parts out of their rows' order, or a widget that
+  // two parts name, are a ProgrammingError.
+  template <typename S>
+  void Dress(const Look<S>& look);
+
   // Pages opened on top of this screen go with it: whenever it is hidden,
   // by a button or by its close box, so are they, and none is left over the
   // screen that takes its place. Called once, where the screen is made.
@@ -129,5 +139,37 @@ class Screen : public Form {
   std::optional<Book> ownBook_;
   Opening opening_;
 };
+
+template <typename S>
+void Screen::Dress(const Look<S>& look) {
+  S& screen = static_cast<S&>(*this);
+  if (look.backColor) setBackColor(*look.backColor);
+  std::vector<Placed> places;
+  std::vector<Row> rows;
+  std::vector<const Widget*> dressed;
+  const bool picture = look.area != InnerArea{};
+  for (const Part<S>& part : look.parts) {
+    Widget& widget = DressWidget(screen, part);
+    if (std::ranges::find(dressed, &widget) != dressed.end()) {
+      throw ProgrammingError(widget.Name() + ": two parts of one look");
+    }
+    dressed.push_back(&widget);
+    if (picture) {
+      places.push_back({&widget, part.place});
+      continue;
+    }
+    const int last = static_cast<int>(rows.size()) - 1;
+    if (part.row != last && part.row != last + 1) {
+      throw ProgrammingError(widget.Name() + ": a part out of its rows' order");
+    }
+    if (part.row == last + 1) rows.emplace_back();
+    rows.back().push_back(&widget);
+  }
+  if (picture) PlaceWidgets(look.area, std::move(places));
+  for (Row& row : rows) AddRow(std::move(row));
+  std::vector<Widget*> tabOrder;
+  for (const WidgetMember<S>& member : look.tabOrder) tabOrder.push_back(&WidgetAt(screen, member));
+  if (!tabOrder.empty()) SetTabOrder(std::move(tabOrder));
+}
 
 }  // namespace ledgerdesk

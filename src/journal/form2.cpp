@@ -1,8 +1,5 @@
 #include "journal/form2.h"
 
-#include <initializer_list>
-#include <utility>
-
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "ledger/form3.h"
@@ -12,77 +9,77 @@
 
 namespace ledgerdesk {
 
+namespace {
+
+using S = form2;
+
+// Left, top, width and height in twips. The grid is as wide as its name
+// columns, each with room for the longest account name, need; the window
+// ends under the last button. Each heading shares the colour of the box
+// below it; the title stands out, the entry row reads at a size for typing,
+// and the screen's face is the Gothic one but for the menu button's.
+const Look<form2>& JournalLook() {
+  using enum TextAlignment;
+  constexpr Face kWords{.size = 12};
+  constexpr Face kTyped{.size = 11.25};
+  static const Look<form2> look{
+      .area = {14055, 9735},
+      .parts = {{.widget = &S::Label1, .words = "入力画面（仕訳日記帳）", .face = {.size = 15.75},
+                 .back = 0xFFFFC0, .alignment = Center, .place = {1560, 240, 5655, 495}},
+                {.widget = &S::Command3, .words = "ヘルプ", .handler = &S::Command3_Click,
+                 .face = kWords, .back = 0xFFFF80, .place = {120, 240, 1335, 495}},
+                {.widget = &S::Command7, .words = "有料サポート窓口", .handler = &S::Command7_Click,
+                 .face = kWords, .back = 0xFF8000, .place = {7320, 240, 3135, 495}},
+                {.widget = &S::Label2, .words = "日付", .face = kWords, .back = 0xC0FFFF,
+                 .alignment = Center, .place = {120, 840, 975, 255}},
+                {.widget = &S::Text1, .face = kTyped, .back = 0xC0FFFF, .place = {120, 1080, 975, 435}},
+                {.widget = &S::Label3, .words = "借方科目", .face = kWords, .back = 0xFFC0C0,
+                 .alignment = Center, .place = {1080, 840, 1335, 255}},
+                {.widget = &S::Text2, .face = kTyped, .back = 0xFFC0C0, .place = {1080, 1080, 1335, 435}},
+                {.widget = &S::Label4, .words = "貸方科目", .face = kWords, .back = 0xC0FFC0,
+                 .alignment = Center, .place = {2400, 840, 1335, 255}},
+                {.widget = &S::Text3, .face = kTyped, .back = 0xC0FFC0, .place = {2400, 1080, 1335, 435}},
+                {.widget = &S::Label5, .words = "金額", .face = kWords, .back = 0xFFE0C0,
+                 .alignment = Center, .place = {3720, 840, 1575, 255}},
+                {.widget = &S::Text4, .face = kTyped, .back = 0xFFE0C0, .place = {3720, 1080, 1575, 435}},
+                {.widget = &S::Label6, .words = "摘　　　　要", .face = kWords, .back = 0xC0FFC0,
+                 .alignment = Center, .place = {5280, 840, 3975, 255}},
+                {.widget = &S::Text5, .face = kTyped, .back = 0xC0FFC0, .place = {5280, 1080, 3975, 435}},
+                {.widget = &S::Label7, .words = "NO", .face = kWords, .back = 0xFFFFC0,
+                 .alignment = Center, .place = {9240, 840, 615, 255}},
+                {.widget = &S::Label12, .face = kWords, .back = 0xFFFFC0, .alignment = Center,
+                 .place = {9240, 1080, 615, 495}},
+                {.widget = &S::Label8, .words = "登録", .face = kWords, .back = 0xFFE0C0,
+                 .alignment = Center, .place = {9840, 840, 855, 255}},
+                {.widget = &S::Command1, .words = "ＯＫ", .handler = &S::Command1_Click,
+                 .face = kWords, .back = 0xFFFF00, .place = {9840, 1080, 855, 495}},
+                {.widget = &S::Command5, .words = "画面元帳", .handler = &S::Command5_Click,
+                 .face = kWords, .back = 0xFFFF80, .place = {120, 1680, 1095, 735}},
+                {.widget = &S::Label9, .words = "修正ＮＯ入力", .face = kWords, .back = 0xFF8080,
+                 .place = {1320, 1920, 1455, 375}},
+                {.widget = &S::Text7, .face = kTyped, .back = 0xFFC0C0, .place = {2760, 1920, 855, 375}},
+                {.widget = &S::Command2, .words = "修正仕訳呼出", .handler = &S::Command2_Click,
+                 .face = kWords, .back = 0xFFFF00, .place = {3600, 1920, 1575, 375}},
+                {.widget = &S::Command6, .words = "メニュー", .handler = &S::Command6_Click,
+                 .face = {.name = kMincho, .size = 12}, .back = 0x80FF80,
+                 .place = {5280, 1680, 1215, 615}},
+                // The validation message, in red.
+                {.widget = &S::Label10, .face = kWords, .back = 0xFFFFFF, .fore = kRed,
+                 .place = {6480, 1680, 4215, 615}},
+                {.widget = &S::Label13, .words = "Label13", .hidden = true, .place = {10920, 1800, 615, 255}},
+                {.widget = &S::MSFlexGrid1, .place = {120, 2520, 13815, 6375}},
+                {.widget = &S::Command8, .words = "有料サポート窓口", .handler = &S::Command8_Click,
+                 .face = kWords, .back = 0xFFFF80, .place = {840, 9000, 4095, 615}}},
+      .tabOrder = {&S::Text1, &S::Text2, &S::Text3, &S::Text4, &S::Text5, &S::Command1, &S::Text7,
+                   &S::Command2, &S::Command5, &S::Command6, &S::Command3, &S::Command7, &S::Command8},
+  };
+  return look;
+}
+
+}  // namespace
+
 form2::form2(App& app) : JournalScreen(app, "form2", Book::Plain) {
-  // Left, top, width and height in twips. The grid is as wide as its name
-  // columns, each with room for the longest account name, need; the window
-  // ends under the last button.
-  PlaceWidgets({14055, 9735}, {{&Label1, {1560, 240, 5655, 495}},
-                                {&Command3, {120, 240, 1335, 495}},
-                                {&Command7, {7320, 240, 3135, 495}},
-                                {&Label2, {120, 840, 975, 255}},
-                                {&Text1, {120, 1080, 975, 435}},
-                                {&Label3, {1080, 840, 1335, 255}},
-                                {&Text2, {1080, 1080, 1335, 435}},
-                                {&Label4, {2400, 840, 1335, 255}},
-                                {&Text3, {2400, 1080, 1335, 435}},
-                                {&Label5, {3720, 840, 1575, 255}},
-                                {&Text4, {3720, 1080, 1575, 435}},
-                                {&Label6, {5280, 840, 3975, 255}},
-                                {&Text5, {5280, 1080, 3975, 435}},
-                                {&Label7, {9240, 840, 615, 255}},
-                                {&Label12, {9240, 1080, 615, 495}},
-                                {&Label8, {9840, 840, 855, 255}},
-                                {&Command1, {9840, 1080, 855, 495}},
-                                {&Command5, {120, 1680, 1095, 735}},
-                                {&Label9, {1320, 1920, 1455, 375}},
-                                {&Text7, {2760, 1920, 855, 375}},
-                                {&Command2, {3600, 1920, 1575, 375}},
-                                {&Command6, {5280, 1680, 1215, 615}},
-                                {&Label10, {6480, 1680, 4215, 615}},
-                                {&Label13, {10920, 1800, 615, 255}},
-                                {&MSFlexGrid1, {120, 2520, 13815, 6375}},
-                                {&Command8, {840, 9000, 4095, 615}}});
-  SetTabOrder({&Text1, &Text2, &Text3, &Text4, &Text5, &Command1, &Text7, &Command2, &Command5,
-               &Command6, &Command3, &Command7, &Command8});
-
-  Label10.setForeColor(kRed);
-  Label10.setBackColor(0xFFFFFF);
-  Label13.setVisible(false);
-  for (Label* label : {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label12,
-                       &Label8}) {
-    label->setAlignment(TextAlignment::Center);
-  }
-
-  // The title stands out; the entry row reads at a size for typing.
-  Label1.setFontSize(15.75);
-  for (Widget* widget : std::initializer_list<Widget*>{
-           &Command3, &Command7, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7, &Label12,
-           &Label8, &Command1, &Command5, &Label9, &Command2, &Command6, &Label10, &Command8}) {
-    widget->setFontSize(12);
-  }
-  for (TextBox* box : {&Text1, &Text2, &Text3, &Text4, &Text5, &Text7}) box->setFontSize(11.25);
-  // The screen's face is the Gothic one but for the menu button's.
-  Command6.setFontName(kMincho);
-
-  // Each heading shares the colour of the box below it.
-  for (auto [widget, rgb] : std::initializer_list<std::pair<Widget*, unsigned>>{
-           {&Label1, 0xFFFFC0}, {&Command3, 0xFFFF80}, {&Command7, 0xFF8000},
-           {&Label2, 0xC0FFFF}, {&Text1, 0xC0FFFF}, {&Label3, 0xFFC0C0}, {&Text2, 0xFFC0C0},
-           {&Label4, 0xC0FFC0}, {&Text3, 0xC0FFC0}, {&Label5, 0xFFE0C0}, {&Text4, 0xFFE0C0},
-           {&Label6, 0xC0FFC0}, {&Text5, 0xC0FFC0}, {&Label7, 0xFFFFC0}, {&Label12, 0xFFFFC0},
-           {&Label8, 0xFFE0C0}, {&Command1, 0xFFFF00}, {&Command5, 0xFFFF80}, {&Label9, 0xFF8080},
-           {&Text7, 0xFFC0C0}, {&Command2, 0xFFFF00}, {&Command6, 0x80FF80},
-           {&Command8, 0xFFFF80}}) {
-    widget->setBackColor(rgb);
-  }
-
-  Command1.onClick([this] { Command1_Click(); });
-  Command2.onClick([this] { Command2_Click(); });
-  Command3.onClick([this] { Command3_Click(); });
-  Command5.onClick([this] { Command5_Click(); });
-  Command6.onClick([this] { Command6_Click(); });
-  Command7.onClick([this] { Command7_Click(); });
-  Command8.onClick([this] { Command8_Click(); });
+  Dress(JournalLook());
   TakeAlongWhenHidden<Form16>();
   // Leaving the screen abandons a recall not stored yet: back on the screen,
   // the next "ＯＫ" registers a new line instead of replacing the recalled

@@ -21,38 +21,38 @@ class form2 : public JournalScreen {
  public:
   explicit form2(App& app);
 
-  Label Label1{"Label1", "入力画面（仕訳日記帳）"};
-  CommandButton Command3{"Command3", "ヘルプ"};
-  CommandButton Command7{"Command7", "有料サポート窓口"};
-  Label Label2{"Label2", "日付"};
+  Label Label1{"Label1"};
+  CommandButton Command3{"Command3"};
+  CommandButton Command7{"Command7"};
+  Label Label2{"Label2"};
   TextBox Text1{"Text1"};
-  Label Label3{"Label3", "借方科目"};
+  Label Label3{"Label3"};
   TextBox Text2{"Text2"};
-  Label Label4{"Label4", "貸方科目"};
+  Label Label4{"Label4"};
   TextBox Text3{"Text3"};
-  Label Label5{"Label5", "金額"};
+  Label Label5{"Label5"};
   TextBox Text4{"Text4"};
-  Label Label6{"Label6", "摘　　　　要"};
+  Label Label6{"Label6"};
   TextBox Text5{"Text5"};
-  Label Label7{"Label7", "NO"};
+  Label Label7{"Label7"};
   // The entry number that the next "ＯＫ" writes to (EntryNumbers::shown).
   Label Label12{"Label12"};
-  Label Label8{"Label8", "登録"};
-  CommandButton Command1{"Command1", "ＯＫ"};
-  CommandButton Command5{"Command5", "画面元帳"};
-  Label Label9{"Label9", "修正ＮＯ入力"};
+  Label Label8{"Label8"};
+  CommandButton Command1{"Command1"};
+  CommandButton Command5{"Command5"};
+  Label Label9{"Label9"};
   TextBox Text7{"Text7"};
-  CommandButton Command2{"Command2", "修正仕訳呼出"};
-  CommandButton Command6{"Command6", "メニュー"};
+  CommandButton Command2{"Command2"};
+  CommandButton Command6{"Command6"};
   // The validation message, in red.
   Label Label10{"Label10"};
   // Hidden: the next new entry number (EntryNumbers::next), once the book is
   // opened. Differs from Label12 while a recalled line waits for its
   // correction.
-  Label Label13{"Label13", "Label13"};
+  Label Label13{"Label13"};
   // The book's journal (BookState::journal).
   Grid MSFlexGrid1{"MSFlexGrid1", app_.book(Book::Plain).journal};
-  CommandButton Command8{"Command8", "有料サポート窓口"};
+  CommandButton Command8{"Command8"};
 
   void Form_Load();
   JournalBook& Journal() override { return journal_; }

@@ -17,56 +17,60 @@ constexpr std::string_view kRegistrationError = "エラーが発生しました�
 constexpr std::string_view kUseCorrectionOk =
     "登録ＯＫではなく、修正ＯＫを押してください。このウィンドウを閉じたあと、再度エラーメッセージが表示されます。";
 
+// Left, top, width and height in twips. The help button and the red
+// message share the title's line; each heading stands directly above its
+// field; the class lists are tall enough to show their four classes. The
+// grid is as wide as its name columns, each with room for the longest
+// account name, need, and a line shorter than the screen under a panel.
+const Look<Form24>& JournalLook() {
+  using S = Form24;
+  static const Look<Form24> look{
+      .area = {15255, 10470},
+      .parts = {
+          {.widget = &S::Command5, .words = "ヘルプ", .handler = &S::Command5_Click, .place = {120, 120, 1335, 495}},
+          {.widget = &S::Label1, .words = "入力画面（仕訳日記帳）", .place = {1560, 120, 5655, 495}},
+          // The validation message, in red.
+          {.widget = &S::Label4, .fore = kRed, .place = {7320, 120, 4215, 495}},
+          {.widget = &S::Label14, .words = Form24::kNoCorrection, .place = {120, 975, 975, 495}},
+          {.widget = &S::Label2, .words = "日付", .place = {1095, 720, 975, 255}},
+          {.widget = &S::Text1, .place = {1095, 975, 975, 435}},
+          {.widget = &S::Label3, .words = "借方コード", .place = {2070, 720, 1335, 255}},
+          {.widget = &S::Text2, .place = {2070, 975, 1335, 435}},
+          {.widget = &S::Label5, .words = "消費税", .place = {3405, 720, 975, 255}},
+          {.widget = &S::List1, .place = {3405, 975, 975, 1125}},
+          {.widget = &S::Label7, .words = "貸方コード", .place = {4380, 720, 1335, 255}},
+          {.widget = &S::Text5, .place = {4380, 975, 1335, 435}},
+          {.widget = &S::Label8, .words = "消費税", .place = {5715, 720, 975, 255}},
+          {.widget = &S::List2, .place = {5715, 975, 975, 1125}},
+          {.widget = &S::Label9, .words = "金 額", .place = {6690, 720, 1575, 255}},
+          {.widget = &S::Text3, .place = {6690, 975, 1575, 435}},
+          {.widget = &S::Label10, .words = "摘　　　　要", .place = {8265, 720, 3975, 255}},
+          {.widget = &S::Text6, .place = {8265, 975, 3975, 435}},
+          {.widget = &S::Label11, .words = "NO", .place = {12240, 720, 615, 255}},
+          {.widget = &S::Label15, .place = {12240, 975, 615, 495}},
+          {.widget = &S::Label12, .words = "登録", .place = {12855, 720, 855, 255}},
+          {.widget = &S::Command2, .words = "OK", .handler = &S::Command2_Click, .place = {12855, 975, 855, 495}},
+          {.widget = &S::Label13, .words = "修正NO", .place = {120, 2205, 855, 255}},
+          {.widget = &S::Text8, .place = {120, 2460, 855, 435}},
+          {.widget = &S::Command4, .words = "修正仕訳呼出", .handler = &S::Command4_Click,
+           .place = {1080, 2400, 1575, 495}},
+          {.widget = &S::Command6, .words = "修正OK", .handler = &S::Command6_Click, .place = {2760, 2400, 1095, 495}},
+          {.widget = &S::Command1, .words = "画面元帳", .handler = &S::Command1_Click, .place = {3960, 2400, 1095, 495}},
+          {.widget = &S::Command3, .words = "メニュー", .handler = &S::Command3_Click, .place = {5160, 2400, 1215, 495}},
+          {.widget = &S::Text4, .words = "修正の場合、「登録ＯＫ」を押さずに、必ず「修正ＯＫ」をクリック",
+           .lines = TextBox::Lines::Multi, .locked = true, .place = {6480, 2400, 7230, 495}},
+          {.widget = &S::MSFlexGrid1, .place = {120, 3000, 15015, 7350}}},
+      .tabOrder = {&S::Command1, &S::Text1, &S::Text2, &S::List1, &S::Text5, &S::List2, &S::Text3,
+                   &S::Text6, &S::Command2, &S::Command3, &S::Text8, &S::Command4, &S::Command5,
+                   &S::Command6, &S::Text4},
+  };
+  return look;
+}
+
 }  // namespace
 
 Form24::Form24(App& app) : JournalScreen(app, "Form24", Book::Taxed) {
-  // Left, top, width and height in twips. The help button and the red
-  // message share the title's line; each heading stands directly above its
-  // field; the class lists are tall enough to show their four classes. The
-  // grid is as wide as its name columns, each with room for the longest
-  // account name, need, and a line shorter than the screen under a panel.
-  PlaceWidgets({15255, 10470}, {{&Command5, {120, 120, 1335, 495}},
-                                {&Label1, {1560, 120, 5655, 495}},
-                                {&Label4, {7320, 120, 4215, 495}},
-                                {&Label14, {120, 975, 975, 495}},
-                                {&Label2, {1095, 720, 975, 255}},
-                                {&Text1, {1095, 975, 975, 435}},
-                                {&Label3, {2070, 720, 1335, 255}},
-                                {&Text2, {2070, 975, 1335, 435}},
-                                {&Label5, {3405, 720, 975, 255}},
-                                {&List1, {3405, 975, 975, 1125}},
-                                {&Label7, {4380, 720, 1335, 255}},
-                                {&Text5, {4380, 975, 1335, 435}},
-                                {&Label8, {5715, 720, 975, 255}},
-                                {&List2, {5715, 975, 975, 1125}},
-                                {&Label9, {6690, 720, 1575, 255}},
-                                {&Text3, {6690, 975, 1575, 435}},
-                                {&Label10, {8265, 720, 3975, 255}},
-                                {&Text6, {8265, 975, 3975, 435}},
-                                {&Label11, {12240, 720, 615, 255}},
-                                {&Label15, {12240, 975, 615, 495}},
-                                {&Label12, {12855, 720, 855, 255}},
-                                {&Command2, {12855, 975, 855, 495}},
-                                {&Label13, {120, 2205, 855, 255}},
-                                {&Text8, {120, 2460, 855, 435}},
-                                {&Command4, {1080, 2400, 1575, 495}},
-                                {&Command6, {2760, 2400, 1095, 495}},
-                                {&Command1, {3960, 2400, 1095, 495}},
-                                {&Command3, {5160, 2400, 1215, 495}},
-                                {&Text4, {6480, 2400, 7230, 495}},
-                                {&MSFlexGrid1, {120, 3000, 15015, 7350}}});
-  SetTabOrder({&Command1, &Text1, &Text2, &List1, &Text5, &List2, &Text3, &Text6, &Command2,
-               &Command3, &Text8, &Command4, &Command5, &Command6, &Text4});
-
-  Label4.setForeColor(kRed);
-  Text4.setLocked(true);
-
-  Command2.onClick([this] { Command2_Click(); });
-  Command4.onClick([this] { Command4_Click(); });
-  Command6.onClick([this] { Command6_Click(); });
-  Command1.onClick([this] { Command1_Click(); });
-  Command3.onClick([this] { Command3_Click(); });
-  Command5.onClick([this] { Command5_Click(); });
+  Dress(JournalLook());
   TakeAlongWhenHidden<Form48>();
   numbersShown_ = Numbers().Follow(
       [this](const EntryNumbers& numbers) { Label15.setCaption(numbers.shown); });

@@ -22,40 +22,38 @@ class Form24 : public JournalScreen {
  public:
   explicit Form24(App& app);
 
-  Label Label1{"Label1", "入力画面（仕訳日記帳）"};
-  Label Label2{"Label2", "日付"};
+  Label Label1{"Label1"};
+  Label Label2{"Label2"};
   TextBox Text1{"Text1"};
-  Label Label3{"Label3", "借方コード"};
+  Label Label3{"Label3"};
   TextBox Text2{"Text2"};
-  Label Label5{"Label5", "消費税"};
+  Label Label5{"Label5"};
   ListBox List1{"List1"};  // the debit side's class
-  Label Label7{"Label7", "貸方コード"};
+  Label Label7{"Label7"};
   TextBox Text5{"Text5"};
-  Label Label8{"Label8", "消費税"};
+  Label Label8{"Label8"};
   ListBox List2{"List2"};  // the credit side's class
-  Label Label9{"Label9", "金 額"};
+  Label Label9{"Label9"};
   TextBox Text3{"Text3"};
-  Label Label10{"Label10", "摘　　　　要"};
+  Label Label10{"Label10"};
   TextBox Text6{"Text6"};
-  Label Label11{"Label11", "NO"};
-  // The entry number that the next "OK" (or, after a recall, "修正OK") writes
-  // (EntryNumbers::shown).
+  Label Label11{"Label11"};
+  // The entry number that the next "OK" (or, after a recall, "修正OK") writes.
   Label Label15{"Label15"};
-  Label Label12{"Label12", "登録"};
-  CommandButton Command2{"Command2", "OK"};
+  Label Label12{"Label12"};
+  CommandButton Command2{"Command2"};
   // "修正仕訳" while a recalled line waits for "修正OK".
-  Label Label14{"Label14", "***"};
+  Label Label14{"Label14"};
   // The validation message, in red.
   Label Label4{"Label4"};
-  Label Label13{"Label13", "修正NO"};
+  Label Label13{"Label13"};
   TextBox Text8{"Text8"};
-  CommandButton Command4{"Command4", "修正仕訳呼出"};
-  CommandButton Command6{"Command6", "修正OK"};
-  TextBox Text4{"Text4", "修正の場合、「登録ＯＫ」を押さずに、必ず「修正ＯＫ」をクリック",
-                TextBox::Lines::Multi};
-  CommandButton Command1{"Command1", "画面元帳"};
-  CommandButton Command3{"Command3", "メニュー"};
-  CommandButton Command5{"Command5", "ヘルプ"};
+  CommandButton Command4{"Command4"};
+  CommandButton Command6{"Command6"};
+  TextBox Text4{"Text4"};
+  CommandButton Command1{"Command1"};
+  CommandButton Command3{"Command3"};
+  CommandButton Command5{"Command5"};
   // The book's journal (BookState::journal).
   Grid MSFlexGrid1{"MSFlexGrid1", app_.book(Book::Taxed).journal};
 

@@ -39,6 +39,13 @@ void TextBox::setText(std::string text) {
   Changed();
 }
 
+void TextBox::setLines(Lines lines) {
+  if (lines_ == lines) return;
+  lines_ = lines;
+  if (lines_ == Lines::Single) text_ = SingleLineText(std::move(text_));
+  Changed();
+}
+
 void TextBox::setSelStart(int position) {
   if (position < 0) throw ProgrammingError(Name() + ": caret position out of range");
   if (selStart_ == position) return;
@@ -121,6 +128,18 @@ void CommandButton::setCaption(std::string caption) {
 
 void CommandButton::Click() {
   if (click_ && Enabled()) click_();
+}
+
+void RichTextBox::setText(std::string text) {
+  if (text_ == text) return;
+  text_ = std::move(text);
+  Changed();
+}
+
+void Image::setPicture(std::string picture) {
+  if (picture_ == picture) return;
+  picture_ = std::move(picture);
+  Changed();
 }
 
 }  // namespace ledgerdesk

@@ -50,6 +50,9 @@ class TextBox : public Widget {
   void setText(std::string text);
 
   bool MultiLine() const { return lines_ == Lines::Multi; }
+  // Set where the screen is made, before the box's first text: a box made
+  // of several lines keeps the line breaks of the texts it is given after.
+  void setLines(Lines lines);
 
   // Where the caret stands, in characters from the start.
   int SelStart() const { return selStart_; }
@@ -108,7 +111,7 @@ class ListBox : public Widget {
 // and the tests press the button with Click().
 class CommandButton : public Widget {
  public:
-  CommandButton(std::string name, std::string caption)
+  explicit CommandButton(std::string name, std::string caption = {})
       : Widget(std::move(name)), caption_(std::move(caption)) {}
 
   const std::string& Caption() const { return caption_; }
@@ -125,9 +128,10 @@ class CommandButton : public Widget {
 // A read-only formatted text view for the information pages.
 class RichTextBox : public Widget {
  public:
-  RichTextBox(std::string name, std::string text)
+  explicit RichTextBox(std::string name, std::string text = {})
       : Widget(std::move(name)), text_(std::move(text)) {}
   const std::string& Text() const { return text_; }
+  void setText(std::string text);
 
  private:
   std::string text_;
@@ -136,9 +140,10 @@ class RichTextBox : public Widget {
 // A fixed picture: a resource name the view knows how to draw.
 class Image : public Widget {
  public:
-  Image(std::string name, std::string picture)
+  explicit Image(std::string name, std::string picture = {})
       : Widget(std::move(name)), picture_(std::move(picture)) {}
   const std::string& Picture() const { return picture_; }
+  void setPicture(std::string picture);
 
  private:
   std::string picture_;

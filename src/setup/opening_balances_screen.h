@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/look_rows.h"
 #include "books/book.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
@@ -13,16 +12,12 @@ namespace ledgerdesk {
 class OpeningBalancesScreen;
 
 // What a book's balance-sheet account screen shows and where it leads: its
-// window's inner area and each widget's place and words, the handler of each
-// button, the widgets that play the parts a handler reads, and the screens
-// that come next.
+// look (the window's inner area and each widget's place and words, the
+// handler of each button), the widgets that play the parts a handler reads,
+// and the screen that comes next.
 struct OpeningBalancesLook {
   using S = OpeningBalancesScreen;
-  InnerArea area;
-  LookPlaces<S> places;
-  // Whether the hint runs over several lines.
-  TextBox::Lines hintLines;
-  TextBox S::*hint;
+  Look<S> look;
   // The red warning that the totals differ.
   Label S::*warning;
   // The tax-class registration's code list and class list; none where the
@@ -38,35 +33,18 @@ const OpeningBalancesLook& OpeningBalancesLookOf(Book book);
 // opening balance sheet. It holds every widget either book's screen has,
 // under the names the books give them; a book shows those its look places.
 class OpeningBalancesScreen : public AccountScreen {
- private:
-  const OpeningBalancesLook& look_;
-
  public:
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
-  Label Label7{"Label7"};
-  Label Label8{"Label8"};
-  Label Label9{"Label9"};
-  Label Label10{"Label10"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"},
+      Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"}, Label9{"Label9"}, Label10{"Label10"};
   ListBox List1{"List1"};  // the codes whose name may be registered
   ListBox List2{"List2"};  // the codes whose opening balance may be registered
-  ListBox List3{"List3"};
-  ListBox List4{"List4"};
+  ListBox List3{"List3"}, List4{"List4"};
   TextBox Text1{"Text1"};  // the account name
   TextBox Text2{"Text2"};  // the opening balance
-  TextBox Text3{"Text3", {}, look_.hintLines};
-  CommandButton Command1{"Command1", {}};
-  CommandButton Command2{"Command2", {}};
-  CommandButton Command3{"Command3", {}};
-  CommandButton Command4{"Command4", {}};
-  CommandButton Command5{"Command5", {}};
-  CommandButton Command6{"Command6", {}};
-  CommandButton Command7{"Command7", {}};
-  CommandButton Command8{"Command8", {}};
+  TextBox Text3{"Text3"};  // the hint
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"},
+      Command8{"Command8"};
   // The book's OpeningBalanceSheet: rows 1-24 accounts, row 25 totals.
   Grid MSFlexGrid1{"MSFlexGrid1", app_.book(*OwnBook()).tables.openingBalances};
 
@@ -89,6 +67,7 @@ class OpeningBalancesScreen : public AccountScreen {
   OpeningBalancesScreen(App& app, std::string name, Book book);
 
  private:
+  const OpeningBalancesLook& look_;
   Book book_;
 };
 

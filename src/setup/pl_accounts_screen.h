@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/look_rows.h"
 #include "books/book.h"
 #include "platform/cell_table.h"
 #include "platform/controls.h"
@@ -19,13 +18,12 @@ inline constexpr std::string_view kLeaveUnstoredQuestion =
 
 class PLAccountsScreen;
 
-// What a book's profit-and-loss account screen shows: its window's inner
-// area and each widget's place and words, the handler of each button, and
-// the lists that play the parts a registration reads.
+// What a book's profit-and-loss account screen shows: its look (the
+// window's inner area, each widget's place and words, the handler of each
+// button), and the lists that play the parts a registration reads.
 struct PLAccountsLook {
   using S = PLAccountsScreen;
-  InnerArea area;
-  LookPlaces<S> places;
+  Look<S> look;
   // The user-named lines' codes, and the tax classes (none where the book
   // keeps no tax).
   ListBox S::*codes;
@@ -40,21 +38,12 @@ const PLAccountsLook& PLAccountsLookOf(Book book);
 // look places.
 class PLAccountsScreen : public AccountScreen {
  public:
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  ListBox List1{"List1"};
-  ListBox List2{"List2"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"};
+  ListBox List1{"List1"}, List2{"List2"};
   TextBox Text1{"Text1"};  // the line's name
   TextBox Text2{"Text2"};  // the hint
-  CommandButton Command1{"Command1", {}};
-  CommandButton Command2{"Command2", {}};
-  CommandButton Command3{"Command3", {}};
-  CommandButton Command4{"Command4", {}};
-  CommandButton Command5{"Command5", {}};
-  CommandButton Command6{"Command6", {}};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"};
   // The book's PLAccountList: row r is line r, code 690 + 10 * r.
   Grid MSFlexGrid1{"MSFlexGrid1", app_.book(*OwnBook()).tables.plAccounts};
 

@@ -52,7 +52,7 @@ std::string CreatedFileText(std::string_view name) {
 
 SetupScreen::SetupScreen(App& app, std::string name, Book book)
     : Screen(app, std::move(name), book), look_(SetupScreenLookOf(book)) {
-  for (Form::Row& row : ArrangedRows(*this, look_.rows)) AddRow(std::move(row));
+  Dress(look_.look);
   nameShown_ = ShowAndEdit(Text1, app_.book(book).userName);
 }
 

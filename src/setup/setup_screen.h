@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/look_rows.h"
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
@@ -22,11 +21,11 @@ std::string CreatedFileText(std::string_view name);
 
 class SetupScreen;
 
-// What a book's set-up screen shows, and where it leads: its rows with the
+// What a book's set-up screen shows, and where it leads: its look, with the
 // words of each label and button and the handler of each button, the start
 // of its title after file creation, and its account screen.
 struct SetupScreenLook {
-  LookRows<SetupScreen> rows;
+  Look<SetupScreen> look;
   std::string_view createdTitle;
   Form& (*accounts)(App&);
 };
@@ -38,25 +37,12 @@ const SetupScreenLook& SetupScreenLookOf(Book book);
 // names.
 class SetupScreen : public Screen {
  public:
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
-  Label Label7{"Label7"};
-  Label Label8{"Label8"};
-  Label Label11{"Label11"};
-  Label Label12{"Label12"};
-  Label Label15{"Label15"};
-  Label Label16{"Label16"};
-  Label Label17{"Label17"};
-  Label Label33{"Label33"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"},
+      Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"}, Label11{"Label11"}, Label12{"Label12"},
+      Label15{"Label15"}, Label16{"Label16"}, Label17{"Label17"}, Label33{"Label33"};
   TextBox Text1{"Text1"};  // the user's name (BookState::userName)
-  CommandButton Command1{"Command1", {}};
-  CommandButton Command2{"Command2", {}};
-  CommandButton Command3{"Command3", {}};
-  CommandButton Command4{"Command4", {}};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"};
 
   // The buttons' handlers; a book's look says which button runs which.
   void StoreName();  // writes the name box to the name file

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "app/look_rows.h"
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
@@ -12,16 +10,11 @@ namespace ledgerdesk {
 
 class ExplanationPage;
 
-// What one explanation page shows and where its button leads: the button's
-// caption, the page's paragraphs top to bottom, each in its own label, and
-// the screen that comes next.
+// What one explanation page shows and where its button leads: its look
+// (the button on to the next page over the page's paragraphs, each in its
+// own label, top to bottom) and the screen that comes next.
 struct ExplanationPageLook {
-  struct Paragraph {
-    Label ExplanationPage::*label;
-    std::string text;
-  };
-  std::string button;
-  std::vector<Paragraph> paragraphs;
+  Look<ExplanationPage> look;
   Form& (*next)(App&);
 };
 
@@ -37,14 +30,9 @@ const ExplanationPageLooks& ExplanationPageLooksOf(Book book);
 // its look names.
 class ExplanationPage : public Screen {
  public:
-  CommandButton Command1{"Command1", {}};
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
-  Label Label7{"Label7"};
+  CommandButton Command1{"Command1"};
+  Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"},
+      Label6{"Label6"}, Label7{"Label7"};
 
   void Command1_Click();
 

@@ -15,17 +15,21 @@
 namespace ledgerdesk {
 
 Form17::Form17(App& app) : Screen(app, "Form17", std::nullopt) {
-  AddRow({&Label6});
-  AddRow({&Label1});
-  AddRow({&Label2, &Command1});
-  AddRow({&Label4});
-  AddRow({&Label3, &Command2});
-  AddRow({&Command3});
-  AddRow({&Command4});
-  Command1.onClick([this] { Command1_Click(); });
-  Command2.onClick([this] { Command2_Click(); });
-  Command3.onClick([this] { Command3_Click(); });
-  Command4.onClick([this] { Command4_Click(); });
+  using S = Form17;
+  Dress(Look<S>{.parts = {
+      {.widget = &S::Label6, .words = "ソラミ会計　個人不動産Ver11.03", .row = 0},
+      {.widget = &S::Label1, .words = "消費税の対応版の選択", .row = 1},
+      {.widget = &S::Label2, .words = "消費税非対応版", .row = 2},
+      {.widget = &S::Command1, .words = "O　K", .handler = &S::Command1_Click, .row = 2},
+      {.widget = &S::Label4,
+       .words = "2事業年度前の売上総額が1000万円以下で、課税業者課税を選択されなかった方、また、"
+                "2事業年度前の売上総額が5000万円以下で、簡易課税を選択された方は、"
+                "上記の消費税非対応版を、クリックしてください。設定等の手間が省けます。",
+       .row = 3},
+      {.widget = &S::Label3, .words = "消費税対応版 ", .row = 4},
+      {.widget = &S::Command2, .words = "O　K", .handler = &S::Command2_Click, .row = 4},
+      {.widget = &S::Command3, .words = "申告サポートコーナー", .handler = &S::Command3_Click, .row = 5},
+      {.widget = &S::Command4, .words = "作者紹介コーナー", .handler = &S::Command4_Click, .row = 6}}});
   TakeAlongWhenHidden<Form34, Form36>();
 }
 

@@ -2,7 +2,6 @@
 
 #include "app/screen.h"
 #include "platform/controls.h"
-#include "shell/page_texts.h"
 
 namespace ledgerdesk {
 
@@ -11,11 +10,11 @@ class Form34 : public Screen {
  public:
   explicit Form34(App& app);
 
-  Label Label1{"Label1", "作者紹介コーナー"};
+  Label Label1{"Label1"};
   // A picture the program does not ship: the window shows nothing for it.
-  Image Image1{"Image1", "logo"};
-  Label Label2{"Label2", page_texts::kAboutProgram};
-  CommandButton Command1{"Command1", "戻る"};
+  Image Image1{"Image1"};
+  Label Label2{"Label2"};
+  CommandButton Command1{"Command1"};
 
   void Command1_Click();
 };

@@ -2,7 +2,6 @@
 
 #include "app/screen.h"
 #include "platform/controls.h"
-#include "shell/page_texts.h"
 
 namespace ledgerdesk {
 
@@ -11,8 +10,8 @@ class Form36 : public Screen {
  public:
   explicit Form36(App& app);
 
-  RichTextBox RichTextBox1{"RichTextBox1", page_texts::kFilingSupport};
-  CommandButton Command2{"Command2", "戻る"};
+  RichTextBox RichTextBox1{"RichTextBox1"};
+  CommandButton Command2{"Command2"};
 
   void Command2_Click();
 };

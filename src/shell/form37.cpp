@@ -11,18 +11,17 @@
 namespace ledgerdesk {
 
 Form37::Form37(App& app) : Screen(app, "Form37", Book::Plain) {
-  AddRow({&Label1});
-  AddRow({&Command1});
-  AddRow({&Command2});
-  AddRow({&Command3});
-  AddRow({&Command4});
-  AddRow({&Command5, &Command6});
-  Command1.onClick([this] { Command1_Click(); });
-  Command2.onClick([this] { Command2_Click(); });
-  Command3.onClick([this] { Command3_Click(); });
-  Command4.onClick([this] { Command4_Click(); });
-  Command5.onClick([this] { Command5_Click(); });
-  Command6.onClick([this] { Command6_Click(); });
+  using S = Form37;
+  // The four topics one under the other; the two ways back side by side.
+  Dress(Look<S>{.parts = {
+      {.widget = &S::Label1, .words = "個人用　有料サポートコーナー", .row = 0},
+      {.widget = &S::Command1, .words = "1.　記帳に関する有料電話サポート", .handler = &S::Command1_Click, .row = 1},
+      {.widget = &S::Command2, .words = "2.　所得税の有料申告サポート***", .handler = &S::Command2_Click, .row = 2},
+      {.widget = &S::Command3, .words = "3.　税務相談の有料サポート******", .handler = &S::Command3_Click, .row = 3},
+      {.widget = &S::Command4, .words = "4.　記帳の出来ない人への有料サポート", .handler = &S::Command4_Click,
+       .row = 4},
+      {.widget = &S::Command5, .words = "入力画面に戻る", .handler = &S::Command5_Click, .row = 5},
+      {.widget = &S::Command6, .words = "メニューに戻る", .handler = &S::Command6_Click, .row = 5}}});
 }
 
 void Form37::Command1_Click() { GoTo<Form38>(); }

@@ -10,13 +10,9 @@ class Form37 : public Screen {
  public:
   explicit Form37(App& app);
 
-  Label Label1{"Label1", "個人用　有料サポートコーナー"};
-  CommandButton Command1{"Command1", "1.　記帳に関する有料電話サポート"};
-  CommandButton Command2{"Command2", "2.　所得税の有料申告サポート***"};
-  CommandButton Command3{"Command3", "3.　税務相談の有料サポート******"};
-  CommandButton Command4{"Command4", "4.　記帳の出来ない人への有料サポート"};
-  CommandButton Command5{"Command5", "入力画面に戻る"};
-  CommandButton Command6{"Command6", "メニューに戻る"};
+  Label Label1{"Label1"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"};
 
   void Command1_Click();
   void Command2_Click();

@@ -3,6 +3,7 @@
 #include "journal/form2.h"
 #include "shell/form16.h"
 #include "shell/form48.h"
+#include "shell/journal_help_text.h"
 
 namespace ledgerdesk {
 
@@ -15,10 +16,13 @@ HelpPageReturn JournalHelpReturnOf(Book book) {
 
 JournalHelpPage::JournalHelpPage(App& app, std::string name, Book book)
     : Screen(app, std::move(name), book, Opening::OnTop), return_(JournalHelpReturnOf(book)) {
-  AddRow({&Label1});
-  AddRow({&Label4});
-  AddRow({&Command1});
-  Command1.onClick([this] { Command1_Click(); });
+  using S = JournalHelpPage;
+  // Both books' pages alike: the help on the entry row, then on the
+  // description, over the button that closes the page.
+  Dress(Look<S>{.parts = {
+      {.widget = &S::Label1, .words = kJournalHelpEntry, .row = 0},
+      {.widget = &S::Label4, .words = kJournalHelpDescription, .row = 1},
+      {.widget = &S::Command1, .words = "閉じる", .handler = &S::Command1_Click, .row = 2}}});
 }
 
 void JournalHelpPage::Command1_Click() {

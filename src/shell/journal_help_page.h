@@ -2,11 +2,9 @@
 
 #include <string>
 
-#include "app/look_rows.h"
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
-#include "shell/journal_help_text.h"
 
 namespace ledgerdesk {
 
@@ -19,9 +17,9 @@ HelpPageReturn JournalHelpReturnOf(Book book);
 // The help page of either book's journal screen; opens on top of it.
 class JournalHelpPage : public Screen {
  public:
-  Label Label1{"Label1", kJournalHelpEntry};
-  Label Label4{"Label4", kJournalHelpDescription};
-  CommandButton Command1{"Command1", "閉じる"};
+  Label Label1{"Label1"};
+  Label Label4{"Label4"};
+  CommandButton Command1{"Command1"};
 
   void Command1_Click();
 

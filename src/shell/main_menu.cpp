@@ -1,5 +1,7 @@
 #include "shell/main_menu.h"
 
+#include <vector>
+
 #include "app/book_screen_list.h"
 #include "app/shown_state.h"
 #include "books/book_parts.h"
@@ -15,10 +17,10 @@ namespace {
 using M = MainMenu;
 
 template <Book book>
-MainMenuLook LookLeadingTo(LookRows<MainMenu> rows, Form& (*explanation)(App&),
+MainMenuLook LookLeadingTo(std::vector<Part<M>> parts, Form& (*explanation)(App&),
                            Form& (*support)(App&)) {
   using Screens = BookScreenList<book>;
-  return {.rows = std::move(rows),
+  return {.look = {.parts = std::move(parts)},
           .explanation = explanation,
           .setUp = ScreenAt<typename Screens::SetUp>,
           .journal = ScreenAt<typename Screens::Journal>,
@@ -29,37 +31,43 @@ MainMenuLook LookLeadingTo(LookRows<MainMenu> rows, Form& (*explanation)(App&),
 }  // namespace
 
 const MainMenuLook& MainMenuLookOf(Book book) {
-  using namespace look_parts;
   static const MainMenuLook plain = LookLeadingTo<Book::Plain>(
-      {{Words(&M::menue, "ソラミ会計 不動産所得用")},
-       {Words(&M::Label2, "消費税非対応版")},
-       {Press(&M::Command4, "説明事項", &M::ShowExplanation)},
-       {Press(&M::Command5, "基本事項入力", &M::ShowSetUp)},
-       {Press(&M::Command2, "仕訳入力・元帳", &M::OpenJournal)},
-       {Press(&M::Command3, "試　算　表", &M::OpenStatements)},
-       {Press(&M::Command6, "サポートコーナー", &M::ShowSupport)},
-       {Press(&M::Command7, "終　　了", &M::EndProgram)}},
+      {{.widget = &M::menue, .words = "ソラミ会計 不動産所得用", .row = 0},
+       {.widget = &M::Label2, .words = "消費税非対応版", .row = 1},
+       {.widget = &M::Command4, .words = "説明事項", .handler = &M::ShowExplanation, .row = 2},
+       {.widget = &M::Command5, .words = "基本事項入力", .handler = &M::ShowSetUp, .row = 3},
+       {.widget = &M::Command2, .words = "仕訳入力・元帳", .handler = &M::OpenJournal, .row = 4},
+       {.widget = &M::Command3, .words = "試　算　表", .handler = &M::OpenStatements, .row = 5},
+       {.widget = &M::Command6, .words = "サポートコーナー", .handler = &M::ShowSupport, .row = 6},
+       {.widget = &M::Command7, .words = "終　　了", .handler = &M::EndProgram, .row = 7}},
       ScreenAt<Form14>, ScreenAt<Form47>);
   static const MainMenuLook taxed = LookLeadingTo<Book::Taxed>(
-      {{Words(&M::Label1, "ソラミ会計 不動産所得用")},
-       {Words(&M::Label2, "消費税対応版")},
-       {Words(&M::Label7, "消費税の税率設定"), Box(&M::Text1), Words(&M::Label10, "%"),
-        Press(&M::Command6, "OK", &M::StoreRate)},
-       {Words(&M::Label11,
-              "税率が変更された年は、旧税率で入力が完了し、試算表と元帳を印刷してデータをバックアップし、"
-              "さらに削除してから、新税率を入れてください。")},
-       {Words(&M::Label3, "説明事項"), Press(&M::Command1, "OK", &M::ShowExplanation)},
-       {Words(&M::Label4, "基本事項入力"), Press(&M::Command2, "OK", &M::ShowSetUp)},
-       {Words(&M::Label5, "仕訳入力・元帳"), Press(&M::Command3, "OK", &M::OpenJournal)},
-       {Words(&M::Label6, "試　算　表"), Press(&M::Command4, "OK", &M::OpenStatements)},
-       {Press(&M::Command5, "終　　了", &M::EndProgram)}},
+      {{.widget = &M::Label1, .words = "ソラミ会計 不動産所得用", .row = 0},
+       {.widget = &M::Label2, .words = "消費税対応版", .row = 1},
+       {.widget = &M::Label7, .words = "消費税の税率設定", .row = 2},
+       {.widget = &M::Text1, .row = 2},
+       {.widget = &M::Label10, .words = "%", .row = 2},
+       {.widget = &M::Command6, .words = "OK", .handler = &M::StoreRate, .row = 2},
+       {.widget = &M::Label11,
+        .words = "税率が変更された年は、旧税率で入力が完了し、試算表と元帳を印刷してデータをバックアップし、"
+                 "さらに削除してから、新税率を入れてください。",
+        .row = 3},
+       {.widget = &M::Label3, .words = "説明事項", .row = 4},
+       {.widget = &M::Command1, .words = "OK", .handler = &M::ShowExplanation, .row = 4},
+       {.widget = &M::Label4, .words = "基本事項入力", .row = 5},
+       {.widget = &M::Command2, .words = "OK", .handler = &M::ShowSetUp, .row = 5},
+       {.widget = &M::Label5, .words = "仕訳入力・元帳", .row = 6},
+       {.widget = &M::Command3, .words = "OK", .handler = &M::OpenJournal, .row = 6},
+       {.widget = &M::Label6, .words = "試　算　表", .row = 7},
+       {.widget = &M::Command4, .words = "OK", .handler = &M::OpenStatements, .row = 7},
+       {.widget = &M::Command5, .words = "終　　了", .handler = &M::EndProgram, .row = 8}},
       ScreenAt<Form22>, nullptr);
   return book == Book::Plain ? plain : taxed;
 }
 
 MainMenu::MainMenu(App& app, std::string name, Book book)
     : Screen(app, std::move(name), book), book_(book), look_(MainMenuLookOf(book)) {
-  for (Form::Row& row : ArrangedRows(*this, look_.rows)) AddRow(std::move(row));
+  Dress(look_.look);
   if (PartsOf(book).keepsTax) rateShown_ = ShowAndEdit(Text1, app_.book(book).rate);
 }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/look_rows.h"
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
@@ -12,11 +11,11 @@ namespace ledgerdesk {
 
 class MainMenu;
 
-// What a book's main menu shows and where it leads: its rows with the words
-// of each label and button and the handler of each button, and the screens
-// its buttons open (the support corner where the book has one).
+// What a book's main menu shows and where it leads: its look, with the
+// words of each label and button and the handler of each button, and the
+// screens its buttons open (the support corner where the book has one).
 struct MainMenuLook {
-  LookRows<MainMenu> rows;
+  Look<MainMenu> look;
   Form& (*explanation)(App&);
   Form& (*setUp)(App&);
   Form& (*journal)(App&);
@@ -30,26 +29,13 @@ const MainMenuLook& MainMenuLookOf(Book book);
 // names.
 class MainMenu : public Screen {
  public:
-  Label menue{"menue"};
-  Label Label1{"Label1"};
-  Label Label2{"Label2"};
-  Label Label3{"Label3"};
-  Label Label4{"Label4"};
-  Label Label5{"Label5"};
-  Label Label6{"Label6"};
-  Label Label7{"Label7"};
-  Label Label10{"Label10"};
-  Label Label11{"Label11"};
+  Label menue{"menue"}, Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"},
+      Label5{"Label5"}, Label6{"Label6"}, Label7{"Label7"}, Label10{"Label10"}, Label11{"Label11"};
   // The consumption-tax rate as typed (BookState::rate), where the book keeps
   // one.
   TextBox Text1{"Text1"};
-  CommandButton Command1{"Command1", {}};
-  CommandButton Command2{"Command2", {}};
-  CommandButton Command3{"Command3", {}};
-  CommandButton Command4{"Command4", {}};
-  CommandButton Command5{"Command5", {}};
-  CommandButton Command6{"Command6", {}};
-  CommandButton Command7{"Command7", {}};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"};
 
   // The buttons' handlers; a book's look says which button runs which.
   void ShowExplanation();

@@ -13,8 +13,8 @@ class SupportTopicPage : public Screen {
  public:
   SupportTopicPage(App& app, std::string name, const char* text);
 
-  RichTextBox RichTextBox1;
-  CommandButton Command1{"Command1", "戻る"};
+  RichTextBox RichTextBox1{"RichTextBox1"};
+  CommandButton Command1{"Command1"};
 
   void Command1_Click();
 };

@@ -52,7 +52,7 @@ TEST_F(ScreenLook, WindowsHaveTheirColours) {
 
 // What a label or text box shows: its face, size, weight, slant, alignment
 // and colours.
-struct Look {
+struct WidgetShown {
   const char* screen;
   ScreenOf of;
   const char* widget;
@@ -67,7 +67,7 @@ struct Look {
 
 TEST_F(ScreenLook, LabelsAndBoxesHaveTheirFaceAlignmentAndColours) {
   using enum TextAlignment;
-  const std::vector<Look> looks = {
+  const std::vector<WidgetShown> looks = {
       {"Form30", Of<Form30>(), "Label14", kMincho, 14.25, true, false, Left, 0xFFFFC0, kRed},
       {"Form30", Of<Form30>(), "Label1", "", {}, false, false, Center, {}},
       {"Form12", Of<Form12>(), "Label14", kGothic, 12, true, true, Left, 0xC0FFFF, kRed},
@@ -94,7 +94,7 @@ TEST_F(ScreenLook, LabelsAndBoxesHaveTheirFaceAlignmentAndColours) {
   const auto& menuButton = app.screen<form2>().Command6;
   EXPECT_EQ(menuButton.FontName(), kMincho);
   EXPECT_EQ(menuButton.FontSize(), std::optional<double>(12));
-  for (const Look& look : looks) {
+  for (const WidgetShown& look : looks) {
     SCOPED_TRACE(std::string(look.screen) + "." + look.widget);
     const Widget* widget = WidgetNamed(look.of(app), look.widget);
     ASSERT_NE(widget, nullptr);

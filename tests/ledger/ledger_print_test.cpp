@@ -24,9 +24,9 @@ class LedgerPrint : public LedgerBookTest, public ::testing::WithParamInterface<
 
   void Print() {
     if (book() == Book::Plain) {
-      app.screen<Form3>().Command4_Click();
+      app.screen<Form3>().Command4.Click();
     } else {
-      app.screen<Form25>().Command4_Click();
+      app.screen<Form25>().Command4.Click();
     }
   }
 

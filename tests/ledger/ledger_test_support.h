@@ -77,17 +77,17 @@ class LedgerBookTest : public AppTest {
   void ListAccount(Book book, const std::string& code) {
     CodeBox(book).setText(code);
     if (book == Book::Plain) {
-      app.screen<Form3>().Command1_Click();
+      app.screen<Form3>().Command1.Click();
     } else {
-      app.screen<Form25>().Command1_Click();
+      app.screen<Form25>().Command1.Click();
     }
   }
 
   void Clear(Book book) {
     if (book == Book::Plain) {
-      app.screen<Form3>().Command3_Click();
+      app.screen<Form3>().Command3.Click();
     } else {
-      app.screen<Form25>().Command2_Click();
+      app.screen<Form25>().Command2.Click();
     }
   }
 

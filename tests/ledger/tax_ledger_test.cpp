@@ -13,8 +13,8 @@ constexpr Book kTaxed = Book::Taxed;
 
 class TaxLedgerTest : public LedgerBookTest {
  public:
-  void InputTax() { app.screen<Form25>().Command5_Click(); }
-  void OutputTax() { app.screen<Form25>().Command6_Click(); }
+  void InputTax() { app.screen<Form25>().Command5.Click(); }
+  void OutputTax() { app.screen<Form25>().Command6.Click(); }
 
  protected:
 

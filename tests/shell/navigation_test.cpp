@@ -114,10 +114,10 @@ const Move kMoves[] = {
     {"form2_PaidSupportUpper", {On<form2>()}, Press(&form2::Command7), {"Form37"}},
     {"form2_PaidSupportLower", {On<form2>()}, Press(&form2::Command8), {"Form37"}},
     // The taxed ledger's help opens on top, once however often it is pressed.
-    {"Form25_Help", {On<Form25>()}, PressTwice(&Form25::Command7), {"Form25", "Form32"}},
-    {"Form25_Menu", {On<Form25>()}, Press(&Form25::Command3), {"Form19"}},
-    {"Form3_Menu", {On<Form3>()}, Press(&Form3::Command2), {"Form13"}},
-    {"Form3_PaidSupport", {On<Form3>()}, Press(&Form3::Command6), {"Form37"}},
+    {"Form25_Help", {On<Form25>()}, PressTwice<Form25>(&Form25::Command7), {"Form25", "Form32"}},
+    {"Form25_Menu", {On<Form25>()}, Press<Form25>(&Form25::Command3), {"Form19"}},
+    {"Form3_Menu", {On<Form3>()}, Press<Form3>(&Form3::Command2), {"Form13"}},
+    {"Form3_PaidSupport", {On<Form3>()}, Press<Form3>(&Form3::Command6), {"Form37"}},
     // The edition screen's information pages.
     // A page on top goes with its screen, whichever button leaves it.
     {"form2_MenuTakesItsHelpPage", {On<form2>(), On<Form16>()}, Press(&form2::Command6),
@@ -128,7 +128,7 @@ const Move kMoves[] = {
      {"Form19"}},
     {"Form24_LedgerTakesItsHelpPage", {On<Form24>(), On<Form48>()}, Press(&Form24::Command1),
      {"Form25"}},
-    {"Form25_MenuTakesItsHelpPage", {On<Form25>(), On<Form32>()}, Press(&Form25::Command3),
+    {"Form25_MenuTakesItsHelpPage", {On<Form25>(), On<Form32>()}, Press<Form25>(&Form25::Command3),
      {"Form19"}},
     {"Form17_OpeningABookTakesItsPages", {On<Form17>(), On<Form36>(), On<Form34>()},
      Press(&Form17::Command1), {"Form13"}},

@@ -17,11 +17,11 @@ class TaxPartAgreement : public testing::AnnualStatementTest {
   // The running balance of the tax ledger's last row.
   std::string TaxLedgerBalance(bool input) {
     Form25& ledger = app.screen<Form25>();
-    ledger.Command2_Click();  // クリアー
+    ledger.Command2.Click();  // クリアー
     if (input) {
-      ledger.Command5_Click();
+      ledger.Command5.Click();
     } else {
-      ledger.Command6_Click();
+      ledger.Command6.Click();
     }
     const Grid& grid = ledger.MSFlexGrid1;
     return grid.TextMatrix(grid.Rows() - 1, 7);

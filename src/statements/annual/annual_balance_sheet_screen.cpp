@@ -1,6 +1,6 @@
 #include "statements/annual/annual_balance_sheet_screen.h"
 
-#include <array>
+#include <string>
 
 #include "app/book_reading.h"
 #include "app/book_screens.h"
@@ -11,14 +11,8 @@
 namespace ledgerdesk {
 
 AnnualBalanceSheetScreen::AnnualBalanceSheetScreen(App& app, std::string name, Book book)
-    : AnnualStatementScreen(app, std::move(name), book), look_(AnnualBalanceSheetLookOf(book)) {
-  const std::array<Widget*, 7> widgets = {&Label1,   &Label2,   &MSFlexGrid1, &Command1,
-                                          &Command2, &Command3, &Command5};
-  PlaceWidgets(look_.area, PlacesByName(widgets, look_.places));
-  Command1.onClick([this] { Command1_Click(); });
-  Command2.onClick([this] { Command2_Click(); });
-  Command3.onClick([this] { Command3_Click(); });
-  Command5.onClick([this] { Command5_Click(); });
+    : AnnualStatementScreen(app, std::move(name), book) {
+  Dress(AnnualBalanceSheetLookOf(book));
 }
 
 void AnnualBalanceSheetScreen::Form_Load() {

@@ -1,28 +1,22 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "books/book.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "platform/place.h"
 #include "statements/annual/annual_statement_screen.h"
 #include "statements/annual_grids.h"
-#include "statements/shared/named_places.h"
 #include "statements/statement_parts.h"
 
 namespace ledgerdesk {
 
-// How one book's annual balance-sheet screen looks: the window's inner area,
-// each widget's place in twips (a widget the book does not show has none)
-// and the compute button's caption.
-struct AnnualBalanceSheetLook {
-  InnerArea area;
-  std::vector<NamedPlace> places;
-  std::string_view computeCaption;
-};
+class AnnualBalanceSheetScreen;
+
+// How one book's annual balance-sheet screen looks: the window's inner area
+// and each widget's place and words (a widget the book does not show has no
+// part).
+using AnnualBalanceSheetLook = Look<AnnualBalanceSheetScreen>;
 
 const AnnualBalanceSheetLook& AnnualBalanceSheetLookOf(Book book);
 
@@ -31,18 +25,12 @@ const AnnualBalanceSheetLook& AnnualBalanceSheetLookOf(Book book);
 // input-tax and output-tax rows), the year's income and the totals of both
 // sides; the plain book's also the way to the support corner.
 class AnnualBalanceSheetScreen : public AnnualStatementScreen {
-  // Made first, so that the widgets below take their captions from it.
-  const AnnualBalanceSheetLook& look_;
-
  public:
   AnnualBalanceSheetScreen(App& app, std::string name, Book book);
 
-  Label Label1{"Label1", "年次貸借対照表"};
-  Label Label2{"Label2", "金額表示"};
-  CommandButton Command1{"Command1", std::string(look_.computeCaption)};
-  CommandButton Command2{"Command2", "メニュー"};
-  CommandButton Command3{"Command3", "印　刷"};
-  CommandButton Command5{"Command5", "申告・相談サポート窓口"};
+  Label Label1{"Label1"}, Label2{"Label2"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command5{"Command5"};
   // The AnnualBalanceSheetGrid: assets left, liabilities and capital right
   // (taxed: a hidden tax-class column on each side).
   Grid MSFlexGrid1{"MSFlexGrid1", kAnnualBalanceSheetRows,

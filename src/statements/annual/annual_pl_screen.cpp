@@ -1,7 +1,5 @@
 #include "statements/annual/annual_pl_screen.h"
 
-#include <array>
-
 #include "app/book_reading.h"
 #include "shell/form37.h"
 #include "statements/book_statements.h"
@@ -12,16 +10,8 @@
 namespace ledgerdesk {
 
 AnnualPLScreen::AnnualPLScreen(App& app, std::string name, Book book)
-    : AnnualStatementScreen(app, std::move(name), book), look_(AnnualPLLookOf(book)) {
-  const std::array<Widget*, 11> widgets = {&Label1,   &Label2,   &Label4,   &Command1,
-                                           &Label3,   &List1,    &Label5,   &Command2,
-                                           &Command3, &Command5, &MSFlexGrid1};
-  PlaceWidgets(look_.area, PlacesByName(widgets, look_.places));
-  Command1.onClick([this] { Command1_Click(); });
-  List1.onClick([this] { List1_Click(); });
-  Command2.onClick([this] { Command2_Click(); });
-  Command3.onClick([this] { Command3_Click(); });
-  Command5.onClick([this] { Command5_Click(); });
+    : AnnualStatementScreen(app, std::move(name), book) {
+  Dress(AnnualPLLookOf(book));
   // Line 21 as the statement shows it is what the balance sheet takes over.
   MSFlexGrid1.Cells().SubscribeCells([this](int row, int col) {
     if (row < 0 || (row == kPreDeductionIncomeLine && col == Sheet().amount)) {

@@ -1,20 +1,14 @@
 #include "statements/monthly/month_buttons.h"
 
-#include <cstddef>
-
 namespace ledgerdesk {
 
-std::vector<Form::Placed> SetUpMonthButtons(
-    const std::array<CommandButton*, kMonthsInYear>& buttons,
-    const std::array<WidgetLook, kMonthsInYear>& looks, const std::function<void(int)>& press) {
-  std::vector<Form::Placed> places;
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    const int month = static_cast<int>(i) + 1;
-    ApplyLook(*buttons[i], looks[i]);
-    buttons[i]->onClick([press, month] { press(month); });
-    places.push_back({buttons[i], looks[i].place});
-  }
-  return places;
+Place MonthButtonPlace(const MonthButtonsLook& look, int month) {
+  constexpr int kStep = 720;
+  const int column = (month - 1) / 6;
+  const int row = (month - 1) % 6;
+  const int top =
+      look.januaryTop + column * kStep / 2 + row * kStep + (row >= 3 ? look.gapAfterMarch : 0);
+  return {look.lefts[static_cast<std::size_t>(column)], top, look.width, look.height};
 }
 
 }  // namespace ledgerdesk

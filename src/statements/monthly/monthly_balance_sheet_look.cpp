@@ -1,9 +1,55 @@
 #include "statements/monthly/monthly_balance_sheet_look.h"
 
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "statements/monthly/month_buttons.h"
+#include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "statements/monthly_balance_sheet.h"
 
 namespace ledgerdesk {
 namespace {
+
+using S = MonthlyBalanceSheetScreen;
+using enum TextAlignment;
+
+// What the two books' sheets differ in.
+struct Drawing {
+  InnerArea area;
+  unsigned backColor;
+  Part<S> title, notice;
+  MonthButtonsLook months;
+  Part<S> hint, grid, back, menu, print;
+  std::pair<Label S::*, std::string_view> januarySlot;
+};
+
+// In the picture's order, which is the TAB order: the title and the notice,
+// January to June, the hint, July to December, the sheet, the three buttons
+// under the months and the profit slots, which all stand in one corner and
+// are never shown, each keeping its own name as caption until its month's
+// income is handed over.
+MonthlyBalanceSheetLook LookOf(const Drawing& drawing) {
+  const std::array<std::pair<Label S::*, std::string_view>, kMonthsInYear> slotLabels = {{
+      drawing.januarySlot, {&S::Label3, "Label3"}, {&S::Label4, "Label4"}, {&S::Label5, "Label5"},
+      {&S::Label6, "Label6"}, {&S::Label7, "Label7"}, {&S::Label8, "Label8"}, {&S::Label9, "Label9"},
+      {&S::Label10, "Label10"}, {&S::Label11, "Label11"}, {&S::Label12, "Label12"},
+      {&S::Label13, "Label13"}}};
+  std::vector<Part<S>> slots;
+  for (const auto& [label, name] : slotLabels) {
+    slots.push_back({.widget = label, .words = name, .hidden = true, .place = {120, 120, 735, 255}});
+  }
+  return {.look = {.area = drawing.area,
+                   .backColor = drawing.backColor,
+                   .parts = Joined<S>({{drawing.title, drawing.notice},
+                                       MonthButtonParts<S>(drawing.months, 1, 6),
+                                       {drawing.hint},
+                                       MonthButtonParts<S>(drawing.months, 7, 12),
+                                       {drawing.grid, drawing.back, drawing.menu, drawing.print},
+                                       slots})},
+          .januarySlot = drawing.januarySlot.first};
+}
 
 // Left, top, width and height in twips. The month buttons stand at the left,
 // January to June in one column and July to December beside it, half a step
@@ -16,51 +62,34 @@ namespace {
 // second line shows whole in our Gothic face, and wider, so that
 // "クリックしてください" stands on one line.
 MonthlyBalanceSheetLook PlainLook() {
-  const WidgetLook firstHalf{.fontSize = 11.25, .backColor = 0xFFFF80};
-  const WidgetLook secondHalf{.fontSize = 11.25, .backColor = 0xFFC0C0};
-  return {
+  const Face buttons{.size = 12};
+  return LookOf({
       .area = {14235, 10170},
       .backColor = 0xFFFFC0,  // light yellow
-      .title = {.place = {7020, 240, 2775, 495},
-                .fontName = kMincho,
-                .fontSize = 14.25,
-                .backColor = 0xC0FFC0,
-                .alignment = TextAlignment::Center},
-      .notice = {.place = {9915, 120, 4200, 1170},
-                 .caption = "指定された月以外はクリックしないでください。誤作動いたします。",
-                 .fontName = kGothic,
-                 .fontSize = 11.25,
-                 .backColor = 0xFFC080},
-      .hint = {.place = {120, 2760, 2475, 720},
-               .fontName = kGothic,
-               .fontSize = 12,
-               .bold = true,
-               .italic = true,
-               .backColor = 0xC0FFFF,
-               .foreColor = kRed},
-      .grid = {.place = {2700, 1350, 11415, 8700},
-               .fontName = kGothic,
-               .fontSize = kPlainMonthlySheetGridPoints,
-               .backColor = 0xC0FFFF},
-      .gridFixedBackColor = 0xFFC0C0,
-      .gridBeyondBackColor = 0xC0C0FF,
-      .months = {LookAt({120, 480, 855, 375}, "1月", firstHalf),
-                 LookAt({120, 1200, 855, 375}, "２月", firstHalf),
-                 LookAt({120, 1920, 855, 375}, "３月", firstHalf),
-                 LookAt({120, 3600, 855, 375}, "４月", firstHalf),
-                 LookAt({120, 4320, 855, 375}, "５月", firstHalf),
-                 LookAt({120, 5040, 855, 375}, "６月", firstHalf),
-                 LookAt({1080, 840, 855, 375}, "７月", secondHalf),
-                 LookAt({1080, 1560, 855, 375}, "８月", secondHalf),
-                 LookAt({1080, 2280, 855, 375}, "９月", secondHalf),
-                 LookAt({1080, 3960, 855, 375}, "１０月", secondHalf),
-                 LookAt({1080, 4680, 855, 375}, "１１月", secondHalf),
-                 LookAt({1080, 5400, 855, 375}, "１２月", secondHalf)},
-      .back = {.place = {120, 5880, 1575, 615}, .fontSize = 12, .backColor = 0xFFC080},
-      .menu = {.place = {120, 6600, 1575, 615}, .fontSize = 12, .backColor = 0xC0C0FF},
-      .print = {.place = {120, 9435, 1575, 615}, .fontSize = 12, .backColor = 0x80FF80},
-      .januarySlotName = "Label2",
-  };
+      .title = {.widget = &S::Label1, .words = "月次貸借対照表", .face = {.name = kMincho, .size = 14.25},
+                .back = 0xC0FFC0, .alignment = Center, .place = {7020, 240, 2775, 495}},
+      .notice = {.widget = &S::Text1,
+                 .words = "指定された月以外はクリックしないでください。誤作動いたします。",
+                 .face = {.name = kGothic, .size = 11.25}, .back = 0xFFC080,
+                 .lines = TextBox::Lines::Multi, .place = {9915, 120, 4200, 1170}},
+      .months = {.captions = {"1月", "２月", "３月", "４月", "５月", "６月", "７月", "８月", "９月",
+                              "１０月", "１１月", "１２月"},
+                 .lefts = {120, 1080}, .januaryTop = 480, .gapAfterMarch = 960, .width = 855, .height = 375,
+                 .face = {.size = 11.25},
+                 .halfYearBacks = {0xFFFF80, 0xFFC0C0}},
+      .hint = {.widget = &S::Label14, .face = {.name = kGothic, .size = 12, .bold = true, .italic = true},
+               .back = 0xC0FFFF, .fore = kRed, .wrap = true, .place = {120, 2760, 2475, 720}},
+      .grid = {.widget = &S::MSFlexGrid1, .face = {.name = kGothic, .size = kPlainMonthlySheetGridPoints},
+               .back = 0xC0FFFF, .grid = {.fixed = 0xFFC0C0, .beyond = 0xC0C0FF},
+               .place = {2700, 1350, 11415, 8700}},
+      .back = {.widget = &S::Command15, .words = "前頁に戻る", .handler = &S::Command15_Click,
+               .face = buttons, .back = 0xFFC080, .place = {120, 5880, 1575, 615}},
+      .menu = {.widget = &S::Command1, .words = "メニュー", .handler = &S::Command1_Click,
+               .face = buttons, .back = 0xC0C0FF, .place = {120, 6600, 1575, 615}},
+      .print = {.widget = &S::Command14, .words = "印　刷", .handler = &S::Command14_Click,
+                .face = buttons, .back = 0x80FF80, .place = {120, 9435, 1575, 615}},
+      .januarySlot = {&S::Label2, "Label2"},
+  });
 }
 
 // The sheet is drawn tall enough to show its header and all 25 rows at once.
@@ -69,40 +98,29 @@ MonthlyBalanceSheetLook PlainLook() {
 // on one line), the buttons under it stand lower by as much and the sheet
 // further right. The notice is as wide as its two lines need.
 MonthlyBalanceSheetLook TaxedLook() {
-  const WidgetLook button;
-  return {
+  return LookOf({
       .area = {14740, 9600},
       .backColor = 0xC0FFC0,  // light green
-      .title = {.place = {4440, 0, 6975, 615}, .alignment = TextAlignment::Center},
-      .notice = {.place = {120, 0, 4200, 855},
-                 .caption = "指定した月のみクリックしてください。"
-                            "他の月をクリックしますと、誤作動の原因になります。"},
-      .hint = {.place = {120, 3480, 3195, 1260},
-               .fontName = kMincho,
-               .fontSize = 14.25,
-               .bold = true,
-               .backColor = 0xFFFFC0,
-               .foreColor = kRed},
-      .grid = {.place = {3420, 840, 11200, 8640}},
-      .gridFixedBackColor = std::nullopt,
-      .gridBeyondBackColor = std::nullopt,
-      .months = {LookAt({120, 1200, 735, 375}, "１月", button),
-                 LookAt({120, 1920, 735, 375}, "２月", button),
-                 LookAt({120, 2640, 735, 375}, "３月", button),
-                 LookAt({120, 4965, 735, 375}, "４月", button),
-                 LookAt({120, 5685, 735, 375}, "５月", button),
-                 LookAt({120, 6405, 735, 375}, "６月", button),
-                 LookAt({1080, 1560, 735, 375}, "７月", button),
-                 LookAt({1080, 2280, 735, 375}, "８月", button),
-                 LookAt({1080, 3000, 735, 375}, "９月", button),
-                 LookAt({1080, 5325, 735, 375}, "１０月", button),
-                 LookAt({1080, 6045, 735, 375}, "１１月", button),
-                 LookAt({1080, 6765, 735, 375}, "１２月", button)},
-      .back = {.place = {120, 7245, 1215, 615}},
-      .menu = {.place = {120, 7965, 1215, 615}},
-      .print = {.place = {120, 8685, 1215, 615}},
-      .januarySlotName = "Label15",
-  };
+      .title = {.widget = &S::Label1, .words = "月次貸借対照表", .alignment = Center,
+                .place = {4440, 0, 6975, 615}},
+      .notice = {.widget = &S::Text1,
+                 .words = "指定した月のみクリックしてください。"
+                          "他の月をクリックしますと、誤作動の原因になります。",
+                 .lines = TextBox::Lines::Multi, .place = {120, 0, 4200, 855}},
+      .months = {.captions = {"１月", "２月", "３月", "４月", "５月", "６月", "７月", "８月", "９月",
+                              "１０月", "１１月", "１２月"},
+                 .lefts = {120, 1080}, .januaryTop = 1200, .gapAfterMarch = 1605, .width = 735, .height = 375},
+      .hint = {.widget = &S::Label14, .face = {.name = kMincho, .size = 14.25, .bold = true},
+               .back = 0xFFFFC0, .fore = kRed, .wrap = true, .place = {120, 3480, 3195, 1260}},
+      .grid = {.widget = &S::MSFlexGrid1, .place = {3420, 840, 11200, 8640}},
+      .back = {.widget = &S::Command15, .words = "前頁に戻る", .handler = &S::Command15_Click,
+               .place = {120, 7245, 1215, 615}},
+      .menu = {.widget = &S::Command1, .words = "メニュー", .handler = &S::Command1_Click,
+               .place = {120, 7965, 1215, 615}},
+      .print = {.widget = &S::Command14, .words = "印　刷", .handler = &S::Command14_Click,
+                .place = {120, 8685, 1215, 615}},
+      .januarySlot = {&S::Label15, "Label15"},
+  });
 }
 
 }  // namespace

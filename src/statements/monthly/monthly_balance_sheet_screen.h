@@ -11,6 +11,7 @@
 #include "statements/monthly/monthly_balance_sheet_look.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/shared/statement_screen.h"
+#include "statements/statement_parts.h"
 
 namespace ledgerdesk {
 
@@ -19,53 +20,55 @@ namespace ledgerdesk {
 // (MonthlyBalanceSheetLookOf) and names it its own way (Form12, Form30,
 // below).
 class MonthlyBalanceSheetScreen : public StatementScreen {
- protected:
-  MonthlyBalanceSheetScreen(App& app, std::string name, Book book);
-
- private:
-  // First, since the widgets below take their captions and sizes from them.
-  const Book book_;
-  const MonthlyBalanceSheetLayout& layout_;
-  const MonthlyBalanceSheetLook& look_;
-
  public:
-  Label Label1{"Label1", "月次貸借対照表"};
-  TextBox Text1{"Text1", look_.notice.caption, TextBox::Lines::Multi};
-  CommandButton Command2{"Command2", look_.months[0].caption};
-  CommandButton Command3{"Command3", look_.months[1].caption};
-  CommandButton Command4{"Command4", look_.months[2].caption};
-  CommandButton Command5{"Command5", look_.months[3].caption};
-  CommandButton Command6{"Command6", look_.months[4].caption};
-  CommandButton Command7{"Command7", look_.months[5].caption};
-  CommandButton Command8{"Command8", look_.months[6].caption};
-  CommandButton Command9{"Command9", look_.months[7].caption};
-  CommandButton Command10{"Command10", look_.months[8].caption};
-  CommandButton Command11{"Command11", look_.months[9].caption};
-  CommandButton Command12{"Command12", look_.months[10].caption};
-  CommandButton Command13{"Command13", look_.months[11].caption};
+  Label Label1{"Label1"};
+  TextBox Text1{"Text1"};
+  CommandButton Command2{"Command2"};
+  CommandButton Command3{"Command3"};
+  CommandButton Command4{"Command4"};
+  CommandButton Command5{"Command5"};
+  CommandButton Command6{"Command6"};
+  CommandButton Command7{"Command7"};
+  CommandButton Command8{"Command8"};
+  CommandButton Command9{"Command9"};
+  CommandButton Command10{"Command10"};
+  CommandButton Command11{"Command11"};
+  CommandButton Command12{"Command12"};
+  CommandButton Command13{"Command13"};
+  // The month buttons, January first.
+  static constexpr std::array<CommandButton MonthlyBalanceSheetScreen::*, kMonthsInYear>
+      kMonthButtons = {&MonthlyBalanceSheetScreen::Command2,  &MonthlyBalanceSheetScreen::Command3,
+                       &MonthlyBalanceSheetScreen::Command4,  &MonthlyBalanceSheetScreen::Command5,
+                       &MonthlyBalanceSheetScreen::Command6,  &MonthlyBalanceSheetScreen::Command7,
+                       &MonthlyBalanceSheetScreen::Command8,  &MonthlyBalanceSheetScreen::Command9,
+                       &MonthlyBalanceSheetScreen::Command10, &MonthlyBalanceSheetScreen::Command11,
+                       &MonthlyBalanceSheetScreen::Command12, &MonthlyBalanceSheetScreen::Command13};
   // The month to press here, as the monthly profit-and-loss last named it
   // (BookState::monthHint); empty until it names one.
   Label Label14{"Label14"};
-  CommandButton Command15{"Command15", "前頁に戻る"};
-  CommandButton Command1{"Command1", "メニュー"};
-  CommandButton Command14{"Command14", "印　刷"};
+  CommandButton Command15{"Command15"};
+  CommandButton Command1{"Command1"};
+  CommandButton Command14{"Command14"};
   // The MonthlyBalanceSheetGrid: rows 1-24 accounts, row 25 totals.
-  Grid MSFlexGrid1{"MSFlexGrid1", 26, layout_.Cols()};
+  Grid MSFlexGrid1{"MSFlexGrid1", 26, StatementPartsOf(*OwnBook()).monthlyBalanceSheet.Cols()};
   // Each month's pre-deduction income as the monthly profit-and-loss handed
   // it over (BookState::monthIncomes; January in the label the book names,
-  // February in Label3 ... December in Label13), each named after itself
-  // until its month is handed over; never shown.
-  Label Label3{"Label3", "Label3"};
-  Label Label4{"Label4", "Label4"};
-  Label Label5{"Label5", "Label5"};
-  Label Label6{"Label6", "Label6"};
-  Label Label7{"Label7", "Label7"};
-  Label Label8{"Label8", "Label8"};
-  Label Label9{"Label9", "Label9"};
-  Label Label10{"Label10", "Label10"};
-  Label Label11{"Label11", "Label11"};
-  Label Label12{"Label12", "Label12"};
-  Label Label13{"Label13", "Label13"};
+  // the plain book's Label2 or the taxed book's Label15; February in Label3
+  // ... December in Label13), each named after itself until its month is
+  // handed over; never shown.
+  Label Label2{"Label2"};
+  Label Label15{"Label15"};
+  Label Label3{"Label3"};
+  Label Label4{"Label4"};
+  Label Label5{"Label5"};
+  Label Label6{"Label6"};
+  Label Label7{"Label7"};
+  Label Label8{"Label8"};
+  Label Label9{"Label9"};
+  Label Label10{"Label10"};
+  Label Label11{"Label11"};
+  Label Label12{"Label12"};
+  Label Label13{"Label13"};
 
   void Form_Load();
   // "メニュー": the book's menu; nothing is cleared or saved.
@@ -82,17 +85,14 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   void MonthButton_Click(int month);
 
  protected:
-  // January's hidden slot, named as the book names it (Label2, Label15).
-  Label januarySlot_{look_.januarySlotName, look_.januarySlotName};
+  MonthlyBalanceSheetScreen(App& app, std::string name, Book book);
 
  private:
-  // The month buttons and the slots' labels, January first.
-  std::array<CommandButton*, kMonthsInYear> monthButtons_{
-      &Command2, &Command3, &Command4,  &Command5,  &Command6,  &Command7,
-      &Command8, &Command9, &Command10, &Command11, &Command12, &Command13};
-  std::array<Label*, kMonthsInYear> slotLabels_{&januarySlot_, &Label3, &Label4, &Label5,
-                                                &Label6,       &Label7, &Label8, &Label9,
-                                                &Label10,      &Label11, &Label12, &Label13};
+  // The slots' labels, January first.
+  std::array<Label*, kMonthsInYear> SlotLabels();
+
+  const Book book_;
+  const MonthlyBalanceSheetLayout& layout_;
   // The slot labels and the hint follow the book's state.
   Subscription incomesShown_;
   Subscription hintShown_;
@@ -102,16 +102,12 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
 class Form12 final : public MonthlyBalanceSheetScreen {
  public:
   explicit Form12(App& app) : MonthlyBalanceSheetScreen(app, "Form12", Book::Plain) {}
-  // January's income, handed over by the monthly profit and loss.
-  Label& Label2 = januarySlot_;
 };
 
 // The taxed book's monthly balance sheet.
 class Form30 final : public MonthlyBalanceSheetScreen {
  public:
   explicit Form30(App& app) : MonthlyBalanceSheetScreen(app, "Form30", Book::Taxed) {}
-  // January's income, handed over by the monthly profit and loss.
-  Label& Label15 = januarySlot_;
 };
 
 }  // namespace ledgerdesk

@@ -10,6 +10,7 @@
 #include "statements/monthly/monthly_pl_look.h"
 #include "statements/monthly_pl.h"
 #include "statements/shared/statement_screen.h"
+#include "statements/statement_parts.h"
 
 namespace ledgerdesk {
 
@@ -18,35 +19,29 @@ namespace ledgerdesk {
 // its taxable sides net of tax. Each book draws it its own way
 // (MonthlyPLLookOf) and names it its own way (Form5, Form29, below).
 class MonthlyPLScreen : public StatementScreen {
- protected:
-  MonthlyPLScreen(App& app, std::string name, Book book);
-
- private:
-  // First, since the widgets below take their captions and sizes from them.
-  const Book book_;
-  const MonthlyPLLayout& layout_;
-  const MonthlyPLLook& look_;
-
  public:
-  Label Label1{"Label1", "月次損益計算書"};
-  Label Label2{"Label2", look_.prompt.caption};
-  TextBox Text1{"Text1", look_.notice.caption, TextBox::Lines::Multi};
-  CommandButton Command1{"Command1", look_.months[0].caption};
-  CommandButton Command2{"Command2", look_.months[1].caption};
-  CommandButton Command3{"Command3", look_.months[2].caption};
-  CommandButton Command4{"Command4", look_.months[3].caption};
-  CommandButton Command5{"Command5", look_.months[4].caption};
-  CommandButton Command6{"Command6", look_.months[5].caption};
-  CommandButton Command7{"Command7", look_.months[6].caption};
-  CommandButton Command8{"Command8", look_.months[7].caption};
-  CommandButton Command9{"Command9", look_.months[8].caption};
-  CommandButton Command10{"Command10", look_.months[9].caption};
-  CommandButton Command11{"Command11", look_.months[10].caption};
-  CommandButton Command12{"Command12", look_.months[11].caption};
+  Label Label1{"Label1"}, Label2{"Label2"};
+  TextBox Text1{"Text1"};
+  CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
+      Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"},
+      Command8{"Command8"}, Command9{"Command9"}, Command10{"Command10"}, Command11{"Command11"},
+      Command12{"Command12"};
+  // The month buttons, January first.
+  static constexpr std::array<CommandButton MonthlyPLScreen::*, kMonthsInYear> kMonthButtons = {
+      &MonthlyPLScreen::Command1, &MonthlyPLScreen::Command2,  &MonthlyPLScreen::Command3,
+      &MonthlyPLScreen::Command4, &MonthlyPLScreen::Command5,  &MonthlyPLScreen::Command6,
+      &MonthlyPLScreen::Command7, &MonthlyPLScreen::Command8,  &MonthlyPLScreen::Command9,
+      &MonthlyPLScreen::Command10, &MonthlyPLScreen::Command11, &MonthlyPLScreen::Command12};
   // The MonthlyPLGrid: lines 1-24 with code, name, in a book that keeps tax
   // the tax class (hidden), and amount.
-  Grid MSFlexGrid1{"MSFlexGrid1", 25, static_cast<int>(layout_.columns.size())};
-  CommandButton Command14{"Command14", look_.next.caption};
+  Grid MSFlexGrid1{"MSFlexGrid1", 25,
+                   static_cast<int>(StatementPartsOf(*OwnBook()).monthlyPL.columns.size())};
+  CommandButton Command14{"Command14"};
+  // What the books name apart: the label that names the month whose balance
+  // sheet comes next (the plain book's Label4, the taxed book's Label3) and
+  // the print button (Command15, Command13).
+  Label Label3{"Label3"}, Label4{"Label4"};
+  CommandButton Command13{"Command13"}, Command15{"Command15"};
 
   void Form_Load();
   // "次頁": on to the book's monthly balance sheet.
@@ -59,35 +54,27 @@ class MonthlyPLScreen : public StatementScreen {
   void MonthButton_Click(int month);
 
   // The label that names the balance sheet to open next.
-  Label& MonthLabel() { return monthLabel_; }
+  Label& MonthLabel() { return this->*look_.monthLabel; }
 
  protected:
-  // The two widgets the books name apart (Label4 or Label3, Command15 or
-  // Command13).
-  Label monthLabel_{look_.monthLabelName};
-  CommandButton printButton_{look_.printName, look_.print.caption};
+  MonthlyPLScreen(App& app, std::string name, Book book);
 
  private:
-  // The month buttons, January first.
-  std::array<CommandButton*, kMonthsInYear> monthButtons_{
-      &Command1, &Command2, &Command3, &Command4,  &Command5,  &Command6,
-      &Command7, &Command8, &Command9, &Command10, &Command11, &Command12};
+  const Book book_;
+  const MonthlyPLLayout& layout_;
+  const MonthlyPLLook& look_;
 };
 
 // The plain book's monthly profit and loss.
 class Form5 final : public MonthlyPLScreen {
  public:
   explicit Form5(App& app) : MonthlyPLScreen(app, "Form5", Book::Plain) {}
-  Label& Label4 = monthLabel_;
-  CommandButton& Command15 = printButton_;  // "印刷"
 };
 
 // The taxed book's monthly profit and loss.
 class Form29 final : public MonthlyPLScreen {
  public:
   explicit Form29(App& app) : MonthlyPLScreen(app, "Form29", Book::Taxed) {}
-  Label& Label3 = monthLabel_;
-  CommandButton& Command13 = printButton_;  // "印　刷"
 };
 
 }  // namespace ledgerdesk
