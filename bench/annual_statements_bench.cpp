@@ -38,11 +38,11 @@ class FullBook {
   explicit FullBook(Book book) : book_(book) {
     bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
     if (book == Book::Plain) {
-      FillLandlordJournal(app_.screen<form2>().MSFlexGrid1, PlainJournal());
+      FillLandlordJournal(app_.book(Book::Plain).journal, PlainJournal());
       app_.screen<Form9>().Command1_Click();
       app_.screen<Form10>().Command1_Click();
     } else {
-      FillLandlordJournal(app_.screen<Form24>().MSFlexGrid1, TaxedJournal());
+      FillLandlordJournal(app_.book(Book::Taxed).journal, TaxedJournal());
       app_.screen<Form26>().Command1_Click();
       app_.screen<Form27>().Command1_Click();
     }

@@ -6,13 +6,13 @@
 #include "books/book.h"
 #include "books/journal_layout.h"
 #include "common/amount_format.h"
-#include "platform/grid.h"
+#include "platform/cell_table.h"
 #include "support/journal_builder.h"
 
 namespace ledgerdesk::bench {
 
 // Fills entry rows 1 .. entries the way registration fills them.
-inline void FillJournal(Grid& grid, const JournalLayout& layout, int entries) {
+inline void FillJournal(CellTable& grid, const JournalLayout& layout, int entries) {
   const Book book = layout.book;
   for (int r = 1; r <= entries; ++r) {
     testing::PostNamedLine(grid, book, r,
@@ -37,7 +37,7 @@ struct CodePair {
 // Fills every entry row, line r posting to pairs[r % pairs.size()], dated
 // all year round; in the taxed book every fourth side is not taxable.
 template <std::size_t N>
-void FillJournalWith(Grid& grid, const JournalLayout& layout,
+void FillJournalWith(CellTable& grid, const JournalLayout& layout,
                      const std::array<CodePair, N>& pairs) {
   const Book book = layout.book;
   for (int r = 1; r <= kLastVoucherNo; ++r) {
@@ -58,7 +58,7 @@ void FillJournalWith(Grid& grid, const JournalLayout& layout,
 
 // Rent, key money, expenses, purchases of fittings, loan repayments and
 // owner's drawings against the bank and cash accounts.
-inline void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
+inline void FillLandlordJournal(CellTable& grid, const JournalLayout& layout) {
   static constexpr std::array<CodePair, 16> kPairs = {{
       {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"},
       {"740", "110"}, {"750", "110"}, {"760", "100"}, {"770", "200"},
@@ -73,7 +73,7 @@ inline void FillLandlordJournal(Grid& grid, const JournalLayout& layout) {
 // the user's own assets, loans taken and repaid, deposits, the owner's
 // money in and out, and a few lines posted straight to the tax accounts; in
 // the taxed book every fourth side is not taxable.
-inline void FillBalanceSheetYear(Grid& grid, const JournalLayout& layout) {
+inline void FillBalanceSheetYear(CellTable& grid, const JournalLayout& layout) {
   static constexpr std::array<CodePair, 24> kPairs = {{
       {"110", "700"}, {"110", "700"}, {"100", "710"}, {"110", "720"}, {"740", "110"},
       {"760", "100"}, {"790", "110"}, {"200", "110"}, {"210", "110"}, {"240", "100"},

@@ -32,7 +32,7 @@ std::filesystem::path BenchFolder() {
 void BM_SaveFullJournal(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
   Grid grid = testing::MakeJournalGrid(layout);
-  bench::FillJournal(grid, layout, kLastVoucherNo);
+  bench::FillJournal(grid.Cells(), layout, kLastVoucherNo);
   const auto path = BenchFolder() / "save.txt";
   for (auto _ : state) SaveGridFile(grid, path);
   state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");
@@ -44,7 +44,7 @@ BENCHMARK(BM_SaveFullJournal)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 void BM_FullJournalFileBytes(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
   Grid grid = testing::MakeJournalGrid(layout);
-  bench::FillJournal(grid, layout, kLastVoucherNo);
+  bench::FillJournal(grid.Cells(), layout, kLastVoucherNo);
   for (auto _ : state) benchmark::DoNotOptimize(Utf8ToCp932(GridFileText(grid.Cells())));
   state.SetLabel(state.range(0) == 0 ? "plain" : "taxed");
 }
@@ -53,7 +53,7 @@ BENCHMARK(BM_FullJournalFileBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 void BM_LoadFullJournal(benchmark::State& state) {
   const JournalLayout& layout = state.range(0) == 0 ? PlainJournal() : TaxedJournal();
   Grid source = testing::MakeJournalGrid(layout);
-  bench::FillJournal(source, layout, kLastVoucherNo);
+  bench::FillJournal(source.Cells(), layout, kLastVoucherNo);
   const auto path = BenchFolder() / "load.txt";
   SaveGridFile(source, path);
   Grid grid = testing::MakeJournalGrid(layout);

@@ -24,12 +24,11 @@ void BM_RegisterEntry5999(benchmark::State& state) {
   App app(desktop);
   form2& form = app.screen<form2>();
   form.Journal().Load();  // as the menu does: no journal file yet
-  bench::FillJournal(form.MSFlexGrid1, PlainJournal(), 5998);
+  bench::FillJournal(form.MSFlexGrid1.Cells(), PlainJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
     ClearRow(form.MSFlexGrid1, 5999);  // the last press's line, so the number is free again
-    form.Label12.setCaption("5999");
-    form.Label13.setCaption("5999");
+    app.book(Book::Plain).numbers.Set({.next = "5999", .shown = "5999"});
     form.Text1.setText("1231");
     form.Text2.setText("760");
     form.Text3.setText("110");
@@ -49,11 +48,11 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   App app(desktop);
   Form24& form = app.screen<Form24>();
   form.Journal().Load();  // as the menu does: no journal file yet
-  bench::FillJournal(form.MSFlexGrid1, TaxedJournal(), 5998);
+  bench::FillJournal(form.MSFlexGrid1.Cells(), TaxedJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
     ClearRow(form.MSFlexGrid1, 5999);
-    form.Label15.setCaption("5999");
+    app.book(Book::Taxed).numbers.Set({.next = "5999", .shown = "5999"});
     form.Text1.setText("1231");
     form.Text2.setText("760");
     form.Text5.setText("110");

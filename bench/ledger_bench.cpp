@@ -32,7 +32,7 @@ void BM_PlainLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
   RecordingDesktop desktop;
   App app(desktop);
   StoreAccounts(app, Book::Plain);
-  bench::FillJournal(app.screen<form2>().MSFlexGrid1, PlainJournal(), kLastVoucherNo);
+  bench::FillJournal(app.book(Book::Plain).journal, PlainJournal(), kLastVoucherNo);
   Form3& ledger = app.screen<Form3>();
   ledger.Text1.setText("110");
   for (auto _ : state) ledger.Command1.Click();
@@ -46,7 +46,7 @@ void BM_TaxedLedgerOfAnAccountOnEveryLine(benchmark::State& state) {
   RecordingDesktop desktop;
   App app(desktop);
   StoreAccounts(app, Book::Taxed);
-  bench::FillJournal(app.screen<Form24>().MSFlexGrid1, TaxedJournal(), kLastVoucherNo);
+  bench::FillJournal(app.book(Book::Taxed).journal, TaxedJournal(), kLastVoucherNo);
   Form25& ledger = app.screen<Form25>();
   ledger.Text1.setText("760");  // every line's "課税" debit: each amount net of tax
   for (auto _ : state) ledger.Command1.Click();
@@ -58,7 +58,7 @@ BENCHMARK(BM_TaxedLedgerOfAnAccountOnEveryLine)->Unit(benchmark::kMillisecond);
 
 // Every line's debit is a taxable expense, every fourth line's credit side
 // is rent; direct postings to 280 and 430 on every tenth line.
-void FillTaxedBook(Grid& journal) {
+void FillTaxedBook(CellTable& journal) {
   const JournalLayout& j = TaxedJournal();
   bench::FillJournal(journal, j, kLastVoucherNo);
   for (int r = 1; r <= kLastVoucherNo; ++r) {
@@ -80,7 +80,7 @@ void BM_TaxLedger(benchmark::State& state) {
   RecordingDesktop desktop;
   App app(desktop);
   StoreAccounts(app, Book::Taxed);
-  FillTaxedBook(app.screen<Form24>().MSFlexGrid1);
+  FillTaxedBook(app.book(Book::Taxed).journal);
   Form25& ledger = app.screen<Form25>();
   const bool input = state.range(0) == 0;
   for (auto _ : state) {
@@ -108,9 +108,9 @@ class FullLedger {
   FullLedger(App& app, Book book) : app_(app), book_(book) {
     StoreAccounts(app, book);
     if (book == Book::Plain) {
-      bench::FillJournal(app.screen<form2>().MSFlexGrid1, PlainJournal(), kLastVoucherNo);
+      bench::FillJournal(app.book(Book::Plain).journal, PlainJournal(), kLastVoucherNo);
     } else {
-      bench::FillJournal(app.screen<Form24>().MSFlexGrid1, TaxedJournal(), kLastVoucherNo);
+      bench::FillJournal(app.book(Book::Taxed).journal, TaxedJournal(), kLastVoucherNo);
     }
     List();
   }

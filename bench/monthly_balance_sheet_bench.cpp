@@ -34,13 +34,15 @@ class FullBook {
  public:
   explicit FullBook(Book book) : book_(book) {
     bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
-    bench::FillBalanceSheetYear(ScreensOf(book).journal(app_), PartsOf(book).journal);
+    bench::FillBalanceSheetYear(app_.book(book).journal, PartsOf(book).journal);
     if (book == Book::Plain) {
       app_.screen<Form9>().Command2_Click();
-      for (int m = 1; m <= 12; ++m) app_.screen<Form12>().MonthProfitSlots().Month(m).HandOver("1,234,567");
     } else {
       app_.screen<Form26>().Command2_Click();
-      for (int m = 1; m <= 12; ++m) app_.screen<Form30>().MonthProfitSlots().Month(m).HandOver("1,234,567");
+    }
+    BookState& state = app_.book(book);
+    for (int m = 1; m <= 12; ++m) {
+      state.monthIncomes.Set(state.monthIncomes.Get().With(m, "1,234,567"));
     }
   }
 

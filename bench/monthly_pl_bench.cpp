@@ -34,8 +34,8 @@ class FullBooks {
     for (Book book : {Book::Plain, Book::Taxed}) {
       bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
     }
-    FillLandlordJournal(app_.screen<form2>().MSFlexGrid1, PlainJournal());
-    FillLandlordJournal(app_.screen<Form24>().MSFlexGrid1, TaxedJournal());
+    FillLandlordJournal(app_.book(Book::Plain).journal, PlainJournal());
+    FillLandlordJournal(app_.book(Book::Taxed).journal, TaxedJournal());
     app_.screen<Form9>().Command2_Click();
     app_.screen<Form26>().Command2_Click();
   }

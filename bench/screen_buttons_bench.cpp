@@ -40,7 +40,7 @@ class StoredBook {
   explicit StoredBook(Book book) : book_(book) {
     const BookParts& parts = PartsOf(book);
     Grid journal = testing::MakeJournalGrid(parts.journal);
-    bench::FillLandlordJournal(journal, parts.journal);
+    bench::FillLandlordJournal(journal.Cells(), parts.journal);
     SaveGridFile(journal, app_.Path(parts.files.journal));
     WriteOneLineFile(app_.Path(parts.files.voucherNo), std::to_string(kLastVoucherNo + 1));
     // Opened from the edition screen, as every run begins: it fills the

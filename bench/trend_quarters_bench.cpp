@@ -30,7 +30,7 @@ using testing::RecordingDesktop;
 // Every entry posts one of the lines summed from the journal against the
 // bank account, income on the credit side, expenses on the debit side; in the
 // taxed book three sides in four are taxable.
-void FillProfitAndLossJournal(Grid& grid, Book book) {
+void FillProfitAndLossJournal(CellTable& grid, Book book) {
   std::vector<const PLLine*> lines;
   for (const PLLine& line : kPLLines) {
     if (line.HasPasses()) lines.push_back(&line);
@@ -54,7 +54,7 @@ class TrendBook {
  public:
   explicit TrendBook(Book book) : book_(book) {
     bench::StoreAccountTables(app_, book, bench::OpeningBalances::Filled);
-    FillProfitAndLossJournal(ScreensOf(book).journal(app_), book);
+    FillProfitAndLossJournal(app_.book(book).journal, book);
     if (book == Book::Plain) {
       app_.screen<Form9>().Command3_Click();
     } else {

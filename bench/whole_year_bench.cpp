@@ -76,7 +76,7 @@ void BM_WholeYearOfStatements(benchmark::State& state) {
   App app(desktop);
   const BookParts& parts = PartsOf(book);
   bench::StoreAccountTables(app, book, bench::OpeningBalances::Filled);
-  Grid& journal = ScreensOf(book).journal(app);
+  CellTable& journal = app.book(book).journal;
   bench::FillBalanceSheetYear(journal, parts.journal);
   SaveGridFile(journal, app.Path(parts.files.journal));
 

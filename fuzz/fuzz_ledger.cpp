@@ -1,6 +1,6 @@
 // The account ledger (and in the taxed book the input-tax and output-tax
 // ledgers) of a book whose files are the input (see support/fuzz_book.h),
-// listed from plain values as the ledger screens' buttons list them. The
+// listed from the book's state as the ledger screens' buttons list them. The
 // detail byte picks the code typed into the code box from every account code
 // and a few that name no account; in the taxed book choice bits 2-3 pick what
 // is listed: the account, the input-tax ledger, the output-tax ledger, or the
@@ -14,14 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "books/account_chart.h"
-#include "books/book_parts.h"
-#include "books/tax_rate_file.h"
+#include "books/account_tables.h"
 #include "common/account_code.h"
-#include "ledger/account_ledger.h"
-#include "ledger/ledger_grid.h"
-#include "ledger/tax_ledger.h"
 #include "platform/cell_table.h"
+#include "statements/book_statements.h"
+#include "statements/ledger_layout.h"
+#include "statements/statement_parts.h"
 #include "support/fuzz_book.h"
 
 namespace ledgerdesk::fuzz {
@@ -64,29 +62,21 @@ void CheckListing(const LedgerListing& listing, const LedgerLayout& layout, cons
 
 void Run(const BookInput& input) {
   const FuzzBook book(input);
-  const BookParts& parts = PartsOf(book.book);
-  const LedgerLayout& layout = book.book == Book::Plain ? PlainLedger() : TaxedLedger();
-  const AccountChart chart(book.book, book.tables.openingBalances, book.tables.plAccounts);
-  const AccountLedgerSources sources{book.book,   book.journal,
-                                     parts.journal, book.tables.openingBalances,
-                                     parts.openingBalances, chart,
-                                     layout};
-  const auto readRate = [&book] { return TaxRateOfText(book.rateText, "rate"); };
+  const LedgerLayout& layout = StatementPartsOf(book.book()).ledger;
   const std::string& code = TypedCodes()[input.detail % TypedCodes().size()];
 
-  const int listed = book.book == Book::Plain ? 0 : (input.choice >> 2) & 3;
+  const int listed = book.book() == Book::Plain ? 0 : (input.choice >> 2) & 3;
   LedgerListing listing;
   if (listed == 0 || listed == 3) {
     if (Computes("the account's ledger",
-                 [&] { listing = BuildAccountLedger(sources, code, readRate); })) {
+                 [&] { listing = AccountLedgerListing(book.state, code, book.Rate()); })) {
       CheckListing(listing, layout, "the account's ledger");
     }
   }
   if (listed == 0) return;
   const TaxLedger ledger = listed == 2 ? TaxLedger::OutputTax : TaxLedger::InputTax;
-  if (Computes("a tax ledger", [&] {
-        listing = BuildTaxLedger(ledger, book.journal, parts.journal, layout, readRate());
-      })) {
+  if (Computes("a tax ledger",
+               [&] { listing = TaxLedgerListing(book.state, ledger, book.Rate()); })) {
     CheckListing(listing, layout, "a tax ledger");
   }
 }

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "books/journal_layout.h"
 #include "books/tax_rate_file.h"
@@ -66,30 +65,17 @@ std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t si
 }
 
 FuzzBook::FuzzBook(const BookInput& input)
-    : book(input.book()),
-      journal("MSFlexGrid1", JournalRowsFor(TextOf(input.journal)),
-              PartsOf(input.book()).journal.Cols()),
-      tables(input.book()),
+    : state(input.book(), JournalRowsFor(TextOf(input.journal))),
       openingBalanceText(TextOf(input.openingBalances)),
       plAccountText(TextOf(input.plAccounts)),
       rateText(TextOf(input.rate.value_or("10\r\n"))) {
-  PasteGridFileText(journal, TextOf(input.journal));
-  PasteGridFileText(tables.plAccounts, plAccountText);
-  PasteGridFileText(tables.openingBalances, openingBalanceText);
+  PasteGridFileText(state.journal, TextOf(input.journal));
+  PasteGridFileText(state.tables.plAccounts, plAccountText);
+  PasteGridFileText(state.tables.openingBalances, openingBalanceText);
 }
 
-std::optional<StatementInputs> PressInputs(const FuzzBook& book) {
-  StatementInputs inputs;
-  inputs.book = book.book;
-  if (PartsOf(book.book).keepsTax) {
-    double rate = 0.0;
-    if (!Computes("reading the rate", [&] { rate = TaxRateOfText(book.rateText, "rate"); })) {
-      return std::nullopt;
-    }
-    inputs.taxRate = rate;
-  }
-  inputs.journal = std::make_shared<const JournalView>(book.journal, PartsOf(book.book).journal);
-  return inputs;
+RateReader FuzzBook::Rate() const {
+  return [this] { return TaxRateOfText(rateText, "rate"); };
 }
 
 }  // namespace ledgerdesk::fuzz

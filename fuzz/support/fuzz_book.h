@@ -1,23 +1,22 @@
 #pragma once
 
 // What the statement and ledger targets share: an input split into a book's
-// data files, the book read from them as the program reads its files, and
-// the checks every computation must pass. The targets compute from these
-// plain values directly, as the screens' presses do, without any screen.
+// data files, the book's state read from them as the program reads its
+// files, and the checks every press must pass. The targets press the
+// statements and ledgers of the book's state (statements/book_statements.h)
+// without any screen.
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "books/book.h"
-#include "books/book_tables.h"
+#include "books/book_state.h"
 #include "common/errors.h"
-#include "platform/cell_table.h"
-#include "statements/statement_inputs.h"
+#include "statements/statement_inputs_of.h"
 
 namespace ledgerdesk::fuzz {
 
@@ -43,31 +42,28 @@ struct BookInput {
 // Inputs shorter than the two choice bytes are none.
 std::optional<BookInput> SplitBookInput(const std::uint8_t* data, std::size_t size);
 
-// A book as the program holds it once the edition screen has opened it: the
-// journal's cells as the journal screen loads them (up to the last line of
-// the file: the empty rows after it hold no entry), the account tables (their
-// defaults with the files pasted over them) and the account files' texts as
-// the statements menu reads them again. Every file is code page 932 turned
-// into the program's text, as its reader turns it.
+// A book as the program holds it once the edition screen has opened it: its
+// state, with the journal's cells as the journal is loaded (up to the last
+// line of the file: the empty rows after it hold no entry) and the account
+// tables (their defaults with the files pasted over them); and the files'
+// texts as the statements menu and the presses read them again. Every file
+// is code page 932 turned into the program's text, as its reader turns it.
 struct FuzzBook {
   explicit FuzzBook(const BookInput& input);
 
-  Book book;
-  CellTable journal;
-  BookTables tables;
+  Book book() const { return state.book; }
+  // The rate file as every press reads it.
+  RateReader Rate() const;
+
+  BookState state;
   std::string openingBalanceText;  // "" where the file is missing
   std::string plAccountText;
   std::string rateText;
 };
 
-// What a press of the book reads first: the book, the view of its journal,
-// and its rate where it keeps tax. None when the rate file cannot be used, as
-// every press of a taxed statement is then refused.
-std::optional<StatementInputs> PressInputs(const FuzzBook& book);
-
-// Runs one computation as a press runs it. A LedgerError is the press's
-// refusal and answers false; any other error is a fault of the program and
-// stops the target.
+// Runs one press as its screen runs it. A LedgerError is the press's
+// refusal of what it cannot read and answers false; any other error is a
+// fault of the program and stops the target.
 template <typename Compute>
 bool Computes(const char* what, const Compute& compute) {
   try {

@@ -2,15 +2,13 @@
 
 // The statements of a FuzzBook as their screens hold them: each statement's
 // cells prepared from the account files as the statements menu prepares
-// them, and the checks that every computed result must pass.
+// them, and the checks that every press's cells must pass.
 
 #include <string>
 
 #include "platform/cell_table.h"
-#include "statements/balance_sheet_figures.h"
 #include "statements/balance_sheet_layout.h"
-#include "statements/pl_column.h"
-#include "statements/shared/statement_cells.h"
+#include "statements/statement_cells.h"
 #include "support/fuzz_book.h"
 
 namespace ledgerdesk::fuzz {
@@ -25,15 +23,18 @@ void PreparePL(const FuzzBook& book, CellTable& pl, int amountCol);
 void PrepareBalanceSheet(const FuzzBook& book, CellTable& sheet,
                          const BalanceSheetStatementLayout& layout);
 
-// Lines 4, 18, 19 and 21 are the sums and differences of the lines they
-// combine, each within 32 bits.
-void CheckPLTotals(const PLColumn& column, const std::string& what);
-
-// Each side's total is the sum of its rows, within 32 bits.
-void CheckBalanceSheetTotals(const BalanceSheetFigures& figures, const std::string& what);
-
-// Every rendered amount reads back as the figure it shows (AmountFormat and
-// the bare digits of the trend table alike).
+// Every cell is written to the table as rendered and reads back as a figure
+// (AmountFormat and the bare digits of the trend table alike).
 void CheckReadsBack(const CellTexts& cells, const CellTable& table, const std::string& what);
+
+// Of a profit and loss's column `amountCol` as written (read back): lines 4,
+// 18, 19 and 21 are the sums and differences of the lines they combine, each
+// within 32 bits.
+void CheckPLTotals(const CellTable& pl, int amountCol, const std::string& what);
+
+// Of a balance sheet as written (read back): each side's total is the sum
+// of its rows, within 32 bits.
+void CheckBalanceSheetTotals(const CellTable& sheet, const BalanceSheetStatementLayout& layout,
+                             const std::string& what);
 
 }  // namespace ledgerdesk::fuzz

@@ -8,10 +8,10 @@ std::filesystem::path App::Path(std::string_view programPath) const {
   return MapDrivePath(desktop_.DriveRoot(), programPath);
 }
 
-BookTables& App::tables(Book book) {
-  std::unique_ptr<BookTables>& tables = tables_[book];
-  if (!tables) tables = std::make_unique<BookTables>(book);
-  return *tables;
+BookState& App::book(Book book) {
+  std::unique_ptr<BookState>& state = books_[book];
+  if (!state) state = std::make_unique<BookState>(book);
+  return *state;
 }
 
 void App::Created(Form& form) {

@@ -8,19 +8,18 @@
 #include <typeindex>
 #include <vector>
 
-#include "app/grid_file_loads.h"
 #include "books/book.h"
-#include "books/book_tables.h"
+#include "books/book_state.h"
 #include "platform/desktop.h"
 #include "platform/form.h"
 #include "platform/printer.h"
 
 namespace ledgerdesk {
 
-// Owns every screen, each book's account tables, the printer and the
-// Desktop. A screen exists at most once: screen<T>() creates it on its first
-// touch, runs its Form_Load once and returns the same instance ever after.
-// Screens are never destroyed.
+// Owns every screen, each book's state, the printer and the Desktop. A
+// screen exists at most once: screen<T>() creates it on its first touch,
+// runs its Form_Load once and returns the same instance ever after. Screens
+// are never destroyed.
 class App {
  public:
   explicit App(Desktop& desktop) : desktop_(desktop), printer_(desktop) {}
@@ -40,17 +39,13 @@ class App {
   // Every screen created so far, in the order of creation.
   const std::vector<Form*>& Screens() const { return creationOrder_; }
 
-  // The account tables of a book, made with their defaults on first use;
-  // reading them creates no screen. The book's account screens show them.
-  BookTables& tables(Book book);
+  // The state of a book (its journal, account tables, entry numbers...),
+  // made as the book starts on first use; reading it creates no screen. The
+  // book's screens show it.
+  BookState& book(Book book);
 
   Desktop& desktop() const { return desktop_; }
   Printer& printer() { return printer_; }
-
-  // The grid files loaded so far: every grid that is saved over its file is
-  // loaded and saved through these, so one that did not take its file whole
-  // is never written over it.
-  GridFileLoads& gridFiles() { return gridFiles_; }
 
   // A program path ("c:\hinoki\data03c.txt") on this machine.
   std::filesystem::path Path(std::string_view programPath) const;
@@ -65,9 +60,8 @@ class App {
 
   Desktop& desktop_;
   Printer printer_;
-  GridFileLoads gridFiles_;
   // Declared before the screens, so destroyed after those that show them.
-  std::map<Book, std::unique_ptr<BookTables>> tables_;
+  std::map<Book, std::unique_ptr<BookState>> books_;
   std::map<std::type_index, std::unique_ptr<Form>> screens_;
   std::vector<Form*> creationOrder_;
   std::vector<std::function<void(Form&)>> createdObservers_;

@@ -9,8 +9,12 @@ double ReadTaxRate(const App& app) {
   return ReadTaxRate(app.Path(PartsOf(Book::Taxed).files.taxRate));
 }
 
+RateReader TaxRateFile(const App& app) {
+  return [&app] { return ReadTaxRate(app); };
+}
+
 AccountChart AccountChartOf(App& app, Book book) {
-  const BookTables& tables = app.tables(book);
+  const BookTables& tables = app.book(book).tables;
   return AccountChart(book, tables.openingBalances, tables.plAccounts);
 }
 

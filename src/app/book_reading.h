@@ -3,6 +3,7 @@
 #include "app/app.h"
 #include "books/account_chart.h"
 #include "books/book.h"
+#include "statements/statement_inputs_of.h"
 
 namespace ledgerdesk {
 
@@ -11,6 +12,8 @@ namespace ledgerdesk {
 
 // The taxed book's rate, read anew from its rate file (ReadTaxRate of the path).
 double ReadTaxRate(const App& app);
+// The same as a press reads it (RateReader), at the moment it needs it.
+RateReader TaxRateFile(const App& app);
 
 // The chart of a book, reading its account tables as they stand; it creates
 // no screen.

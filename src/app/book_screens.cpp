@@ -1,21 +1,17 @@
 #include "app/book_screens.h"
 
 #include "app/book_screen_list.h"
-#include "ledger/ledger_grid.h"
 
 namespace ledgerdesk {
 namespace {
 
 // A book's accessors, each reaching its screen through the book's list.
 template <Book book>
-BookScreens BookScreensOf(const LedgerLayout& ledger) {
+BookScreens BookScreensOf() {
   using Screens = BookScreenList<book>;
   using Menu = typename Screens::Menu;
-  using Journal = typename Screens::Journal;
   return BookScreens{
       .menu = [](App& app) -> Form& { return app.screen<Menu>(); },
-      .journal = [](App& app) -> Grid& { return app.screen<Journal>().MSFlexGrid1; },
-      .journalBook = [](App& app) -> JournalBook& { return app.screen<Journal>().Journal(); },
       .openingBalances = [](App& app) -> Grid& {
         return app.screen<typename Screens::OpeningBalances>().MSFlexGrid1;
       },
@@ -23,23 +19,14 @@ BookScreens BookScreensOf(const LedgerLayout& ledger) {
         return app.screen<typename Screens::PLAccounts>();
       },
       .userName = [](App& app) -> TextBox& { return app.screen<typename Screens::SetUp>().Text1; },
-      .voucherNoLabels = [](App& app) { return app.screen<Journal>().VoucherNoLabels(); },
-      .taxRate = []([[maybe_unused]] App& app) -> TextBox* {
-        if constexpr (requires(Menu& menu) { menu.RateBox(); }) {
-          return &app.screen<Menu>().RateBox();
-        } else {
-          return nullptr;
-        }
-      },
-      .ledger = ledger,
   };
 }
 
 }  // namespace
 
 const BookScreens& ScreensOf(Book book) {
-  static const BookScreens plain = BookScreensOf<Book::Plain>(PlainLedger());
-  static const BookScreens taxed = BookScreensOf<Book::Taxed>(TaxedLedger());
+  static const BookScreens plain = BookScreensOf<Book::Plain>();
+  static const BookScreens taxed = BookScreensOf<Book::Taxed>();
   return book == Book::Plain ? plain : taxed;
 }
 

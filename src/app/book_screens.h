@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "app/app.h"
 #include "books/book.h"
 #include "platform/controls.h"
@@ -10,30 +8,19 @@
 
 namespace ledgerdesk {
 
-class JournalBook;
 class PLAccountsScreen;
-struct LedgerLayout;
 
 // The screens of a book, as code that serves both books reaches them. Each
 // accessor touches its screen, creating it (and running its Form_Load) on
 // first use as every screen is created; so a caller creates screens in the
 // order it asks for them.
 struct BookScreens {
-  Form& (*menu)(App&);                // the book's main menu
-  Grid& (*journal)(App&);             // the journal screen's grid
-  JournalBook& (*journalBook)(App&);  // the journal screen's journal, for loading
-  // The account screens, which show the book's tables (App::tables): the
-  // opening balance sheet's grid and the profit-and-loss account screen,
-  // which also keeps what its table goes back to unstored.
+  Form& (*menu)(App&);  // the book's main menu
+  // The account screens, which show the book's tables (BookState::tables):
+  // the opening balance sheet's grid and the profit-and-loss account screen.
   Grid& (*openingBalances)(App&);
   PLAccountsScreen& (*plAccounts)(App&);
   TextBox& (*userName)(App&);  // the set-up screen's name box
-  // The journal screen's labels that show the next entry number.
-  std::vector<Label*> (*voucherNoLabels)(App&);
-  // The menu's rate box; nullptr where the book keeps no rate.
-  TextBox* (*taxRate)(App&);
-  // The ledger screen's grid and printout.
-  const LedgerLayout& ledger;
 };
 
 // The screens of a book, made from its list of screens

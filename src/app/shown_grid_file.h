@@ -29,4 +29,14 @@ class RedrawOff {
   CellTable::BulkChange bulk_;
 };
 
+// A store or load of a shown grid's cells through another routine (the
+// book's GridFileLoads): the grid redraws once, when it ends, and is left
+// with its current cell at home unless it fails.
+template <typename Store>
+void StoreOrLoadShown(Grid& grid, Store store) {
+  const RedrawOff quiet(grid);
+  store(grid.Cells());
+  HomeCell(grid);
+}
+
 }  // namespace ledgerdesk

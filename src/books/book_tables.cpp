@@ -6,9 +6,11 @@ namespace ledgerdesk {
 
 BookTables::BookTables(Book book)
     : openingBalances("MSFlexGrid1", kOpeningBalanceRows, PartsOf(book).openingBalances.Cols()),
-      plAccounts("MSFlexGrid1", kPLAccountRows, PartsOf(book).plAccounts.Cols()) {
+      plAccounts("MSFlexGrid1", kPLAccountRows, PartsOf(book).plAccounts.Cols()),
+      plAccountsAsStored("MSFlexGrid1", kPLAccountRows, PartsOf(book).plAccounts.Cols()) {
   WriteOpeningBalanceDefaults(openingBalances, PartsOf(book).openingBalances);
   WritePLAccountDefaults(plAccounts, PartsOf(book).plAccounts);
+  WritePLAccountDefaults(plAccountsAsStored, PartsOf(book).plAccounts);
 }
 
 }  // namespace ledgerdesk

@@ -14,6 +14,11 @@ struct BookTables {
 
   CellTable openingBalances;
   CellTable plAccounts;
+  // What the profit-and-loss account list goes back to when its screen is
+  // left unstored: the list as last stored, with every file loaded since
+  // pasted over it as over the list, so that cells a short file does not
+  // reach keep what was stored there, not what was typed since.
+  CellTable plAccountsAsStored;
 };
 
 }  // namespace ledgerdesk

@@ -1,6 +1,5 @@
 #include "journal/form2.h"
 
-#include "app/book_reading.h"
 #include "common/errors.h"
 #include "common/number_text.h"
 #include "ledger/form3.h"
@@ -79,7 +78,7 @@ const Look<form2>& JournalLook() {
 
 }  // namespace
 
-form2::form2(App& app) : Screen(app, "form2", Book::Plain) {
+form2::form2(App& app) : JournalScreen(app, "form2", Book::Plain) {
   Dress(JournalLook());
   TakeAlongWhenHidden<Form16>();
   // Leaving the screen abandons a recall not stored yet: back on the screen,
@@ -88,77 +87,69 @@ form2::form2(App& app) : Screen(app, "form2", Book::Plain) {
   // the recall, so that "ＯＫ" cannot post it a second time as a new entry.
   Subscribe([this](Event event) {
     if (event != Event::Hidden) return;
-    Label12.setCaption(Label13.Caption());
-    if (recalledRow_) {
+    EntryNumbers numbers = Numbers().Get();
+    const bool recalled = numbers.recalled.has_value();
+    numbers.shown = numbers.next.value_or(std::string());
+    numbers.recalled.reset();
+    Numbers().Set(numbers);
+    if (recalled) {
       ClearEntryBoxes(Boxes());
       Text7.setText("");
     }
-    recalledRow_.reset();
+  });
+  numbersShown_ = Numbers().Follow([this](const EntryNumbers& numbers) {
+    Label12.setCaption(numbers.shown);
+    if (numbers.next) Label13.setCaption(*numbers.next);
   });
 }
 
 void form2::Form_Load() { LayOutColumns(MSFlexGrid1, PartsOf(Book::Plain).journal.columns); }
 
-int form2::PendingCorrectionRow() const {
-  if (!recalledRow_ || Label12.Caption() != NumberText(*recalledRow_)) {
+int form2::PendingCorrectionRow() {
+  const EntryNumbers& numbers = Numbers().Get();
+  if (!numbers.recalled || numbers.shown != NumberText(*numbers.recalled)) {
     throw OutOfRangeError("the number names no recalled entry");
   }
-  return *recalledRow_;
+  return *numbers.recalled;
 }
 
-// Registers the typed line at Label12's number. While Label12 equals Label13
-// that is the next new number, which then advances; otherwise it is a
-// recalled entry, rewritten in place, and Label12 returns to the next new
-// number. Everything is read and checked before the first cell is written,
-// and a journal that cannot be saved over is refused before any number is
-// looked at.
+// Registers the typed line at the number shown. While that is the next new
+// number, the number then advances; otherwise it is a recalled entry,
+// rewritten in place, and the number shown returns to the next new one.
+// Everything is read and checked before the first cell is written, and a
+// journal that cannot be saved over is refused before any number is looked
+// at.
 void form2::Command1_Click() {
-  const EntryBoxes boxes = Boxes();
-  if (const std::int16_t failed = ValidateEntryFields(); failed != kAllFieldsValid) {
-    Label10.setCaption(std::string(ValidationMessage(Book::Plain, failed)));
-    return;
-  }
-  Label10.setCaption("");
-  if (RefuseUnstorableText(boxes.description.Text())) return;
+  if (!AcceptTypedLine()) return;
   // The caret goes back to the start of the date, ready for the next line.
   Text1.setSelStart(0);
   Text1.SetFocus();
   Guarded([&] {
     journal_.RefuseUnlessLoadedWhole();
-    const JournalLine line = ReadJournalLine(boxes);
-    const bool newEntry = Label12.Caption() == Label13.Caption();
-    const int row = newEntry ? journal_.NewEntryRow(Label12.Caption()) : PendingCorrectionRow();
-    if (const std::optional<int> free = newEntry ? journal_.FreeNumberIfTaken(row) : std::nullopt) {
-      app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
-      Label12.setCaption(NumberText(*free));
-      Label13.setCaption(NumberText(*free));
-      return;
-    }
-    const std::string next = NumberText(newEntry ? row + 1 : ToInt32(Label13.Caption()));
-    const AccountChart chart = AccountChartOf(app_, Book::Plain);
-    const std::optional<std::string> unconfirmed =
-        journal_.Store(row, journal_.RowCells(row, line, chart), next);
-
-    ClearEntryBoxes(boxes);
-    Text7.setText("");
-    // After a correction Label13 keeps its number, written back as digits
-    // like Label12, so that the two compare equal again (a number file
-    // holding " 5" would otherwise leave "5" and " 5" apart for good).
-    Label13.setCaption(next);
-    Label12.setCaption(next);
-    recalledRow_.reset();
-    if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
+    const JournalLine line = ReadJournalLine(Boxes());
+    const EntryNumbers numbers = Numbers().Get();
+    const bool newEntry = numbers.ShowsNext();
+    const int row = newEntry ? journal_.NewEntryRow(numbers.shown) : PendingCorrectionRow();
+    if (newEntry && MovedOnFromTakenNumber(row)) return;
+    // After a correction the next number is written back as digits, so
+    // that the two compare equal again (a number file holding " 5" would
+    // otherwise leave "5" and " 5" apart for good).
+    const std::string next =
+        NumberText(newEntry ? row + 1 : ToInt32(numbers.next.value_or(std::string())));
+    StoreEntry(row, journal_.RowCells(row, line, Chart()), next);
   });
 }
 
-// Brings the entry numbered in Text7 back into the inputs and points Label12
-// at it. A number that names no entry changes nothing and says nothing.
+// Brings the entry numbered in Text7 back into the inputs and shows its
+// number. A number that names no entry changes nothing and says nothing.
 void form2::Command2_Click() {
   try {
     const RecalledLine line = journal_.Recall(Text7.Text());
-    Label12.setCaption(NumberText(line.row));
+    EntryNumbers numbers = Numbers().Get();
+    numbers.shown = NumberText(line.row);
+    numbers.recalled = line.row;
+    Numbers().Set(numbers);
     FillEntryBoxes(Boxes(), line);
-    recalledRow_ = line.row;
   } catch (const ProgrammingError&) {
     throw;
   } catch (const std::exception&) {

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "app/screen.h"
 #include "books/book_parts.h"
 #include "books/journal_layout.h"
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
+#include "journal/journal_screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
@@ -17,7 +17,7 @@ namespace ledgerdesk {
 // The plain book's journal screen: registers a journal line at the row of its
 // entry number, recalls an earlier line and stores its correction through the
 // same "ＯＫ".
-class form2 : public Screen {
+class form2 : public JournalScreen {
  public:
   explicit form2(App& app);
 
@@ -35,7 +35,7 @@ class form2 : public Screen {
   Label Label6{"Label6"};
   TextBox Text5{"Text5"};
   Label Label7{"Label7"};
-  // The entry number that the next "ＯＫ" writes to.
+  // The entry number that the next "ＯＫ" writes to (EntryNumbers::shown).
   Label Label12{"Label12"};
   Label Label8{"Label8"};
   CommandButton Command1{"Command1"};
@@ -46,22 +46,16 @@ class form2 : public Screen {
   CommandButton Command6{"Command6"};
   // The validation message, in red.
   Label Label10{"Label10"};
-  // Hidden: the next new entry number. Differs from Label12 while a recalled
-  // line waits for its correction.
+  // Hidden: the next new entry number (EntryNumbers::next), once the book is
+  // opened. Differs from Label12 while a recalled line waits for its
+  // correction.
   Label Label13{"Label13"};
-  Grid MSFlexGrid1{"MSFlexGrid1", kJournalRows, PartsOf(Book::Plain).journal.Cols()};
+  // The book's journal (BookState::journal).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(Book::Plain).journal};
   CommandButton Command8{"Command8"};
 
   void Form_Load();
-  // The book's journal as this screen holds it; the menus load it through
-  // this.
-  JournalBook& Journal() { return journal_; }
-  // The check before a registration: 0, or the first of date, debit code,
-  // credit code and amount (1-4) that is not a 32-bit number.
-  std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
-  // The labels that show the next entry number when the book is opened:
-  // both alike, the next new number and no correction pending.
-  std::vector<Label*> VoucherNoLabels() { return {&Label12, &Label13}; }
+  JournalBook& Journal() override { return journal_; }
   void Command1_Click();  // "ＯＫ": register a new line or store the recalled one
   void Command2_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command3_Click();  // "ヘルプ"
@@ -70,15 +64,20 @@ class form2 : public Screen {
   void Command7_Click();  // "有料サポート窓口" (upper)
   void Command8_Click();  // "有料サポート窓口" (lower)
 
+ protected:
+  EntryBoxes Boxes() override { return {Text1, Text2, Text3, Text4, Text5}; }
+  TextBox& RecallBox() override { return Text7; }
+  Label& ValidationLabel() override { return Label10; }
+
  private:
-  EntryBoxes Boxes() { return {Text1, Text2, Text3, Text4, Text5}; }
-  // The row a registration writes to while Label12 names a recalled entry;
-  // throws unless that recall succeeded and is still pending.
-  int PendingCorrectionRow() const;
+  // The row a registration writes to while the number shown names a
+  // recalled entry; throws unless that recall succeeded and is still
+  // pending.
+  int PendingCorrectionRow();
 
   JournalBook journal_{app_, MSFlexGrid1, Book::Plain};
-  // The entry of the last recall that succeeded, until a registration stores it.
-  std::optional<int> recalledRow_;
+  // Label12 and Label13 follow the book's entry numbers.
+  Subscription numbersShown_;
 };
 
 }  // namespace ledgerdesk

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/book_reading.h"
 #include "books/voucher_no_file.h"
 #include "common/errors.h"
 #include "common/tax.h"
@@ -71,9 +70,11 @@ const Look<Form24>& JournalLook() {
 
 }  // namespace
 
-Form24::Form24(App& app) : Screen(app, "Form24", Book::Taxed) {
+Form24::Form24(App& app) : JournalScreen(app, "Form24", Book::Taxed) {
   Dress(JournalLook());
   TakeAlongWhenHidden<Form48>();
+  numbersShown_ = Numbers().Follow(
+      [this](const EntryNumbers& numbers) { Label15.setCaption(numbers.shown); });
 }
 
 void Form24::Form_Load() {
@@ -83,14 +84,13 @@ void Form24::Form_Load() {
   }
 }
 
-bool Form24::CorrectionPending() const { return recalledRow_.has_value(); }
+bool Form24::CorrectionPending() { return Numbers().Get().recalled.has_value(); }
 
 void Form24::RefuseRegistration() {
   app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text8}) box->setText("");
-  Label15.setCaption("");
+  Numbers().Set({Numbers().Get().next, std::string(), std::nullopt});
   Label14.setCaption("");
-  recalledRow_.reset();
   FocusDateBox();
   app_.desktop().MsgBox(std::string(kRegistrationError), std::string(kProductTitle));
 }
@@ -100,13 +100,7 @@ void Form24::RefuseRegistration() {
 // before that, with the refusal alone, while the journal cannot be saved
 // over.
 void Form24::Command2_Click() {
-  const EntryBoxes boxes = Boxes();
-  if (const std::int16_t failed = ValidateEntryFields(); failed != kAllFieldsValid) {
-    Label4.setCaption(std::string(ValidationMessage(Book::Taxed, failed)));
-    return;
-  }
-  Label4.setCaption("");
-  if (RefuseUnstorableText(boxes.description.Text())) return;
+  if (!AcceptTypedLine()) return;
   if (!Guarded([this] { journal_.RefuseUnlessLoadedWhole(); })) return;
   if (CorrectionPending()) {
     RefuseRegistration();
@@ -115,28 +109,18 @@ void Form24::Command2_Click() {
   FocusDateBox();
   Guarded(
       [&] {
-        const JournalLine line = ReadJournalLine(boxes);
-        const int row = journal_.NewEntryRow(Label15.Caption());
-        if (const std::optional<int> free = journal_.FreeNumberIfTaken(row)) {
-          app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
-          Label15.setCaption(NumberText(*free));
-          return;
-        }
-        const std::string next = NumberText(row + 1);
-        const AccountChart chart = AccountChartOf(app_, Book::Taxed);
+        const JournalLine line = ReadJournalLine(Boxes());
+        const int row = journal_.NewEntryRow(Numbers().Get().shown);
+        if (MovedOnFromTakenNumber(row)) return;
+        const AccountChart chart = Chart();
         const SideClass debit = ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, List1);
         const SideClass credit =
             ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, List2);
-        const std::optional<std::string> unconfirmed = journal_.Store(
-            row, journal_.RowCells(row, line, chart, debit.text, credit.text), next);
-
-        ClearEntryBoxes(boxes);
-        Text8.setText("");
-        Label15.setCaption(next);
-        List1.setListIndex(debit.listIndex);
-        List2.setListIndex(credit.listIndex);
-        nextNumberHeld_.reset();
-        if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
+        StoreEntry(row, journal_.RowCells(row, line, chart, debit.text, credit.text),
+                   NumberText(row + 1), [&] {
+                     List1.setListIndex(debit.listIndex);
+                     List2.setListIndex(credit.listIndex);
+                   });
       },
       kRegistrationError);
 }
@@ -147,13 +131,11 @@ void Form24::Command2_Click() {
 void Form24::Command4_Click() {
   Guarded([this] {
     const RecalledLine line = journal_.Recall(Text8.Text());
-    if (!nextNumberHeld_) nextNumberHeld_ = Label15.Caption();
     Label14.setCaption(std::string(kCorrectionPending));
-    Label15.setCaption(NumberText(line.row));
+    Numbers().Set({Numbers().Get().next, NumberText(line.row), line.row});
     FillEntryBoxes(Boxes(), line);
     SelectListItem(List1, line.debitClass);
     SelectListItem(List2, line.creditClass);
-    recalledRow_ = line.row;
   });
 }
 
@@ -166,20 +148,10 @@ void Form24::Command6_Click() {
   const bool stored = Guarded([this] {
     journal_.RefuseUnlessLoadedWhole();
     if (!CorrectionPending()) throw OutOfRangeError("no recalled entry to store");
-    const EntryBoxes boxes = Boxes();
-    const JournalLine line = ReadJournalLine(boxes);
-    const int row = *recalledRow_;
-    const AccountChart chart = AccountChartOf(app_, Book::Taxed);
-    const std::optional<std::string> unconfirmed = journal_.Store(
-        row, journal_.RowCells(row, line, chart, List1.Text(), List2.Text()), std::nullopt);
-
-    ClearEntryBoxes(boxes);
-    Text8.setText("");
-    Label15.setCaption(nextNumberHeld_.value_or(std::string()));
-    Label14.setCaption(std::string(kNoCorrection));
-    recalledRow_.reset();
-    nextNumberHeld_.reset();
-    if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
+    const JournalLine line = ReadJournalLine(Boxes());
+    const int row = *Numbers().Get().recalled;
+    StoreEntry(row, journal_.RowCells(row, line, Chart(), List1.Text(), List2.Text()),
+               std::nullopt, [this] { Label14.setCaption(std::string(kNoCorrection)); });
   });
   if (stored) CheckVoucherNoFile();
 }
@@ -190,7 +162,7 @@ void Form24::CheckVoucherNoFile() {
     if (StoredVoucherNo(file)) return;
     app_.desktop().MsgBox("次の仕訳番号を保存するファイル「" + file.string() +
                               "」が無いか、空か、仕訳番号として読めません。\n次の番号は「" +
-                              Label15.Caption() + "」のままで、次の「OK」で保存し直されます。",
+                              Numbers().Get().shown + "」のままで、次の「OK」で保存し直されます。",
                           std::string(kProductTitle));
   });
 }

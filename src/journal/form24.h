@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen.h"
 #include "books/book_parts.h"
 #include "books/journal_layout.h"
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
+#include "journal/journal_screen.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 
@@ -18,7 +18,7 @@ namespace ledgerdesk {
 
 // The taxed book's journal screen: registers a journal line with each side's
 // tax class, recalls an earlier line and stores its correction with "修正OK".
-class Form24 : public Screen {
+class Form24 : public JournalScreen {
  public:
   explicit Form24(App& app);
 
@@ -54,17 +54,11 @@ class Form24 : public Screen {
   CommandButton Command1{"Command1"};
   CommandButton Command3{"Command3"};
   CommandButton Command5{"Command5"};
-  Grid MSFlexGrid1{"MSFlexGrid1", kJournalRows, PartsOf(Book::Taxed).journal.Cols()};
+  // The book's journal (BookState::journal).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(Book::Taxed).journal};
 
   void Form_Load();
-  // The book's journal as this screen holds it; the menus load it through
-  // this.
-  JournalBook& Journal() { return journal_; }
-  // The check before a registration: 0, or the first of date, debit code,
-  // credit code and amount (1-4) that is not a 32-bit number.
-  std::int16_t ValidateEntryFields() { return ledgerdesk::ValidateEntryFields(Boxes()); }
-  // The label that shows the next entry number when the book is opened.
-  std::vector<Label*> VoucherNoLabels() { return {&Label15}; }
+  JournalBook& Journal() override { return journal_; }
   void Command2_Click();  // "OK": register a new line
   void Command4_Click();  // "修正仕訳呼出": recall a line into the inputs
   void Command6_Click();  // "修正OK": store the recalled line
@@ -76,9 +70,13 @@ class Form24 : public Screen {
   static constexpr std::string_view kNoCorrection = "***";
   static constexpr std::string_view kCorrectionPending = "修正仕訳";
 
+ protected:
+  EntryBoxes Boxes() override { return {Text1, Text2, Text5, Text3, Text6}; }
+  TextBox& RecallBox() override { return Text8; }
+  Label& ValidationLabel() override { return Label4; }
+
  private:
-  EntryBoxes Boxes() { return {Text1, Text2, Text5, Text3, Text6}; }
-  bool CorrectionPending() const;
+  bool CorrectionPending();
   // "OK" while a recalled line waits for "修正OK": the notice, the inputs
   // and the number emptied, then the registration's error box. Until a line
   // is recalled and stored again, "OK" has no number to register under.
@@ -91,12 +89,11 @@ class Form24 : public Screen {
   void FocusDateBox();
 
   JournalBook journal_{app_, MSFlexGrid1, Book::Taxed};
-  // The entry of the last recall that succeeded, until "修正OK" stores it.
-  std::optional<int> recalledRow_;
-  // The book's next new number while Label15 shows a recalled number (or,
-  // after a refused registration, nothing): "修正OK" shows it again, so the
-  // next registration never writes over an entry.
-  std::optional<std::string> nextNumberHeld_;
+  // Label15 follows the book's entry numbers. While it shows a recalled
+  // number (or, after a refused registration, nothing), "修正OK" shows the
+  // next new number again, so the next registration never writes over an
+  // entry.
+  Subscription numbersShown_;
 };
 
 }  // namespace ledgerdesk

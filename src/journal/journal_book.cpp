@@ -24,7 +24,11 @@ void RestoreFile(const std::filesystem::path& path, const std::optional<std::str
 }  // namespace
 
 JournalBook::JournalBook(App& app, Grid& grid, Book book)
-    : app_(app), grid_(grid), layout_(PartsOf(book).journal), files_(PartsOf(book).files) {}
+    : app_(app),
+      state_(app.book(book)),
+      grid_(grid),
+      layout_(PartsOf(book).journal),
+      files_(PartsOf(book).files) {}
 
 std::vector<std::string> JournalBook::RowCells(int row, const JournalLine& line,
                                                const AccountChart& chart,
@@ -52,20 +56,11 @@ std::vector<std::string> JournalBook::RowCells(int row, const JournalLine& line,
 }
 
 void JournalBook::Load() {
-  loaded_ = false;
-  app_.gridFiles().Load(grid_, app_.Path(files_.journal));
-  loaded_ = true;
+  StoreOrLoadShown(grid_, [this](CellTable&) { state_.LoadJournal(app_.Path(files_.journal)); });
 }
 
 void JournalBook::RefuseUnlessLoadedWhole() const {
-  if (loaded_) {
-    app_.gridFiles().RefuseSavingOver(app_.Path(files_.journal));
-    return;
-  }
-  throw FileError("仕訳帳のファイル「" + app_.Path(files_.journal).string() +
-                  "」を読み込めていないため、保存しませんでした。\n"
-                  "今保存すると、登録済みの仕訳が消えてしまいます。"
-                  "メニューから仕訳帳を開き直してください。");
+  state_.RefuseSavingJournal(app_.Path(files_.journal));
 }
 
 void JournalBook::Save() {

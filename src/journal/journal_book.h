@@ -22,20 +22,19 @@ struct RecalledLine {
   std::string debitClass, creditClass;  // "" in the plain book
 };
 
-// One book's journal as its journal screen holds it: the grid, the layout and
-// the two files. Writing, storing and recalling rows are the same in both
-// books; the layout says where each book keeps its columns.
+// One book's journal as its journal screen changes it: the journal of the
+// book's state (BookState), shown by the screen's grid, its layout and its
+// two files. Writing, storing and recalling rows are the same in both books;
+// the layout says where each book keeps its columns.
 class JournalBook {
  public:
   JournalBook(App& app, Grid& grid, Book book);
 
   const JournalLayout& Layout() const { return layout_; }
 
-  // Pastes the stored journal over the grid (LoadGridFile). Only a load that
-  // succeeded, and took the file whole (every byte code page 932, no line
-  // beyond the grid's last row), lets the journal be written again: until
-  // the next one, a grid that may not hold the stored lines is never saved
-  // over them.
+  // Pastes the stored journal over the journal's cells
+  // (BookState::LoadJournal), the grid redrawn once and its current cell at
+  // home.
   void Load();
 
   // Stores the whole grid as the journal file; refused (FileError naming the
@@ -103,10 +102,10 @@ class JournalBook {
 
  private:
   App& app_;
+  BookState& state_;
   Grid& grid_;
   const JournalLayout& layout_;
   const BookFiles& files_;
-  bool loaded_ = false;
 };
 
 // Puts a recalled line into the boxes.

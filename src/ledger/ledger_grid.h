@@ -1,35 +1,16 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "platform/grid_columns.h"
-#include "platform/print_layout.h"
+#include "statements/ledger_layout.h"
+#include "statements/ledger_listing.h"
 
 namespace ledgerdesk {
 
-// The face size of both ledgers' grids, in points.
-inline constexpr double kLedgerGridPoints = 11.25;
-
-// The columns of a ledger screen's grid, what each listed row holds where, and
-// how the ledger prints. Column 1 is headed "ＮＯ" on a new screen and "伝票NO"
-// once the listing has been cleared.
-struct LedgerLayout {
-  std::vector<GridColumn> columns;
-  std::vector<std::string_view> headersAfterClear;
-  int date, voucherNo, otherAccount;
-  int taxClass;  // -1 in the plain book
-  int description, debit, credit, balance;
-  PrintLayout print;  // the title is the name label's text and "勘定"
-
-  int Cols() const { return static_cast<int>(columns.size()); }
-};
-
-const LedgerLayout& PlainLedger();
-const LedgerLayout& TaxedLedger();
+// What the ledger screens do to their grids and labels by the book's ledger
+// layout (LedgerLayout).
 
 // A new ledger screen's grid: headers, alignments, widths.
 void LayOutLedgerGrid(Grid& grid, const LedgerLayout& layout);
@@ -38,6 +19,10 @@ void LayOutLedgerGrid(Grid& grid, const LedgerLayout& layout);
 // box and the name label emptied, the header written again. Widths and
 // alignments stay.
 void ClearLedger(Grid& grid, TextBox& code, Label& name, const LedgerLayout& layout);
+
+// Shows a computed listing: the grid gets exactly its rows under the header
+// as it stands, and the name label its text.
+void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const LedgerLayout& layout);
 
 // The title of the printed ledger: the account's name and "勘定".
 std::string LedgerPrintTitle(const Label& name);

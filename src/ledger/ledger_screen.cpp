@@ -2,11 +2,11 @@
 
 #include "app/book_reading.h"
 #include "app/book_screens.h"
-#include "books/book_parts.h"
-#include "ledger/account_ledger.h"
 #include "platform/print_layout.h"
 #include "shell/form32.h"
 #include "shell/form37.h"
+#include "statements/book_statements.h"
+#include "statements/statement_parts.h"
 
 namespace ledgerdesk {
 
@@ -28,26 +28,13 @@ void LedgerScreen::ShowSupport() { GoTo<Form37>(); }
 void LedgerScreen::ShowHelp() { app_.screen<Form32>().Show(); }
 
 const LedgerLayout& LedgerScreen::Layout() const {
-  return ScreensOf(book_).ledger;
-}
-
-const CellTable& LedgerScreen::Journal() const {
-  return ScreensOf(book_).journal(app_).Cells();
+  return StatementPartsOf(book_).ledger;
 }
 
 void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
-  const CellTable& openingBalances = app_.tables(book_).openingBalances;
-  const AccountChart chart = AccountChartOf(app_, book_);
-  const AccountLedgerSources sources{book_,
-                                     Journal(),
-                                     PartsOf(book_).journal,
-                                     openingBalances,
-                                     PartsOf(book_).openingBalances,
-                                     chart,
-                                     Layout()};
   LedgerListing listing;
   if (!Guarded([&] {
-        listing = BuildAccountLedger(sources, code.Text(), [this] { return ReadTaxRate(app_); });
+        listing = AccountLedgerListing(app_.book(book_), code.Text(), TaxRateFile(app_));
       })) {
     return;
   }
@@ -56,10 +43,7 @@ void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
 
 void LedgerScreen::ListTaxLedger(TaxLedger ledger, Label& name, Grid& grid) {
   LedgerListing listing;
-  if (!Guarded([&] {
-        listing = BuildTaxLedger(ledger, Journal(), PartsOf(book_).journal, Layout(),
-                                 ReadTaxRate(app_));
-      })) {
+  if (!Guarded([&] { listing = TaxLedgerListing(app_.book(book_), ledger, TaxRateFile(app_)); })) {
     return;
   }
   ShowLedgerListing(std::move(listing), grid, name, Layout());

@@ -3,11 +3,10 @@
 #include <string>
 
 #include "app/screen.h"
-#include "books/journal_layout.h"
 #include "ledger/ledger_grid.h"
-#include "ledger/tax_ledger.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "statements/tax_ledger.h"
 
 namespace ledgerdesk {
 
@@ -55,21 +54,19 @@ class LedgerScreen : public Screen {
  private:
   const LedgerLayout& Layout() const;
 
-  // The account of the code box, read from the book's journal and account
-  // tables. A failure shows the handlers' message box and leaves the label
-  // and the grid as they were.
+  // The account of the code box, read from the book's state
+  // (AccountLedgerListing). A failure shows the handlers' message box and
+  // leaves the label and the grid as they were.
   void ListAccount(const TextBox& code, Label& name, Grid& grid);
 
-  // An input-tax or output-tax ledger (taxed book), with the same failure
-  // handling.
+  // An input-tax or output-tax ledger (taxed book, TaxLedgerListing), with
+  // the same failure handling.
   void ListTaxLedger(TaxLedger ledger, Label& name, Grid& grid);
 
   void ClearListing(Grid& grid, TextBox& code, Label& name);
 
   // Title and every grid row, after the printer dialog is confirmed.
   void PrintListing(const Label& name, const Grid& grid);
-
-  const CellTable& Journal() const;
 
   Book book_;
 };

@@ -6,7 +6,6 @@
 #include <system_error>
 #include <vector>
 
-#include "app/grid_file_loads.h"
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "common/errors.h"
@@ -99,7 +98,7 @@ bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
   bool stored = false;
   ReportingSystemErrors([&] {
     try {
-      app_.gridFiles().Save(grid, app_.Path(file));
+      StoreOrLoadShown(grid, [&](const CellTable& cells) { Loads().Save(cells, app_.Path(file)); });
     } catch (const UnconfirmedWriteError&) {
       stored = true;
       throw;
@@ -110,7 +109,7 @@ bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
 }
 
 bool AccountScreen::RefuseStoringOverFileNotReadWhole(std::string_view file) {
-  return !ReportingSystemErrors([&] { app_.gridFiles().RefuseSavingOver(app_.Path(file)); });
+  return !ReportingSystemErrors([&] { Loads().RefuseSavingOver(app_.Path(file)); });
 }
 
 bool AccountScreen::RefuseUnstorableCells(const Grid& grid) {
@@ -131,9 +130,11 @@ void AccountScreen::ReloadTable(Grid& grid, std::string_view file, MissingFile m
     if (missing == MissingFile::Report && !FileExists(path)) {
       throw CannotRead(path, SystemErrorText(ENOENT));
     }
-    app_.gridFiles().Load(grid, path);
+    StoreOrLoadShown(grid, [&](CellTable& cells) { Loads().Load(cells, path); });
   });
 }
+
+GridFileLoads& AccountScreen::Loads() { return app_.book(*OwnBook()).loads; }
 
 void AccountScreen::PrintTable(const Grid& grid, const PrintLayout& layout) {
   ReportingSystemErrors([&] { PrintGrid(app_.printer(), app_.desktop(), grid, layout); });

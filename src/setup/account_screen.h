@@ -4,6 +4,7 @@
 
 #include "app/screen.h"
 #include "books/account_tables.h"
+#include "books/grid_file_loads.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
 #include "platform/print_layout.h"
@@ -72,6 +73,10 @@ class AccountScreen : public Screen {
 
   // Prints the grid by the layout; a failing printer is reported.
   void PrintTable(const Grid& grid, const PrintLayout& layout);
+
+  // What the book's files lost at their last loads, through which every
+  // table is loaded and stored.
+  GridFileLoads& Loads();
 };
 
 }  // namespace ledgerdesk

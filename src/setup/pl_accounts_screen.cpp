@@ -23,10 +23,8 @@ std::string_view LinesFile(Book book) { return PartsOf(book).files.plAccounts; }
 PLAccountsScreen::PLAccountsScreen(App& app, std::string name, Book book)
     : AccountScreen(app, std::move(name), book),
       book_(book),
-      look_(PLAccountsLookOf(book)),
-      stored_(MSFlexGrid1.Name(), MSFlexGrid1.Rows(), MSFlexGrid1.Cols()) {
+      look_(PLAccountsLookOf(book)) {
   Dress(look_.look);
-  KeepAsStored();
 }
 
 void PLAccountsScreen::Form_Load() {
@@ -43,10 +41,9 @@ void PLAccountsScreen::RegisterLine() {
 }
 
 void PLAccountsScreen::LoadStored() {
-  const std::filesystem::path path = app_.Path(LinesFile(book_));
-  const std::string text = ReadText(path);
-  app_.gridFiles().Paste(MSFlexGrid1, path, text);
-  PasteGridFileText(stored_, text);
+  StoreOrLoadShown(MSFlexGrid1, [this](CellTable&) {
+    app_.book(book_).LoadPLAccounts(app_.Path(LinesFile(book_)));
+  });
 }
 
 void PLAccountsScreen::Store() { StoreLines(); }
@@ -75,11 +72,11 @@ bool PLAccountsScreen::StoreLines() {
 }
 
 void PLAccountsScreen::KeepAsStored() {
-  PasteGridFileText(stored_, GridFileText(MSFlexGrid1.Cells()));
+  PasteGridFileText(app_.book(book_).tables.plAccountsAsStored, GridFileText(MSFlexGrid1.Cells()));
 }
 
 void PLAccountsScreen::PutBackAsStored() {
-  PasteGridFileText(MSFlexGrid1, GridFileText(stored_));
+  PasteGridFileText(MSFlexGrid1, GridFileText(app_.book(book_).tables.plAccountsAsStored));
 }
 
 void PLAccountsScreen::Print() { PrintTable(MSFlexGrid1, LinesLayout(book_).print); }

@@ -45,13 +45,13 @@ class PLAccountsScreen : public AccountScreen {
   CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
       Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"};
   // The book's PLAccountList: row r is line r, code 690 + 10 * r.
-  Grid MSFlexGrid1{"MSFlexGrid1", app_.tables(*OwnBook()).plAccounts};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(*OwnBook()).tables.plAccounts};
 
   void Form_Load();
 
-  // Pastes the table's file over the table, as the book opens and as
-  // "ファイル開" does (GridFileLoads); throws as ReadText does, changing
-  // nothing.
+  // Pastes the table's file over the table and over what it goes back to
+  // unstored, as "ファイル開" does (BookState::LoadPLAccounts); throws as ReadText
+  // does, changing nothing.
   void LoadStored();
 
   // The buttons' handlers; a book's look says which button runs which.
@@ -77,11 +77,6 @@ class PLAccountsScreen : public AccountScreen {
 
   Book book_;
   const PLAccountsLook& look_;
-  // What the table goes back to unstored: the table as last stored, with
-  // every file loaded since pasted over it as over the table, so that cells
-  // a short file does not reach keep what was stored there, not what was
-  // typed since.
-  CellTable stored_;
 };
 
 }  // namespace ledgerdesk

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "app/book_screens.h"
+#include "app/shown_state.h"
 #include "books/book_parts.h"
 #include "books/data_files.h"
 #include "books/grid_file.h"
@@ -52,6 +53,7 @@ std::string CreatedFileText(std::string_view name) {
 SetupScreen::SetupScreen(App& app, std::string name, Book book)
     : Screen(app, std::move(name), book), look_(SetupScreenLookOf(book)) {
   Dress(look_.look);
+  nameShown_ = ShowAndEdit(Text1, app_.book(book).userName);
 }
 
 void SetupScreen::StoreName() { StoreUserName(); }

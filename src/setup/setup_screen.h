@@ -7,6 +7,7 @@
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
+#include "platform/observed_value.h"
 
 namespace ledgerdesk {
 
@@ -39,7 +40,7 @@ class SetupScreen : public Screen {
   Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"},
       Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"}, Label11{"Label11"}, Label12{"Label12"},
       Label15{"Label15"}, Label16{"Label16"}, Label17{"Label17"}, Label33{"Label33"};
-  TextBox Text1{"Text1"};  // the user's name
+  TextBox Text1{"Text1"};  // the user's name (BookState::userName)
   CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
       Command4{"Command4"};
 
@@ -77,6 +78,9 @@ class SetupScreen : public Screen {
   const SetupScreenLook& look_;
   // The path last chosen in this screen's save dialog.
   std::filesystem::path creationPath_;
+  // The name box shows the user's name of the book's state
+  // (BookState::userName).
+  Subscription nameShown_;
 };
 
 }  // namespace ledgerdesk

@@ -39,12 +39,13 @@ void Form17::Command2_Click() { Open(Book::Taxed); }
 void Form17::Command3_Click() { app_.screen<Form36>().Show(); }
 void Form17::Command4_Click() { app_.screen<Form34>().Show(); }
 
-// Shows the book's menu, pastes the stored account tables over the account
-// screens' defaults, fills the name, the entry number and (taxed) the rate as
-// stored, and steps aside. Missing files leave the defaults; nothing is
-// written. A file that exists but cannot be read is reported with the
-// system's description and the book is not opened: its screens would
-// otherwise show defaults that a save could write over the stored tables.
+// Shows the book's menu, pastes the stored account tables over the defaults
+// of the book's state, fills in the name, the entry number and (taxed) the
+// rate as stored, and steps aside; no other screen is made for it. Missing
+// files leave the defaults; nothing is written. A file that exists but
+// cannot be read is reported with the system's description and the book is
+// not opened: its screens would otherwise show defaults that a save could
+// write over the stored tables.
 void Form17::Open(Book book) {
   const BookFiles& files = PartsOf(book).files;
   const BookScreens& screens = ScreensOf(book);
@@ -54,15 +55,14 @@ void Form17::Open(Book book) {
   openBook_ = book;
   menu.Show();
   const bool opened = ReportingSystemErrors([&] {
-    // Each screen comes into being in the order it is filled.
-    screens.plAccounts(app_).LoadStored();
-    app_.gridFiles().Load(screens.openingBalances(app_), app_.Path(files.openingBalances));
-    screens.userName(app_).setText(ReadOneLineFile(app_.Path(files.userName)));
-    const std::vector<Label*> voucherNoLabels = screens.voucherNoLabels(app_);
+    BookState& state = app_.book(book);
+    state.LoadPLAccounts(app_.Path(files.plAccounts));
+    state.loads.Load(state.tables.openingBalances, app_.Path(files.openingBalances));
+    state.userName.Set(SingleLineText(ReadOneLineFile(app_.Path(files.userName))));
     const std::string voucherNo = ReadVoucherNo(app_.Path(files.voucherNo));
-    for (Label* label : voucherNoLabels) label->setCaption(voucherNo);
-    if (TextBox* rate = screens.taxRate(app_)) {
-      rate->setText(ReadOneLineFile(app_.Path(files.taxRate)));
+    state.numbers.Set({voucherNo, voucherNo, state.numbers.Get().recalled});
+    if (PartsOf(book).keepsTax) {
+      state.rate.Set(SingleLineText(ReadOneLineFile(app_.Path(files.taxRate))));
     }
   });
   if (opened) {

@@ -8,10 +8,6 @@ namespace ledgerdesk {
 class Form19 final : public MainMenu {
  public:
   explicit Form19(App& app);
-
-  // The box of the book's consumption-tax rate, which opening the book fills
-  // from the rate file.
-  TextBox& RateBox() { return Text1; }
 };
 
 }  // namespace ledgerdesk

@@ -1,12 +1,11 @@
 #include "shell/journal_load.h"
 
-#include "app/book_screens.h"
-#include "journal/journal_book.h"
+#include "books/book_parts.h"
 
 namespace ledgerdesk {
 
 void LoadJournal(App& app, Book book) {
-  ScreensOf(book).journalBook(app).Load();
+  app.book(book).LoadJournal(app.Path(PartsOf(book).files.journal));
 }
 
 }  // namespace ledgerdesk

@@ -5,11 +5,12 @@
 
 namespace ledgerdesk {
 
-// Pastes the book's stored journal over the journal screen's grid (creating
-// the screen on first use). The grid is not cleared first: rows past the
-// file's last line keep what they hold; a missing file changes nothing.
-// A file that cannot be read throws FileError, and the book's journal is
-// then written by nothing until a later load succeeds.
+// Pastes the book's stored journal over the journal of its state
+// (BookState::LoadJournal); no screen need exist. The cells are not
+// cleared first: rows past the file's last line keep what they hold; a
+// missing file changes nothing. A file that cannot be read throws
+// FileError, and the book's journal is then written by nothing until a later
+// load succeeds.
 void LoadJournal(App& app, Book book);
 
 }  // namespace ledgerdesk

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/book_screen_list.h"
+#include "app/shown_state.h"
 #include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "shell/form14.h"
@@ -67,6 +68,7 @@ const MainMenuLook& MainMenuLookOf(Book book) {
 MainMenu::MainMenu(App& app, std::string name, Book book)
     : Screen(app, std::move(name), book), book_(book), look_(MainMenuLookOf(book)) {
   Dress(look_.look);
+  if (PartsOf(book).keepsTax) rateShown_ = ShowAndEdit(Text1, app_.book(book).rate);
 }
 
 void MainMenu::ShowExplanation() { GoTo(look_.explanation(app_)); }

@@ -5,6 +5,7 @@
 #include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
+#include "platform/observed_value.h"
 
 namespace ledgerdesk {
 
@@ -30,7 +31,9 @@ class MainMenu : public Screen {
  public:
   Label menue{"menue"}, Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"},
       Label5{"Label5"}, Label6{"Label6"}, Label7{"Label7"}, Label10{"Label10"}, Label11{"Label11"};
-  TextBox Text1{"Text1"};  // the consumption-tax rate, where the book keeps one
+  // The consumption-tax rate as typed (BookState::rate), where the book keeps
+  // one.
+  TextBox Text1{"Text1"};
   CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
       Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"};
 
@@ -40,8 +43,8 @@ class MainMenu : public Screen {
   // The journal screen is entered with the journal as last saved; a
   // journal that cannot be read is reported and the menu stays.
   void OpenJournal();
-  // Every statement reads the journal from the (hidden) journal screen's
-  // grid, loaded the same way.
+  // Every statement reads the journal of the book's state, loaded the same
+  // way.
   void OpenStatements();
   void ShowSupport();
   void EndProgram();
@@ -59,6 +62,8 @@ class MainMenu : public Screen {
 
   Book book_;
   const MainMenuLook& look_;
+  // The rate box shows the book's rate as typed (BookState::rate).
+  Subscription rateShown_;
 };
 
 }  // namespace ledgerdesk

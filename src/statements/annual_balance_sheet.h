@@ -7,6 +7,9 @@
 
 namespace ledgerdesk {
 
+// The refusal of a balance sheet asked for before the year's profit and loss.
+inline constexpr std::string_view kStartWithPLMessage = "必ず、年次損益計算書から始めてください。";
+
 // Rows 1-25 of the year-end balance sheet of the inputs' book in whole yen:
 // each account's opening balance plus the year's movements on the code of
 // its row, right row 24 the year's income `income` (line 21 of the profit

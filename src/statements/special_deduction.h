@@ -9,6 +9,10 @@ namespace ledgerdesk {
 inline constexpr std::string_view kDeduction650k = "650,000";
 inline constexpr std::string_view kDeduction100k = "100,000";
 
+// The refusal of a deduction chosen before the year's figures were shown.
+inline constexpr std::string_view kComputeFirstMessage =
+    "まず、「金額」ボタンを押して金額を表示させてください。";
+
 // Lines 22 and 23 of the year's profit and loss: the deduction taken and the
 // income after it.
 struct DeductionLines {

@@ -10,6 +10,7 @@ const StatementParts& StatementPartsOf(Book book) {
       .monthlyPL = PlainMonthlyPL(),
       .monthlyBalanceSheet = PlainMonthlyBalanceSheet(),
       .trend = PlainTrendTable(),
+      .ledger = PlainLedger(),
       .menuKeepsMonthlyAmounts = true,
   };
   static const StatementParts taxed{
@@ -19,6 +20,7 @@ const StatementParts& StatementPartsOf(Book book) {
       .monthlyPL = TaxedMonthlyPL(),
       .monthlyBalanceSheet = TaxedMonthlyBalanceSheet(),
       .trend = TaxedTrendTable(),
+      .ledger = TaxedLedger(),
       .menuKeepsMonthlyAmounts = false,
   };
   return book == Book::Plain ? plain : taxed;

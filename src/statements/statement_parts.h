@@ -2,6 +2,7 @@
 
 #include "books/book.h"
 #include "statements/annual_grids.h"
+#include "statements/ledger_layout.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/monthly_pl.h"
 #include "statements/trend_table.h"
@@ -10,7 +11,7 @@ namespace ledgerdesk {
 
 // What a book's statements are drawn with: the layouts of its annual and
 // monthly profit and loss and balance sheets (their amount columns among
-// them) and of its month-by-month table. Whether a statement reads the rate
+// them), of its month-by-month table and of its ledgers. Whether a statement reads the rate
 // and splits its figures is the book's own keepsTax (PartsOf).
 struct StatementParts {
   Book book;
@@ -19,6 +20,8 @@ struct StatementParts {
   const MonthlyPLLayout& monthlyPL;
   const MonthlyBalanceSheetLayout& monthlyBalanceSheet;
   const TrendTableLayout& trend;
+  // The ledgers' grid and printout.
+  const LedgerLayout& ledger;
   // Whether the statements menu leaves the monthly profit and loss's amounts
   // of the month last computed until a month button replaces them (the way
   // back from the balance sheet always empties them).

@@ -38,8 +38,7 @@ struct JournalWorld {
     rows[2][0] = "2";
     data.Write(JournalFile(), testing::JournalText(Layout(), rows));
     data.Write(NumberFile(), "3\r\n");
-    screen.number.setCaption("3");
-    if (!Taxed()) app.screen<form2>().Label13.setCaption("3");
+    app.book(book).numbers.Set({.next = "3", .shown = "3"});
     testing::JournalOf(app, book).Load();
   }
 
@@ -339,8 +338,7 @@ std::vector<Input> Inputs(Book book) {
       book == Book::Plain ? RegistrationError(book) : testing::InputError();
   const auto number = [](std::string shown) {
     return [shown](JournalWorld& w) {
-      w.screen.number.setCaption(shown);
-      if (!w.Taxed()) w.app.screen<form2>().Label13.setCaption(shown);
+      w.app.book(w.book).numbers.Set({.next = shown, .shown = shown});
     };
   };
   const std::vector<Input> more = {

@@ -54,7 +54,7 @@ struct LedgerWorld {
   void Post(int row, const std::string& date, const std::string& debit, const std::string& credit,
             const std::string& amount, const std::string& debitClass = "",
             const std::string& creditClass = "") {
-    testing::PostLine(ScreensOf(book).journal(app), book, row,
+    testing::PostLine(app.book(book).journal, book, row,
                       {date, debit, credit, amount, debitClass, creditClass});
   }
 

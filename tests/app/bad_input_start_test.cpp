@@ -155,7 +155,7 @@ std::vector<Input> Inputs(Book book) {
        .refused = false,
        .check =
            [](StartWorld& w) {
-             const Grid& journal = ScreensOf(w.book).journal(w.app);
+             const CellTable& journal = w.app.book(w.book).journal;
              EXPECT_EQ(journal.TextMatrix(1, 1), "110");
              EXPECT_EQ(journal.TextMatrix(1, 2), "\xEF\xBF\xBD\xEF\xBF\xBD");
            }},

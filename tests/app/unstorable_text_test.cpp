@@ -76,15 +76,14 @@ void OpenJournal(App& app, testing::DataFolder& data, Book book) {
 void PlainLine(App& app, testing::DataFolder& data) {
   form2& f = app.screen<form2>();
   OpenJournal(app, data, Book::Plain);
-  f.Label12.setCaption("2");
-  f.Label13.setCaption("2");
+  app.book(Book::Plain).numbers.Set({.next = "2", .shown = "2"});
   testing::TypeEntry({f.Text1, f.Text2, f.Text3, f.Text4, f.Text5}, "120", "100", "700", "5", "");
 }
 
 void TaxedLine(App& app, testing::DataFolder& data) {
   Form24& f = app.screen<Form24>();
   OpenJournal(app, data, Book::Taxed);
-  f.Label15.setCaption("2");
+  app.book(Book::Taxed).numbers.Set({.next = "2", .shown = "2"});
   testing::TypeEntry({f.Text1, f.Text2, f.Text5, f.Text3, f.Text6}, "120", "100", "700", "5", "");
 }
 

@@ -245,7 +245,7 @@ void FillFullJournal(App& app, Book book) {
   }
   JournalBook& journal =
       book == Book::Plain ? app.screen<form2>().Journal() : app.screen<Form24>().Journal();
-  Grid& grid = ScreensOf(book).journal(app);
+  CellTable& grid = app.book(book).journal;
   const AccountChart chart = AccountChartOf(app, book);
   for (int row = 1; row <= kLastVoucherNo; ++row) {
     const CodePair& pair =

@@ -162,7 +162,7 @@ class ChartOfAFreshApp : public AppTest {};
 
 TEST_F(ChartOfAFreshApp, ReadingItCreatesNoScreen) {
   const PLAccountLayout& layout = PartsOf(Book::Plain).plAccounts;
-  app.tables(Book::Plain).plAccounts.setTextMatrix(12, layout.name, "駐車場管理費");
+  app.book(Book::Plain).tables.plAccounts.setTextMatrix(12, layout.name, "駐車場管理費");
 
   const AccountChart chart = AccountChartOf(app, Book::Plain);
   EXPECT_EQ(chart.Name(100, JournalSide::Debit), "現金");

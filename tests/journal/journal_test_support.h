@@ -189,8 +189,7 @@ class JournalTest : public AppTest {
   void Open(const std::string& number, const JournalRows& rows = {}) {
     data.Write(FileName(files().voucherNo), number + "\r\n");
     data.Write(FileName(files().journal), JournalText(layout(), rows));
-    screen_.number.setCaption(number);
-    if (!taxed()) app.screen<form2>().Label13.setCaption(number);
+    app.book(book_).numbers.Set({.next = number, .shown = number});
     JournalOf(app, book_).Load();
   }
 

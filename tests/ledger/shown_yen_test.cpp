@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "common/amount_format.h"
-#include "ledger/ledger_listing.h"
+#include "statements/ledger_listing.h"
 
 namespace ledgerdesk {
 namespace {

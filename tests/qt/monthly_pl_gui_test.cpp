@@ -96,7 +96,7 @@ TEST_P(MonthlyPLGui, FromTheStatementsMenuThroughAMonthToItsBalanceSheet) {
   ASSERT_TRUE(Shown(sheet));
   EXPECT_FALSE(Shown(pl));
   EXPECT_EQ(LabelText(sheet, "Label14"), QString::fromUtf8(c.hint));
-  EXPECT_EQ(sheet.MonthProfitSlots().Month(c.month).IncomeText(), c.income);
+  EXPECT_EQ(app.book(c.book).monthIncomes.Get().Of(c.month), c.income);
 }
 
 INSTANTIATE_TEST_SUITE_P(

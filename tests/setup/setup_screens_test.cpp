@@ -344,8 +344,8 @@ NextStart RegisterAfterANewStart(const testing::DataFolder& data, Book book) {
   start.Show();
   (plain ? start.Command1 : start.Command2).Click();
   NextStart next;
-  next.name = ScreensOf(book).userName(app).Text();
-  next.rate = plain ? "" : app.screen<Form19>().Text1.Text();
+  next.name = app.book(book).userName.Get();
+  next.rate = app.book(book).rate.Get();
 
   (plain ? app.screen<Form13>().Command2 : app.screen<Form19>().Command3).Click();
   const testing::JournalScreen journal = testing::JournalScreen::Of(app, book);

@@ -118,7 +118,7 @@ struct ScreensCase {
 
 class StartUpScreens : public StartUp, public ::testing::WithParamInterface<ScreensCase> {};
 
-TEST_P(StartUpScreens, CreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
+TEST_P(StartUpScreens, CreatesNoScreenButItsMenuShowsItAndHidesItself) {
   const ScreensCase& c = GetParam();
   (edition().*OpeningOf(c.book).ok)();
   EXPECT_EQ(Names(app.Screens()), c.created);
@@ -130,9 +130,8 @@ TEST_P(StartUpScreens, CreatesItsScreensInOrderShowsTheMenuAndHidesItself) {
 INSTANTIATE_TEST_SUITE_P(
     Books, StartUpScreens,
     ::testing::Values(
-        ScreensCase{Book::Plain, {"Form17", "Form13", "form7", "Form6", "form4", "form2"}, "Form13"},
-        ScreensCase{Book::Taxed, {"Form17", "Form19", "Form21", "Form20", "Form18", "Form24"},
-                    "Form19"}),
+        ScreensCase{Book::Plain, {"Form17", "Form13"}, "Form13"},
+        ScreensCase{Book::Taxed, {"Form17", "Form19"}, "Form19"}),
     [](const auto& test) { return std::string(testing::BookNameOf(test.param.book)); });
 
 // Each of the book's files is pasted over its screen's defaults: a short line
@@ -330,7 +329,7 @@ TEST_P(StartUpAgain, PastesTheFilesOverTheOpenBookWithoutLoadingScreensAgain) {
   pl.setTextMatrix(1, 1, "unsaved edit");
   pl.setTextMatrix(c.rowTheFileLacks, 1, "kept edit");
   opening.name(app).setText("typed name");
-  for (Label* number : opening.numbers(app)) number->setCaption("9");
+  app.book(c.book).numbers.Set({.next = c.number, .shown = "9"});
   if (TextBox* rate = opening.rate(app)) rate->setText("10");  // typed, never confirmed
   const std::size_t screens = app.Screens().size();
 

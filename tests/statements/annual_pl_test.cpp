@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -8,13 +10,18 @@
 
 #include "books/book_parts.h"
 #include "annual_statement_fixture.h"
+#include "common/errors.h"
+#include "statements/book_statements.h"
+#include "statements/statement_parts.h"
 #include "support/both_books.h"
 #include "support/rate_not_set_text.h"
+#include "support/state_book.h"
 
 namespace ledgerdesk {
 namespace {
 
 using testing::JournalLine;
+using testing::StateBook;
 using Amounts = std::vector<std::string>;
 
 // Lines 1-24 with `filled` set and every other computed line 1-21 "0".
@@ -25,26 +32,35 @@ Amounts Lines(std::initializer_list<std::pair<int, const char*>> filled) {
   return amounts;
 }
 
+// The year's figures of a book's state, pressed as the annual profit and
+// loss's compute button presses them: the amount column of lines 1-24.
+Amounts AnnualAmounts(const BookState& state, const RateReader& rate,
+                      const PLCodes& codes = testing::StandardPLCodes()) {
+  return testing::ColumnOf(AnnualPLCells(state, codes, rate),
+                           StatementPartsOf(state.book).annualPL.amount, kPLLineCount);
+}
+
+// The rate the taxed book's tests keep; the plain book reads none.
+RateReader EightPercentIfTaxed(Book book) {
+  return PartsOf(book).keepsTax ? testing::RateFile("8") : testing::NoRate();
+}
+
 class AnnualPL : public testing::AnnualStatementTest,
                  public ::testing::WithParamInterface<Book> {
  protected:
   Book book() const { return GetParam(); }
-  void SetUp() override {
-    SaveAccountFiles(book());
-    WriteRate("8");
-    PrepareAnnual(book());
-  }
-  // Posts the lines (classes "非課税", so both books agree) and computes.
-  Amounts Compute(const std::vector<JournalLine>& lines) {
-    std::vector<JournalLine> posted = lines;
-    for (JournalLine& line : posted) {
+  // The lines (classes "非課税" where none is given, so both books agree) in
+  // a book's state, and its year's figures.
+  static std::vector<JournalLine> NotTaxable(std::vector<JournalLine> lines) {
+    for (JournalLine& line : lines) {
       if (line.debitClass.empty()) line.debitClass = "非課税";
       if (line.creditClass.empty()) line.creditClass = "非課税";
     }
-    PostAll(book(), posted);
-    ComputePL(book());
-    EXPECT_TRUE(desktop.Messages().empty());
-    return PLAmounts(book());
+    return lines;
+  }
+  Amounts Compute(const std::vector<JournalLine>& lines) const {
+    const StateBook state(book(), NotTaxable(lines));
+    return AnnualAmounts(state.state, EightPercentIfTaxed(book()));
   }
 };
 
@@ -74,22 +90,28 @@ TEST_P(AnnualPL, FollowsTheWorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Journal(book()).Clear();
     EXPECT_EQ(Compute(c.lines), c.expected);
   }
 }
 
 TEST_P(AnnualPL, CountsEveryRowAndEveryDate) {
-  Post(book(), 5999, {"1231", "100", "700", "1,000", "不課税", "不課税"});
-  Journal(book()).setTextMatrix(5999, PartsOf(book()).journal.entryDate, "40000");
-  Post(book(), 1, {"1231", "100", "700", "2,000", "不課税", "不課税"});
-  Journal(book()).setTextMatrix(1, PartsOf(book()).journal.entryDate, "");
-  ComputePL(book());
-  EXPECT_EQ(PL(book()).TextMatrix(1, PLAmount(book())), "3,000");
+  StateBook state(book(), {{.date = "1231", .debit = "100", .credit = "700", .amount = "1,000",
+                            .debitClass = "不課税", .creditClass = "不課税", .row = 5999},
+                           {.date = "1231", .debit = "100", .credit = "700", .amount = "2,000",
+                            .debitClass = "不課税", .creditClass = "不課税", .row = 1}});
+  state.state.journal.setTextMatrix(5999, PartsOf(book()).journal.entryDate, "40000");
+  state.state.journal.setTextMatrix(1, PartsOf(book()).journal.entryDate, "");
+  EXPECT_EQ(AnnualAmounts(state.state, EightPercentIfTaxed(book()))[0], "3,000");
 }
 
+// The screen's own duty: a press writes lines 1-21 only, so a deduction
+// already chosen stays as it was until the list is clicked again.
 TEST_P(AnnualPL, ASecondPressWritesTheSameAndKeepsTheDeduction) {
-  Compute({{"1231", "100", "700", "1,234,567"}});
+  SaveAccountFiles(book());
+  WriteRate("8");
+  PrepareAnnual(book());
+  PostAll(book(), NotTaxable({{"1231", "100", "700", "1,234,567"}}));
+  ComputePL(book());
   ChooseDeduction(book(), 0);
   const Amounts first = PLAmounts(book());
   EXPECT_EQ(first[21], "650,000");
@@ -101,17 +123,20 @@ TEST_P(AnnualPL, ASecondPressWritesTheSameAndKeepsTheDeduction) {
   ComputePL(book());
   EXPECT_EQ(PL(book()).TextMatrix(21, PLAmount(book())), "1,334,567");
   EXPECT_EQ(PL(book()).TextMatrix(23, PLAmount(book())), "584,567");
+  EXPECT_TRUE(desktop.Messages().empty());
 }
 
 // A statement line whose code cell is empty (an account file without it)
 // matches no journal row, not even the empty ones.
 TEST_P(AnnualPL, ALineWithoutItsCodeMatchesNothing) {
-  PL(book()).setTextMatrix(1, 0, "");
-  EXPECT_EQ(Compute({{"1231", "100", "700", "1,000"}, {"1231", "", "", ""}}), Lines({}));
+  const StateBook state(book(), NotTaxable({{"1231", "100", "700", "1,000"}, {"1231", "", "", ""}}));
+  PLCodes codes = testing::StandardPLCodes();
+  codes[0] = "";
+  EXPECT_EQ(AnnualAmounts(state.state, EightPercentIfTaxed(book()), codes), Lines({}));
 }
 
-// Nothing is written unless the whole statement could be worked out.
-TEST_P(AnnualPL, ABadAmountOrAnOverflowChangesNothing) {
+// A figure that cannot be worked out is refused as a whole.
+TEST_P(AnnualPL, ABadAmountOrAnOverflowIsRefused) {
   struct Case {
     const char* name;
     std::vector<JournalLine> lines;
@@ -124,19 +149,23 @@ TEST_P(AnnualPL, ABadAmountOrAnOverflowChangesNothing) {
            Case{"difference beyond 32 bits", {{"1231", "100", "700", "2,000,000,000"}, {"1231", "100", "760", "2,000,000,000"}}},
        }) {
     SCOPED_TRACE(c.name);
-    Journal(book()).Clear();
-    PrepareAnnual(book());
-    PL(book()).setTextMatrix(1, PLAmount(book()), "earlier");
-    PL(book()).setTextMatrix(22, PLAmount(book()), "650,000");
-    const auto before = AllCells(PL(book()));
-    const std::size_t messages = desktop.Messages().size();
-    PostAll(book(), c.lines);
-    ComputePL(book());
-    ASSERT_EQ(desktop.Messages().size(), messages + 1);
-    EXPECT_EQ(desktop.Messages().back().text, "エラーが発生しました。入力を間違えている可能性があります");
-    EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");
-    EXPECT_EQ(AllCells(PL(book())), before);
+    EXPECT_THROW(Compute(c.lines), LedgerError);
   }
+}
+
+// The screen's own duty: nothing is written unless the whole statement
+// could be worked out, and the failure is told once.
+TEST_P(AnnualPL, AFigureItCannotWorkOutChangesNothingOnTheScreen) {
+  SaveAccountFiles(book());
+  WriteRate("8");
+  PrepareAnnual(book());
+  PL(book()).setTextMatrix(1, PLAmount(book()), "earlier");
+  PL(book()).setTextMatrix(22, PLAmount(book()), "650,000");
+  const auto before = AllCells(PL(book()));
+  PostAll(book(), NotTaxable({{"1231", "100", "700", "1,000"}, {"1231", "760", "100", "abc"}}));
+  ComputePL(book());
+  ExpectOneInputError();
+  EXPECT_EQ(AllCells(PL(book())), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, AnnualPL, ::testing::Values(Book::Plain, Book::Taxed),
@@ -149,20 +178,20 @@ INSTANTIATE_TEST_SUITE_P(Books, AnnualPL, ::testing::Values(Book::Plain, Book::T
 
 class TaxedAnnualPL : public testing::AnnualStatementTest {
  protected:
-  void SetUp() override {
+  // The year's figures of the lines at the rate a rate file holding the
+  // line `rate` gives.
+  static Amounts Compute(const std::string& rate, const std::vector<JournalLine>& lines) {
+    const StateBook state(Book::Taxed, lines);
+    return AnnualAmounts(state.state, testing::RateFile(rate + "\r\n"));
+  }
+  static std::string Line1(const std::string& rate, const std::vector<JournalLine>& lines) {
+    return Compute(rate, lines)[0];
+  }
+  // The screen, for what it does itself: it reads the rate file anew at
+  // every press, and refuses a rate file it cannot use.
+  void OpenScreen() {
     SaveAccountFiles(Book::Taxed);
     PrepareAnnual(Book::Taxed);
-  }
-  Amounts Compute(const std::string& rate, const std::vector<JournalLine>& lines) {
-    Journal(Book::Taxed).Clear();
-    WriteRate(rate);
-    PostAll(Book::Taxed, lines);
-    ComputePL(Book::Taxed);
-    EXPECT_TRUE(desktop.Messages().empty());
-    return PLAmounts(Book::Taxed);
-  }
-  std::string Line1(const std::string& rate, const std::vector<JournalLine>& lines) {
-    return Compute(rate, lines)[0];
   }
 };
 
@@ -228,16 +257,16 @@ TEST_F(TaxedAnnualPL, RateZeroGivesThePlainFigures) {
   const std::vector<JournalLine> lines = {{"1231", "110", "700", "1,100,000", "不課税", "課税"},
                                    {"1231", "760", "110", "165,000", "課税", "不課税"},
                                    {"1231", "740", "110", "80,000", "課税", "不課税"}};
-  const Amounts taxed = Compute("0", lines);
-  SaveAccountFiles(Book::Plain);
-  PrepareAnnual(Book::Plain);
-  PostAll(Book::Plain, lines);
-  ComputePL(Book::Plain);
-  EXPECT_EQ(taxed, PLAmounts(Book::Plain));
+  const StateBook plain(Book::Plain, lines);
+  EXPECT_EQ(Compute("0", lines), AnnualAmounts(plain.state, testing::NoRate()));
 }
 
 TEST_F(TaxedAnnualPL, ReadsTheRateAnewAtEveryPress) {
-  EXPECT_EQ(Line1("8", {{"1231", "100", "700", "1,100", "", "課税"}}), "1,019");
+  OpenScreen();
+  WriteRate("8");
+  PostAll(Book::Taxed, {{"1231", "100", "700", "1,100", "", "課税"}});
+  ComputePL(Book::Taxed);
+  EXPECT_EQ(PL(Book::Taxed).TextMatrix(1, 3), "1,019");
   WriteRate("10");
   ComputePL(Book::Taxed);
   EXPECT_EQ(PL(Book::Taxed).TextMatrix(1, 3), "1,000");
@@ -246,6 +275,7 @@ TEST_F(TaxedAnnualPL, ReadsTheRateAnewAtEveryPress) {
 // A rate it cannot use refuses the press before anything is read or written,
 // saying where the rate is set.
 TEST_F(TaxedAnnualPL, ARateFileItCannotUseChangesNothing) {
+  OpenScreen();
   struct Case {
     const char* name;
     std::optional<std::string> file;
@@ -279,59 +309,65 @@ TEST_F(TaxedAnnualPL, ARateFileItCannotUseChangesNothing) {
 // ---------------------------------------------------------------------------
 // A small landlord's year in both books, every cell.
 
-class LandlordYear : public testing::AnnualStatementTest {};
+// The year's figures, then line 22 and 23 as each deduction leaves them.
+struct LandlordPLCase {
+  Book book;
+  const char* rate;
+  std::vector<JournalLine> lines;
+  Amounts expected;
+  std::array<std::pair<const char*, const char*>, 2> deductions;  // 650,000 and 100,000
+};
 
-TEST_F(LandlordYear, PlainProfitAndLossAndDeduction) {
-  SaveAccountFiles(Book::Plain);
-  PrepareAnnual(Book::Plain);
-  PostAll(Book::Plain, {{"1231", "110", "700", "600,000"},   {"1231", "110", "700", "600,000"},
-                        {"1231", "110", "710", "200,000"},   {"1231", "760", "110", "150,000"},
-                        {"1231", "740", "110", "80,000"},    {"1231", "750", "110", "30,000"},
-                        {"1231", "780", "110", "60,000"},    {"1231", "770", "200", "300,000"},
-                        {"1231", "330", "110", "250,000"},   {"1231", "400", "110", "240,000"}});
-  ComputePL(Book::Plain);
-  EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_EQ(PLAmounts(Book::Plain),
-            Lines({{1, "1,200,000"}, {2, "200,000"}, {4, "1,400,000"}, {5, "80,000"},
-                   {6, "30,000"}, {7, "150,000"}, {8, "300,000"}, {9, "60,000"},
-                   {18, "620,000"}, {19, "780,000"}, {21, "780,000"}}));
-  ChooseDeduction(Book::Plain, 0);
-  EXPECT_EQ(PL(Book::Plain).TextMatrix(22, 2), "650,000");
-  EXPECT_EQ(PL(Book::Plain).TextMatrix(23, 2), "130,000");
-  ChooseDeduction(Book::Plain, 1);
-  EXPECT_EQ(PL(Book::Plain).TextMatrix(22, 2), "100,000");
-  EXPECT_EQ(PL(Book::Plain).TextMatrix(23, 2), "680,000");
-  EXPECT_EQ(PL(Book::Plain).TextMatrix(24, 2), "");
+class LandlordYear : public ::testing::TestWithParam<LandlordPLCase> {};
+
+TEST_P(LandlordYear, ProfitAndLossAndDeduction) {
+  const LandlordPLCase& c = GetParam();
+  const StateBook state(c.book, c.lines);
+  const RateReader rate = PartsOf(c.book).keepsTax ? testing::RateFile(c.rate) : testing::NoRate();
+  const Amounts amounts = AnnualAmounts(state.state, rate);
+  EXPECT_EQ(amounts, c.expected);
+  const int amountCol = StatementPartsOf(c.book).annualPL.amount;
+  for (const auto& [choice, expected] :
+       {std::pair{"650,000", c.deductions[0]}, std::pair{"100,000", c.deductions[1]}}) {
+    const Refusable<CellTexts> deduction = SpecialDeductionCells(c.book, amounts[20], choice);
+    ASSERT_EQ(deduction.Refused(), nullptr);
+    const Amounts lines = testing::ColumnOf(*deduction, amountCol, kPLLineCount);
+    EXPECT_EQ(lines[21], expected.first) << choice;
+    EXPECT_EQ(lines[22], expected.second) << choice;
+    EXPECT_EQ(lines[23], "") << choice;
+  }
 }
 
-TEST_F(LandlordYear, TaxedProfitAndLossAndDeduction) {
-  SaveAccountFiles(Book::Taxed);
-  WriteRate("10");
-  PrepareAnnual(Book::Taxed);
-  PostAll(Book::Taxed, {{"1231", "110", "700", "1,100,000", "不課税", "課税"},    // shop rent
-                        {"1231", "110", "700", "600,000", "不課税", "非課税"},    // flat rent
-                        {"1231", "110", "710", "220,000", "不課税", "課税"},      // key money
-                        {"1231", "760", "110", "165,000", "課税", "不課税"},      // repairs
-                        {"1231", "740", "110", "80,000", "不課税", "不課税"},     // property tax
-                        {"1231", "750", "110", "30,000", "非課税", "不課税"},     // insurance
-                        {"1231", "780", "110", "60,000", "非課税", "不課税"},     // loan interest
-                        {"1231", "770", "200", "300,000", "不課税", "不課税"},    // depreciation
-                        {"1231", "330", "110", "250,000", "不課税", "不課税"},    // drawings
-                        {"1231", "400", "110", "240,000", "不課税", "不課税"},    // loan repaid
-                        {"1231", "200", "110", "1,100,000", "課税", "不課税"}});  // new fittings
-  ComputePL(Book::Taxed);
-  EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_EQ(PLAmounts(Book::Taxed),
-            Lines({{1, "1,600,000"}, {2, "200,000"}, {4, "1,800,000"}, {5, "80,000"},
-                   {6, "30,000"}, {7, "150,000"}, {8, "300,000"}, {9, "60,000"},
-                   {18, "620,000"}, {19, "1,180,000"}, {21, "1,180,000"}}));
-  ChooseDeduction(Book::Taxed, 0);
-  EXPECT_EQ(PL(Book::Taxed).TextMatrix(22, 3), "650,000");
-  EXPECT_EQ(PL(Book::Taxed).TextMatrix(23, 3), "530,000");
-  ChooseDeduction(Book::Taxed, 1);
-  EXPECT_EQ(PL(Book::Taxed).TextMatrix(22, 3), "100,000");
-  EXPECT_EQ(PL(Book::Taxed).TextMatrix(23, 3), "1,080,000");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Books, LandlordYear,
+    ::testing::Values(
+        LandlordPLCase{Book::Plain, "",
+                     {{"1231", "110", "700", "600,000"},   {"1231", "110", "700", "600,000"},
+                      {"1231", "110", "710", "200,000"},   {"1231", "760", "110", "150,000"},
+                      {"1231", "740", "110", "80,000"},    {"1231", "750", "110", "30,000"},
+                      {"1231", "780", "110", "60,000"},    {"1231", "770", "200", "300,000"},
+                      {"1231", "330", "110", "250,000"},   {"1231", "400", "110", "240,000"}},
+                     Lines({{1, "1,200,000"}, {2, "200,000"}, {4, "1,400,000"}, {5, "80,000"},
+                            {6, "30,000"}, {7, "150,000"}, {8, "300,000"}, {9, "60,000"},
+                            {18, "620,000"}, {19, "780,000"}, {21, "780,000"}}),
+                     {{{"650,000", "130,000"}, {"100,000", "680,000"}}}},
+        LandlordPLCase{Book::Taxed, "10",
+                     {{"1231", "110", "700", "1,100,000", "不課税", "課税"},    // shop rent
+                      {"1231", "110", "700", "600,000", "不課税", "非課税"},    // flat rent
+                      {"1231", "110", "710", "220,000", "不課税", "課税"},      // key money
+                      {"1231", "760", "110", "165,000", "課税", "不課税"},      // repairs
+                      {"1231", "740", "110", "80,000", "不課税", "不課税"},     // property tax
+                      {"1231", "750", "110", "30,000", "非課税", "不課税"},     // insurance
+                      {"1231", "780", "110", "60,000", "非課税", "不課税"},     // loan interest
+                      {"1231", "770", "200", "300,000", "不課税", "不課税"},    // depreciation
+                      {"1231", "330", "110", "250,000", "不課税", "不課税"},    // drawings
+                      {"1231", "400", "110", "240,000", "不課税", "不課税"},    // loan repaid
+                      {"1231", "200", "110", "1,100,000", "課税", "不課税"}},   // new fittings
+                     Lines({{1, "1,600,000"}, {2, "200,000"}, {4, "1,800,000"}, {5, "80,000"},
+                            {6, "30,000"}, {7, "150,000"}, {8, "300,000"}, {9, "60,000"},
+                            {18, "620,000"}, {19, "1,180,000"}, {21, "1,180,000"}}),
+                     {{{"650,000", "530,000"}, {"100,000", "1,080,000"}}}}),
+    [](const auto& caseInfo) { return std::string(testing::BookNameOf(caseInfo.param.book)); });
 
 }  // namespace
 }  // namespace ledgerdesk

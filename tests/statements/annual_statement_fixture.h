@@ -35,9 +35,7 @@ namespace ledgerdesk::testing {
 
 class AnnualStatementTest : public StatementTest {
  protected:
-  Grid& Journal(Book book) {
-    return ScreensOf(book).journal(app);
-  }
+  CellTable& Journal(Book book) { return app.book(book).journal; }
   Grid& Opening(Book book) {
     return ScreensOf(book).openingBalances(app);
   }

@@ -12,7 +12,7 @@
 #include "platform/grid.h"
 #include "statements/journal_view.h"
 #include "statements/statement_inputs.h"
-#include "statements/shared/statement_inputs_of.h"
+#include "statements/statement_inputs_of.h"
 #include "statements/trend_quarter.h"
 #include "support/journal_builder.h"
 #include "support/plain_values.h"

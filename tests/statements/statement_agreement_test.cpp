@@ -17,7 +17,7 @@
 #include "journal/journal_test_support.h"
 #include "ledger/form25.h"
 #include "ledger/form3.h"
-#include "ledger/ledger_grid.h"
+#include "statements/ledger_layout.h"
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "shell/form19.h"

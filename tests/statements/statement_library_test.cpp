@@ -10,7 +10,7 @@
 #include "statements/annual_pl.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/pl_column.h"
-#include "statements/shared/statement_cells.h"
+#include "statements/statement_cells.h"
 #include "statements/statement_inputs.h"
 #include "statements/statement_parts.h"
 #include "statements/trend_table.h"

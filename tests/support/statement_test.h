@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/book_screens.h"
+#include "app/app.h"
 #include "books/book.h"
 #include "platform/grid.h"
 #include "support/data_folder.h"
@@ -40,11 +40,11 @@ class StatementTest : public AppTest {
 
   // Writes journal line `row` of the book's journal as the journal screens do.
   void Post(Book book, int row, const JournalLine& line) {
-    PostLine(ScreensOf(book).journal(app), book, row, line);
+    PostLine(app.book(book).journal, book, row, line);
   }
   // Writes the lines into rows 1, 2, ...
   void PostAll(Book book, const std::vector<JournalLine>& lines) {
-    PostLines(ScreensOf(book).journal(app), book, lines);
+    PostLines(app.book(book).journal, book, lines);
   }
 
   // Rows `first` to `last` of one column of a grid.

@@ -2,12 +2,11 @@
 
 #include <string>
 
+#include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "shell/form37.h"
-#include "statements/annual_balance_sheet.h"
+#include "statements/book_statements.h"
 #include "statements/shared/statement_grids.h"
-#include "statements/shared/statement_inputs_of.h"
-#include "statements/shared/statement_screens.h"
 
 namespace ledgerdesk {
 
@@ -21,14 +20,10 @@ void AnnualBalanceSheetScreen::Form_Load() {
 }
 
 void AnnualBalanceSheetScreen::Command1_Click() {
-  const Grid& pl = StatementScreensOf(book_).annualPLGrid(app_);
-  const int plAmount = StatementPartsOf(book_).annualPL.amount;
-  if (!RequireComputedIncome(pl, plAmount)) return;
-  // Line 21 of the profit and loss as it stands, separators and all.
-  const std::string income = pl.TextMatrix(kPreDeductionIncomeLine, plAmount);
-  ComputeThenCommit(MSFlexGrid1, [&] {
-    const StatementInputs inputs = GatherBalanceSheetInputs(app_, book_, MSFlexGrid1, Sheet());
-    return BalanceSheetCells(book_, AnnualBalanceSheetFigures(inputs, income), Sheet(), income);
+  ComputeOrRefuse(MSFlexGrid1, [this] {
+    return AnnualBalanceSheetCells(app_.book(book_),
+                                   BalanceSheetCodes(MSFlexGrid1.Cells(), Sheet()),
+                                   TaxRateFile(app_));
   });
 }
 

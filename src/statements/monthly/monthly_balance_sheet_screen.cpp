@@ -1,9 +1,11 @@
 #include "statements/monthly/monthly_balance_sheet_screen.h"
 
+#include "app/book_reading.h"
 #include "app/book_screens.h"
+#include "app/shown_state.h"
+#include "statements/book_statements.h"
 #include "statements/monthly/monthly_preparation.h"
 #include "statements/shared/statement_grids.h"
-#include "statements/shared/statement_inputs_of.h"
 #include "statements/statement_parts.h"
 
 namespace ledgerdesk {
@@ -13,6 +15,16 @@ MonthlyBalanceSheetScreen::MonthlyBalanceSheetScreen(App& app, std::string name,
       book_(book),
       layout_(StatementPartsOf(book).monthlyBalanceSheet) {
   Dress(MonthlyBalanceSheetLookOf(book).look);
+  BookState& state = app_.book(book_);
+  incomesShown_ = state.monthIncomes.Follow([this](const MonthIncomes& handedOver) {
+    const std::array<Label*, kMonthsInYear> slots = SlotLabels();
+    for (int month = 1; month <= kMonthsInYear; ++month) {
+      if (const std::optional<std::string>& income = handedOver.Of(month)) {
+        slots[static_cast<std::size_t>(month - 1)]->setCaption(*income);
+      }
+    }
+  });
+  hintShown_ = ShowOn(Label14, state.monthHint);
 }
 
 std::array<Label*, kMonthsInYear> MonthlyBalanceSheetScreen::SlotLabels() {
@@ -39,16 +51,10 @@ void MonthlyBalanceSheetScreen::Command15_Click() {
 }
 
 void MonthlyBalanceSheetScreen::MonthButton_Click(int month) {
-  const MonthSlot& slot = monthProfitSlots_.Month(month);
-  if (!slot.IsComputed()) {
-    app_.desktop().MsgBox(std::string(kPressTheComputedMonthMessage), std::string(kProductTitle));
-    return;
-  }
-  const std::string& income = *slot.IncomeText();
-  ComputeThenCommit(MSFlexGrid1, [&] {
-    const StatementInputs inputs = GatherBalanceSheetInputs(app_, book_, MSFlexGrid1, layout_);
-    return BalanceSheetCells(book_, MonthlyBalanceSheetFigures(inputs, month, income), layout_,
-                             income);
+  ComputeOrRefuse(MSFlexGrid1, [this, month] {
+    return MonthlyBalanceSheetCells(app_.book(book_),
+                                    BalanceSheetCodes(MSFlexGrid1.Cells(), layout_), month,
+                                    TaxRateFile(app_));
   });
 }
 

@@ -7,7 +7,7 @@
 #include "common/month_day.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
-#include "statements/monthly/month_slot.h"
+#include "platform/observed_value.h"
 #include "statements/monthly/monthly_balance_sheet_look.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/shared/statement_screen.h"
@@ -43,8 +43,8 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
                        &MonthlyBalanceSheetScreen::Command8,  &MonthlyBalanceSheetScreen::Command9,
                        &MonthlyBalanceSheetScreen::Command10, &MonthlyBalanceSheetScreen::Command11,
                        &MonthlyBalanceSheetScreen::Command12, &MonthlyBalanceSheetScreen::Command13};
-  // The month to press here, as the monthly profit-and-loss last named it;
-  // empty until it names one.
+  // The month to press here, as the monthly profit-and-loss last named it
+  // (BookState::monthHint); empty until it names one.
   Label Label14{"Label14"};
   CommandButton Command15{"Command15"};
   CommandButton Command1{"Command1"};
@@ -52,9 +52,10 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   // The MonthlyBalanceSheetGrid: rows 1-24 accounts, row 25 totals.
   Grid MSFlexGrid1{"MSFlexGrid1", 26, StatementPartsOf(*OwnBook()).monthlyBalanceSheet.Cols()};
   // Each month's pre-deduction income as the monthly profit-and-loss handed
-  // it over (January in the label the book names, the plain book's Label2 or
-  // the taxed book's Label15; February in Label3 ... December in Label13);
-  // never shown.
+  // it over (BookState::monthIncomes; January in the label the book names,
+  // the plain book's Label2 or the taxed book's Label15; February in Label3
+  // ... December in Label13), each named after itself until its month is
+  // handed over; never shown.
   Label Label2{"Label2"};
   Label Label15{"Label15"};
   Label Label3{"Label3"};
@@ -83,11 +84,6 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   // changes: the whole sheet is worked out before the first cell is written.
   void MonthButton_Click(int month);
 
-  // Each month's income as the monthly profit and loss handed it over, or
-  // "not computed"; mirrored on the hidden slot labels.
-  MonthSlots& MonthProfitSlots() { return monthProfitSlots_; }
-  const MonthSlots& MonthProfitSlots() const { return monthProfitSlots_; }
-
  protected:
   MonthlyBalanceSheetScreen(App& app, std::string name, Book book);
 
@@ -97,7 +93,9 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
 
   const Book book_;
   const MonthlyBalanceSheetLayout& layout_;
-  MonthSlots monthProfitSlots_{SlotLabels()};
+  // The slot labels and the hint follow the book's state.
+  Subscription incomesShown_;
+  Subscription hintShown_;
 };
 
 // The plain book's monthly balance sheet.

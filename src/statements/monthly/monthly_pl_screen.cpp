@@ -1,8 +1,8 @@
 #include "statements/monthly/monthly_pl_screen.h"
 
-#include "statements/monthly/month_slot.h"
+#include "app/book_reading.h"
+#include "statements/book_statements.h"
 #include "statements/shared/statement_grids.h"
-#include "statements/shared/statement_inputs_of.h"
 #include "statements/shared/statement_screens.h"
 #include "statements/statement_parts.h"
 
@@ -28,17 +28,15 @@ void MonthlyPLScreen::PrintButton_Click() { PrintStatement(MSFlexGrid1, layout_.
 void MonthlyPLScreen::MonthButton_Click(int month) {
   ComputeThenCommit(
       [&] {
-        return MonthlyPLCellsOf(
-            MonthlyPLFigures(GatherPLInputs(app_, book_, MSFlexGrid1), month), layout_, month);
+        return MonthlyPLMonthCells(app_.book(book_), StatementLineCodes(MSFlexGrid1.Cells()),
+                                   month, TaxRateFile(app_));
       },
       [&](const MonthlyPLCells& pl) {
-        // The hand-over: the amounts, the month label, the month's slot and
-        // the hint on the book's balance sheet. Nothing here can fail.
+        // The amounts, the month label, and the hand-over to the book's
+        // balance sheet. Nothing here can fail.
         MonthLabel().setCaption(pl.monthLabel);
         WriteCells(MSFlexGrid1.Cells(), pl.cells);
-        const StatementScreens& screens = StatementScreensOf(book_);
-        screens.monthSlots(app_).Month(pl.month).HandOver(pl.income);
-        screens.monthHint(app_).setCaption(pl.hint);
+        HandOverMonth(app_.book(book_), pl);
       });
 }
 

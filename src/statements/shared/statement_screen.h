@@ -7,7 +7,8 @@
 #include "app/screen.h"
 #include "platform/grid.h"
 #include "platform/print_layout.h"
-#include "statements/shared/statement_cells.h"
+#include "statements/book_statements.h"
+#include "statements/statement_cells.h"
 
 namespace ledgerdesk {
 
@@ -28,6 +29,10 @@ class StatementScreen : public Screen {
 
   // The same for a result that is cells of one grid.
   void ComputeThenCommit(Grid& grid, const std::function<CellTexts()>& compute);
+
+  // The same for a press that may be refused: the refusal is shown in its
+  // own words, and nothing is written.
+  void ComputeOrRefuse(Grid& grid, const std::function<Refusable<CellTexts>()>& compute);
 
   // Prints the grid under its title; a failing printer is reported.
   void PrintStatement(const Grid& grid, const PrintLayout& layout);

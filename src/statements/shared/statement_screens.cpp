@@ -33,10 +33,6 @@ StatementScreens StatementScreensFor() {
       },
       .monthlySheet = ScreenOf<MonthlySheet>,
       .monthlyBalanceSheetGrid = GridOf<MonthlySheet>,
-      .monthSlots = [](App& app) -> MonthSlots& {
-        return app.screen<MonthlySheet>().MonthProfitSlots();
-      },
-      .monthHint = [](App& app) -> Label& { return app.screen<MonthlySheet>().Label14; },
       .trend = ScreenOf<typename Screens::Trend>,
       .trendGrid = GridOf<typename Screens::Trend>,
   };

@@ -5,12 +5,11 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/grid.h"
-#include "statements/monthly/month_slot.h"
 
 namespace ledgerdesk {
 
 // The statement screens of a book, as the code that serves both books reaches
-// them: the statements menu's preparations and the monthly hand-over. Each
+// them: the statements menu's preparations and the ways between them. Each
 // accessor touches its screen, creating it on first use as every screen is
 // created; so a caller creates screens in the order it asks for them.
 struct StatementScreens {
@@ -20,15 +19,12 @@ struct StatementScreens {
   Form& (*annualBalanceSheet)(App&);
   Grid& (*annualBalanceSheetGrid)(App&);
   // The monthly profit and loss and balance sheet. The profit and loss's
-  // month label names the balance sheet to open next; the balance sheet keeps
-  // each month's income in its slots and names the month to press.
+  // month label names the balance sheet to open next.
   Form& (*monthlyPL)(App&);
   Grid& (*monthlyPLGrid)(App&);
   Label& (*monthlyPLMonthLabel)(App&);
   Form& (*monthlySheet)(App&);
   Grid& (*monthlyBalanceSheetGrid)(App&);
-  MonthSlots& (*monthSlots)(App&);
-  Label& (*monthHint)(App&);
   // The month-by-month table.
   Form& (*trend)(App&);
   Grid& (*trendGrid)(App&);

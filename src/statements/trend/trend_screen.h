@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/screen.h"
 #include "books/book.h"
 #include "platform/controls.h"
 #include "platform/grid.h"
+#include "statements/shared/statement_screen.h"
 #include "statements/trend_table.h"
 
 namespace ledgerdesk {
@@ -22,7 +22,7 @@ const TrendLook& TrendLookOf(Book book);
 // A book's month-by-month profit-and-loss: each month's own figure for every
 // line (the taxed book's taxable sides net of tax), filled one quarter at a
 // time by the four quarter buttons; and the way back to the book's menu.
-class TrendScreen : public Screen {
+class TrendScreen : public StatementScreen {
  public:
   TrendScreen(App& app, std::string name, Book book);
 

@@ -38,15 +38,15 @@ TEST_P(MonthHandOff, EveryMonthNamesItsBalanceSheetFillsItsOwnSlotAndLeavesTheHi
   PostAll(book(), {{"115", "100", "700", "1,234,567"}});
   for (int month = 1; month <= 12; ++month) {
     const auto m = static_cast<std::size_t>(month - 1);
-    EXPECT_FALSE(Slots(book()).Month(month).IsComputed()) << month;
+    EXPECT_FALSE(Incomes(book()).Of(month).has_value()) << month;
     EXPECT_EQ(SlotLabel(book(), month).Caption(), t.slotLabels[m]) << month;
     PressMonth(book(), month);
     EXPECT_EQ(MonthLabel(book()).Caption(), kMonthLabels[m]) << month;
-    EXPECT_EQ(Slots(book()).Month(month).IncomeText(), "1,234,567") << month;
+    EXPECT_EQ(Incomes(book()).Of(month), "1,234,567") << month;
     EXPECT_EQ(SlotLabel(book(), month).Caption(), "1,234,567") << month;
     EXPECT_EQ(Hint(book()).Caption(), t.hints[m]) << month;
     if (month < 12) {
-      EXPECT_FALSE(Slots(book()).Month(month + 1).IsComputed()) << month;
+      EXPECT_FALSE(Incomes(book()).Of(month + 1).has_value()) << month;
     }
   }
   EXPECT_TRUE(desktop.Messages().empty());
@@ -55,7 +55,7 @@ TEST_P(MonthHandOff, EveryMonthNamesItsBalanceSheetFillsItsOwnSlotAndLeavesTheHi
 TEST_P(MonthHandOff, BeforeAnyMonthTheBalanceSheetHoldsNoFigureAndNoHint) {
   EXPECT_EQ(Hint(book()).Caption(), "");
   for (int month = 1; month <= 12; ++month) {
-    EXPECT_EQ(Slots(book()).Month(month).IncomeText(), std::nullopt) << month;
+    EXPECT_EQ(Incomes(book()).Of(month), std::nullopt) << month;
   }
 }
 
@@ -63,8 +63,8 @@ TEST_P(MonthHandOff, OneBookNeverWritesTheOthersBalanceSheet) {
   const Book other = book() == Book::Plain ? Book::Taxed : Book::Plain;
   Open(other);
   PressMonth(book(), 3);
-  EXPECT_TRUE(Slots(book()).Month(3).IsComputed());
-  EXPECT_FALSE(Slots(other).Month(3).IsComputed());
+  EXPECT_TRUE(Incomes(book()).Of(3).has_value());
+  EXPECT_FALSE(Incomes(other).Of(3).has_value());
   EXPECT_EQ(Hint(other).Caption(), "");
   EXPECT_EQ(MonthLabel(other).Caption(), "");
 }
@@ -74,8 +74,8 @@ TEST_P(MonthHandOff, TheTextIsLineTwentyOneAsShownALossIncluded) {
   PressMonth(book(), 3);
   PressMonth(book(), 5);
   EXPECT_EQ(Statement(book()).TextMatrix(21, AmountCol(book())), "-12,000");
-  EXPECT_EQ(Slots(book()).Month(3).IncomeText(), "-12,000");
-  EXPECT_EQ(Slots(book()).Month(5).IncomeText(), "-12,000");
+  EXPECT_EQ(Incomes(book()).Of(3), "-12,000");
+  EXPECT_EQ(Incomes(book()).Of(5), "-12,000");
   EXPECT_EQ(MonthLabel(book()).Caption(), "5月の貸借対照表へ");
 }
 

@@ -12,7 +12,6 @@
 #include "support/month_buttons.h"
 #include "statements/annual_statement_fixture.h"
 #include "statements/monthly/monthly_balance_sheet_screen.h"
-#include "statements/monthly/month_slot.h"
 
 namespace ledgerdesk::testing {
 
@@ -25,10 +24,6 @@ class MonthlyBalanceSheetTest : public AnnualStatementTest {
   Grid& MonthlySheet(Book book) {
     return book == Book::Plain ? app.screen<Form12>().MSFlexGrid1 : app.screen<Form30>().MSFlexGrid1;
   }
-  MonthSlots& Slots(Book book) {
-    return book == Book::Plain ? app.screen<Form12>().MonthProfitSlots()
-                               : app.screen<Form30>().MonthProfitSlots();
-  }
 
   // The statements menu's monthly button.
   void PrepareMonthly(Book book) {
@@ -39,9 +34,13 @@ class MonthlyBalanceSheetTest : public AnnualStatementTest {
     }
   }
 
+  // Each month's income as handed over to the book's balance sheet.
+  const MonthIncomes& Incomes(Book book) { return app.book(book).monthIncomes.Get(); }
+
   // The month's income as the monthly profit and loss hands it over.
   void HandOver(Book book, int month, const std::string& income) {
-    Slots(book).Month(month).HandOver(income);
+    BookState& state = app.book(book);
+    state.monthIncomes.Set(state.monthIncomes.Get().With(month, income));
   }
 
   // The month button of the balance sheet (button N is month N - 1).

@@ -87,7 +87,7 @@ TEST_P(MonthlyBalanceSheetReturn, PreparesBothScreensAfreshAndKeepsTheHandOver) 
   EXPECT_EQ(Column(MonthlySheet(book()), LeftAmount(book())), std::vector<std::string>(25));
   EXPECT_EQ(Column(MonthlySheet(book()), RightAmount(book())), std::vector<std::string>(25));
   // The month stays handed over: back through "次頁", March computes again.
-  EXPECT_EQ(Slots(book()).Month(3).IncomeText(), "300,000");
+  EXPECT_EQ(Incomes(book()).Of(3), "300,000");
   EXPECT_EQ(Hint().Caption(), hint);
   PressMonth(book(), 3);
   EXPECT_EQ(RightCell(book(), 24), "300,000");

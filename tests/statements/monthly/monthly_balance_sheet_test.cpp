@@ -6,11 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include "common/errors.h"
 #include "shell/form13.h"
 #include "shell/form19.h"
 #include "statements/monthly/monthly_pl_screen.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
+#include "statements/book_statements.h"
+#include "statements/statement_parts.h"
 #include "support/both_books.h"
+#include "support/plain_values.h"
+#include "support/state_book.h"
 
 namespace ledgerdesk {
 namespace {
@@ -25,29 +30,8 @@ Amounts Side(std::initializer_list<std::pair<int, const char*>> filled) {
   return amounts;
 }
 
-class MonthlyBalanceSheet : public testing::MonthlyBalanceSheetTest,
-                            public ::testing::WithParamInterface<Book> {
- protected:
-  Book book() const { return GetParam(); }
-  void SetUp() override {
-    WriteRate("10");
-    // A fresh account table leaves most openings empty; 事業主貸 and
-    // 事業主借 hold the screen's preset "0", which no month reads.
-    SetOpening(book(), kAssets, 1, "50,000");
-    SetOpening(book(), kAssets, 2, "1,000,000");
-    SetOpening(book(), kAssets, 11, "10000000");
-    SetOpening(book(), kAssets, 24, "999");
-    SetOpening(book(), kLiabilities, 1, "8,000,000");
-    SetOpening(book(), kLiabilities, 22, "999");
-    SetOpening(book(), kLiabilities, 23, "3,050,000");
-    SaveAccountFiles(book());
-    PrepareMonthly(book());
-  }
-  void Month(int month, const std::string& income) {
-    HandOver(book(), month, income);
-    PressMonth(book(), month);
-  }
-};
+constexpr AccountTable kAssets = AccountTable::BalanceSheetLeft;
+constexpr AccountTable kLiabilities = AccountTable::BalanceSheetRight;
 
 // A small year: rent in January and June, a cash withdrawal on January's
 // last day, a repayment on 1 February, drawings on June's last day, a repair
@@ -63,17 +47,72 @@ const std::vector<JournalLine> kSmallYear = {
     {"1231", "200", "110", "200,000", "不課税", "不課税"},
 };
 
-TEST_P(MonthlyBalanceSheet, AnEmptyJournalShowsTheOpeningBalancesAndTheHandedOverIncome) {
-  Month(3, "-12,000");
-  EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_EQ(MonthlyBalances(book(), true),
+RateReader TenPercentIfTaxed(Book book) {
+  return PartsOf(book).keepsTax ? testing::RateFile("10") : testing::NoRate();
+}
+
+// Both balance columns of a sheet, rows 1-25.
+struct MonthSides {
+  Amounts left, right;
+};
+
+MonthSides SidesOf(Book book, const CellTexts& cells, const BalanceSheetStatementLayout& layout) {
+  static_cast<void>(book);
+  return {testing::ColumnOf(cells, layout.left.amount, kTotalsRow),
+          testing::ColumnOf(cells, layout.right.amount, kTotalsRow)};
+}
+
+// The month-end balance sheet's figures, both books: a book's state with a
+// fresh account table's openings (most empty; 事業主貸 and 事業主借 hold the
+// screen's preset "0", which no month reads) and the month's income handed
+// over.
+class MonthlyBalanceSheetFigures : public ::testing::TestWithParam<Book> {
+ protected:
+  Book book() const { return GetParam(); }
+  explicit MonthlyBalanceSheetFigures(std::vector<JournalLine> lines = {})
+      : state_(GetParam(), lines) {
+    state_.SetOpening(kAssets, 1, "50,000");
+    state_.SetOpening(kAssets, 2, "1,000,000");
+    state_.SetOpening(kAssets, 11, "10000000");
+    state_.SetOpening(kAssets, 24, "999");
+    state_.SetOpening(kLiabilities, 1, "8,000,000");
+    state_.SetOpening(kLiabilities, 22, "999");
+    state_.SetOpening(kLiabilities, 23, "3,050,000");
+  }
+  void Post(int row, const JournalLine& line) {
+    testing::PostLine(state_.state.journal, book(), row, line);
+  }
+  void HandOver(int month, const std::string& income) {
+    state_.state.monthIncomes.Set(state_.state.monthIncomes.Get().With(month, income));
+  }
+  MonthSides Month(int month, const std::string& income,
+                   const BalanceSheetTexts& codes = testing::DefaultSheetCodes()) {
+    HandOver(month, income);
+    return Press(month, codes);
+  }
+  MonthSides Press(int month, const BalanceSheetTexts& codes = testing::DefaultSheetCodes()) {
+    const Refusable<CellTexts> cells =
+        MonthlyBalanceSheetCells(state_.state, codes, month, TenPercentIfTaxed(book()));
+    if (cells.Refused() != nullptr) {
+      ADD_FAILURE() << cells.Refused()->message;
+      return {};
+    }
+    return SidesOf(book(), *cells, StatementPartsOf(book()).monthlyBalanceSheet);
+  }
+
+  testing::StateBook state_;
+};
+
+TEST_P(MonthlyBalanceSheetFigures, AnEmptyJournalShowsTheOpeningBalancesAndTheHandedOverIncome) {
+  const MonthSides sheet = Month(3, "-12,000");
+  EXPECT_EQ(sheet.left,
             Side({{1, "50,000"}, {2, "1,000,000"}, {11, "10,000,000"}, {25, "11,050,000"}}));
-  EXPECT_EQ(MonthlyBalances(book(), false),
+  EXPECT_EQ(sheet.right,
             Side({{1, "8,000,000"}, {23, "3,050,000"}, {24, "-12,000"}, {25, "11,038,000"}}));
 }
 
-TEST_P(MonthlyBalanceSheet, EachMonthIsTheOpeningPlusTheMovementsUpToItsLastDay) {
-  PostAll(book(), kSmallYear);
+TEST_P(MonthlyBalanceSheetFigures, EachMonthIsTheOpeningPlusTheMovementsUpToItsLastDay) {
+  testing::PostLines(state_.state.journal, book(), kSmallYear);
   struct Expected {
     int month;
     const char* income;
@@ -96,21 +135,13 @@ TEST_P(MonthlyBalanceSheet, EachMonthIsTheOpeningPlusTheMovementsUpToItsLastDay)
   };
   for (const Expected& e : months) {
     SCOPED_TRACE(e.month);
-    Month(e.month, e.income);
-    EXPECT_TRUE(desktop.Messages().empty());
-    EXPECT_EQ(MonthlyBalances(book(), true), e.left);
-    EXPECT_EQ(MonthlyBalances(book(), false), e.right);
+    const MonthSides sheet = Month(e.month, e.income);
+    EXPECT_EQ(sheet.left, e.left);
+    EXPECT_EQ(sheet.right, e.right);
   }
-  // Pressed again, the same sheet; another month replaces all of it.
-  const auto december = AllCells(MonthlySheet(book()));
-  PressMonth(book(), 12);
-  EXPECT_EQ(AllCells(MonthlySheet(book())), december);
-  PressMonth(book(), 1);
-  EXPECT_EQ(MonthlyBalances(book(), true), months[0].left);
-  EXPECT_EQ(MonthlyBalances(book(), false), months[0].right);
 }
 
-TEST_P(MonthlyBalanceSheet, FollowsTheWorkedExamples) {
+TEST_P(MonthlyBalanceSheetFigures, FollowsTheWorkedExamples) {
   struct Case {
     const char* name;
     JournalLine line;
@@ -137,58 +168,55 @@ TEST_P(MonthlyBalanceSheet, FollowsTheWorkedExamples) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Journal(book()).Clear();
-    Post(book(), 1, c.line);
-    Month(c.month, "0");
-    EXPECT_TRUE(desktop.Messages().empty());
+    Post(1, c.line);
+    const MonthSides sheet = Month(c.month, "0");
     Amounts left = Side({{1, "50,000"}, {2, "1,000,000"}, {11, "10,000,000"}, {25, "11,050,000"}});
     Amounts right = Side({{1, "8,000,000"}, {23, "3,050,000"}, {25, "11,050,000"}});
     for (const auto& [row, text] : c.left) left[static_cast<std::size_t>(row - 1)] = text;
     for (const auto& [row, text] : c.right) right[static_cast<std::size_t>(row - 1)] = text;
-    EXPECT_EQ(MonthlyBalances(book(), true), left);
-    EXPECT_EQ(MonthlyBalances(book(), false), right);
+    EXPECT_EQ(sheet.left, left);
+    EXPECT_EQ(sheet.right, right);
   }
 }
 
-// The opening balances are read by row from the account screen as they stand
-// (unsaved edits too); a fraction is rounded once, after the movements.
-TEST_P(MonthlyBalanceSheet, ReadsOpeningBalancesLiveAndRoundsAFractionOnceAfterTheMovements) {
-  SetOpening(book(), kAssets, 3, "1500");
-  SetOpening(book(), kAssets, 4, "1,500");
-  SetOpening(book(), kAssets, 5, "100.5");
-  SetOpening(book(), kAssets, 6, "101.5");
-  SetOpening(book(), kAssets, 7, "100.5");
-  Post(book(), 1, {"110", "160", "100", "1", "不課税", "不課税"});  // row 7 moves by one yen
-  Month(1, "0");
-  EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_EQ(LeftCell(book(), 3), "1,500");
-  EXPECT_EQ(LeftCell(book(), 4), "1,500");
-  EXPECT_EQ(LeftCell(book(), 5), "100");
-  EXPECT_EQ(LeftCell(book(), 6), "102");
-  EXPECT_EQ(LeftCell(book(), 7), "102");  // 101.5 to the even neighbour
+// The opening balances are read by row from the book's state as they stand
+// (an account screen's unsaved edits too); a fraction is rounded once,
+// after the movements.
+TEST_P(MonthlyBalanceSheetFigures, ReadsOpeningBalancesLiveAndRoundsAFractionOnceAfterTheMovements) {
+  state_.SetOpening(kAssets, 3, "1500");
+  state_.SetOpening(kAssets, 4, "1,500");
+  state_.SetOpening(kAssets, 5, "100.5");
+  state_.SetOpening(kAssets, 6, "101.5");
+  state_.SetOpening(kAssets, 7, "100.5");
+  Post(1, {"110", "160", "100", "1", "不課税", "不課税"});  // row 7 moves by one yen
+  const Amounts left = Month(1, "0").left;
+  EXPECT_EQ(left[2], "1,500");
+  EXPECT_EQ(left[3], "1,500");
+  EXPECT_EQ(left[4], "100");
+  EXPECT_EQ(left[5], "102");
+  EXPECT_EQ(left[6], "102");  // 101.5 to the even neighbour
 }
 
-TEST_P(MonthlyBalanceSheet, TheIncomeRowIsTheHandedOverTextCountedInTheTotal) {
-  Post(book(), 1, {"110", "100", "700", "1,000", "不課税", "不課税"});
-  HandOver(book(), 4, "1,234,567");
-  HandOver(book(), 5, "-80");
-  PressMonth(book(), 4);
-  EXPECT_EQ(RightCell(book(), 24), "1,234,567");
-  EXPECT_EQ(RightCell(book(), 25), "12,284,567");
-  // A slot keeps what was handed over even after the journal changed: the
+TEST_P(MonthlyBalanceSheetFigures, TheIncomeRowIsTheHandedOverTextCountedInTheTotal) {
+  Post(1, {"110", "100", "700", "1,000", "不課税", "不課税"});
+  HandOver(4, "1,234,567");
+  HandOver(5, "-80");
+  const MonthSides april = Press(4);
+  EXPECT_EQ(april.right[23], "1,234,567");
+  EXPECT_EQ(april.right[24], "12,284,567");
+  // A month keeps what was handed over even after the journal changed: the
   // account rows take the new line, the income row does not, and the sheet
-  // is shown as computed, unbalanced, without a word.
-  Post(book(), 2, {"120", "100", "700", "5,000", "不課税", "不課税"});
-  PressMonth(book(), 5);
-  EXPECT_EQ(RightCell(book(), 24), "-80");
-  EXPECT_EQ(LeftCell(book(), 25), "11,056,000");
-  EXPECT_EQ(RightCell(book(), 25), "11,049,920");
-  EXPECT_TRUE(desktop.Messages().empty());
+  // is computed unbalanced, without a word.
+  Post(2, {"120", "100", "700", "5,000", "不課税", "不課税"});
+  const MonthSides may = Press(5);
+  EXPECT_EQ(may.right[23], "-80");
+  EXPECT_EQ(may.left[24], "11,056,000");
+  EXPECT_EQ(may.right[24], "11,049,920");
 }
 
 // December on the same journal gives the annual balance sheet, the income
 // handed over being the annual profit and loss's line 21.
-TEST_P(MonthlyBalanceSheet, DecemberEqualsTheAnnualBalanceSheet) {
+TEST_P(MonthlyBalanceSheetFigures, DecemberEqualsTheAnnualBalanceSheet) {
   std::vector<JournalLine> lines = kSmallYear;
   lines.push_back({"310", "110", "700", "110,000", "不課税", "課税"});
   lines.push_back({"415", "760", "100", "33,000", "課税", "不課税"});
@@ -196,15 +224,81 @@ TEST_P(MonthlyBalanceSheet, DecemberEqualsTheAnnualBalanceSheet) {
   lines.push_back({"1231", "280", "110", "4,000", "不課税", "不課税"});
   lines.push_back({"1231", "110", "430", "7,000", "不課税", "不課税"});
   lines.push_back({"1231", "430", "280", "1,500", "課税", "不課税"});
-  PostAll(book(), lines);
-  PrepareAnnual(book());
-  ComputePL(book());
-  ComputeSheet(book());
-  ASSERT_TRUE(desktop.Messages().empty());
-  Month(12, PL(book()).TextMatrix(21, PLAmount(book())));
+  testing::PostLines(state_.state.journal, book(), lines);
+  const StatementParts& parts = StatementPartsOf(book());
+  CellTable pl("MSFlexGrid1", kAnnualPLRows, parts.annualPL.Cols());
+  WriteCells(pl, AnnualPLCells(state_.state, testing::StandardPLCodes(), TenPercentIfTaxed(book())));
+  HandOverAnnualIncome(state_.state, pl);
+  const Refusable<CellTexts> annual = AnnualBalanceSheetCells(
+      state_.state, testing::DefaultSheetCodes(), TenPercentIfTaxed(book()));
+  ASSERT_EQ(annual.Refused(), nullptr);
+  const MonthSides year = SidesOf(book(), *annual, parts.annualBalanceSheet);
+  const MonthSides december = Month(12, state_.state.annualIncome.Get());
+  EXPECT_EQ(december.left, year.left);
+  EXPECT_EQ(december.right, year.right);
+}
+
+// A line that no row counts is never read, whatever its cells hold; a date
+// such as 40000 is later than every month's end.
+TEST_P(MonthlyBalanceSheetFigures, UncountedLinesAndLateDatesBreakNothing) {
+  Post(1, {"40000", "100", "400", "10,000", "不課税", "不課税"});
+  Post(2, {"abc", "990", "980", "xyz", "不課税", "不課税"});
+  const MonthSides sheet = Month(12, "0");
+  EXPECT_EQ(sheet.left[0], "50,000");
+  EXPECT_EQ(sheet.right[0], "8,000,000");
+}
+
+// A statement row whose code cell is empty matches no journal line, not
+// even one whose own code is empty.
+TEST_P(MonthlyBalanceSheetFigures, AnEmptyStatementCodeMatchesNoJournalLine) {
+  BalanceSheetTexts codes = testing::DefaultSheetCodes();
+  codes.assets[2] = "";
+  Post(1, {"110", "", "400", "5,000", "不課税", "不課税"});
+  const MonthSides sheet = Month(1, "0", codes);
+  EXPECT_EQ(sheet.left[2], "0");
+  EXPECT_EQ(sheet.right[0], "8,005,000");
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, MonthlyBalanceSheetFigures, testing::kBothBooks,
+                         testing::BookName);
+
+class MonthlyBalanceSheet : public testing::MonthlyBalanceSheetTest,
+                            public ::testing::WithParamInterface<Book> {
+ protected:
+  Book book() const { return GetParam(); }
+  void SetUp() override {
+    WriteRate("10");
+    // A fresh account table leaves most openings empty; 事業主貸 and
+    // 事業主借 hold the screen's preset "0", which no month reads.
+    SetOpening(book(), kAssets, 1, "50,000");
+    SetOpening(book(), kAssets, 2, "1,000,000");
+    SetOpening(book(), kAssets, 11, "10000000");
+    SetOpening(book(), kAssets, 24, "999");
+    SetOpening(book(), kLiabilities, 1, "8,000,000");
+    SetOpening(book(), kLiabilities, 22, "999");
+    SetOpening(book(), kLiabilities, 23, "3,050,000");
+    SaveAccountFiles(book());
+    PrepareMonthly(book());
+  }
+  void Month(int month, const std::string& income) {
+    HandOver(book(), month, income);
+    PressMonth(book(), month);
+  }
+};
+
+// The screen's own duty: a press writes the whole sheet, the same again for
+// the same month, another month's over all of it.
+TEST_P(MonthlyBalanceSheet, APressWritesTheWholeSheet) {
+  PostAll(book(), kSmallYear);
+  Month(1, "300,000");
+  const auto january = AllCells(MonthlySheet(book()));
+  Month(12, "595,000");
+  const auto december = AllCells(MonthlySheet(book()));
+  PressMonth(book(), 12);
+  EXPECT_EQ(AllCells(MonthlySheet(book())), december);
+  PressMonth(book(), 1);
+  EXPECT_EQ(AllCells(MonthlySheet(book())), january);
   EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_EQ(MonthlyBalances(book(), true), Balances(book(), true));
-  EXPECT_EQ(MonthlyBalances(book(), false), Balances(book(), false));
 }
 
 // ---------------------------------------------------------------------------
@@ -267,28 +361,6 @@ TEST_P(MonthlyBalanceSheet, AnInputItCannotUseChangesNothing) {
     EXPECT_EQ(LeftCell(book(), 2), "1,430,000");
     PressMonth(book(), 1);
   }
-}
-
-// A line that no row counts is never read, whatever its cells hold; a date
-// such as 40000 is later than every month's end.
-TEST_P(MonthlyBalanceSheet, UncountedLinesAndLateDatesBreakNothing) {
-  Post(book(), 1, {"40000", "100", "400", "10,000", "不課税", "不課税"});
-  Post(book(), 2, {"abc", "990", "980", "xyz", "不課税", "不課税"});
-  Month(12, "0");
-  EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_EQ(LeftCell(book(), 1), "50,000");
-  EXPECT_EQ(RightCell(book(), 1), "8,000,000");
-}
-
-// A statement row whose code cell is empty matches no journal line, not
-// even one whose own code is empty.
-TEST_P(MonthlyBalanceSheet, AnEmptyStatementCodeMatchesNoJournalLine) {
-  MonthlySheet(book()).setTextMatrix(3, 0, "");
-  Post(book(), 1, {"110", "", "400", "5,000", "不課税", "不課税"});
-  Month(1, "0");
-  EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_EQ(LeftCell(book(), 3), "0");
-  EXPECT_EQ(RightCell(book(), 1), "8,005,000");
 }
 
 TEST_P(MonthlyBalanceSheet, MenuShowsTheBookMenuAndKeepsTheSheet) {

@@ -51,10 +51,8 @@ class MonthlyPLTest : public StatementTest {
   Label& MonthLabel(Book book) {
     return book == Book::Plain ? app.screen<Form5>().Label4 : app.screen<Form29>().Label3;
   }
-  MonthSlots& Slots(Book book) {
-    return book == Book::Plain ? app.screen<Form12>().MonthProfitSlots()
-                               : app.screen<Form30>().MonthProfitSlots();
-  }
+  // Each month's income as handed over to the book's balance sheet.
+  const MonthIncomes& Incomes(Book book) { return app.book(book).monthIncomes.Get(); }
   Label& Hint(Book book) {
     return book == Book::Plain ? app.screen<Form12>().Label14 : app.screen<Form30>().Label14;
   }

@@ -45,7 +45,7 @@ TEST_P(MonthlyPLScreens, NextPageShowsTheBalanceSheetAsItStands) {
   EXPECT_TRUE(BalanceSheet().Visible());
   EXPECT_FALSE(ProfitAndLoss().Visible());
   EXPECT_EQ(Hint(book()).Caption(), "");
-  EXPECT_FALSE(Slots(book()).Month(1).IsComputed());
+  EXPECT_FALSE(Incomes(book()).Of(1).has_value());
 }
 
 TEST_P(MonthlyPLScreens, PrintsTheTitleThenEveryRowAtItsPositions) {

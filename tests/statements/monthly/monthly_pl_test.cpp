@@ -7,10 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "monthly_pl_fixture.h"
+#include "statements/book_statements.h"
+#include "statements/statement_parts.h"
 #include "support/both_books.h"
 #include "support/rate_not_set_text.h"
-#include "statements/annual/form10.h"
-#include "statements/annual/form27.h"
+#include "support/state_book.h"
 
 namespace ledgerdesk {
 namespace {
@@ -18,19 +19,40 @@ namespace {
 using testing::Amounts;
 using testing::Lines;
 using testing::JournalLine;
+using testing::StateBook;
 
-class MonthlyPL : public testing::MonthlyPLTest, public ::testing::WithParamInterface<Book> {
+// The rate the taxed book's tests keep; the plain book reads none.
+RateReader MonthlyRate(Book book) {
+  return PartsOf(book).keepsTax ? testing::RateFile("8") : testing::NoRate();
+}
+
+// A month of a book's state, pressed as the month button presses it: the
+// amount column of lines 1-24.
+Amounts MonthAmounts(const BookState& state, int month,
+                     const PLCodes& codes = testing::StandardPLCodes()) {
+  return testing::ColumnOf(MonthlyPLMonthCells(state, codes, month, MonthlyRate(state.book)).cells,
+                           StatementPartsOf(state.book).monthlyPL.amount, kPLLineCount);
+}
+
+// The monthly profit and loss's figures, both books.
+class MonthlyPLFigures : public ::testing::TestWithParam<Book> {
  protected:
   Book book() const { return GetParam(); }
-  void SetUp() override { Open(book()); }
-  Amounts Compute(int month, const std::vector<JournalLine>& lines) {
-    return MonthlyPLTest::Compute(book(), month, lines);
+  Amounts Compute(int month, const std::vector<JournalLine>& lines) const {
+    const StateBook state(book(), lines);
+    return MonthAmounts(state.state, month);
   }
 };
 
-TEST_P(MonthlyPL, AnEmptyJournalShowsZeroOnLinesOneToTwentyOne) {
-  EXPECT_EQ(Compute(1, {}), Lines({}));
-  EXPECT_EQ(Slots(book()).Month(1).IncomeText(), "0");
+TEST_P(MonthlyPLFigures, AnEmptyJournalShowsZeroOnLinesOneToTwentyOneAndHandsOverZero) {
+  StateBook state(book());
+  const MonthlyPLCells january =
+      MonthlyPLMonthCells(state.state, testing::StandardPLCodes(), 1, MonthlyRate(book()));
+  EXPECT_EQ(testing::ColumnOf(january.cells, StatementPartsOf(book()).monthlyPL.amount,
+                              kPLLineCount),
+            Lines({}));
+  HandOverMonth(state.state, january);
+  EXPECT_EQ(state.state.monthIncomes.Get().Of(1), "0");
 }
 
 // A landlord's year: rent, key money, other income, taxes, a repair, wages
@@ -58,7 +80,7 @@ struct MonthFigures {
   Amounts taxed;
 };
 
-TEST_P(MonthlyPL, EachMonthIsTheYearToDateAtItsCutoff) {
+TEST_P(MonthlyPLFigures, EachMonthIsTheYearToDateAtItsCutoff) {
   const std::vector<MonthFigures> months = {
       {1,
        Lines({{1, "100,000"}, {4, "100,000"}, {5, "10,000"}, {18, "10,000"}, {19, "90,000"},
@@ -84,58 +106,46 @@ TEST_P(MonthlyPL, EachMonthIsTheYearToDateAtItsCutoff) {
               {7, "10,185"}, {17, "5,000"}, {18, "25,185"}, {19, "311,815"}, {20, "30,000"},
               {21, "281,815"}})},
   };
-  PostAll(book(), LandlordYear());
+  StateBook state(book(), LandlordYear());
   for (const MonthFigures& m : months) {
-    PressMonth(book(), m.month);
+    const MonthlyPLCells pressed = MonthlyPLMonthCells(state.state, testing::StandardPLCodes(),
+                                                       m.month, MonthlyRate(book()));
     const Amounts& expected = book() == Book::Plain ? m.plain : m.taxed;
-    EXPECT_EQ(AmountsOf(book()), expected) << "month " << m.month;
-    EXPECT_EQ(Slots(book()).Month(m.month).IncomeText(), expected[20]) << "month " << m.month;
+    EXPECT_EQ(testing::ColumnOf(pressed.cells, StatementPartsOf(book()).monthlyPL.amount,
+                                kPLLineCount),
+              expected)
+        << "month " << m.month;
+    HandOverMonth(state.state, pressed);
+    EXPECT_EQ(state.state.monthIncomes.Get().Of(m.month), expected[20]) << "month " << m.month;
   }
-  EXPECT_TRUE(desktop.Messages().empty());
   // Each pressed month keeps its own figure; the others were never computed.
-  EXPECT_EQ(Slots(book()).Month(1).IncomeText(), "90,000");
-  EXPECT_FALSE(Slots(book()).Month(3).IsComputed());
-  EXPECT_FALSE(Slots(book()).Month(11).IsComputed());
+  const MonthIncomes& incomes = state.state.monthIncomes.Get();
+  EXPECT_EQ(incomes.Of(1), "90,000");
+  EXPECT_FALSE(incomes.Of(3).has_value());
+  EXPECT_FALSE(incomes.Of(11).has_value());
 }
 
-TEST_P(MonthlyPL, DecemberIsTheAnnualProfitAndLoss) {
-  PostAll(book(), LandlordYear());
-  PressMonth(book(), 12);
-  const Amounts december = AmountsOf(book());
-
-  Grid* annual = nullptr;
-  if (book() == Book::Plain) {
-    app.screen<Form9>().Command1.Click();
-    app.screen<Form10>().Command1.Click();
-    annual = &app.screen<Form10>().MSFlexGrid1;
-  } else {
-    app.screen<Form26>().Command1.Click();
-    app.screen<Form27>().Command1.Click();
-    annual = &app.screen<Form27>().MSFlexGrid1;
-  }
-  ASSERT_TRUE(desktop.Messages().empty());
-  for (int line = 1; line <= 21; ++line) {
-    EXPECT_EQ(december[static_cast<std::size_t>(line - 1)],
-              annual->TextMatrix(line, AmountCol(book())))
-        << "line " << line;
-  }
+TEST_P(MonthlyPLFigures, DecemberIsTheAnnualProfitAndLoss) {
+  const StateBook state(book(), LandlordYear());
+  const Amounts december = MonthAmounts(state.state, 12);
+  const Amounts annual = testing::ColumnOf(
+      AnnualPLCells(state.state, testing::StandardPLCodes(), MonthlyRate(book())),
+      StatementPartsOf(book()).annualPL.amount, kPLLineCount);
+  EXPECT_EQ(december, annual);
 }
 
-TEST_P(MonthlyPL, DatesCompareAsNumbersWithoutALowerBound) {
+TEST_P(MonthlyPLFigures, DatesCompareAsNumbersWithoutALowerBound) {
   // 0 and below count in every month; 1232 and a typo such as 40000 in none.
-  PostAll(book(), {{"0", "100", "700", "1"},
-                   {"-5", "100", "700", "10"},
-                   {"1231", "100", "700", "100"},
-                   {"1232", "100", "700", "1,000"},
-                   {"40000", "100", "700", "10,000"}});
-  PressMonth(book(), 1);
-  EXPECT_EQ(AmountsOf(book())[0], "11");
-  PressMonth(book(), 12);
-  EXPECT_EQ(AmountsOf(book())[0], "111");
-  EXPECT_TRUE(desktop.Messages().empty());
+  const StateBook state(book(), {{"0", "100", "700", "1"},
+                                 {"-5", "100", "700", "10"},
+                                 {"1231", "100", "700", "100"},
+                                 {"1232", "100", "700", "1,000"},
+                                 {"40000", "100", "700", "10,000"}});
+  EXPECT_EQ(MonthAmounts(state.state, 1)[0], "11");
+  EXPECT_EQ(MonthAmounts(state.state, 12)[0], "111");
 }
 
-TEST_P(MonthlyPL, SidesAndCodesFollowTheWorkedExamples) {
+TEST_P(MonthlyPLFigures, SidesAndCodesFollowTheWorkedExamples) {
   struct Case {
     const char* name;
     std::vector<JournalLine> lines;
@@ -161,14 +171,19 @@ TEST_P(MonthlyPL, SidesAndCodesFollowTheWorkedExamples) {
       {"a loss", {{"110", "890", "100", "12,000"}},
        Lines({{19, "0"}, {20, "12,000"}, {21, "-12,000"}})},
   };
-  for (const Case& c : cases) {
-    Grid& journal = ScreensOf(book()).journal(app);
-    for (int row = 1; row <= 5; ++row) {
-      for (int col = 0; col < journal.Cols(); ++col) journal.setTextMatrix(row, col, "");
-    }
-    EXPECT_EQ(Compute(1, c.lines), c.expected) << c.name;
-  }
+  for (const Case& c : cases) EXPECT_EQ(Compute(1, c.lines), c.expected) << c.name;
 }
+
+// The screen's own duty: a month writes lines 1-21 of the amount column and
+// nothing else.
+class MonthlyPL : public testing::MonthlyPLTest, public ::testing::WithParamInterface<Book> {
+ protected:
+  Book book() const { return GetParam(); }
+  void SetUp() override { Open(book()); }
+  Amounts Compute(int month, const std::vector<JournalLine>& lines) {
+    return MonthlyPLTest::Compute(book(), month, lines);
+  }
+};
 
 TEST_P(MonthlyPL, LinesTwentyTwoToTwentyFourKeepWhatTheyHeld) {
   Statement(book()).setTextMatrix(22, AmountCol(book()), "650,000");
@@ -179,15 +194,17 @@ TEST_P(MonthlyPL, LinesTwentyTwoToTwentyFourKeepWhatTheyHeld) {
   EXPECT_EQ(Statement(book()).TextMatrix(24, AmountCol(book())), "x");
 }
 
-TEST_P(MonthlyPL, AStatementLineWithoutItsCodeMatchesNoJournalRow) {
+TEST_P(MonthlyPLFigures, AStatementLineWithoutItsCodeMatchesNoJournalRow) {
   // Line 1's code cell is empty; a journal row with an empty credit code and
   // a date that could not be read is simply not its row.
-  Statement(book()).setTextMatrix(1, 0, "");
-  EXPECT_EQ(Compute(3, {{"3/1", "100", "", "1,000"}, {"301", "740", "100", "200"}}),
+  const StateBook state(book(), {{"3/1", "100", "", "1,000"}, {"301", "740", "100", "200"}});
+  PLCodes codes = testing::StandardPLCodes();
+  codes[0] = "";
+  EXPECT_EQ(MonthAmounts(state.state, 3, codes),
             Lines({{5, "200"}, {18, "200"}, {19, "-200"}, {21, "-200"}}));
 }
 
-TEST_P(MonthlyPL, UnreadableCellsOfRowsThatDoNotCountHarmNothing) {
+TEST_P(MonthlyPLFigures, UnreadableCellsOfRowsThatDoNotCountHarmNothing) {
   EXPECT_EQ(Compute(5, {{"115", "100", "700", "1,000"},
                         {"abc", "100", "400", "abc"},   // codes of no computed line
                         {"601", "100", "700", "abc"},   // after May's cut-off
@@ -238,10 +255,10 @@ TEST_P(MonthlyPLFailure, ShowsOneMessageAndChangesNothing) {
   EXPECT_EQ(MonthLabel(book).Caption(), monthLabel);
   EXPECT_EQ(monthLabel, "3月の貸借対照表へ");
   EXPECT_EQ(Hint(book).Caption(), hint);
-  EXPECT_FALSE(Slots(book).Month(5).IsComputed());
+  EXPECT_FALSE(Incomes(book).Of(5).has_value());
   EXPECT_EQ(SlotLabel(book, 5).Caption(), mayLabel);
   EXPECT_EQ(mayLabel, "Label6");
-  EXPECT_EQ(Slots(book).Month(3).IncomeText(), "1,000");
+  EXPECT_EQ(Incomes(book).Of(3), "1,000");
 }
 
 const Failure kFailures[] = {
@@ -278,22 +295,24 @@ INSTANTIATE_TEST_SUITE_P(Rate, MonthlyPLFailure,
                                             ::testing::ValuesIn(kRateFailures)),
                          FailureName);
 
-TEST_P(MonthlyPL, ASlotKeepsItsFigureWhenTheJournalChangesLater) {
-  Compute(3, {{"115", "100", "700", "1,000"}});
-  Post(book(), 2, {"201", "100", "700", "5,000"});
-  EXPECT_EQ(Slots(book()).Month(3).IncomeText(), "1,000");
-  PressMonth(book(), 3);
-  EXPECT_EQ(Slots(book()).Month(3).IncomeText(), "6,000");
+TEST_P(MonthlyPLFigures, AHandedOverIncomeKeepsItsFigureWhenTheJournalChangesLater) {
+  StateBook state(book(), {{"115", "100", "700", "1,000"}});
+  HandOverMonth(state.state, MonthlyPLMonthCells(state.state, testing::StandardPLCodes(), 3,
+                                                 MonthlyRate(book())));
+  testing::PostLine(state.state.journal, book(), 2, {"201", "100", "700", "5,000"});
+  EXPECT_EQ(state.state.monthIncomes.Get().Of(3), "1,000");
+  HandOverMonth(state.state, MonthlyPLMonthCells(state.state, testing::StandardPLCodes(), 3,
+                                                 MonthlyRate(book())));
+  EXPECT_EQ(state.state.monthIncomes.Get().Of(3), "6,000");
 }
 
-class PlainMonthlyPL : public testing::MonthlyPLTest {};
-
-TEST_F(PlainMonthlyPL, ReadsNoRate) {
-  Open(Book::Plain);
-  std::filesystem::remove(data.Path("data03zei.txt"));
-  EXPECT_EQ(Compute(Book::Plain, 1, {{"115", "100", "700", "1,080"}})[0], "1,080");
+// The plain book's month reads no rate: NoRate fails any read.
+TEST(PlainMonthlyPL, ReadsNoRate) {
+  const StateBook state(Book::Plain, {{"115", "100", "700", "1,080"}});
+  EXPECT_EQ(MonthAmounts(state.state, 1)[0], "1,080");
 }
 
+INSTANTIATE_TEST_SUITE_P(Books, MonthlyPLFigures, testing::kBothBooks, testing::BookName);
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyPL, testing::kBothBooks, testing::BookName);
 
 }  // namespace

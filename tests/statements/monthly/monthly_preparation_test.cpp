@@ -234,8 +234,12 @@ TEST_P(MonthlyPreparation, ASecondPreparationReloadsNamesAndEmptiesTheBalancesOn
     for (int col : p.balanceAmounts) balances.setTextMatrix(row, col, "9,999");
   }
   p.monthLabel(app).setCaption("3月の貸借対照表へ");
-  std::vector<Label*> handOver = p.handOver(app);
-  for (Label* label : handOver) label->setCaption("handed over");
+  BookState& state = app.book(p.book);
+  for (int month = 1; month <= kMonthsInYear; ++month) {
+    state.monthIncomes.Set(state.monthIncomes.Get().With(month, "handed over"));
+  }
+  state.monthHint.Set("handed over");
+  const std::vector<Label*> handOver = p.handOver(app);
   p.pl(app).Hide();
   const auto renamed = PLAccountLines(p.book, "'");
   const auto rebalanced = OpeningBalanceLines(p.book, "'");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "monthly_pl_fixture.h"
+#include "shell/form19.h"
 
 namespace ledgerdesk {
 namespace {
@@ -16,7 +17,7 @@ class TaxedMonthlyPL : public testing::MonthlyPLTest {
  protected:
   void SetUp() override { Open(Book::Taxed); }
   void Clear() {
-    Grid& journal = ScreensOf(Book::Taxed).journal(app);
+    CellTable& journal = app.book(Book::Taxed).journal;
     for (int row = 1; row <= 5; ++row) {
       for (int col = 0; col < journal.Cols(); ++col) journal.setTextMatrix(row, col, "");
     }
@@ -84,7 +85,7 @@ TEST_F(TaxedMonthlyPL, FollowsTheWorkedExamplesAtEightPercent) {
   for (const Case& c : cases) {
     Clear();
     EXPECT_EQ(Compute(Book::Taxed, c.month, c.lines), c.expected) << c.name;
-    EXPECT_EQ(Slots(Book::Taxed).Month(c.month).IncomeText(), c.expected[20]) << c.name;
+    EXPECT_EQ(Incomes(Book::Taxed).Of(c.month), c.expected[20]) << c.name;
   }
   // The last January press, the loan interest, is what January's slot shows.
   EXPECT_EQ(app.screen<Form30>().Label15.Caption(), "1,080");
@@ -110,7 +111,7 @@ TEST_F(TaxedMonthlyPL, ReadsTheRateFileAnewAtEveryPress) {
   PressMonth(Book::Taxed, 1);
   EXPECT_EQ(AmountsOf(Book::Taxed)[0], "982");
   // The menu's rate box is not read.
-  ScreensOf(Book::Taxed).taxRate(app)->setText("8");
+  app.screen<Form19>().Text1.setText("8");
   PressMonth(Book::Taxed, 1);
   EXPECT_EQ(AmountsOf(Book::Taxed)[0], "982");
   EXPECT_TRUE(desktop.Messages().empty());

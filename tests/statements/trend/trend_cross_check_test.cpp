@@ -62,7 +62,7 @@ TEST_P(TrendCrossCheck, EachMonthIsTheYearToDateMovementAndTheMonthsMakeUpTheYea
   EXPECT_TRUE(desktop.Messages().empty());
 
   // The monthly statement's year to date, on the very journal.
-  const JournalView journal(ScreensOf(book).journal(app).Cells(), PartsOf(book).journal);
+  const JournalView journal(app.book(book).journal, PartsOf(book).journal);
   PLColumn before{};
   for (int month = 1; month <= 12; ++month) {
     const PLColumn toDate =

@@ -6,8 +6,8 @@
 #include "books/account_chart.h"
 #include "books/account_tables.h"
 #include "books/journal_layout.h"
-#include "ledger/ledger_grid.h"
-#include "ledger/ledger_listing.h"
+#include "statements/ledger_layout.h"
+#include "statements/ledger_listing.h"
 #include "platform/cell_table.h"
 
 namespace ledgerdesk {

@@ -1,4 +1,4 @@
-#include "ledger/ledger_listing.h"
+#include "statements/ledger_listing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "common/amount_format.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
+#include "platform/cell_table.h"
 
 namespace ledgerdesk {
 namespace {
@@ -65,23 +66,6 @@ void BalanceLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout,
     balance.AddWhole(side == JournalSide::Debit ? debit - credit : credit - debit);
     row[col(layout.balance)] = AmountFormat(balance.Value());
   }
-}
-
-void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const LedgerLayout& layout) {
-  {
-    // One redraw for the whole listing.
-    const CellTable::BulkChange quiet(grid.Cells());
-    grid.setRows(static_cast<int>(listing.rows.size()) + 1);
-    for (std::size_t r = 0; r < listing.rows.size(); ++r) {
-      for (int c = 0; c < layout.Cols(); ++c) {
-        grid.setTextMatrix(static_cast<int>(r) + 1, c,
-                           std::move(listing.rows[r][static_cast<std::size_t>(c)]));
-      }
-    }
-    grid.setCol(0);
-    grid.setColSel(layout.Cols() - 1);
-  }
-  if (listing.label) name.setCaption(std::move(*listing.label));
 }
 
 std::string ShownYen(double yen) {

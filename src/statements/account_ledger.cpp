@@ -1,4 +1,4 @@
-#include "ledger/account_ledger.h"
+#include "statements/account_ledger.h"
 
 #include <cstdint>
 #include <optional>
@@ -6,7 +6,7 @@
 
 #include "common/number_text.h"
 #include "common/tax.h"
-#include "ledger/ledger_account_names.h"
+#include "statements/ledger_account_names.h"
 
 namespace ledgerdesk {
 namespace {

@@ -3,12 +3,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/journal_side.h"
-#include "ledger/ledger_grid.h"
-#include "platform/controls.h"
-#include "platform/grid.h"
+#include "statements/ledger_layout.h"
 
 namespace ledgerdesk {
 
@@ -22,7 +21,6 @@ struct LedgerListing {
   std::vector<LedgerRow> rows;
   std::optional<std::string> label;
 };
-
 
 // What a listed row shows in the amount column of the side it is not on.
 inline constexpr std::string_view kNoAmount = "0";
@@ -43,10 +41,6 @@ void SortLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout);
 // that leaves 32 bits.
 void BalanceLedgerRows(std::vector<LedgerRow>& rows, const LedgerLayout& layout,
                        const std::string& openingText, std::int32_t opening, JournalSide side);
-
-// Shows a computed listing: the grid gets exactly its rows under the header
-// as it stands, and the name label its text.
-void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const LedgerLayout& layout);
 
 // A whole yen amount as a ledger shows a computed one (a net amount, a tax
 // part): to 15 significant digits, then to the nearest yen, halves away from

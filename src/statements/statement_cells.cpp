@@ -1,4 +1,4 @@
-#include "statements/shared/statement_cells.h"
+#include "statements/statement_cells.h"
 
 #include <cstddef>
 #include <string>

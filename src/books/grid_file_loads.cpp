@@ -1,4 +1,4 @@
-#include "app/grid_file_loads.h"
+#include "books/grid_file_loads.h"
 
 #include <string>
 
@@ -7,12 +7,13 @@
 
 namespace ledgerdesk {
 
-void GridFileLoads::Load(Grid& grid, const std::filesystem::path& path) {
-  Paste(grid, path, ReadText(path));
+void GridFileLoads::Load(CellTable& cells, const std::filesystem::path& path) {
+  Paste(cells, path, ReadText(path));
 }
 
-void GridFileLoads::Paste(Grid& grid, const std::filesystem::path& path, std::string_view text) {
-  const GridFileLoad found = PasteGridFileText(grid, text);
+void GridFileLoads::Paste(CellTable& cells, const std::filesystem::path& path,
+                          std::string_view text) {
+  const GridFileLoad found = PasteGridFileText(cells, text);
   if (found.ReadWhole()) {
     notReadWhole_.erase(path);
   } else {
@@ -45,9 +46,9 @@ void GridFileLoads::RefuseSavingOver(const std::filesystem::path& path) const {
   throw FileError(message);
 }
 
-void GridFileLoads::Save(Grid& grid, const std::filesystem::path& path) const {
+void GridFileLoads::Save(const CellTable& cells, const std::filesystem::path& path) const {
   RefuseSavingOver(path);
-  SaveGridFile(grid, path);
+  SaveGridFile(cells, path);
 }
 
 }  // namespace ledgerdesk

@@ -1,4 +1,4 @@
-#include "ledger/ledger_account_names.h"
+#include "statements/ledger_account_names.h"
 
 #include <string>
 

@@ -1,9 +1,7 @@
-#include "statements/shared/statement_inputs_of.h"
+#include "statements/statement_inputs_of.h"
 
 #include <cstddef>
 
-#include "app/book_reading.h"
-#include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "statements/trend_table.h"
 
@@ -13,12 +11,12 @@ namespace {
 std::size_t Index(int row) { return static_cast<std::size_t>(row - 1); }
 
 // The rate, then the journal: what every press reads first.
-StatementInputs GatherBookInputs(App& app, Book book) {
-  const BookParts& parts = PartsOf(book);
+StatementInputs GatherBookInputs(const BookState& book, const RateReader& rate) {
+  const BookParts& parts = PartsOf(book.book);
   StatementInputs inputs;
-  inputs.book = book;
-  if (parts.keepsTax) inputs.taxRate = ReadTaxRate(app);
-  inputs.journal = CurrentJournalView(ScreensOf(book).journal(app).Cells(), parts.journal);
+  inputs.book = book.book;
+  if (parts.keepsTax) inputs.taxRate = rate();
+  inputs.journal = CurrentJournalView(book.journal, parts.journal);
   return inputs;
 }
 
@@ -50,25 +48,26 @@ BalanceSheetTexts OpeningBalanceTexts(const CellTable& opening,
   return SidesOf(opening, layout.left.amount, layout.right.amount);
 }
 
-StatementInputs GatherPLInputs(App& app, Book book, const Grid& statement) {
-  StatementInputs inputs = GatherBookInputs(app, book);
-  inputs.lineCodes = StatementLineCodes(statement.Cells());
+StatementInputs GatherPLInputs(const BookState& book, const RateReader& rate,
+                               const PLCodes& lineCodes) {
+  StatementInputs inputs = GatherBookInputs(book, rate);
+  inputs.lineCodes = lineCodes;
   return inputs;
 }
 
-StatementInputs GatherBalanceSheetInputs(App& app, Book book, const Grid& sheet,
-                                         const BalanceSheetStatementLayout& layout) {
-  StatementInputs inputs = GatherBookInputs(app, book);
-  inputs.sheetCodes = BalanceSheetCodes(sheet.Cells(), layout);
+StatementInputs GatherBalanceSheetInputs(const BookState& book, const RateReader& rate,
+                                         const BalanceSheetTexts& sheetCodes) {
+  StatementInputs inputs = GatherBookInputs(book, rate);
+  inputs.sheetCodes = sheetCodes;
   inputs.openingBalances =
-      OpeningBalanceTexts(app.tables(book).openingBalances, PartsOf(book).openingBalances);
+      OpeningBalanceTexts(book.tables.openingBalances, PartsOf(book.book).openingBalances);
   return inputs;
 }
 
-StatementInputs GatherTrendInputs(App& app, Book book, const Grid& table,
-                                  const TrendMonthTexts& monthsShown) {
-  StatementInputs inputs = GatherBookInputs(app, book);
-  inputs.lineCodes = StatementLineCodes(table.Cells());
+StatementInputs GatherTrendInputs(const BookState& book, const RateReader& rate,
+                                  const PLCodes& lineCodes, const TrendMonthTexts& monthsShown) {
+  StatementInputs inputs = GatherBookInputs(book, rate);
+  inputs.lineCodes = lineCodes;
   inputs.monthsShown = monthsShown;
   return inputs;
 }

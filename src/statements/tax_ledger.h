@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "books/journal_layout.h"
-#include "ledger/ledger_grid.h"
-#include "ledger/ledger_listing.h"
+#include "statements/ledger_layout.h"
+#include "statements/ledger_listing.h"
 #include "platform/cell_table.h"
 
 namespace ledgerdesk {

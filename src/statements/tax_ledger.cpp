@@ -1,4 +1,4 @@
-#include "ledger/tax_ledger.h"
+#include "statements/tax_ledger.h"
 
 #include <array>
 #include <string>

@@ -1,0 +1,38 @@
+#include "books/book_state.h"
+
+#include "books/book_parts.h"
+#include "books/grid_file.h"
+#include "common/errors.h"
+#include "platform/text_file.h"
+
+namespace ledgerdesk {
+
+BookState::BookState(Book which, int journalRows)
+    : book(which),
+      journal("MSFlexGrid1", journalRows, PartsOf(which).journal.Cols()),
+      tables(which) {}
+
+void BookState::LoadJournal(const std::filesystem::path& file) {
+  journalLoaded_ = false;
+  loads.Load(journal, file);
+  journalLoaded_ = true;
+}
+
+void BookState::LoadPLAccounts(const std::filesystem::path& file) {
+  const std::string text = ReadText(file);
+  loads.Paste(tables.plAccounts, file, text);
+  PasteGridFileText(tables.plAccountsAsStored, text);
+}
+
+void BookState::RefuseSavingJournal(const std::filesystem::path& file) const {
+  if (journalLoaded_) {
+    loads.RefuseSavingOver(file);
+    return;
+  }
+  throw FileError("仕訳帳のファイル「" + file.string() +
+                  "」を読み込めていないため、保存しませんでした。\n"
+                  "今保存すると、登録済みの仕訳が消えてしまいます。"
+                  "メニューから仕訳帳を開き直してください。");
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,106 @@
+#include "statements/book_statements.h"
+
+#include <string>
+
+#include "books/account_chart.h"
+#include "books/book_parts.h"
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "statements/account_ledger.h"
+#include "statements/annual_balance_sheet.h"
+#include "statements/annual_pl.h"
+#include "statements/monthly_balance_sheet.h"
+#include "statements/monthly_pl.h"
+#include "statements/pl_line_table.h"
+#include "statements/special_deduction.h"
+#include "statements/statement_parts.h"
+#include "statements/trend_quarter.h"
+
+namespace ledgerdesk {
+namespace {
+
+constexpr int kDeductionLine = 22;  // 青色申告特別控除額
+constexpr int kTaxableLine = 23;    // 所得金額
+
+}  // namespace
+
+CellTexts AnnualPLCells(const BookState& book, const PLCodes& lines, const RateReader& rate) {
+  return PLColumnCells(AnnualPLFigures(GatherPLInputs(book, rate, lines)),
+                       StatementPartsOf(book.book).annualPL.amount);
+}
+
+void HandOverAnnualIncome(BookState& book, const CellTable& pl) {
+  book.annualIncome.Set(
+      pl.TextMatrix(kPreDeductionIncomeLine, StatementPartsOf(book.book).annualPL.amount));
+}
+
+Refusable<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
+                                           std::string_view choice) {
+  if (!TryToInt32(income)) return Refusal{kComputeFirstMessage};
+  const DeductionLines lines = SpecialDeduction(income, choice);
+  const int amountCol = StatementPartsOf(book).annualPL.amount;
+  return CellTexts{{kDeductionLine, amountCol, lines.deduction},
+                   {kTaxableLine, amountCol, lines.income}};
+}
+
+Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
+                                             const BalanceSheetTexts& codes,
+                                             const RateReader& rate) {
+  const std::string income = book.annualIncome.Get();
+  if (!TryToInt32(income)) return Refusal{kStartWithPLMessage};
+  const StatementInputs inputs = GatherBalanceSheetInputs(book, rate, codes);
+  return BalanceSheetCells(book.book, AnnualBalanceSheetFigures(inputs, income),
+                           StatementPartsOf(book.book).annualBalanceSheet, income);
+}
+
+MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const PLCodes& lines, int month,
+                                   const RateReader& rate) {
+  return MonthlyPLCellsOf(MonthlyPLFigures(GatherPLInputs(book, rate, lines), month),
+                          StatementPartsOf(book.book).monthlyPL, month);
+}
+
+void HandOverMonth(BookState& book, const MonthlyPLCells& pl) {
+  book.monthIncomes.Set(book.monthIncomes.Get().With(pl.month, pl.income));
+  book.monthHint.Set(pl.hint);
+}
+
+Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
+                                              const BalanceSheetTexts& codes, int month,
+                                              const RateReader& rate) {
+  const std::optional<std::string>& income = book.monthIncomes.Get().Of(month);
+  if (!income) return Refusal{kPressTheComputedMonthMessage};
+  const StatementInputs inputs = GatherBalanceSheetInputs(book, rate, codes);
+  return BalanceSheetCells(book.book, MonthlyBalanceSheetFigures(inputs, month, *income),
+                           StatementPartsOf(book.book).monthlyBalanceSheet, *income);
+}
+
+Refusable<CellTexts> TrendQuarterTableCells(const BookState& book, const PLCodes& lines,
+                                            const TrendMonthTexts& shown, int quarter,
+                                            const RateReader& rate) {
+  if (!EarlierMonthsShown(shown, quarter)) return Refusal{kTrendOrderMessage};
+  const StatementInputs inputs = GatherTrendInputs(book, rate, lines, shown);
+  return TrendQuarterCells(book.book, ComputeTrendQuarter(inputs, quarter));
+}
+
+LedgerListing AccountLedgerListing(const BookState& book, std::string_view code,
+                                   const RateReader& rate) {
+  const BookParts& parts = PartsOf(book.book);
+  const AccountChart chart(book.book, book.tables.openingBalances, book.tables.plAccounts);
+  const AccountLedgerSources sources{book.book,
+                                     book.journal,
+                                     parts.journal,
+                                     book.tables.openingBalances,
+                                     parts.openingBalances,
+                                     chart,
+                                     StatementPartsOf(book.book).ledger};
+  return BuildAccountLedger(sources, code, rate);
+}
+
+LedgerListing TaxLedgerListing(const BookState& book, TaxLedger ledger, const RateReader& rate) {
+  const BookParts& parts = PartsOf(book.book);
+  if (!parts.keepsTax) throw ProgrammingError("a tax ledger of a book that keeps no tax");
+  return BuildTaxLedger(ledger, book.journal, parts.journal, StatementPartsOf(book.book).ledger,
+                        rate());
+}
+
+}  // namespace ledgerdesk

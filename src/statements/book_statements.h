@@ -1,0 +1,102 @@
+#pragma once
+
+// Every statement's and ledger's press as a function of the book's state
+// (BookState) and of what the statement's own cells hold (the codes of its
+// lines, the months it shows), the taxed book's rate read through `rate`
+// where the press needs it. Each answers what its screen writes, or the
+// refusal its screen shows instead, having changed nothing; what it cannot
+// read (a rate file, a date or amount, a figure beyond 32 bits) it throws as
+// the computations do (the LedgerError family). No screen need exist.
+
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "books/book_state.h"
+#include "statements/ledger_listing.h"
+#include "statements/statement_cells.h"
+#include "statements/statement_inputs_of.h"
+#include "statements/tax_ledger.h"
+
+namespace ledgerdesk {
+
+// A press refused before anything is read or computed, with its words.
+struct Refusal {
+  std::string_view message;
+};
+
+// What a press that may be refused answers: its result, or the refusal.
+template <typename T>
+class Refusable {
+ public:
+  Refusable(T result) : answer_(std::move(result)) {}  // NOLINT: a result is an answer
+  Refusable(Refusal refusal) : answer_(refusal) {}     // NOLINT: so is a refusal
+
+  // The refusal, or nullptr where the press gave its result.
+  const Refusal* Refused() const { return std::get_if<Refusal>(&answer_); }
+  const T& operator*() const { return std::get<T>(answer_); }
+  const T* operator->() const { return &std::get<T>(answer_); }
+
+ private:
+  std::variant<T, Refusal> answer_;
+};
+
+// The annual profit and loss's compute button: lines 1-21 of the amount
+// column, the year's figures of the lines whose codes the statement holds.
+CellTexts AnnualPLCells(const BookState& book, const PLCodes& lines, const RateReader& rate);
+
+// What the annual profit and loss leaves in the book's state whenever its
+// cells change: line 21 as it shows it, the income the annual balance sheet
+// takes over (BookState::annualIncome).
+void HandOverAnnualIncome(BookState& book, const CellTable& pl);
+
+// A click on the annual profit and loss's deduction list: lines 22 and 23
+// of the amount column from line 21's text as the statement shows it
+// (SpecialDeduction). Refused (kComputeFirstMessage) while line 21 holds no
+// figure.
+Refusable<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
+                                           std::string_view choice);
+
+// The annual balance sheet's compute button: rows 1-25 of both balance
+// columns of the sheet whose codes it holds, right row 24 the income the
+// annual profit and loss shows (BookState::annualIncome), exactly. Refused
+// (kStartWithPLMessage) while that is no figure.
+Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
+                                             const BalanceSheetTexts& codes,
+                                             const RateReader& rate);
+
+// A month button of the monthly profit and loss: lines 1-21 year to date at
+// the month's end, and what it hands the balance sheet (HandOverMonth).
+MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const PLCodes& lines, int month,
+                                   const RateReader& rate);
+// What a month button leaves in the book's state once its cells are shown:
+// the month's income and the hint for the balance sheet.
+void HandOverMonth(BookState& book, const MonthlyPLCells& pl);
+
+// A month button of the monthly balance sheet: rows 1-25 of both balance
+// columns at the month's end, right row 24 the month's income as handed
+// over. Refused (kPressTheComputedMonthMessage) while the month's income
+// was not handed over.
+Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
+                                              const BalanceSheetTexts& codes, int month,
+                                              const RateReader& rate);
+
+// A quarter button of the month-by-month table: rows 1-21 of the quarter's
+// three months, each month's own figure (ComputeTrendQuarter). Refused
+// (kTrendOrderMessage) while an earlier month of a line summed from the
+// journal is not shown.
+Refusable<CellTexts> TrendQuarterTableCells(const BookState& book, const PLCodes& lines,
+                                            const TrendMonthTexts& shown, int quarter,
+                                            const RateReader& rate);
+
+// The ledger's list button: the ledger of the account whose code is typed
+// (BuildAccountLedger over the book's journal, opening balance sheet and
+// chart of accounts), the rate read only when a listed side is taxable.
+LedgerListing AccountLedgerListing(const BookState& book, std::string_view code,
+                                   const RateReader& rate);
+
+// The taxed ledger's tax buttons (BuildTaxLedger); the rate is read first.
+// A book that keeps no tax has no tax ledgers: a ProgrammingError.
+LedgerListing TaxLedgerListing(const BookState& book, TaxLedger ledger, const RateReader& rate);
+
+}  // namespace ledgerdesk
