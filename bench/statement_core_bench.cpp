@@ -12,7 +12,7 @@
 #include "common/account_code.h"
 #include "common/amount_format.h"
 #include "books/journal_layout.h"
-#include "platform/grid.h"
+#include "controls/grid.h"
 #include "statements/journal_view.h"
 #include "statements/pl_column.h"
 #include "statements/monthly_balance_sheet.h"

@@ -4,19 +4,22 @@
 # Every header below the front end, included together in one translation unit
 # that the default build compiles: two types of one name in namespace
 # ledgerdesk, or any other clash between headers, stops the build even when no
-# source includes both. The headers are globbed from the whole source tree, so
-# one that moves between folders or libraries stays checked.
+# source includes both. The headers are globbed from the layers' folders, so
+# one that moves between layers stays checked.
 function(ledgerdesk_headers_together target)
-  cmake_parse_arguments(PARSE_ARGV 1 TOGETHER "" "" "LINKS")
-  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/src"
-    "${CMAKE_SOURCE_DIR}/src/*.h")
-  list(FILTER headers EXCLUDE REGEX "^qt/")
+  cmake_parse_arguments(PARSE_ARGV 1 TOGETHER "" "" "LINKS;FOLDERS")
+  set(headers)
+  foreach(folder IN LISTS TOGETHER_FOLDERS)
+    file(GLOB_RECURSE folder_headers CONFIGURE_DEPENDS RELATIVE "${CMAKE_SOURCE_DIR}/src/${folder}"
+      "${CMAKE_SOURCE_DIR}/src/${folder}/*.h")
+    list(APPEND headers ${folder_headers})
+  endforeach()
   list(SORT headers)
   set(includes "")
   foreach(header IN LISTS headers)
     string(APPEND includes "#include \"${header}\"\n")
   endforeach()
-  set(unit "${CMAKE_BINARY_DIR}/layers/${target}.cpp")
+  set(unit "${CMAKE_BINARY_DIR}/headers_together/${target}.cpp")
   file(CONFIGURE OUTPUT "${unit}" CONTENT "${includes}" @ONLY)
   add_library(${target} OBJECT "${unit}")
   target_link_libraries(${target} PRIVATE ${TOGETHER_LINKS})

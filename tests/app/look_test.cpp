@@ -12,8 +12,8 @@
 
 #include "app/screen.h"
 #include "common/errors.h"
-#include "platform/controls.h"
-#include "platform/grid.h"
+#include "controls/controls.h"
+#include "controls/grid.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {

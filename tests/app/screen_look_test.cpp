@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/book_screen_list.h"
-#include "platform/controls.h"
-#include "platform/grid.h"
+#include "book_screen_list.h"
+#include "controls/controls.h"
+#include "controls/grid.h"
 #include "support/data_folder.h"
 #include "support/month_buttons.h"
 

@@ -13,8 +13,8 @@
 
 #include "common/errors.h"
 #include "common/number_text.h"
-#include "platform/controls.h"
-#include "platform/grid.h"
+#include "controls/controls.h"
+#include "controls/grid.h"
 #include "support/data_folder.h"
 
 namespace ledgerdesk {

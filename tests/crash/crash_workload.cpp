@@ -7,7 +7,7 @@
 #include "common/amount_format.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "setup/form6.h"

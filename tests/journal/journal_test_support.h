@@ -24,7 +24,7 @@
 #include "journal/form24.h"
 #include "journal/journal_entry.h"
 #include "platform/code_page.h"
-#include "platform/grid.h"
+#include "controls/grid.h"
 #include "shell/form13.h"
 #include "shell/form19.h"
 #include "support/both_books.h"

@@ -9,7 +9,7 @@
 
 #include "books/book_parts.h"
 #include "ledger/ledger_test_support.h"
-#include "platform/printer.h"
+#include "controls/printer.h"
 #include "support/journal_builder.h"
 #include "support/recording_desktop.h"
 

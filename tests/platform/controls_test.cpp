@@ -1,9 +1,9 @@
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 #include <gtest/gtest.h>
 
 #include "common/errors.h"
-#include "platform/form.h"
+#include "controls/form.h"
 
 namespace ledgerdesk {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/grid.h"
+#include "controls/grid.h"
 
 #include <cstdint>
 #include <set>

@@ -1,4 +1,4 @@
-#include "platform/print_layout.h"
+#include "controls/print_layout.h"
 
 #include <exception>
 

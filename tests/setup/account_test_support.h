@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/controls.h"
-#include "platform/grid.h"
+#include "controls/controls.h"
+#include "controls/grid.h"
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
 #include "support/widget_queries.h"

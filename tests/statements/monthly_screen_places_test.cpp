@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "platform/grid.h"
+#include "controls/grid.h"
 #include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "statements/monthly/monthly_pl_screen.h"
 #include "support/month_buttons.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/errors.h"
-#include "platform/grid.h"
+#include "controls/grid.h"
 #include "statements/journal_view.h"
 #include "statements/statement_inputs.h"
 #include "statements/statement_inputs_of.h"

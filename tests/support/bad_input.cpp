@@ -7,9 +7,9 @@
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/grid.h"
+#include "controls/controls.h"
+#include "controls/form.h"
+#include "controls/grid.h"
 #include "support/rate_not_set_text.h"
 
 namespace ledgerdesk::testing {

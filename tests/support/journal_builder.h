@@ -7,7 +7,7 @@
 #include "books/book.h"
 #include "books/journal_layout.h"
 #include "platform/cell_table.h"
-#include "platform/grid.h"
+#include "controls/grid.h"
 
 namespace ledgerdesk::testing {
 

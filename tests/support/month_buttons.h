@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "books/book.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 namespace ledgerdesk::testing {
 

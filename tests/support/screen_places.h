@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "platform/form.h"
+#include "controls/form.h"
 #include "support/data_folder.h"
 #include "support/test_desktop.h"
 

@@ -2,9 +2,9 @@
 
 // The statement screens of each book as types, for the drivers that press
 // every statement of a book through one template; taken from the book's list
-// of screens (app/book_screen_list.h).
+// of screens (book_screen_list.h).
 
-#include "app/book_screen_list.h"
+#include "book_screen_list.h"
 
 namespace ledgerdesk::testing {
 

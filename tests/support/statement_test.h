@@ -16,7 +16,7 @@
 
 #include "app/app.h"
 #include "books/book.h"
-#include "platform/grid.h"
+#include "controls/grid.h"
 #include "support/data_folder.h"
 #include "support/journal_builder.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "platform/controls.h"
+#include "controls/controls.h"
 
 namespace ledgerdesk::testing {
 

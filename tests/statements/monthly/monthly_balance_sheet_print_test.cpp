@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/printer.h"
+#include "controls/printer.h"
 #include "statements/monthly/monthly_balance_sheet_screen.h"
 #include "support/data_folder.h"
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "monthly_pl_fixture.h"
-#include "platform/printer.h"
+#include "controls/printer.h"
 
 namespace ledgerdesk {
 namespace {

@@ -11,7 +11,7 @@
 #include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "common/number_text.h"
-#include "platform/form.h"
+#include "controls/form.h"
 #include "shell/close_box.h"
 #include "statements/account_files.h"
 #include "statements/annual/form26.h"

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPrinter>
+#include <filesystem>
+
+#include "controls/desktop.h"
+
+namespace ledgerdesk::qt {
+
+// The Desktop of the real program: Qt's message boxes, printer and file dialogs,
+// and the user's home folder as the drive c:\. The save dialog opens in
+// `dataFolder` until a path has been chosen.
+class QtDesktop : public Desktop {
+ public:
+  explicit QtDesktop(std::filesystem::path driveRoot, std::filesystem::path dataFolder = {});
+
+  void MsgBox(const std::string& text, const std::string& title) override;
+  bool AskYesNo(const std::string& text, const std::string& title) override;
+  bool ShowPrinterDialog() override;
+  PageArea PrintableArea() const override;
+  void Print(const PrintDocument& document) override;
+  std::optional<std::filesystem::path> ShowSaveDialog(
+      const std::string& filter, const std::filesystem::path& startPath) override;
+  void EndProgram() override;
+  std::filesystem::path DriveRoot() const override { return driveRoot_; }
+
+  // The printer the dialog configures and documents go to.
+  QPrinter& printer() { return printer_; }
+  bool EndRequested() const { return endRequested_; }
+
+ private:
+  std::filesystem::path driveRoot_;
+  std::filesystem::path dataFolder_;
+  QPrinter printer_{QPrinter::HighResolution};
+  bool endRequested_ = false;
+};
+
+}  // namespace ledgerdesk::qt

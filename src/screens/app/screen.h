@@ -1,0 +1,183 @@
+#pragma once
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/app.h"
+#include "app/look.h"
+#include "books/book.h"
+#include "controls/form.h"
+
+namespace ledgerdesk {
+
+// The product name: the title of every message box.
+inline constexpr std::string_view kProductTitle = "ソラミ会計";
+// What a handler that catches any error says about input it could not use.
+inline constexpr std::string_view kInputErrorMessage =
+    "エラーが発生しました。入力を間違えている可能性があります";
+// What a handler says when the taxed book's rate file gives no rate it can
+// use (TaxRateNotSetError): the box about the input, and where the rate is
+// set, the rate box of the taxed menu and its button.
+inline constexpr std::string_view kTaxRateNotSetMessage =
+    "エラーが発生しました。入力を間違えている可能性があります\n"
+    "消費税の税率が正しく設定されていません。\n"
+    "メニュー（消費税対応版）の「消費税の税率設定」の欄に税率を半角の数字で入れて"
+    "「OK」を押してから、もう一度押してください。";
+// What a handler says when memory ran out: nothing was changed, and the
+// input was not at fault.
+inline constexpr std::string_view kOutOfMemoryMessage =
+    "メモリが不足しています。ほかのプログラムを閉じてから、もう一度操作してください。";
+// The start of the refusal of typed characters that the files cannot hold;
+// the characters follow it.
+inline constexpr std::string_view kUnstorableCharacters = "保存できない文字が含まれています：";
+
+// What a message box says for an error that ends a handler: a file's or
+// the printer's own Japanese words; for an error of the system, its
+// description from the table of system texts; for memory running out, so;
+// for a taxed rate that cannot be used, where it is set;
+// for anything else, whose text would be the library's or the program's own
+// English, the message about the input. A standard-library text never
+// reaches the user.
+std::string ErrorMessageOf(const std::exception& error);
+
+// How a screen opens from the one that leads to it: in its place, the caller
+// being hidden, or on top of it, the caller staying shown underneath (the help
+// pages and the edition screen's pages).
+enum class Opening { InPlace, OnTop };
+
+// A screen of the program: a Form that reaches the other screens, the printer
+// and the Desktop through the App.
+class Screen : public Form {
+ public:
+  // Every screen says where it is made which book it belongs to (none for
+  // the screens that stand before any book is opened) and how it opens.
+  Screen(App& app, std::string name, std::optional<Book> book, Opening opening = Opening::InPlace)
+      : Form(std::move(name)), app_(app), ownBook_(book), opening_(opening) {}
+
+  // The book whose menu the screen's close box brings back; none for the
+  // edition screen and its pages.
+  std::optional<Book> OwnBook() const { return ownBook_; }
+  bool OpensOnTop() const { return opening_ == Opening::OnTop; }
+
+  // Asked by the close box before the screen goes: whether it may go. A
+  // screen whose way back to the menu stores what it holds stores it here as
+  // well (or, where it cannot, asks whether to go without); false keeps the
+  // screen shown. Most screens store nothing on the way.
+  virtual bool ReadyToClose() { return true; }
+
+ protected:
+  // The navigation of every button that leads on: show the target, then hide
+  // this screen.
+  template <typename Target>
+  Target& GoTo() {
+    Target& target = app_.screen<Target>();
+    GoTo(target);
+    return target;
+  }
+  // The same for a target that a book's table names.
+  void GoTo(Form& target) {
+    target.Show();
+    Hide();
+  }
+
+  // Dresses the screen's widgets from a look of screen S (this screen's own
+  // kind) and draws them as it says: as a picture in its inner area, or in
+  // its rows; the window's colour and the TAB order too. Called once, where
+  // the screen is made. Parts out of their rows' order, or a widget that
+  // two parts name, are a ProgrammingError.
+  template <typename S>
+  void Dress(const Look<S>& look);
+
+  // Pages opened on top of this screen go with it: whenever it is hidden,
+  // by a button or by its close box, so are they, and none is left over the
+  // screen that takes its place. Called once, where the screen is made.
+  template <typename... Pages>
+  void TakeAlongWhenHidden() {
+    Subscribe([this](Event event) {
+      if (event != Event::Hidden) return;
+      (
+          [this] {
+            if (Pages* page = app_.existing<Pages>()) page->Hide();
+          }(),
+          ...);
+    });
+  }
+
+  // Runs a handler's body under one error trap: any error ends it with one
+  // message box (OK alone), except a ProgrammingError, which goes on up. A
+  // file that could not be read or written is told as such (its own text
+  // names the file), memory running out as such, a taxed rate that cannot
+  // be used with where it is set; only other errors get the message about
+  // the input.
+  // Returns whether the body ran to its end.
+  bool Guarded(const std::function<void()>& body,
+               std::string_view message = kInputErrorMessage,
+               std::string_view title = kProductTitle);
+
+  // Runs a body whose failures are reported with the error's own text (for a
+  // file: which file, read or write, and the system's description; see
+  // ErrorMessageOf); a ProgrammingError goes on up. Returns whether it
+  // succeeded.
+  bool ReportingSystemErrors(const std::function<void()>& body);
+
+  // Asked before typed text is stored: when code page 932 cannot hold some
+  // of its characters, names them in one message box and answers true, so
+  // the handler stops before it writes anything and the text stays as typed,
+  // to be mended.
+  bool RefuseUnstorableText(std::string_view text);
+  // The same for characters already found (CharactersNotInCp932).
+  bool RefuseUnstorable(const std::vector<std::string>& characters);
+
+  App& app_;
+
+ private:
+  // The one trap under Guarded and ReportingSystemErrors: runs the body; a
+  // ProgrammingError goes on up, memory running out is told as such under
+  // the product's title, and any other error in the words `say` gives it,
+  // under `title`. Returns whether the body ran to its end.
+  bool Trapped(const std::function<void()>& body,
+               const std::function<std::string(const std::exception&)>& say,
+               std::string_view title);
+
+  std::optional<Book> ownBook_;
+  Opening opening_;
+};
+
+template <typename S>
+void Screen::Dress(const Look<S>& look) {
+  S& screen = static_cast<S&>(*this);
+  if (look.backColor) setBackColor(*look.backColor);
+  std::vector<Placed> places;
+  std::vector<Row> rows;
+  std::vector<const Widget*> dressed;
+  const bool picture = look.area != InnerArea{};
+  for (const Part<S>& part : look.parts) {
+    Widget& widget = DressWidget(screen, part);
+    if (std::ranges::find(dressed, &widget) != dressed.end()) {
+      throw ProgrammingError(widget.Name() + ": two parts of one look");
+    }
+    dressed.push_back(&widget);
+    if (picture) {
+      places.push_back({&widget, part.place});
+      continue;
+    }
+    const int last = static_cast<int>(rows.size()) - 1;
+    if (part.row != last && part.row != last + 1) {
+      throw ProgrammingError(widget.Name() + ": a part out of its rows' order");
+    }
+    if (part.row == last + 1) rows.emplace_back();
+    rows.back().push_back(&widget);
+  }
+  if (picture) PlaceWidgets(look.area, std::move(places));
+  for (Row& row : rows) AddRow(std::move(row));
+  std::vector<Widget*> tabOrder;
+  for (const WidgetMember<S>& member : look.tabOrder) tabOrder.push_back(&WidgetAt(screen, member));
+  if (!tabOrder.empty()) SetTabOrder(std::move(tabOrder));
+}
+
+}  // namespace ledgerdesk

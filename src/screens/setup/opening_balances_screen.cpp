@@ -1,0 +1,68 @@
+#include "setup/opening_balances_screen.h"
+
+#include "app/book_screens.h"
+#include "books/book_parts.h"
+#include "common/tax.h"
+#include "controls/controls.h"
+#include "setup/form20.h"
+#include "setup/form6.h"
+
+namespace ledgerdesk {
+
+namespace {
+
+const OpeningBalanceLayout& SheetLayout(Book book) { return PartsOf(book).openingBalances; }
+std::string_view SheetFile(Book book) { return PartsOf(book).files.openingBalances; }
+
+}  // namespace
+
+OpeningBalancesScreen::OpeningBalancesScreen(App& app, std::string name, Book book)
+    : AccountScreen(app, std::move(name), book), look_(OpeningBalancesLookOf(book)), book_(book) {
+  Dress(look_.look);
+}
+
+void OpeningBalancesScreen::Form_Load() {
+  LayOutColumns(MSFlexGrid1, SheetLayout(book_).columns);
+  for (const auto& code : SheetLayout(book_).nameCodes) List1.AddItem(code);
+  for (const auto& code : SheetLayout(book_).amountCodes) List2.AddItem(code);
+  if (look_.classes == nullptr) return;
+  for (const auto taxClass : kTaxClasses) (this->*look_.classes).AddItem(std::string(taxClass));
+  for (const auto& code : SheetLayout(book_).amountCodes) (this->*look_.classCodes).AddItem(code);
+}
+
+void OpeningBalancesScreen::RegisterName() {
+  RegisterOpeningName(MSFlexGrid1, SheetLayout(book_), List1, Text1);
+}
+
+void OpeningBalancesScreen::RegisterBalance() {
+  RegisterOpeningBalance(MSFlexGrid1, SheetLayout(book_), List2, Text2, this->*look_.warning);
+}
+
+void OpeningBalancesScreen::RegisterClass() {
+  RegisterOpeningClass(MSFlexGrid1, SheetLayout(book_), this->*look_.classCodes,
+                       this->*look_.classes);
+}
+
+void OpeningBalancesScreen::StoreTotals() {
+  StoreWithTotals(MSFlexGrid1, SheetLayout(book_), SheetFile(book_), this->*look_.warning);
+}
+
+void OpeningBalancesScreen::StoreThenNext() {
+  // The totals row goes out as it stands, without being recomputed.
+  if (StoreTable(MSFlexGrid1, SheetFile(book_))) GoTo(look_.next(app_));
+}
+
+void OpeningBalancesScreen::Reload() { ReloadTable(MSFlexGrid1, SheetFile(book_)); }
+
+void OpeningBalancesScreen::ReloadReporting() {
+  ReloadTable(MSFlexGrid1, SheetFile(book_), MissingFile::Report);
+}
+
+void OpeningBalancesScreen::BackToMenu() { GoTo(BookMenu(app_, book_)); }
+
+void OpeningBalancesScreen::Print() { PrintTable(MSFlexGrid1, SheetLayout(book_).print); }
+
+Form6::Form6(App& app) : OpeningBalancesScreen(app, "Form6", Book::Plain) {}
+Form20::Form20(App& app) : OpeningBalancesScreen(app, "Form20", Book::Taxed) {}
+
+}  // namespace ledgerdesk

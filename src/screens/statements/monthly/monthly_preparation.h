@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/app.h"
+#include "books/journal_layout.h"
+#include "controls/form.h"
+
+namespace ledgerdesk {
+
+// Who opens the monthly statements afresh.
+enum class MonthlyPreparer {
+  // The statements menu's monthly button.
+  StatementsMenu,
+  // The balance sheet's "前頁に戻る": the plain profit and loss loses its
+  // amounts too, and an account file that is missing leaves its grid exactly
+  // as it is.
+  BalanceSheetReturn,
+};
+
+// Opens a book's monthly statements afresh from its saved account files: the
+// profit-and-loss lines into the monthly profit-and-loss (from the menu the
+// plain book's amounts of the month last computed stay; the taxed book's are
+// emptied), the opening-balance table into the monthly balance sheet with
+// both balance columns emptied, the month label cleared; then the
+// profit-and-loss is shown and `from` hidden. The balance sheet stays hidden;
+// its month slots and hint keep their texts. A file that cannot be read
+// throws FileError before anything is shown or hidden.
+void PrepareMonthlyStatements(App& app, Book book, Form& from,
+                              MonthlyPreparer by = MonthlyPreparer::StatementsMenu);
+
+}  // namespace ledgerdesk
