@@ -19,9 +19,15 @@ QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 QtDesktop::QtDesktop(std::filesystem::path driveRoot, std::filesystem::path dataFolder)
-    : driveRoot_(std::move(driveRoot)), dataFolder_(std::move(dataFolder)) {
-  // Positions are measured from the printable area, not the paper's corner.
-  printer_.setFullPage(false);
+    : driveRoot_(std::move(driveRoot)), dataFolder_(std::move(dataFolder)) {}
+
+QPrinter& QtDesktop::printer() const {
+  if (!printer_) {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    // Positions are measured from the printable area, not the paper's corner.
+    printer_->setFullPage(false);
+  }
+  return *printer_;
 }
 
 void QtDesktop::MsgBox(const std::string& text, const std::string& title) {
@@ -41,19 +47,20 @@ bool QtDesktop::AskYesNo(const std::string& text, const std::string& title) {
 }
 
 bool QtDesktop::ShowPrinterDialog() {
-  QPrintDialog dialog(&printer_, QApplication::activeWindow());
+  QPrintDialog dialog(&printer(), QApplication::activeWindow());
   return dialog.exec() == QDialog::Accepted;
 }
 
-PageArea QtDesktop::PrintableArea() const { return PageAreaOf(printer_); }
+PageArea QtDesktop::PrintableArea() const { return PageAreaOf(printer()); }
 
 void QtDesktop::Print(const PrintDocument& document) {
+  QPrinter& printer = this->printer();
   QPainter painter;
-  if (!painter.begin(&printer_)) throw PrinterError("印刷を開始できませんでした。");
-  const int dpi = printer_.resolution();
+  if (!painter.begin(&printer)) throw PrinterError("印刷を開始できませんでした。");
+  const int dpi = printer.resolution();
   bool first = true;
   for (const auto& page : document.pages) {
-    if (!first && !printer_.newPage()) {
+    if (!first && !printer.newPage()) {
       painter.end();
       throw PrinterError("印刷を続けられませんでした。");
     }

@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 #include <filesystem>
+#include <memory>
 
 #include "controls/desktop.h"
 
@@ -24,14 +25,16 @@ class QtDesktop : public Desktop {
   void EndProgram() override;
   std::filesystem::path DriveRoot() const override { return driveRoot_; }
 
-  // The printer the dialog configures and documents go to.
-  QPrinter& printer() { return printer_; }
+  // The printer the dialog configures and documents go to, made when first
+  // asked for: making it loads the system's print support (CUPS), which a
+  // run that prints nothing never needs.
+  QPrinter& printer() const;
   bool EndRequested() const { return endRequested_; }
 
  private:
   std::filesystem::path driveRoot_;
   std::filesystem::path dataFolder_;
-  QPrinter printer_{QPrinter::HighResolution};
+  mutable std::unique_ptr<QPrinter> printer_;
   bool endRequested_ = false;
 };
 

@@ -82,7 +82,11 @@ Qt::Alignment AlignmentOf(TextAlignment alignment) {
 void FollowCommon(QWidget* view, Widget& model) {
   view->setObjectName(Q(model.Name()));
   auto apply = [view, &model] {
-    view->setVisible(model.Visible());
+    // Until its window takes it in, a view stands alone: shown, it would be
+    // made a window of its own for a moment (made, mapped and destroyed
+    // again). Until then it is only hidden where its widget is, and so shows
+    // with its window.
+    if (!view->isWindow() || !model.Visible()) view->setVisible(model.Visible());
     view->setEnabled(model.Enabled());
     const QString style = StyleOf(model);
     if (view->styleSheet() != style) view->setStyleSheet(style);

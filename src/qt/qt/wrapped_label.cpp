@@ -10,6 +10,11 @@
 #include "qt/wrapped_text.h"
 
 namespace ledgerdesk::qt {
+namespace {
+
+constexpr std::size_t kWidthsKept = 8;
+
+}  // namespace
 
 QRect WrappedLabel::TextRoom() const {
   const int m = margin();
@@ -17,7 +22,14 @@ QRect WrappedLabel::TextRoom() const {
 }
 
 QStringList WrappedLabel::Lines(int width) const {
-  return WrappedLines(text(), QFontMetricsF(font()), width);
+  if (wrapping_.text != text() || wrapping_.font != font()) wrapping_ = {text(), font(), {}};
+  const auto known = wrapping_.linesByWidth.find(width);
+  if (known != wrapping_.linesByWidth.end()) return known->second;
+  const QStringList lines = WrappedLines(text(), QFontMetricsF(font()), width);
+  // A window dragged wider and narrower asks at ever new widths.
+  if (wrapping_.linesByWidth.size() >= kWidthsKept) wrapping_.linesByWidth.clear();
+  wrapping_.linesByWidth.emplace(width, lines);
+  return lines;
 }
 
 // A line's height in whole pixels, rounded up, so that the lines of a text

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
+#include <QString>
+#include <QStringList>
+#include <map>
 
 namespace ledgerdesk::qt {
 
@@ -27,6 +31,17 @@ class WrappedLabel : public QLabel {
   QStringList Lines(int width) const;
   int WidestPhrase() const;
   int LineHeight() const;
+
+  // The lines already worked out for the text in the font, by width: a
+  // layout asks for the height at the same few widths again and again, and
+  // the paint for the lines at the width it gave, each a measure of every
+  // phrase of the text.
+  struct Wrapping {
+    QString text;
+    QFont font;
+    std::map<int, QStringList> linesByWidth;
+  };
+  mutable Wrapping wrapping_;
 };
 
 }  // namespace ledgerdesk::qt
