@@ -2,8 +2,8 @@
 // journal lines and stores account tables, starts it again on the same data
 // folder, and after every kill checks what a user would find on disk.
 //
-// LEDGERDESK_CRASH_SEED repeats a run (the seed is printed);
-// LEDGERDESK_CRASH_KILLS changes the number of kills.
+// LEDGERDESK_CRASH_SEED repeats the runs (the seed is printed);
+// LEDGERDESK_CRASH_KILLS changes the number of kills, shared among the runs.
 
 #include <gtest/gtest.h>
 
@@ -126,11 +126,24 @@ class CrashSafetyTest : public ::testing::Test {
   int stored_ = 0;
 };
 
-TEST_F(CrashSafetyTest, KillsAtRandomMomentsLeaveEveryFileWholeAndTheNumberAhead) {
-  const unsigned seed =
+// The kills are shared among runs, each on data folders of its own and each
+// a CTest entry, so that they go on side by side: a sanitized driver starts
+// slowly, and one run of every kill would take a minute on one core.
+constexpr int kRuns = 4;
+
+class CrashSafetyRun : public CrashSafetyTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CrashSafetyRun, KillsAtRandomMomentsLeaveEveryFileWholeAndTheNumberAhead) {
+  const int run = GetParam();
+  const unsigned baseSeed =
       static_cast<unsigned>(EnvironmentNumber("LEDGERDESK_CRASH_SEED", std::random_device{}()));
-  const int kills = static_cast<int>(EnvironmentNumber("LEDGERDESK_CRASH_KILLS", kDefaultKills));
-  std::printf("crash safety: seed %u (LEDGERDESK_CRASH_SEED), %d kills\n", seed, kills);
+  const unsigned seed = baseSeed + static_cast<unsigned>(run);
+  const int allKills =
+      static_cast<int>(EnvironmentNumber("LEDGERDESK_CRASH_KILLS", kDefaultKills));
+  const int kills = allKills / kRuns + (run < allKills % kRuns ? 1 : 0);
+  std::printf("crash safety: run %d of %d, seed %u (LEDGERDESK_CRASH_SEED=%u repeats every run), "
+              "%d kills\n",
+              run + 1, kRuns, seed, baseSeed, kills);
   // Out before the first kill: a run that dies on the way still shows its seed.
   std::fflush(stdout);
   RecordProperty("seed", std::to_string(seed));
@@ -222,6 +235,8 @@ TEST_F(CrashSafetyTest, KillsAtRandomMomentsLeaveEveryFileWholeAndTheNumberAhead
       std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count(), stored_,
       gaps, unfinished.c_str());
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, CrashSafetyRun, ::testing::Range(0, kRuns));
 
 }  // namespace
 }  // namespace ledgerdesk::crash
