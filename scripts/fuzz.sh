@@ -6,6 +6,7 @@
 # or a broken property; its log and the input that did it stay in the run
 # folder named at the end.
 #   ./scripts/fuzz.sh [SECONDS [cmake configure arguments...]]
+# With "build" for SECONDS it only builds the targets.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -30,6 +31,7 @@ if ! configure_log="$(cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=D
   exit 1
 fi
 cmake --build "$build" --target ledgerdesk_fuzzers
+[[ $seconds == build ]] && exit 0
 
 # The longest input of each target: a few dozen journal lines for the books,
 # a long line for the texts.
