@@ -21,6 +21,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace bad_input_ledger_test {
 
 using testing::BadInput;
 
@@ -212,5 +213,6 @@ TEST_P(LedgerBadInput, IsRefusedOrListedAsTheScreenPromises) { TryIt(); }
 INSTANTIATE_TEST_SUITE_P(EveryInput, LedgerBadInput, ::testing::ValuesIn(testing::InBooks(&Inputs)),
                          testing::RunName<LedgerWorld>);
 
+}  // namespace bad_input_ledger_test
 }  // namespace
 }  // namespace ledgerdesk

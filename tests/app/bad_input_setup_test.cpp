@@ -30,6 +30,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace bad_input_setup_test {
 
 using testing::BadInput;
 using testing::Box;
@@ -490,5 +491,6 @@ TEST_P(SetupBadInput, IsRefusedOrStoredAsTheScreenPromises) { TryIt(); }
 INSTANTIATE_TEST_SUITE_P(EveryBox, SetupBadInput, ::testing::ValuesIn(testing::InBooks(&Inputs)),
                          testing::RunName<SetupWorld>);
 
+}  // namespace bad_input_setup_test
 }  // namespace
 }  // namespace ledgerdesk

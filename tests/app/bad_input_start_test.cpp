@@ -21,6 +21,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace bad_input_start_test {
 
 using testing::BadInput;
 
@@ -169,5 +170,6 @@ TEST_P(StartBadInput, LoadsOrRefusesAsTheScreenPromises) { TryIt(); }
 INSTANTIATE_TEST_SUITE_P(EveryLoad, StartBadInput, ::testing::ValuesIn(testing::InBooks(&Inputs)),
                          testing::RunName<StartWorld>);
 
+}  // namespace bad_input_start_test
 }  // namespace
 }  // namespace ledgerdesk

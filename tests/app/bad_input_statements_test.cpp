@@ -30,6 +30,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace bad_input_statements_test {
 
 using testing::BadInput;
 using testing::Box;
@@ -295,5 +296,6 @@ INSTANTIATE_TEST_SUITE_P(EveryInput, StatementBadInput,
                          ::testing::ValuesIn(testing::InBooks(&Inputs)),
                          testing::RunName<StatementWorld>);
 
+}  // namespace bad_input_statements_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -21,6 +21,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace form24_test {
 
 using testing::BookSnapshot;
 using testing::JournalRows;
@@ -471,5 +472,6 @@ TEST_F(TaxedJournalTest, NavigationButtonsSaveNothing) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+}  // namespace form24_test
 }  // namespace
 }  // namespace ledgerdesk

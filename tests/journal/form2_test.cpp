@@ -21,6 +21,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace form2_test {
 
 using testing::BookSnapshot;
 using testing::JournalRows;
@@ -386,5 +387,6 @@ TEST_F(PlainJournalTest, NavigationButtons) {
   EXPECT_FALSE(data.Exists("data03c.txt") && data.Read("data03c.txt") != JournalText(PlainJournal()));
 }
 
+}  // namespace form2_test
 }  // namespace
 }  // namespace ledgerdesk

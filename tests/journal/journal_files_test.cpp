@@ -14,6 +14,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace journal_files_test {
 
 using testing::BothJournalsTest;
 using testing::FileName;
@@ -192,5 +193,6 @@ TEST_P(JournalFiles, APipeInPlaceOfTheNumberFileIsRefusedWithoutWaiting) {
   EXPECT_EQ(screen.number.Caption(), "8");
 }
 
+}  // namespace journal_files_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -16,6 +16,7 @@
 
 namespace ledgerdesk::testing {
 namespace {
+namespace journal_screen_places_test {
 
 class JournalScreenPlaces : public ScreenPlacesTest {};
 
@@ -152,5 +153,6 @@ TEST_F(JournalScreenPlaces, TheTaxedScreenKeepsEveryWidgetInsideAndApart) {
   ExpectPlacesInsideAndApart(app.screen<Form24>());
 }
 
+}  // namespace journal_screen_places_test
 }  // namespace
 }  // namespace ledgerdesk::testing

@@ -16,6 +16,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace journal_screens_test {
 
 using testing::BookSnapshot;
 using testing::BothJournalsTest;
@@ -327,5 +328,6 @@ TEST_P(JournalScreens, ARegistrationNeverReplacesAStoredEntry) {
   EXPECT_EQ(data.Read(NumberFile()), "9\r\n");
 }
 
+}  // namespace journal_screens_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -8,6 +8,7 @@
 
 namespace ledgerdesk::testing {
 namespace {
+namespace account_ledger_test {
 
 class AccountLedger : public LedgerBookTest, public ::testing::WithParamInterface<Book> {
  protected:
@@ -459,5 +460,6 @@ TEST_F(LedgerBookTest, TheTaxedLedgerNeedsTheRateOnlyForATaxableListedSide) {
 INSTANTIATE_TEST_SUITE_P(Books, AccountLedger, ::testing::Values(Book::Plain, Book::Taxed),
                          BookName);
 
+}  // namespace account_ledger_test
 }  // namespace
 }  // namespace ledgerdesk::testing

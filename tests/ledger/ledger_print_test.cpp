@@ -15,6 +15,7 @@
 
 namespace ledgerdesk::testing {
 namespace {
+namespace ledger_print_test {
 
 using Placed = std::pair<int, std::string>;  // X and text
 
@@ -257,5 +258,6 @@ TEST_P(LedgerPrint, PrintsEveryEntryWholeInsideThePrintableAreaOfEachPaper) {
 INSTANTIATE_TEST_SUITE_P(Books, LedgerPrint, ::testing::Values(Book::Plain, Book::Taxed),
                          BookName);
 
+}  // namespace ledger_print_test
 }  // namespace
 }  // namespace ledgerdesk::testing

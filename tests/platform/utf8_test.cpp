@@ -9,6 +9,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace utf8_test {
 
 struct DecodeCase {
   const char* what;
@@ -18,7 +19,7 @@ struct DecodeCase {
   bool wellFormed;
 };
 
-class DecodeUtf8Test : public testing::TestWithParam<DecodeCase> {};
+class DecodeUtf8Test : public ::testing::TestWithParam<DecodeCase> {};
 
 TEST_P(DecodeUtf8Test, ReadsTheFrontCharacter) {
   const DecodeCase& c = GetParam();
@@ -33,7 +34,7 @@ using namespace std::string_view_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DecodeUtf8Test,
-    testing::Values(DecodeCase{"Ascii", "A\xE3"sv, U'A', 1, true},
+    ::testing::Values(DecodeCase{"Ascii", "A\xE3"sv, U'A', 1, true},
                     DecodeCase{"Nul", "\0A"sv, 0, 1, true},
                     DecodeCase{"TwoBytes", "\xC3\xA9z"sv, 0xE9, 2, true},
                     DecodeCase{"ThreeBytesKanji", "\xE5\xB8\xB3"sv, 0x5E33, 3, true},
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DecodeCase{"FirstSurrogate", "\xED\xA0\x80"sv, 0xD800, 3, false},
                     DecodeCase{"LastSurrogate", "\xED\xBF\xBF"sv, 0xDFFF, 3, false},
                     DecodeCase{"JustBeforeSurrogates", "\xED\x9F\xBF"sv, 0xD7FF, 3, true}),
-    [](const testing::TestParamInfo<DecodeCase>& c) { return std::string(c.param.what); });
+    [](const ::testing::TestParamInfo<DecodeCase>& c) { return std::string(c.param.what); });
 
 TEST(Utf8Of, WritesWhatDecodeReadsBack) {
   for (char32_t cp : {U'\0', U'A', U'\x7F', U'\x80', U'\x7FF', U'\x800', U'\xD7FF', U'\xE000',
@@ -73,5 +74,6 @@ TEST(Utf8Of, WritesWhatDecodeReadsBack) {
   }
 }
 
+}  // namespace utf8_test
 }  // namespace
 }  // namespace ledgerdesk

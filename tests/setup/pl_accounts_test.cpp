@@ -24,6 +24,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace pl_accounts_test {
 
 using testing::CrLfLines;
 
@@ -346,5 +347,6 @@ TEST_P(PLAccountTest, ACancelledPrintPrintsNothing) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
+}  // namespace pl_accounts_test
 }  // namespace
 }  // namespace ledgerdesk

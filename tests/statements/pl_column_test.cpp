@@ -19,6 +19,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace pl_column_test {
 
 using testing::JournalLine;
 using testing::TinyJournal;
@@ -195,5 +196,6 @@ TEST(TrendQuarter, AQuarterOutsideTheYearIsAProgrammingError) {
   }
 }
 
+}  // namespace pl_column_test
 }  // namespace
 }  // namespace ledgerdesk

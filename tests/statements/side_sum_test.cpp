@@ -14,6 +14,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace side_sum_test {
 
 using testing::JournalLine;
 using testing::TinyJournal;
@@ -280,5 +281,6 @@ TEST(JournalView, KeepsEntriesInRowOrderAndSkipsEmptyRows) {
   EXPECT_EQ(SumSide(view, {JournalSide::Credit, "700", 131}).other, 1080);
 }
 
+}  // namespace side_sum_test
 }  // namespace
 }  // namespace ledgerdesk

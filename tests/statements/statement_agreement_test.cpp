@@ -32,6 +32,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace statement_agreement_test {
 
 using Figures = std::vector<std::string>;
 using testing::JournalLine;
@@ -345,5 +346,6 @@ TEST_P(StatementAgreement, EveryStatementSeesAJournalEditMadeBetweenTwoPresses) 
 
 INSTANTIATE_TEST_SUITE_P(Books, StatementAgreement, testing::kBothBooks, testing::BookName);
 
+}  // namespace statement_agreement_test
 }  // namespace
 }  // namespace ledgerdesk

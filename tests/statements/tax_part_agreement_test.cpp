@@ -11,6 +11,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace tax_part_agreement_test {
 
 class TaxPartAgreement : public testing::AnnualStatementTest {
  protected:
@@ -47,5 +48,6 @@ TEST_F(TaxPartAgreement, TheTaxLedgersAndTheBalanceSheetTakeTheSameSides) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
+}  // namespace tax_part_agreement_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -10,6 +10,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace monthly_balance_sheet_print_test {
 
 struct PrintCase {
   const char* name;
@@ -123,5 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "-1,234,567,890"}}),
     [](const auto& test) { return std::string(test.param.name); });
 
+}  // namespace monthly_balance_sheet_print_test
 }  // namespace
 }  // namespace ledgerdesk

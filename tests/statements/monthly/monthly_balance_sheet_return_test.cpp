@@ -12,6 +12,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace monthly_balance_sheet_return_test {
 
 using testing::FileText;
 using testing::OpeningBalanceFileName;
@@ -185,5 +186,6 @@ INSTANTIATE_TEST_SUITE_P(Books, MonthlyBalanceSheetReturn,
                            return testing::BookNameOf(test.param);
                          });
 
+}  // namespace monthly_balance_sheet_return_test
 }  // namespace
 }  // namespace ledgerdesk

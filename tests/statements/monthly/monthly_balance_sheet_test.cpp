@@ -19,6 +19,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace monthly_balance_sheet_test {
 
 using testing::JournalLine;
 using Amounts = std::vector<std::string>;
@@ -384,5 +385,6 @@ INSTANTIATE_TEST_SUITE_P(Books, MonthlyBalanceSheet, ::testing::Values(Book::Pla
                            return testing::BookNameOf(test.param);
                          });
 
+}  // namespace monthly_balance_sheet_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -15,6 +15,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace monthly_pl_test {
 
 using testing::Amounts;
 using testing::Lines;
@@ -315,5 +316,6 @@ TEST(PlainMonthlyPL, ReadsNoRate) {
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyPLFigures, testing::kBothBooks, testing::BookName);
 INSTANTIATE_TEST_SUITE_P(Books, MonthlyPL, testing::kBothBooks, testing::BookName);
 
+}  // namespace monthly_pl_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -8,6 +8,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace taxed_monthly_balance_sheet_test {
 
 using testing::JournalLine;
 
@@ -199,5 +200,6 @@ TEST_F(TaxedMonthlyBalanceSheet, OnlyTheAmountColumnsChange) {
   }
 }
 
+}  // namespace taxed_monthly_balance_sheet_test
 }  // namespace
 }  // namespace ledgerdesk
