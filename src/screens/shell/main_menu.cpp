@@ -18,34 +18,22 @@ namespace {
 
 using M = MainMenu;
 
-MainMenuLook LookLeadingTo(Book book, std::vector<Part<M>> parts, Form& (*explanation)(App&),
-                           Form& (*support)(App&)) {
-  const BookScreens& screens = ScreensOf(book);
-  return {.look = {.parts = std::move(parts)},
-          .explanation = explanation,
-          .setUp = screens.setUp,
-          .journal = screens.journal,
-          .statements = screens.statementsMenu,
-          .support = support};
-}
-
 }  // namespace
 
 const MainMenuLook& MainMenuLookOf(Book book) {
-  static const MainMenuLook plain = LookLeadingTo(
-      Book::Plain,
-      {{.widget = &M::menue, .words = "ソラミ会計 不動産所得用", .row = 0},
+  static const MainMenuLook plain{
+      .look = {.parts = {{.widget = &M::menue, .words = "ソラミ会計 不動産所得用", .row = 0},
        {.widget = &M::Label2, .words = "消費税非対応版", .row = 1},
        {.widget = &M::Command4, .words = "説明事項", .handler = &M::ShowExplanation, .row = 2},
        {.widget = &M::Command5, .words = "基本事項入力", .handler = &M::ShowSetUp, .row = 3},
        {.widget = &M::Command2, .words = "仕訳入力・元帳", .handler = &M::OpenJournal, .row = 4},
        {.widget = &M::Command3, .words = "試　算　表", .handler = &M::OpenStatements, .row = 5},
        {.widget = &M::Command6, .words = "サポートコーナー", .handler = &M::ShowSupport, .row = 6},
-       {.widget = &M::Command7, .words = "終　　了", .handler = &M::EndProgram, .row = 7}},
-      ScreenAt<Form14>, ScreenAt<Form47>);
-  static const MainMenuLook taxed = LookLeadingTo(
-      Book::Taxed,
-      {{.widget = &M::Label1, .words = "ソラミ会計 不動産所得用", .row = 0},
+       {.widget = &M::Command7, .words = "終　　了", .handler = &M::EndProgram, .row = 7}}},
+      .explanation = ScreenAt<Form14>,
+      .support = ScreenAt<Form47>};
+  static const MainMenuLook taxed{
+      .look = {.parts = {{.widget = &M::Label1, .words = "ソラミ会計 不動産所得用", .row = 0},
        {.widget = &M::Label2, .words = "消費税対応版", .row = 1},
        {.widget = &M::Label7, .words = "消費税の税率設定", .row = 2},
        {.widget = &M::Text1, .row = 2},
@@ -63,8 +51,9 @@ const MainMenuLook& MainMenuLookOf(Book book) {
        {.widget = &M::Command3, .words = "OK", .handler = &M::OpenJournal, .row = 6},
        {.widget = &M::Label6, .words = "試　算　表", .row = 7},
        {.widget = &M::Command4, .words = "OK", .handler = &M::OpenStatements, .row = 7},
-       {.widget = &M::Command5, .words = "終　　了", .handler = &M::EndProgram, .row = 8}},
-      ScreenAt<Form22>, nullptr);
+       {.widget = &M::Command5, .words = "終　　了", .handler = &M::EndProgram, .row = 8}}},
+      .explanation = ScreenAt<Form22>,
+      .support = nullptr};
   return book == Book::Plain ? plain : taxed;
 }
 
@@ -75,9 +64,9 @@ MainMenu::MainMenu(App& app, std::string name, Book book)
 }
 
 void MainMenu::ShowExplanation() { GoTo(look_.explanation(app_)); }
-void MainMenu::ShowSetUp() { GoTo(look_.setUp(app_)); }
-void MainMenu::OpenJournal() { LoadJournalThenShow(look_.journal); }
-void MainMenu::OpenStatements() { LoadJournalThenShow(look_.statements); }
+void MainMenu::ShowSetUp() { GoTo(ScreensOf(book_).setUp(app_)); }
+void MainMenu::OpenJournal() { LoadJournalThenShow(ScreensOf(book_).journal); }
+void MainMenu::OpenStatements() { LoadJournalThenShow(ScreensOf(book_).statementsMenu); }
 void MainMenu::ShowSupport() { GoTo(look_.support(app_)); }
 void MainMenu::EndProgram() { app_.desktop().EndProgram(); }
 

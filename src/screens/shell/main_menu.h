@@ -11,15 +11,13 @@ namespace ledgerdesk {
 
 class MainMenu;
 
-// What a book's main menu shows and where it leads: its look, with the
-// words of each label and button and the handler of each button, and the
-// screens its buttons open (the support corner where the book has one).
+// What a book's main menu shows: its look, with the words of each label and
+// button and the handler of each button, and the pages its buttons open (the
+// support corner where the book has one). The book's own screens it opens
+// through ScreensOf(book).
 struct MainMenuLook {
   Look<MainMenu> look;
   Form& (*explanation)(App&);
-  Form& (*setUp)(App&);
-  Form& (*journal)(App&);
-  Form& (*statements)(App&);
   Form& (*support)(App&);
 };
 const MainMenuLook& MainMenuLookOf(Book book);
