@@ -384,8 +384,12 @@ std::vector<Input> Inputs(Book book) {
                       [](SetupWorld& w) { testing::PutFolderInPlaceOf(w.Path(kOpeningBalances)); }),
       TableUnwritable(book, "SaveFileReadOnly", &SetupWorld::SaveWithTotals, kOpeningBalances,
                       [](SetupWorld& w) { testing::MakeReadOnly(w.Path(kOpeningBalances)); }, true),
+      // Asked then whether to go on unstored, the user stays.
       TableUnwritable(book, "NextPageDataFolderMissing", &SetupWorld::SaveAndGoOn, kOpeningBalances,
-                      missingFolder),
+                      [missingFolder](SetupWorld& w) {
+                        missingFolder(w);
+                        w.desktop.AnswerQuestion(false);
+                      }),
       TableUnwritable(book, "PLSaveDataFolderMissing", &SetupWorld::SavePL, kPLAccounts, missingFolder),
       TableUnwritable(book, "PLSaveFileReadOnly", &SetupWorld::SavePL, kPLAccounts,
                       [](SetupWorld& w) { testing::MakeReadOnly(w.Path(kPLAccounts)); }, true),

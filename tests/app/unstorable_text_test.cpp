@@ -263,6 +263,8 @@ TEST_F(AccountTableStoreTest, ACellTheFileCannotHoldIsRefusedBeforeAnythingChang
 
     grid.setTextMatrix(store.row, store.col, "𠮷野");
     const auto cells = testing::Cells(grid);
+    // "次 頁" then asks whether to go on unstored: "いいえ" stays.
+    if (store.what == std::string("Form6 次 頁")) desktop.AnswerQuestion(false);
     store.press(app);
     ASSERT_EQ(desktop.Messages().size(), seen + 1);
     EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");

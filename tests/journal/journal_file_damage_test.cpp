@@ -348,8 +348,8 @@ TEST_P(JournalInUtf16, TheCorrectionShowsOnlyTheRefusalAndMovesNoNumber) {
 
 // The number file is stored before the journal, so a cut between the two
 // while entry 5999 was registered leaves the full book's number over a
-// journal of 5998 entries: the entry goes to 5999 all the same, and only then
-// is the book full.
+// journal of 5998 entries: the journal shows 5999, the entry goes there, and
+// only then is the book full.
 TEST(PowerCutAtTheLastEntry, TheNextRegistrationGoesTo5999) {
   for (Book book : {Book::Plain, Book::Taxed}) {
     SCOPED_TRACE(ShortName(book));
@@ -362,7 +362,8 @@ TEST(PowerCutAtTheLastEntry, TheNextRegistrationGoesTo5999) {
     b.data.Write(b.NumberFile(), "6000\r\n");
     b.OpenBook();
     b.EnterJournal();
-    EXPECT_EQ(b.Screen().number.Caption(), "6000");
+    // The number shown is the one the next registration writes.
+    for (const std::string& number : DutiesOf(book).numbers(b.app)) EXPECT_EQ(number, "5999");
 
     b.Register("1231");
     EXPECT_TRUE(b.desktop.Messages().empty());

@@ -172,6 +172,26 @@ TEST_P(JournalFiles, ANumberFileLinkStaysWhenAFailedRegistrationPutsItBack) {
   EXPECT_EQ(Snapshot(), before);
 }
 
+// The first registration of a book without a number file writes one; when
+// the journal then fails, the number file is removed again, and the removal
+// is flushed like a rename, so that a power cut after the error cannot bring
+// the number back over an empty journal.
+TEST_P(JournalFiles, ANumberFileRemovedAfterAFailedRegistrationStaysRemoved) {
+  Open("1");
+  std::filesystem::remove(NumberFile());
+  Type("1231", "810", "110", "2500", "返金");
+  testing::RecordingFileProbe probe;
+  probe.failingWrite = JournalFile().filename();
+  screen.registerOk.Click();
+
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(NumberFile()));
+  const std::string number = NumberFile().string();
+  const std::string folder = data.Folder().string();
+  EXPECT_EQ(probe.events, (Events{"write " + number, "bytes " + number, "entries " + folder,
+                                  "write " + JournalFile().string(), "entries " + folder}));
+}
+
 // A pipe where the number file should be is refused at once, like any file
 // that cannot be read: nothing stored, the pipe left as it is.
 TEST_P(JournalFiles, APipeInPlaceOfTheNumberFileIsRefusedWithoutWaiting) {

@@ -86,5 +86,25 @@ TEST(SaveDurability, AFailedFlushSaysWhetherTheNewFileIsInPlace) {
   }
 }
 
+// A removal is flushed with its folder as a rename is: unflushed, a power
+// cut could bring the file back. A flush that fails is told, the file gone.
+TEST(SaveDurability, ARemovalIsFlushedWithItsFolder) {
+  DataFolder data;
+  data.WriteBytes("data03no.txt", "2\r\n");
+  {
+    RecordingFileProbe probe;
+    RemoveSavedFile(data.Path("data03no.txt"));
+    EXPECT_EQ(probe.events, (Events{"entries " + data.Folder().string()}));
+    EXPECT_FALSE(data.Exists("data03no.txt"));
+    RemoveSavedFile(data.Path("data03no.txt"));  // already gone: nothing to flush
+    EXPECT_EQ(probe.events.size(), 1u);
+  }
+  data.WriteBytes("data03no.txt", "2\r\n");
+  RecordingFileProbe probe;
+  probe.failing = Synced::FolderEntries;
+  EXPECT_THROW(RemoveSavedFile(data.Path("data03no.txt")), UnconfirmedWriteError);
+  EXPECT_FALSE(data.Exists("data03no.txt"));
+}
+
 }  // namespace
 }  // namespace ledgerdesk

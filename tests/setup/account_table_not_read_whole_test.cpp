@@ -12,12 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "platform/code_page.h"
 #include "setup/account_test_support.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
 #include "setup/form6.h"
+#include "setup/opening_balances_screen.h"
 #include "setup/form7.h"
 #include "shell/form17.h"
 #include "support/data_folder.h"
@@ -26,8 +28,8 @@
 namespace ledgerdesk {
 namespace {
 
-// A button that stores the table; one that goes back to the menu asks,
-// once it is refused, whether to go without storing.
+// A button that stores the table; one that leads on (to the menu or the
+// next table) asks, once it is refused, whether to go without storing.
 struct StoreButton {
   std::function<void(App&)> press;
   bool asksToLeave;
@@ -47,10 +49,10 @@ struct TableScreen {
 void PrintTo(const TableScreen& table, std::ostream* out) { *out << table.name; }
 
 // The screen F's table: its "保　存", the button that stores and goes on
-// (asking to leave unstored where it leads to the menu), and its reload.
+// (asking to go on unstored), and its reload.
 template <typename F>
 TableScreen TableOf(const char* name, Book book, const char* file, CommandButton F::*save,
-                    CommandButton F::*storeAndGoOn, bool toMenu, CommandButton F::*reload) {
+                    CommandButton F::*storeAndGoOn, CommandButton F::*reload) {
   auto press = [](CommandButton F::*button) {
     return [button](App& a) { (a.screen<F>().*button).Click(); };
   };
@@ -59,19 +61,19 @@ TableScreen TableOf(const char* name, Book book, const char* file, CommandButton
           file,
           [](App& a) -> Form& { return a.screen<F>(); },
           [](App& a) -> Grid& { return a.screen<F>().MSFlexGrid1; },
-          {{press(save), false}, {press(storeAndGoOn), toMenu}},
+          {{press(save), false}, {press(storeAndGoOn), true}},
           press(reload)};
 }
 
 const TableScreen kTables[] = {
-    TableOf<Form6>("Form6", Book::Plain, "data03b.txt", &Form6::Command5, &Form6::Command1, false,
+    TableOf<Form6>("Form6", Book::Plain, "data03b.txt", &Form6::Command5, &Form6::Command1,
                    &Form6::Command4),
-    TableOf<Form7>("Form7", Book::Plain, "data03p.txt", &Form7::Command4, &Form7::Command6, true,
+    TableOf<Form7>("Form7", Book::Plain, "data03p.txt", &Form7::Command4, &Form7::Command6,
                    &Form7::Command5),
     TableOf<Form20>("Form20", Book::Taxed, "data03b2.txt", &Form20::Command7, &Form20::Command3,
-                    false, &Form20::Command6),
+                    &Form20::Command6),
     TableOf<Form21>("Form21", Book::Taxed, "data03p2.txt", &Form21::Command5, &Form21::Command2,
-                    true, &Form21::Command4),
+                    &Form21::Command4),
 };
 
 // How the damaged file reached the grid.
@@ -177,6 +179,8 @@ TEST_P(AccountTableNotReadWhole, EveryStoreIsRefusedUntilTheTableIsLoadedWholeAg
     const std::string& text = desktop.Messages().back().text;
     EXPECT_NE(text.find("「" + data.Path(table().file).string() + "」"), std::string::npos) << text;
     EXPECT_NE(text.find(reason), std::string::npos) << text;
+    // The way that works: the file mended, then read again by the table.
+    EXPECT_NE(text.find("ファイルを直してから、この表の「ファイル開」"), std::string::npos) << text;
     EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");
     EXPECT_EQ(data.Bytes(table().file), damaged_);
     EXPECT_EQ(testing::Cells(grid), cells);
@@ -190,6 +194,35 @@ TEST_P(AccountTableNotReadWhole, EveryStoreIsRefusedUntilTheTableIsLoadedWholeAg
   table().stores.front().press(app);
   EXPECT_EQ(desktop.Messages().size(), before);
   EXPECT_EQ(data.Bytes(table().file), Utf8ToCp932(GridFileText(grid.Cells())));
+}
+
+// A balance sheet that cannot be stored does not bar the way to the
+// profit-and-loss accounts, whose own file may be sound: "はい" goes on with
+// the balances typed still in the sheet, unstored.
+class BalanceSheetNotReadWhole : public AccountTableNotReadWhole {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BalanceSheetNotReadWhole,
+    ::testing::Combine(::testing::Values(kTables[0], kTables[2]), ::testing::ValuesIn(kDamages),
+                       ::testing::Values(LoadedBy::BookStart)),
+    [](const auto& test) {
+      return std::string(std::get<0>(test.param).name) + std::get<1>(test.param).name;
+    });
+
+TEST_P(BalanceSheetNotReadWhole, TheNextTableIsReachedUnstoredWhenTheUserAgrees) {
+  Grid& grid = table().grid(app);
+  grid.setTextMatrix(1, PartsOf(table().book).openingBalances.left.amount, "123456");
+  const std::vector<std::string> cells = testing::Cells(grid);
+  desktop.AnswerQuestion(true);
+  table().stores.back().press(app);
+  ASSERT_EQ(desktop.Questions().size(), 1u);
+  EXPECT_EQ(desktop.Questions()[0].text, kGoOnUnstoredQuestion);
+  EXPECT_EQ(desktop.Questions()[0].title, "ソラミ会計");
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(data.Bytes(table().file), damaged_);
+  EXPECT_EQ(testing::Cells(grid), cells);
+  const std::string next = table().book == Book::Plain ? "form7" : "Form21";
+  EXPECT_EQ(testing::Shown(app), std::vector<std::string>{next});
 }
 
 }  // namespace

@@ -555,7 +555,10 @@ TEST_P(OpeningBalanceTest, ASaveThatCannotWriteReportsItAndChangesNothing) {
   for (CommandButton* button : {&screen.save, &screen.nextPage}) {
     SCOPED_TRACE(button->Caption());
     const std::size_t seen = desktop.Messages().size();
+    // "次 頁" then asks whether to go on unstored: "いいえ" stays.
+    if (button == &screen.nextPage) desktop.AnswerQuestion(false);
     button->Click();
+    EXPECT_EQ(desktop.Questions().size(), button == &screen.nextPage ? 1u : 0u);
     ASSERT_EQ(desktop.Messages().size(), seen + 1);
     EXPECT_FALSE(desktop.Messages().back().text.empty());
     EXPECT_NE(desktop.Messages().back().text, kInputErrorMessage);

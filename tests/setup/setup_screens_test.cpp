@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "app/book_screens.h"
 #include "app/screen.h"
 #include "books/book_parts.h"
 #include "platform/code_page.h"
+#include "platform/folder_lock.h"
 #include "books/data_files.h"
 #include "setup/form18.h"
 #include "setup/form20.h"
@@ -296,6 +301,37 @@ TEST_P(FileCreationTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
   Create("abc");
   EXPECT_EQ(data.Bytes("notes.txt"), "abc           ");
   EXPECT_EQ(form().Caption(), TitleFor(path));
+}
+
+// The lock file made anew would leave the running program's lock on a file
+// no longer in the folder, and a second copy could open the same books: it
+// is refused, also through a link, and the lock keeps holding.
+TEST_P(FileCreationTest, TheFoldersLockFileIsRefusedAndTheLockKeepsHolding) {
+  std::optional<FolderLock> lock = FolderLock::TryLock(data.Folder());
+  ASSERT_TRUE(lock && lock->Held());
+  const std::filesystem::path lockFile = data.Path(FolderLock::kFileName);
+  const auto inode = [&lockFile] {
+    struct stat status {};
+    EXPECT_EQ(::stat(lockFile.c_str(), &status), 0);
+    return status.st_ino;
+  };
+  const auto before = inode();
+  std::filesystem::create_symlink(lockFile, data.Root() / "notes.txt");
+  form().Show();
+  for (const std::filesystem::path& chosen : {lockFile, data.Root() / "notes.txt"}) {
+    SCOPED_TRACE(chosen.string());
+    const std::size_t told = desktop.Messages().size();
+    desktop.AnswerSaveDialog(chosen);
+    Create("abc");
+    ASSERT_EQ(desktop.Messages().size(), told + 1);
+    EXPECT_NE(desktop.Messages().back().text.find(chosen.string()), std::string::npos);
+    EXPECT_NE(desktop.Messages().back().text.find("作成しませんでした"), std::string::npos);
+    EXPECT_EQ(desktop.Messages().back().title, kProductTitle);
+    EXPECT_EQ(inode(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(lockFile));
+    EXPECT_FALSE(FolderLock::TryLock(data.Folder())) << "a second copy could open the folder";
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(data.Root() / "notes.txt"));
 }
 
 TEST_P(FileCreationTest, AnUnwritablePathIsReportedAndStillNamedInTheTitle) {

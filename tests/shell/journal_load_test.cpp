@@ -83,6 +83,34 @@ TEST_P(JournalLoad, PastesTheStoredJournalOverTheGridEveryTime) {
   EXPECT_EQ(grid.TextMatrix(2, 0), "2");
 }
 
+// Wherever the user left the journal's current cell, every load starts it
+// again at the first entry, as a load into the grid itself always has; a
+// load that fails leaves it where it was.
+TEST_P(JournalLoad, EveryLoadStartsTheGridAtItsFirstEntry) {
+  const Loader& loader = GetParam();
+  data.Write(File(), CrLfLines({"1\t110\t100\t現　金\t700\t賃貸料\t50,000\t一月分"}));
+  Grid& grid = JournalGrid(app, loader.book);
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "a missing file" : "a stored file");
+    if (missing) std::filesystem::remove(data.Path(File()));
+    grid.setRow(30);
+    grid.setCol(5);
+    loader.from(app).Show();
+    loader.press(app);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Col(), 0);
+  }
+
+  std::filesystem::create_directory(data.Path(File()));
+  grid.setRow(30);
+  grid.setCol(5);
+  loader.from(app).Show();
+  loader.press(app);
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(grid.Row(), 30);
+  EXPECT_EQ(grid.Col(), 5);
+}
+
 TEST_P(JournalLoad, AMissingJournalFileLeavesTheGridAsItIs) {
   const Loader& loader = GetParam();
   Grid& grid = JournalGrid(app, loader.book);

@@ -22,7 +22,7 @@ class RecordingFileProbe : public FileProbe {
 
   int WriteFault(const std::filesystem::path& file) override {
     events.push_back("write " + file.string());
-    return 0;
+    return !failingWrite.empty() && file.filename() == failingWrite ? ENOSPC : 0;
   }
   void Flushed(const std::filesystem::path& fileOrFolder, Synced what) override {
     events.push_back(Name(what) + " " + fileOrFolder.string());
@@ -44,6 +44,9 @@ class RecordingFileProbe : public FileProbe {
   // whose flush of that kind fails (every file's when empty).
   std::optional<Synced> failing;
   std::filesystem::path failingFile;
+  // The name of the file whose replacing write fails, as on a full disk
+  // (none when empty).
+  std::filesystem::path failingWrite;
 
  private:
   ScopedFileProbe installed_;

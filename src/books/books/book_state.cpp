@@ -2,6 +2,8 @@
 
 #include "books/book_parts.h"
 #include "books/grid_file.h"
+#include "books/journal_entries.h"
+#include "common/number_text.h"
 #include "common/errors.h"
 #include "platform/text_file.h"
 
@@ -16,6 +18,15 @@ void BookState::LoadJournal(const std::filesystem::path& file) {
   journalLoaded_ = false;
   loads.Load(journal, file);
   journalLoaded_ = true;
+  EntryNumbers entryNumbers = numbers.Get();
+  if (entryNumbers.next && TryToInt32(*entryNumbers.next) == kLastVoucherNo + 1 &&
+      !HoldsEntry(journal, kLastVoucherNo)) {
+    const std::string free = std::to_string(NumberAfterLastEntry(journal));
+    if (entryNumbers.shown == *entryNumbers.next) entryNumbers.shown = free;
+    entryNumbers.next = free;
+    numbers.Set(entryNumbers);
+  }
+  journalLoads.Set(journalLoads.Get() + 1);
 }
 
 void BookState::LoadPLAccounts(const std::filesystem::path& file) {
@@ -26,7 +37,7 @@ void BookState::LoadPLAccounts(const std::filesystem::path& file) {
 
 void BookState::RefuseSavingJournal(const std::filesystem::path& file) const {
   if (journalLoaded_) {
-    loads.RefuseSavingOver(file);
+    loads.RefuseSavingOver(file, GridFileLoads::ReadAgainBy::OpeningTheBook);
     return;
   }
   throw FileError("仕訳帳のファイル「" + file.string() +

@@ -55,11 +55,18 @@ class BookState {
   // deduction) as that statement shows it: the income the annual balance
   // sheet takes over, "" until the profit and loss shows one.
   ObservedValue<std::string> annualIncome;
+  // How many loads of the journal have succeeded: a screen that shows the
+  // journal starts it again at its first entry after each.
+  ObservedValue<int> journalLoads;
 
   // Pastes the stored journal file over the journal's cells (GridFileLoads).
   // Only a load that succeeded, and took the file whole, lets the journal
   // be written again: until the next one, cells that may not hold the
-  // stored lines are never saved over them.
+  // stored lines are never saved over them. The number file is stored
+  // before the journal, so a power cut while entry 5999 was registered
+  // leaves the full book's number (6000) over an empty last row: the next
+  // new number is then the one after the last entry, where the next
+  // registration writes.
   void LoadJournal(const std::filesystem::path& file);
   // Throws FileError naming the file unless the journal was loaded whole.
   void RefuseSavingJournal(const std::filesystem::path& file) const;

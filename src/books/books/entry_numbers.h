@@ -19,9 +19,6 @@ struct EntryNumbers {
   // The entry recalled for correction, until it is stored or given up.
   std::optional<int> recalled{};
 
-  // Whether the number shown is the next new one.
-  bool ShowsNext() const { return next && shown == *next; }
-
   friend bool operator==(const EntryNumbers&, const EntryNumbers&) = default;
 };
 

@@ -21,7 +21,8 @@ void GridFileLoads::Paste(CellTable& cells, const std::filesystem::path& path,
   }
 }
 
-void GridFileLoads::RefuseSavingOver(const std::filesystem::path& path) const {
+void GridFileLoads::RefuseSavingOver(const std::filesystem::path& path,
+                                     ReadAgainBy readAgain) const {
   const auto it = notReadWhole_.find(path);
   if (it == notReadWhole_.end()) return;
   const GridFileLoad& load = it->second;
@@ -42,12 +43,15 @@ void GridFileLoads::RefuseSavingOver(const std::filesystem::path& path) const {
                std::to_string(load.cellsTaken) + "列より多くのセルがあります。保存すると" +
                std::to_string(load.cellsTaken + 1) + "列目から後のセルが消えてしまいます。\n";
   }
-  message += "ファイルを直してから、帳簿を開き直してください。";
+  message += readAgain == ReadAgainBy::OpeningTheBook
+                 ? "ファイルを直してから、帳簿を開き直してください。"
+                 : "ファイルを直してから、この表の「ファイル開」を押して読み込み直してください。";
   throw FileError(message);
 }
 
-void GridFileLoads::Save(const CellTable& cells, const std::filesystem::path& path) const {
-  RefuseSavingOver(path);
+void GridFileLoads::Save(const CellTable& cells, const std::filesystem::path& path,
+                         ReadAgainBy readAgain) const {
+  RefuseSavingOver(path, readAgain);
   SaveGridFile(cells, path);
 }
 

@@ -23,12 +23,17 @@ class GridFileLoads {
   // pastes that text over more than the table.
   void Paste(CellTable& cells, const std::filesystem::path& path, std::string_view text);
 
-  // Throws FileError naming the file and what a save would lose while its
-  // last load did not read it whole.
-  void RefuseSavingOver(const std::filesystem::path& path) const;
+  // How a mended file is read again: the journal whenever the book's menu
+  // opens it, an account table by its screen's "ファイル開".
+  enum class ReadAgainBy { OpeningTheBook, ItsOpenButton };
+
+  // Throws FileError naming the file, what a save would lose while its last
+  // load did not read it whole, and how to read it again once mended.
+  void RefuseSavingOver(const std::filesystem::path& path, ReadAgainBy readAgain) const;
 
   // SaveGridFile, after RefuseSavingOver.
-  void Save(const CellTable& cells, const std::filesystem::path& path) const;
+  void Save(const CellTable& cells, const std::filesystem::path& path,
+            ReadAgainBy readAgain) const;
 
  private:
   std::map<std::filesystem::path, GridFileLoad> notReadWhole_;

@@ -259,7 +259,19 @@ void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view b
 
 void RemoveSavedFile(const std::filesystem::path& requested) {
   const std::filesystem::path target = SaveTarget(requested);
-  if (::unlink(target.c_str()) != 0 && errno != ENOENT) throw WriteFailure(requested, errno);
+  if (::unlink(target.c_str()) != 0) {
+    if (errno == ENOENT) return;
+    throw WriteFailure(requested, errno);
+  }
+  // As after a save's rename: unflushed, a power cut could bring the file
+  // back.
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+  if (const int error = FlushFolderEntries(folder)) {
+    throw UnconfirmedWriteError("ファイル「" + requested.string() +
+                                "」は削除しましたが、ディスクに書き込まれたことを"
+                                "システムが確認できませんでした。\n" +
+                                SystemErrorText(error));
+  }
 }
 
 void ReplaceTextFile(const std::filesystem::path& path, std::string_view utf8) {

@@ -83,8 +83,9 @@ void ReplaceFileBytes(const std::filesystem::path& path, std::string_view bytes)
 int FlushFolderEntries(const std::filesystem::path& folder);
 
 // Removes the file a save of `path` made: through a link, the file the link
-// names, so that the link stays. A missing file is no error; FileError
-// otherwise.
+// names, so that the link stays; then flushes its folder's entries, as a save
+// does after its rename. A missing file is no error; FileError otherwise
+// (UnconfirmedWriteError when the file is gone but the flush failed).
 void RemoveSavedFile(const std::filesystem::path& path);
 
 }  // namespace ledgerdesk

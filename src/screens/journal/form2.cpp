@@ -80,6 +80,7 @@ const Look<form2>& JournalLook() {
 
 form2::form2(App& app) : JournalScreen(app, "form2", Book::Plain) {
   Dress(JournalLook());
+  StartEachLoadAtTheFirstEntry(MSFlexGrid1);
   TakeAlongWhenHidden<Form16>();
   // Leaving the screen abandons a recall not stored yet: back on the screen,
   // the next "ＯＫ" registers a new line instead of replacing the recalled
@@ -113,9 +114,11 @@ int form2::PendingCorrectionRow() {
   return *numbers.recalled;
 }
 
-// Registers the typed line at the number shown. While that is the next new
-// number, the number then advances; otherwise it is a recalled entry,
-// rewritten in place, and the number shown returns to the next new one.
+// Registers the typed line at the number shown. While a recalled entry's
+// number is shown, that entry is rewritten in place, whatever the number
+// file says (it may lag behind the journal and name the same number), and
+// the number shown returns to the next new one; otherwise it is a new
+// entry, and the number then advances.
 // Everything is read and checked before the first cell is written, and a
 // journal that cannot be saved over is refused before any number is looked
 // at.
@@ -128,7 +131,7 @@ void form2::Command1_Click() {
     journal_.RefuseUnlessLoadedWhole();
     const JournalLine line = ReadJournalLine(Boxes());
     const EntryNumbers numbers = Numbers().Get();
-    const bool newEntry = numbers.ShowsNext();
+    const bool newEntry = !numbers.recalled;
     const int row = newEntry ? journal_.NewEntryRow(numbers.shown) : PendingCorrectionRow();
     if (newEntry && MovedOnFromTakenNumber(row)) return;
     // After a correction the next number is written back as digits, so

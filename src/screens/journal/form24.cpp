@@ -72,6 +72,7 @@ const Look<Form24>& JournalLook() {
 
 Form24::Form24(App& app) : JournalScreen(app, "Form24", Book::Taxed) {
   Dress(JournalLook());
+  StartEachLoadAtTheFirstEntry(MSFlexGrid1);
   TakeAlongWhenHidden<Form48>();
   numbersShown_ = Numbers().Follow(
       [this](const EntryNumbers& numbers) { Label15.setCaption(numbers.shown); });

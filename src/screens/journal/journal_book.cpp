@@ -3,6 +3,7 @@
 #include "app/screen.h"
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
+#include "books/journal_entries.h"
 #include "books/voucher_no_file.h"
 #include "common/amount_format.h"
 #include "common/errors.h"
@@ -126,18 +127,10 @@ std::optional<std::string> JournalBook::Store(int row, const std::vector<std::st
          unconfirmed->what();
 }
 
-bool JournalBook::HoldsEntry(int row) const {
-  for (int col = 0; col < layout_.Cols(); ++col) {
-    if (!grid_.TextMatrix(row, col).empty()) return true;
-  }
-  return false;
-}
+bool JournalBook::HoldsEntry(int row) const { return ledgerdesk::HoldsEntry(grid_.Cells(), row); }
 
 int JournalBook::NumberAfterLastEntry() const {
-  for (int row = kLastVoucherNo; row >= 1; --row) {
-    if (HoldsEntry(row)) return row + 1;
-  }
-  return 1;
+  return ledgerdesk::NumberAfterLastEntry(grid_.Cells());
 }
 
 int JournalBook::NewEntryRow(std::string_view numberText) const {

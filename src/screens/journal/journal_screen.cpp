@@ -3,11 +3,16 @@
 #include <utility>
 
 #include "app/book_reading.h"
+#include "app/shown_grid_file.h"
 
 namespace ledgerdesk {
 
 JournalScreen::JournalScreen(App& app, std::string name, Book book)
     : Screen(app, std::move(name), book), book_(book) {}
+
+void JournalScreen::StartEachLoadAtTheFirstEntry(Grid& grid) {
+  homeAtEachLoad_ = app_.book(book_).journalLoads.Follow([&grid](int) { HomeCell(grid); });
+}
 
 AccountChart JournalScreen::Chart() const { return AccountChartOf(app_, book_); }
 
@@ -24,7 +29,7 @@ bool JournalScreen::MovedOnFromTakenNumber(int row) {
   const std::optional<int> free = Journal().FreeNumberIfTaken(row);
   if (!free) return false;
   app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
-  Numbers().Set({NumberText(*free), NumberText(*free), Numbers().Get().recalled});
+  Numbers().Set({NumberText(*free), NumberText(*free), std::nullopt});
   return true;
 }
 

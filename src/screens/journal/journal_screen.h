@@ -13,6 +13,7 @@
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
 #include "controls/controls.h"
+#include "controls/grid.h"
 #include "platform/observed_value.h"
 
 namespace ledgerdesk {
@@ -42,6 +43,11 @@ class JournalScreen : public Screen {
   ObservedValue<EntryNumbers>& Numbers() { return app_.book(book_).numbers; }
   AccountChart Chart() const;
 
+  // The grid that shows the journal has its current cell at the first entry
+  // after every load of the journal, as after a load into the grid itself,
+  // wherever the load was asked for (a menu, the statements).
+  void StartEachLoadAtTheFirstEntry(Grid& grid);
+
   // The first steps of every registration: the fields checked, the first
   // that fails named in the red label and nothing else done; the red label
   // emptied; the description refused where the file cannot hold some of its
@@ -51,7 +57,8 @@ class JournalScreen : public Screen {
   // A new entry never replaces a stored one: when the row of the number
   // already holds an entry, the user is told, the number moves on to the
   // one after the last entry (JournalBook::FreeNumberIfTaken) and this
-  // answers true; nothing is written.
+  // answers true; nothing is written. Only a new entry moves on: a recalled
+  // one is corrected in its own row.
   bool MovedOnFromTakenNumber(int row);
 
   // Stores the line's cells in its row, and the number file with `next`
@@ -65,6 +72,9 @@ class JournalScreen : public Screen {
                   const std::function<void()>& shown = {});
 
   const Book book_;
+
+ private:
+  Subscription homeAtEachLoad_;
 };
 
 }  // namespace ledgerdesk

@@ -98,7 +98,9 @@ bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
   bool stored = false;
   ReportingSystemErrors([&] {
     try {
-      StoreOrLoadShown(grid, [&](const CellTable& cells) { Loads().Save(cells, app_.Path(file)); });
+      StoreOrLoadShown(grid, [&](const CellTable& cells) {
+        Loads().Save(cells, app_.Path(file), GridFileLoads::ReadAgainBy::ItsOpenButton);
+      });
     } catch (const UnconfirmedWriteError&) {
       stored = true;
       throw;
@@ -109,7 +111,9 @@ bool AccountScreen::StoreTable(Grid& grid, std::string_view file) {
 }
 
 bool AccountScreen::RefuseStoringOverFileNotReadWhole(std::string_view file) {
-  return !ReportingSystemErrors([&] { Loads().RefuseSavingOver(app_.Path(file)); });
+  return !ReportingSystemErrors([&] {
+    Loads().RefuseSavingOver(app_.Path(file), GridFileLoads::ReadAgainBy::ItsOpenButton);
+  });
 }
 
 bool AccountScreen::RefuseUnstorableCells(const Grid& grid) {

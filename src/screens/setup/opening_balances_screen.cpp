@@ -48,8 +48,15 @@ void OpeningBalancesScreen::StoreTotals() {
 }
 
 void OpeningBalancesScreen::StoreThenNext() {
-  // The totals row goes out as it stands, without being recomputed.
-  if (StoreTable(MSFlexGrid1, SheetFile(book_))) GoTo(look_.next(app_));
+  // The totals row goes out as it stands, without being recomputed. The
+  // file may be damaged or the folder closed to writing, beyond the user's
+  // mending here: the way on to the next table, whose own file may be
+  // sound, stays open.
+  if (!StoreTable(MSFlexGrid1, SheetFile(book_)) &&
+      !app_.desktop().AskYesNo(std::string(kGoOnUnstoredQuestion), std::string(kProductTitle))) {
+    return;
+  }
+  GoTo(look_.next(app_));
 }
 
 void OpeningBalancesScreen::Reload() { ReloadTable(MSFlexGrid1, SheetFile(book_)); }

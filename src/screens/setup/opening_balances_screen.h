@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "books/book.h"
 #include "controls/controls.h"
@@ -8,6 +9,11 @@
 #include "setup/account_screen.h"
 
 namespace ledgerdesk {
+
+// Asked when the table cannot be stored on the way to the next one.
+inline constexpr std::string_view kGoOnUnstoredQuestion =
+    "この表は保存されていません。入力した内容はこの画面に残りますが、ファイルには書き込まれていません。\n"
+    "保存せずに次の頁へ進みますか。";
 
 class OpeningBalancesScreen;
 
@@ -56,6 +62,8 @@ class OpeningBalancesScreen : public AccountScreen {
   void RegisterClass();
   void StoreTotals();  // totals, warning, save
   // Stores the table, the totals row as it stands, then the next screen.
+  // One that cannot be stored is told so, then the user is asked whether
+  // to go on without storing; the sheet keeps what was typed.
   void StoreThenNext();
   // Reloads the table's file; ReloadReporting also says when it is missing.
   void Reload();

@@ -9,6 +9,7 @@
 #include "books/data_files.h"
 #include "books/grid_file.h"
 #include "platform/code_page.h"
+#include "platform/folder_lock.h"
 #include "platform/text_file.h"
 
 namespace ledgerdesk {
@@ -34,6 +35,14 @@ std::optional<std::string_view> DataFileAt(const App& app, const std::filesystem
     if (Resolved(app.Path(file)) == target) return file;
   }
   return std::nullopt;
+}
+
+// Whether a path chosen in the save dialog leads to the data folder's lock
+// file: made anew, the file the running program holds locked would no
+// longer be in the folder, and a second copy could open the same books.
+bool IsTheFolderLock(const App& app, const std::filesystem::path& chosen) {
+  const std::filesystem::path lock = app.Path(data_files::kFolder) / FolderLock::kFileName;
+  return Resolved(chosen) == Resolved(lock);
 }
 
 }  // namespace
@@ -83,6 +92,13 @@ bool SetupScreen::StoreUserName() {
 }
 
 void SetupScreen::CreateDataFile() {
+  if (IsTheFolderLock(app_, creationPath_)) {
+    app_.desktop().MsgBox("ファイル「" + creationPath_.string() +
+                              "」は、同じデータフォルダーを二つのプログラムで同時に開かないための"
+                              "ファイルなので、作成しませんでした。\n別の名前を指定してください。",
+                          std::string(kProductTitle));
+    return;
+  }
   const std::optional<std::string_view> dataFile = DataFileAt(app_, creationPath_);
   if (dataFile == data_files::kUserName) {
     StoreUserName();

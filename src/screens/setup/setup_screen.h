@@ -53,7 +53,8 @@ class SetupScreen : public Screen {
   // own data files is made as the book reads it when it starts empty: the
   // name file holds the name as StoreName stores it, every other one is
   // empty, so the book reads it as a missing file. Any other file is made of
-  // the name box's text (CreatedFileText).
+  // the name box's text (CreatedFileText). The data folder's lock file,
+  // also through a link, is refused with a message, and nothing is written.
   void CreateFile();
   // The account screen in this screen's place.
   void OpenAccounts();
