@@ -1,5 +1,6 @@
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,8 @@ struct AnnualLayoutCase {
   std::vector<int> sheetWidths;
   std::string sheetOk;
 };
+
+void PrintTo(const AnnualLayoutCase& c, std::ostream* out) { *out << testing::BookNameOf(c.book); }
 
 class AnnualLayout : public testing::AppTest,
                      public ::testing::WithParamInterface<AnnualLayoutCase> {};

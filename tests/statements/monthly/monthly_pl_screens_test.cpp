@@ -5,6 +5,7 @@
 
 #include "monthly_pl_fixture.h"
 #include "controls/printer.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
