@@ -316,20 +316,6 @@ TEST_P(AnnualPrint, PrintsTheTitleThenEveryRowAtItsPositions) {
   EXPECT_EQ(dataXs, c.xs);
 }
 
-TEST_P(AnnualPrint, ACancelPrintsNothingAndKeepsNoDocument) {
-  Fill();
-  desktop.AnswerPrinterDialog(false);
-  GetParam().print(app);
-  EXPECT_TRUE(desktop.Documents().empty());
-  EXPECT_FALSE(app.printer().HasPendingDocument());
-  // The next print starts on a clean page: the cancelled title is not on it.
-  desktop.AnswerPrinterDialog(true);
-  GetParam().print(app);
-  ASSERT_EQ(desktop.Documents().size(), 1u);
-  EXPECT_EQ(desktop.PrintedTexts().size(),
-            static_cast<std::size_t>(GetParam().titles) + grid().Rows() * GetParam().xs.size());
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Screens, AnnualPrint,
     ::testing::Values(

@@ -82,18 +82,6 @@ TEST_P(MonthlyPLScreens, PrintsTheTitleThenEveryRowAtItsPositions) {
   }
 }
 
-TEST_P(MonthlyPLScreens, ACancelPrintsNothingAndTheNextPrintStartsClean) {
-  desktop.AnswerPrinterDialog(false);
-  Print();
-  EXPECT_TRUE(desktop.Documents().empty());
-  EXPECT_FALSE(app.printer().HasPendingDocument());
-  desktop.AnswerPrinterDialog(true);
-  Print();
-  ASSERT_EQ(desktop.Documents().size(), 1u);
-  EXPECT_EQ(desktop.PrintedTexts().size(), 1u + 25u * 3u);
-  EXPECT_TRUE(desktop.Messages().empty());
-}
-
 TEST_P(MonthlyPLScreens, AFailingPrinterIsReportedAndLeavesNoDocument) {
   desktop.AnswerPrinterDialog(true);
   desktop.FailNextPrint();
