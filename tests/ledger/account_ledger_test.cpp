@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,8 @@ struct KindCase {
   std::string openingShown;
   std::string finalBalance;
 };
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
 class AccountKinds : public LedgerBookTest,
                      public ::testing::WithParamInterface<std::tuple<Book, KindCase>> {};
@@ -133,6 +136,8 @@ struct YearCase {
   std::string label;
   std::vector<Cells> listed;  // rows 1.. in the plain column order
 };
+
+void PrintTo(const YearCase& c, std::ostream* out) { *out << c.name; }
 
 class SmallYearLedgers : public SmallYear, public ::testing::WithParamInterface<YearCase> {};
 
@@ -371,6 +376,8 @@ struct FailureCase {
   std::string opening;  // of the failing code, "" for none
   std::string rate;     // the rate file's line; "<none>" for no file
 };
+
+void PrintTo(const FailureCase& c, std::ostream* out) { *out << c.name; }
 
 class AccountLedgerFailure : public LedgerBookTest,
                              public ::testing::WithParamInterface<std::tuple<Book, FailureCase>> {};

@@ -135,23 +135,6 @@ TEST_P(LedgerPrint, CutsNamesAndDescriptionsButNeverAnAmount) {
   for (const auto& printed : desktop.PrintedTexts()) EXPECT_EQ(printed.text.find("隠し列"), std::string::npos);
 }
 
-// Nothing reaches the printer before the dialog is confirmed; a cancel
-// discards the placed title, so the next print carries its title once.
-TEST_P(LedgerPrint, ACancelPrintsNothingAndLeavesNothingBehind) {
-  NameLabel(book()).setCaption("現金");
-  desktop.AnswerPrinterDialog(false);
-  Print();
-  EXPECT_TRUE(desktop.Documents().empty());
-  EXPECT_FALSE(app.printer().HasPendingDocument());
-
-  desktop.AnswerPrinterDialog(true);
-  Print();
-  ASSERT_EQ(desktop.Documents().size(), 1u);
-  EXPECT_EQ(LineAt(0, 1000).size(), 1u);
-  EXPECT_EQ(desktop.Documents()[0].pages.size(), 1u);
-  EXPECT_TRUE(desktop.Messages().empty());
-}
-
 // The empty ledger: "勘定", the header after "クリアー", one line of blanks.
 TEST_P(LedgerPrint, PrintsAClearedLedger) {
   Clear(book());

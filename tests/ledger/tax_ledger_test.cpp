@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ struct TaxFailure {
   JournalLine line;
   std::string rate;  // "<none>" for no rate file
 };
+
+void PrintTo(const TaxFailure& c, std::ostream* out) { *out << c.name; }
 
 class TaxLedgerFailure : public TaxLedgerTest, public ::testing::WithParamInterface<TaxFailure> {};
 

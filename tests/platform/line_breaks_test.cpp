@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct PhrasesCase {
   const char* text;
   std::vector<std::string> phrases;
 };
+
+void PrintTo(const PhrasesCase& c, std::ostream* out) { *out << c.what; }
 
 class PhrasesOfTest : public ::testing::TestWithParam<PhrasesCase> {};
 

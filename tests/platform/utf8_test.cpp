@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ struct DecodeCase {
   std::size_t length;
   bool wellFormed;
 };
+
+void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.what; }
 
 class DecodeUtf8Test : public ::testing::TestWithParam<DecodeCase> {};
 

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -56,6 +57,11 @@ struct MarchCase {
   std::vector<std::tuple<int, int, const char*>> cells;
   Leaving leaving;
 };
+
+void PrintTo(const MarchCase& c, std::ostream* out) {
+  *out << BookNameOf(c.book)
+       << (c.leaving == Leaving::ToTheMenu ? ", to the menu" : ", back to the profit and loss");
+}
 
 class MonthlyBalanceSheetMarch : public MonthlyBalanceSheetGui,
                                  public ::testing::WithParamInterface<MarchCase> {};

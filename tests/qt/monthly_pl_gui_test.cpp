@@ -1,4 +1,5 @@
 #include <array>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -36,6 +37,8 @@ struct MonthCase {
   const char* hint;  // the balance sheet's hint naming the month to press
   const char* income;
 };
+
+void PrintTo(const MonthCase& c, std::ostream* out) { *out << BookNameOf(c.book) << ", month " << c.month; }
 
 class MonthlyPLGui : public GuiTest, public ::testing::WithParamInterface<MonthCase> {
  protected:

@@ -1,5 +1,6 @@
 #include <QScrollBar>
 #include <QTableView>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -121,6 +122,10 @@ struct QuarterCase {
   int emptiedRow;  // a row, and column, the leaving empties
   int emptiedCol;
 };
+
+void PrintTo(const QuarterCase& c, std::ostream* out) {
+  *out << BookNameOf(c.book) << (c.leaving == Leaving::MenuButton ? ", by the menu button" : ", by the close box");
+}
 
 class TrendQuarters : public TrendGui, public ::testing::WithParamInterface<QuarterCase> {};
 

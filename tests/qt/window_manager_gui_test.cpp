@@ -1,9 +1,14 @@
 // Window placement under a real window manager, which puts a frame round
 // each window and places it after it is mapped. Run by
 // run_under_window_manager.sh on an X server of its own; elsewhere skipped.
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <xcb/xcb.h>
 
 #include "journal/form2.h"
 #include "qt/gui_fixture.h"
@@ -17,6 +22,44 @@
 namespace ledgerdesk::testing {
 namespace {
 
+// What the window manager tells each window: ICCCM has it answer every
+// request to move, resize or restack a framed window with a ConfigureNotify
+// of its own making (a "synthetic" one), which says where the window's inner
+// area stands on the screen. Counted per X window, from Qt's X event stream.
+class WindowManagerAnswers : public QAbstractNativeEventFilter {
+ public:
+  struct Answer {
+    int count = 0;
+    QPoint at;
+  };
+
+  WindowManagerAnswers() { QCoreApplication::instance()->installNativeEventFilter(this); }
+  ~WindowManagerAnswers() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+  WindowManagerAnswers(const WindowManagerAnswers&) = delete;
+  WindowManagerAnswers& operator=(const WindowManagerAnswers&) = delete;
+
+  Answer Of(WId window) const {
+    const auto found = answers_.find(window);
+    return found == answers_.end() ? Answer{} : found->second;
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    constexpr std::uint8_t kSentByAClient = 0x80;
+    if (event->response_type == (XCB_CONFIGURE_NOTIFY | kSentByAClient)) {
+      const auto* configure = static_cast<const xcb_configure_notify_event_t*>(message);
+      Answer& answer = answers_[configure->window];
+      ++answer.count;
+      answer.at = QPoint(configure->x, configure->y);
+    }
+    return false;
+  }
+
+ private:
+  std::map<WId, Answer> answers_;
+};
+
 class WindowManagerGui : public GuiTest {
  protected:
   void SetUp() override {
@@ -29,32 +72,50 @@ class WindowManagerGui : public GuiTest {
         << "the window manager reserves no panel";
   }
 
+  // How long the window manager may take to answer before the test fails: a
+  // bound on a hang, not a measure of speed.
+  static constexpr int kPatienceMs = 10000;
+
   // The window manager maps, frames and places a window when it gets to it,
-  // later still on a busy machine: waits until the window is on the screen
-  // with its frame round it and its inner area has stood still a while.
-  // Returns where the frame's top left corner stands, as the window manager
-  // tells the frame's extent.
-  static QPoint Settled(QWidget* window) {
-    if (!QTest::qWaitForWindowExposed(window, 30000)) ADD_FAILURE() << "never shown";
-    if (!QTest::qWaitFor([window] { return !FrameOf(window).isNull(); }, 30000)) {
+  // later still on a busy machine. Waits until the window is on the screen
+  // with its frame round it, then asks the window manager to raise it and
+  // waits for its answer: it answers in the order it was asked, so by then
+  // it has done whatever it was asked before and Qt knows where the window
+  // stands. Returns where the frame's top left corner stands, as the window
+  // manager tells the frame's extent.
+  QPoint Settled(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window, kPatienceMs)) ADD_FAILURE() << "never shown";
+    if (!QTest::qWaitFor([window] { return !FrameOf(window).isNull(); }, kPatienceMs)) {
       ADD_FAILURE() << "never framed";
     }
-    QPoint last = window->geometry().topLeft();
-    for (int still = 0, waited = 0; still < 8 && waited < 30000; waited += 50) {
-      QTest::qWait(50);
-      const QPoint now = window->geometry().topLeft();
-      still = now == last ? still + 1 : 0;
-      last = now;
-    }
-    return last - QPoint(FrameOf(window).left(), FrameOf(window).top());
+    AskWindowManager(window, [window] { window->windowHandle()->raise(); }, "a raise");
+    return window->geometry().topLeft() - QPoint(FrameOf(window).left(), FrameOf(window).top());
   }
 
   // The user drags the window so that its frame's top left corner stands
   // at `corner`. The window is moved by its inner area, where the window
-  // system puts it whatever Qt last knew of the frame.
-  static void DragTo(QWidget* window, QPoint corner) {
+  // system puts it whatever Qt last knew of the frame; the drag is over
+  // once the window manager has answered it.
+  void DragTo(QWidget* window, QPoint corner) {
     const QMargins frame = FrameOf(window);
-    window->setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), window->size()));
+    const QRect to(corner + QPoint(frame.left(), frame.top()), window->size());
+    if (to == window->geometry()) return;  // nothing to ask
+    AskWindowManager(window, [window, to] { window->setGeometry(to); }, "a drag");
+  }
+
+  // Makes a request of the window manager about the window and waits for its
+  // answer, and for Qt to have taken where the answer puts the window.
+  void AskWindowManager(QWidget* window, const std::function<void()>& request, const char* what) {
+    const WId id = window->winId();
+    const int before = windowManager.Of(id).count;
+    request();
+    const bool answered = QTest::qWaitFor(
+        [&] {
+          const WindowManagerAnswers::Answer answer = windowManager.Of(id);
+          return answer.count > before && window->geometry().topLeft() == answer.at;
+        },
+        kPatienceMs);
+    if (!answered) ADD_FAILURE() << "the window manager never answered " << what;
   }
 
   static QMargins FrameOf(const QWidget* window) {
@@ -73,6 +134,8 @@ class WindowManagerGui : public GuiTest {
   static std::string Text(QPoint point) {
     return std::to_string(point.x()) + "," + std::to_string(point.y());
   }
+
+  WindowManagerAnswers windowManager;
 };
 
 // Ten changes through the menu, the journal and the explanation pages; before

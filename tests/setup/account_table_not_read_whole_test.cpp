@@ -79,6 +79,10 @@ const TableScreen kTables[] = {
 // How the damaged file reached the grid.
 enum class LoadedBy { BookStart, Reload };
 
+void PrintTo(LoadedBy by, std::ostream* out) {
+  *out << (by == LoadedBy::BookStart ? "BookStart" : "Reload");
+}
+
 // The table's file as the program stores the screen's defaults, then damaged.
 struct Damage {
   const char* name;

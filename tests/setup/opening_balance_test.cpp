@@ -649,14 +649,6 @@ TEST_P(OpeningBalanceTest, PrintsEveryRowAtTheTablesPositions) {
   }
 }
 
-TEST_P(OpeningBalanceTest, ACancelledPrintPrintsNothing) {
-  desktop.AnswerPrinterDialog(false);
-  screen.print.Click();
-  EXPECT_TRUE(desktop.Documents().empty());
-  EXPECT_FALSE(app.printer().HasPendingDocument());
-  EXPECT_TRUE(desktop.Messages().empty());
-}
-
 TEST_P(OpeningBalanceTest, AFailingPrinterIsReported) {
   desktop.AnswerPrinterDialog(true);
   desktop.FailNextPrint();

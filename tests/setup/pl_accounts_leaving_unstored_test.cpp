@@ -95,7 +95,14 @@ const Hindrance kHindrances[] = {
 };
 
 enum class WayBack { Menu, CloseBox };
+
+void PrintTo(WayBack way, std::ostream* out) { *out << (way == WayBack::Menu ? "Menu" : "CloseBox"); }
+
 enum class AnswerGiven { Yes, No };
+
+void PrintTo(AnswerGiven answer, std::ostream* out) {
+  *out << (answer == AnswerGiven::Yes ? "Yes" : "No");
+}
 
 class LeavingUnstored
     : public testing::AppTest,

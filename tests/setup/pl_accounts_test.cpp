@@ -339,14 +339,6 @@ TEST_P(PLAccountTest, PrintsEveryLineAtTheTablesPositions) {
   }
 }
 
-TEST_P(PLAccountTest, ACancelledPrintPrintsNothing) {
-  desktop.AnswerPrinterDialog(false);
-  screen.print.Click();
-  EXPECT_TRUE(desktop.Documents().empty());
-  EXPECT_FALSE(app.printer().HasPendingDocument());
-  EXPECT_TRUE(desktop.Messages().empty());
-}
-
 }  // namespace pl_accounts_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -56,6 +56,8 @@ struct SetupUnderTest {
   const char* titlePrefix;
 };
 
+void PrintTo(const SetupUnderTest& screen, std::ostream* out) { *out << screen.what; }
+
 const std::vector<SetupUnderTest>& SetupScreens() {
   static const std::vector<SetupUnderTest> screens = {
       {"Form4", [](App& a) -> Form& { return a.screen<Form4>(); },

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <cerrno>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -152,6 +153,10 @@ INSTANTIATE_TEST_SUITE_P(Buttons, JournalLoad, ::testing::ValuesIn(kLoaders),
 // A journal file that is there but cannot be read: its permissions (write
 // only), or a read that fails inside the file layer.
 enum class Unreadable { WriteOnly, FailingRead };
+
+void PrintTo(Unreadable how, std::ostream* out) {
+  *out << (how == Unreadable::WriteOnly ? "WriteOnly" : "FailingRead");
+}
 
 // A book of eight stored entries, opened; then its journal cannot be read.
 class UnreadableJournal : public testing::AppTest,

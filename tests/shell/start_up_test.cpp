@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -116,6 +117,8 @@ struct ScreensCase {
   std::string menu;
 };
 
+void PrintTo(const ScreensCase& c, std::ostream* out) { *out << testing::BookNameOf(c.book); }
+
 class StartUpScreens : public StartUp, public ::testing::WithParamInterface<ScreensCase> {};
 
 TEST_P(StartUpScreens, CreatesNoScreenButItsMenuShowsItAndHidesItself) {
@@ -148,6 +151,8 @@ struct ShortFilesCase {
   std::string number;
   std::optional<std::string> rate;
 };
+
+void PrintTo(const ShortFilesCase& c, std::ostream* out) { *out << testing::BookNameOf(c.book); }
 
 class StartUpShortFiles : public StartUp, public ::testing::WithParamInterface<ShortFilesCase> {};
 
@@ -256,6 +261,8 @@ struct VoucherNoCase {
   const char* shown;
 };
 
+void PrintTo(const VoucherNoCase& c, std::ostream* out) { *out << c.name; }
+
 class StoredVoucherNo : public StartUp, public ::testing::WithParamInterface<VoucherNoCase> {};
 
 TEST_P(StoredVoucherNo, ShowsInBothBooksAsStored) {
@@ -317,6 +324,8 @@ struct AgainCase {
   std::optional<std::string> rate;
   std::string menu;
 };
+
+void PrintTo(const AgainCase& c, std::ostream* out) { *out << testing::BookNameOf(c.book); }
 
 class StartUpAgain : public StartUp, public ::testing::WithParamInterface<AgainCase> {};
 

@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -247,6 +248,8 @@ struct LandlordSheetCase {
   std::vector<JournalLine> lines;
   Amounts left, right;
 };
+
+void PrintTo(const LandlordSheetCase& c, std::ostream* out) { *out << testing::BookNameOf(c.book); }
 
 class LandlordBalanceSheet : public ::testing::TestWithParam<LandlordSheetCase> {};
 

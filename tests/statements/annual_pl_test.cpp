@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <utility>
 #include <filesystem>
 #include <optional>
@@ -317,6 +318,11 @@ struct LandlordPLCase {
   Amounts expected;
   std::array<std::pair<const char*, const char*>, 2> deductions;  // 650,000 and 100,000
 };
+
+void PrintTo(const LandlordPLCase& c, std::ostream* out) {
+  *out << testing::BookNameOf(c.book);
+  if (*c.rate != '\0') *out << " at " << c.rate << "%";
+}
 
 class LandlordYear : public ::testing::TestWithParam<LandlordPLCase> {};
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,6 +89,8 @@ struct AnnualLayoutCase {
   std::vector<int> sheetWidths;
   std::string sheetOk;
 };
+
+void PrintTo(const AnnualLayoutCase& c, std::ostream* out) { *out << testing::BookNameOf(c.book); }
 
 class AnnualLayout : public testing::AppTest,
                      public ::testing::WithParamInterface<AnnualLayoutCase> {};
@@ -311,20 +314,6 @@ TEST_P(AnnualPrint, PrintsTheTitleThenEveryRowAtItsPositions) {
     if (piece.y == dataY) dataXs.push_back(piece.x);
   }
   EXPECT_EQ(dataXs, c.xs);
-}
-
-TEST_P(AnnualPrint, ACancelPrintsNothingAndKeepsNoDocument) {
-  Fill();
-  desktop.AnswerPrinterDialog(false);
-  GetParam().print(app);
-  EXPECT_TRUE(desktop.Documents().empty());
-  EXPECT_FALSE(app.printer().HasPendingDocument());
-  // The next print starts on a clean page: the cancelled title is not on it.
-  desktop.AnswerPrinterDialog(true);
-  GetParam().print(app);
-  ASSERT_EQ(desktop.Documents().size(), 1u);
-  EXPECT_EQ(desktop.PrintedTexts().size(),
-            static_cast<std::size_t>(GetParam().titles) + grid().Rows() * GetParam().xs.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -2,6 +2,7 @@
 // book's state alone: no App, no screen, no file.
 #include "statements/book_statements.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "statements/annual_grids.h"
 #include "statements/statement_parts.h"
 #include "statements/trend_table.h"
+#include "support/both_books.h"
 #include "support/state_book.h"
 
 namespace ledgerdesk {
@@ -60,6 +62,11 @@ struct BookCase {
   Column trendJanuary, trendFebruary, trendApril;
   Column bankLedgerBalances;
 };
+
+void PrintTo(const BookCase& c, std::ostream* out) {
+  *out << testing::BookNameOf(c.book);
+  if (*c.rate != '\0') *out << " at " << c.rate << "%";
+}
 
 const BookCase kCases[] = {
     {Book::Plain, "",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,8 @@ struct InputsCase {
   PLTaxRate rate;
   std::string rent;  // line 1, 賃貸料
 };
+
+void PrintTo(const InputsCase& c, std::ostream* out) { *out << c.name; }
 
 class AnnualPLFromInputs : public ::testing::TestWithParam<InputsCase> {};
 

@@ -2,6 +2,8 @@
 
 // For the tests that run once for each book.
 
+#include <ostream>
+
 #include <gtest/gtest.h>
 
 #include "books/journal_layout.h"
@@ -19,3 +21,13 @@ inline const char* BookName(const ::testing::TestParamInfo<Book>& info) {
 }
 
 }  // namespace ledgerdesk::testing
+
+namespace ledgerdesk {
+
+// A Book parameter, in test names and failure messages, is its name rather
+// than its bytes. In Book's own namespace, where GoogleTest's printer finds
+// it by the argument's type; every test of a Book parameter includes this
+// header, so each prints the same.
+inline void PrintTo(Book book, std::ostream* out) { *out << testing::BookNameOf(book); }
+
+}  // namespace ledgerdesk

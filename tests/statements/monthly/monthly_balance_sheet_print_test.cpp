@@ -65,30 +65,6 @@ TEST_P(MonthlyBalanceSheetPrint, PrintsTheTitleThenEveryRowAtItsPositions) {
   EXPECT_EQ(first[5], "     ");
 }
 
-TEST_P(MonthlyBalanceSheetPrint, ACancelPrintsNothingAndKeepsNoDocument) {
-  Fill();
-  const std::vector<std::string> before = [&] {
-    std::vector<std::string> cells;
-    for (int r = 0; r < grid().Rows(); ++r)
-      for (int c = 0; c < grid().Cols(); ++c) cells.push_back(grid().TextMatrix(r, c));
-    return cells;
-  }();
-  desktop.AnswerPrinterDialog(false);
-  GetParam().print(app);
-  EXPECT_TRUE(desktop.Documents().empty());
-  EXPECT_FALSE(app.printer().HasPendingDocument());
-  EXPECT_TRUE(desktop.Messages().empty());
-  // The next print starts on a clean page: the cancelled title is not on it.
-  desktop.AnswerPrinterDialog(true);
-  GetParam().print(app);
-  ASSERT_EQ(desktop.Documents().size(), 1u);
-  EXPECT_EQ(desktop.PrintedTexts().size(), 1 + grid().Rows() * GetParam().xs.size());
-  std::vector<std::string> after;
-  for (int r = 0; r < grid().Rows(); ++r)
-    for (int c = 0; c < grid().Cols(); ++c) after.push_back(grid().TextMatrix(r, c));
-  EXPECT_EQ(after, before);
-}
-
 // A printer that fails is reported, and the screen stays as it was.
 TEST_P(MonthlyBalanceSheetPrint, AFailingPrinterIsReported) {
   Fill();

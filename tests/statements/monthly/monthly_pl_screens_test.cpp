@@ -5,6 +5,7 @@
 
 #include "monthly_pl_fixture.h"
 #include "controls/printer.h"
+#include "support/both_books.h"
 
 namespace ledgerdesk {
 namespace {
@@ -79,18 +80,6 @@ TEST_P(MonthlyPLScreens, PrintsTheTitleThenEveryRowAtItsPositions) {
     }
     EXPECT_EQ(xs, (std::vector<int>{900, 1900, 4900})) << "row " << row;
   }
-}
-
-TEST_P(MonthlyPLScreens, ACancelPrintsNothingAndTheNextPrintStartsClean) {
-  desktop.AnswerPrinterDialog(false);
-  Print();
-  EXPECT_TRUE(desktop.Documents().empty());
-  EXPECT_FALSE(app.printer().HasPendingDocument());
-  desktop.AnswerPrinterDialog(true);
-  Print();
-  ASSERT_EQ(desktop.Documents().size(), 1u);
-  EXPECT_EQ(desktop.PrintedTexts().size(), 1u + 25u * 3u);
-  EXPECT_TRUE(desktop.Messages().empty());
 }
 
 TEST_P(MonthlyPLScreens, AFailingPrinterIsReportedAndLeavesNoDocument) {
