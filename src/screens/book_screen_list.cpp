@@ -2,6 +2,7 @@
 // through which code serving both books reaches a book's screens.
 
 #include "book_screen_list.h"
+#include "books/book.h"
 
 #include "app/book_screens.h"
 #include "app/look.h"
@@ -35,7 +36,7 @@ BookScreens BookScreensOf() {
 const BookScreens& ScreensOf(Book book) {
   static const BookScreens plain = BookScreensOf<Book::Plain>();
   static const BookScreens taxed = BookScreensOf<Book::Taxed>();
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 Form& BookMenu(App& app, Book book) { return ScreensOf(book).menu(app); }
@@ -75,7 +76,7 @@ StatementScreens StatementScreensFor() {
 const StatementScreens& StatementScreensOf(Book book) {
   static const StatementScreens plain = StatementScreensFor<Book::Plain>();
   static const StatementScreens taxed = StatementScreensFor<Book::Taxed>();
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

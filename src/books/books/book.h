@@ -7,4 +7,11 @@ namespace ledgerdesk {
 // screens app/book_screens.h.
 enum class Book { Plain, Taxed };
 
+// What the book has of two things written side by side, the plain book's
+// first: the one place where code that serves both books tells them apart.
+template <typename T>
+const T& OfBook(Book book, const T& plain, const T& taxed) {
+  return book == Book::Plain ? plain : taxed;
+}
+
 }  // namespace ledgerdesk

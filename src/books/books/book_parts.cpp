@@ -35,7 +35,7 @@ const BookParts& PartsOf(Book book) {
                              "金額エラーです"},
       .keepsTax = true,
   };
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

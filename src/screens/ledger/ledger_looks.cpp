@@ -85,7 +85,7 @@ const LedgerLook& LedgerLookOf(Book book) {
                        &S::Command4, &S::Command3}},
       .help = true,
   };
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

@@ -100,7 +100,7 @@ const OpeningBalancesLook& OpeningBalancesLookOf(Book book) {
       .classes = &S::List3,
       .next = ScreenAt<Form21>,
   };
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

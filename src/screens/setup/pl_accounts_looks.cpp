@@ -75,7 +75,7 @@ const PLAccountsLook& PLAccountsLookOf(Book book) {
       .codes = &S::List2,
       .classes = &S::List1,
   };
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

@@ -59,7 +59,7 @@ const SetupScreenLook& SetupScreenLookOf(Book book) {
       .createdTitle = "form18",
       .accounts = ScreenAt<Form20>,
   };
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 Form4::Form4(App& app) : SetupScreen(app, "form4", Book::Plain) {}

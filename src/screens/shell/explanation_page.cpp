@@ -64,7 +64,7 @@ const ExplanationPageLooks& ExplanationPageLooksOf(Book book) {
                         {&Page::Label1, kMonthly}, {&Page::Label2, kTrend}, {&Page::Label4, kBlueFormLayout}},
                        ScreensOf(Book::Taxed).menu),
   };
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 ExplanationPage::ExplanationPage(App& app, std::string name, Book book,

@@ -11,7 +11,9 @@ namespace ledgerdesk {
 // has left it meanwhile: it still holds its journal. The taxed book's page
 // only goes away; the journal screen under it is still there.
 HelpPageReturn JournalHelpReturnOf(Book book) {
-  return book == Book::Plain ? ScreensOf(Book::Plain).journal : nullptr;
+  const HelpPageReturn toTheJournal = ScreensOf(Book::Plain).journal;
+  const HelpPageReturn away = nullptr;
+  return OfBook(book, toTheJournal, away);
 }
 
 JournalHelpPage::JournalHelpPage(App& app, std::string name, Book book)

@@ -54,7 +54,7 @@ const MainMenuLook& MainMenuLookOf(Book book) {
        {.widget = &M::Command5, .words = "終　　了", .handler = &M::EndProgram, .row = 8}}},
       .explanation = ScreenAt<Form22>,
       .support = nullptr};
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 MainMenu::MainMenu(App& app, std::string name, Book book)

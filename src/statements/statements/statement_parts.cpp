@@ -23,7 +23,7 @@ const StatementParts& StatementPartsOf(Book book) {
       .ledger = TaxedLedger(),
       .menuKeepsMonthlyAmounts = false,
   };
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

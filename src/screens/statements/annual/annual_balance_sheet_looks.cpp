@@ -35,7 +35,7 @@ const AnnualBalanceSheetLook& AnnualBalanceSheetLookOf(Book book) {
                           .handler = &S::Command5_Click, .place = {4125, 9630, 2655, 495}}});
   // As the plain screen, without its support button.
   static const AnnualBalanceSheetLook taxed = SheetOf("ＯＫ", {});
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

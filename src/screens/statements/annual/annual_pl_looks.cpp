@@ -47,7 +47,7 @@ const AnnualPLLook& AnnualPLLookOf(Book book) {
   // longer code heading.
   static const AnnualPLLook taxed = StepsBesideTheGrid(
       {9120, 9300}, "貸借対照表は次ページ", {{.widget = &S::MSFlexGrid1, .place = {2640, 840, 6360, 8340}}});
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

@@ -41,7 +41,7 @@ const StatementsMenuLook& StatementsMenuLookOf(Book book) {
                .place = {120, 2505, 4935, 495}}});
   static const StatementsMenuLook taxed =
       MenuOf(0xC0FFC0 /* light green */, {5175, 2385}, "O　K", "月次推移損益計算書  **********", {});
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

@@ -128,7 +128,7 @@ MonthlyBalanceSheetLook TaxedLook() {
 const MonthlyBalanceSheetLook& MonthlyBalanceSheetLookOf(Book book) {
   static const MonthlyBalanceSheetLook plain = PlainLook();
   static const MonthlyBalanceSheetLook taxed = TaxedLook();
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

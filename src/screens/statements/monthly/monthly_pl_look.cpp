@@ -88,7 +88,7 @@ MonthlyPLLook TaxedLook() {
 const MonthlyPLLook& MonthlyPLLookOf(Book book) {
   static const MonthlyPLLook plain = PlainLook();
   static const MonthlyPLLook taxed = TaxedLook();
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk

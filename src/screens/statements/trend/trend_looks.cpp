@@ -97,7 +97,7 @@ const TrendLook& TrendLookOf(Book book) {
           {.widget = &S::Command3, .words = "メニュー", .handler = &S::Command3_Click, .back = 0x00FF00,
            .place = {240, 7200, 1425, 495}}}}),
   };
-  return book == Book::Plain ? plain : taxed;
+  return OfBook(book, plain, taxed);
 }
 
 }  // namespace ledgerdesk
