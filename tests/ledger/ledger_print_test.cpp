@@ -135,6 +135,32 @@ TEST_P(LedgerPrint, CutsNamesAndDescriptionsButNeverAnAmount) {
   for (const auto& printed : desktop.PrintedTexts()) EXPECT_EQ(printed.text.find("隠し列"), std::string::npos);
 }
 
+// The title names the account as the last listing gave it: a code without a
+// name keeps it, "クリアー" forgets it, and the label's caption is only shown.
+TEST_P(LedgerPrint, TheTitleFollowsTheListingNotTheLabel) {
+  const int x = book() == Book::Plain ? 4000 : 3500;
+  ListAccount(book(), "100");
+  NameLabel(book()).setCaption("別の名前");
+  ListAccount(book(), "730");
+  desktop.AnswerPrinterDialog(true);
+  Print();
+  EXPECT_EQ(LineAt(0, 1000), (std::vector<Placed>{{x, "現金勘定"}}));
+
+  Clear(book());
+  NameLabel(book()).setCaption("現金");
+  desktop.AnswerPrinterDialog(true);
+  Print();
+  ASSERT_EQ(desktop.Documents().size(), 2u);
+  std::vector<Placed> title;
+  for (const auto& printed : desktop.PrintedTexts()) {
+    if (printed.document == 1 && printed.page == 0 && printed.y == 1000) {
+      title.emplace_back(printed.x, printed.text);
+    }
+  }
+  EXPECT_EQ(title, (std::vector<Placed>{{x, "勘定"}}));
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
 // The empty ledger: "勘定", the header after "クリアー", one line of blanks.
 TEST_P(LedgerPrint, PrintsAClearedLedger) {
   Clear(book());

@@ -10,6 +10,7 @@
 
 #include "books/book.h"
 #include "books/book_state.h"
+#include "statements/statements_state.h"
 #include "controls/desktop.h"
 #include "controls/form.h"
 #include "controls/printer.h"
@@ -44,6 +45,11 @@ class App {
   // book's screens show it.
   BookState& book(Book book);
 
+  // The book's statements as the statements menus prepared them and the
+  // presses filled them (StatementsState), made on first use; reading them
+  // creates no screen. The statement screens' grids show them.
+  StatementsState& statements(Book book);
+
   Desktop& desktop() const { return desktop_; }
   Printer& printer() { return printer_; }
 
@@ -62,6 +68,7 @@ class App {
   Printer printer_;
   // Declared before the screens, so destroyed after those that show them.
   std::map<Book, std::unique_ptr<BookState>> books_;
+  std::map<Book, std::unique_ptr<StatementsState>> statements_;
   std::map<std::type_index, std::unique_ptr<Form>> screens_;
   std::vector<Form*> creationOrder_;
   std::vector<std::function<void(Form&)>> createdObservers_;

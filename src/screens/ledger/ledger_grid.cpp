@@ -38,8 +38,8 @@ void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const Led
   if (listing.label) name.setCaption(std::move(*listing.label));
 }
 
-std::string LedgerPrintTitle(const Label& name) {
-  return name.Caption() + std::string(kTitleSuffix);
+std::string LedgerPrintTitle(std::string_view name) {
+  return std::string(name) + std::string(kTitleSuffix);
 }
 
 }  // namespace ledgerdesk

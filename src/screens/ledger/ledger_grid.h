@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "controls/controls.h"
 #include "controls/grid.h"
@@ -24,7 +25,7 @@ void ClearLedger(Grid& grid, TextBox& code, Label& name, const LedgerLayout& lay
 // as it stands, and the name label its text.
 void ShowLedgerListing(LedgerListing listing, Grid& grid, Label& name, const LedgerLayout& layout);
 
-// The title of the printed ledger: the account's name and "勘定".
-std::string LedgerPrintTitle(const Label& name);
+// The title of the printed ledger: the listed account's name and "勘定".
+std::string LedgerPrintTitle(std::string_view name);
 
 }  // namespace ledgerdesk

@@ -22,7 +22,7 @@ void LedgerScreen::ShowAccount() { ListAccount(Text1, Label4, MSFlexGrid1); }
 void LedgerScreen::ShowInputTax() { ListTaxLedger(TaxLedger::InputTax, Label4, MSFlexGrid1); }
 void LedgerScreen::ShowOutputTax() { ListTaxLedger(TaxLedger::OutputTax, Label4, MSFlexGrid1); }
 void LedgerScreen::Clear() { ClearListing(MSFlexGrid1, Text1, Label4); }
-void LedgerScreen::Print() { PrintListing(Label4, MSFlexGrid1); }
+void LedgerScreen::Print() { PrintListing(MSFlexGrid1); }
 void LedgerScreen::BackToMenu() { GoTo(BookMenu(app_, book_)); }
 void LedgerScreen::ShowSupport() { GoTo<Form37>(); }
 void LedgerScreen::ShowHelp() { app_.screen<Form32>().Show(); }
@@ -38,7 +38,7 @@ void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
       })) {
     return;
   }
-  ShowLedgerListing(std::move(listing), grid, name, Layout());
+  ShowListing(std::move(listing), name, grid);
 }
 
 void LedgerScreen::ListTaxLedger(TaxLedger ledger, Label& name, Grid& grid) {
@@ -46,16 +46,22 @@ void LedgerScreen::ListTaxLedger(TaxLedger ledger, Label& name, Grid& grid) {
   if (!Guarded([&] { listing = TaxLedgerListing(app_.book(book_), ledger, TaxRateFile(app_)); })) {
     return;
   }
+  ShowListing(std::move(listing), name, grid);
+}
+
+void LedgerScreen::ShowListing(LedgerListing listing, Label& name, Grid& grid) {
+  if (listing.label) listedName_ = *listing.label;
   ShowLedgerListing(std::move(listing), grid, name, Layout());
 }
 
 void LedgerScreen::ClearListing(Grid& grid, TextBox& code, Label& name) {
   ClearLedger(grid, code, name, Layout());
+  listedName_.clear();
 }
 
-void LedgerScreen::PrintListing(const Label& name, const Grid& grid) {
+void LedgerScreen::PrintListing(const Grid& grid) {
   PrintLayout layout = Layout().print;
-  layout.title = LedgerPrintTitle(name);
+  layout.title = LedgerPrintTitle(listedName_);
   ReportingSystemErrors([&] { PrintGrid(app_.printer(), app_.desktop(), grid, layout); });
 }
 

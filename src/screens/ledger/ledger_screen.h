@@ -66,9 +66,16 @@ class LedgerScreen : public Screen {
   void ClearListing(Grid& grid, TextBox& code, Label& name);
 
   // Title and every grid row, after the printer dialog is confirmed.
-  void PrintListing(const Label& name, const Grid& grid);
+  void PrintListing(const Grid& grid);
+
+  // Shows a listing and keeps the name it gives, if any.
+  void ShowListing(LedgerListing listing, Label& name, Grid& grid);
 
   Book book_;
+  // The name of the account or tax ledger listed, as the last listing gave
+  // it ("" as the screen starts and after "クリアー"): what the printed
+  // title names, as the name label shows it.
+  std::string listedName_;
 };
 
 }  // namespace ledgerdesk

@@ -29,6 +29,11 @@ CellTexts AnnualPLCells(const BookState& book, const PLCodes& lines, const RateR
                        StatementPartsOf(book.book).annualPL.amount);
 }
 
+CellTexts AnnualPLCells(const BookState& book, const StatementsState& statements,
+                        const RateReader& rate) {
+  return AnnualPLCells(book, StatementLineCodes(statements.annualPL), rate);
+}
+
 void HandOverAnnualIncome(BookState& book, const CellTable& pl) {
   book.annualIncome.Set(
       pl.TextMatrix(kPreDeductionIncomeLine, StatementPartsOf(book.book).annualPL.amount));
@@ -43,6 +48,10 @@ Refusable<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
                    {kTaxableLine, amountCol, lines.income}};
 }
 
+Refusable<CellTexts> SpecialDeductionCells(const BookState& book, std::string_view choice) {
+  return SpecialDeductionCells(book.book, book.annualIncome.Get(), choice);
+}
+
 Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                                              const BalanceSheetTexts& codes,
                                              const RateReader& rate) {
@@ -53,10 +62,25 @@ Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                            StatementPartsOf(book.book).annualBalanceSheet, income);
 }
 
+Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
+                                             const StatementsState& statements,
+                                             const RateReader& rate) {
+  return AnnualBalanceSheetCells(
+      book,
+      BalanceSheetCodes(statements.annualBalanceSheet,
+                        StatementPartsOf(book.book).annualBalanceSheet),
+      rate);
+}
+
 MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const PLCodes& lines, int month,
                                    const RateReader& rate) {
   return MonthlyPLCellsOf(MonthlyPLFigures(GatherPLInputs(book, rate, lines), month),
                           StatementPartsOf(book.book).monthlyPL, month);
+}
+
+MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const StatementsState& statements,
+                                   int month, const RateReader& rate) {
+  return MonthlyPLMonthCells(book, StatementLineCodes(statements.monthlyPL), month, rate);
 }
 
 void HandOverMonth(BookState& book, const MonthlyPLCells& pl) {
@@ -74,12 +98,29 @@ Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
                            StatementPartsOf(book.book).monthlyBalanceSheet, *income);
 }
 
+Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
+                                              const StatementsState& statements, int month,
+                                              const RateReader& rate) {
+  return MonthlyBalanceSheetCells(
+      book,
+      BalanceSheetCodes(statements.monthlyBalanceSheet,
+                        StatementPartsOf(book.book).monthlyBalanceSheet),
+      month, rate);
+}
+
 Refusable<CellTexts> TrendQuarterTableCells(const BookState& book, const PLCodes& lines,
                                             const TrendMonthTexts& shown, int quarter,
                                             const RateReader& rate) {
   if (!EarlierMonthsShown(shown, quarter)) return Refusal{kTrendOrderMessage};
   const StatementInputs inputs = GatherTrendInputs(book, rate, lines, shown);
   return TrendQuarterCells(book.book, ComputeTrendQuarter(inputs, quarter));
+}
+
+Refusable<CellTexts> TrendQuarterTableCells(const BookState& book,
+                                            const StatementsState& statements, int quarter,
+                                            const RateReader& rate) {
+  return TrendQuarterTableCells(book, StatementLineCodes(statements.trend),
+                                TrendMonthsShown(statements.trend, book.book), quarter, rate);
 }
 
 LedgerListing AccountLedgerListing(const BookState& book, std::string_view code,

@@ -1,8 +1,8 @@
 #pragma once
 
 // Every statement's and ledger's press as a function of the book's state
-// (BookState) and of what the statement's own cells hold (the codes of its
-// lines, the months it shows), the taxed book's rate read through `rate`
+// (BookState) and of what its prepared statement holds (StatementsState: the
+// codes of its lines or sides, the months it shows), the taxed book's rate read through `rate`
 // where the press needs it. Each answers what its screen writes, or the
 // refusal its screen shows instead, having changed nothing; what it cannot
 // read (a rate file, a date or amount, a figure beyond 32 bits) it throws as
@@ -16,6 +16,7 @@
 #include "statements/ledger_listing.h"
 #include "statements/statement_cells.h"
 #include "statements/statement_inputs_of.h"
+#include "statements/statements_state.h"
 #include "statements/tax_ledger.h"
 
 namespace ledgerdesk {
@@ -45,6 +46,11 @@ class Refusable {
 // column, the year's figures of the lines whose codes the statement holds.
 CellTexts AnnualPLCells(const BookState& book, const PLCodes& lines, const RateReader& rate);
 
+// The same, the codes of the lines as the book's prepared annual profit and
+// loss holds them (StatementsState::annualPL).
+CellTexts AnnualPLCells(const BookState& book, const StatementsState& statements,
+                        const RateReader& rate);
+
 // What the annual profit and loss leaves in the book's state whenever its
 // cells change: line 21 as it shows it, the income the annual balance sheet
 // takes over (BookState::annualIncome).
@@ -56,6 +62,9 @@ void HandOverAnnualIncome(BookState& book, const CellTable& pl);
 // figure.
 Refusable<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
                                            std::string_view choice);
+// The same from the income the annual profit and loss shows
+// (BookState::annualIncome).
+Refusable<CellTexts> SpecialDeductionCells(const BookState& book, std::string_view choice);
 
 // The annual balance sheet's compute button: rows 1-25 of both balance
 // columns of the sheet whose codes it holds, right row 24 the income the
@@ -64,11 +73,20 @@ Refusable<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
 Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                                              const BalanceSheetTexts& codes,
                                              const RateReader& rate);
+// The same, the codes of both sides as the book's prepared annual balance
+// sheet holds them (StatementsState::annualBalanceSheet).
+Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
+                                             const StatementsState& statements,
+                                             const RateReader& rate);
 
 // A month button of the monthly profit and loss: lines 1-21 year to date at
 // the month's end, and what it hands the balance sheet (HandOverMonth).
 MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const PLCodes& lines, int month,
                                    const RateReader& rate);
+// The same, the codes of the lines as the book's prepared monthly profit and
+// loss holds them (StatementsState::monthlyPL).
+MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const StatementsState& statements,
+                                   int month, const RateReader& rate);
 // What a month button leaves in the book's state once its cells are shown:
 // the month's income and the hint for the balance sheet.
 void HandOverMonth(BookState& book, const MonthlyPLCells& pl);
@@ -80,6 +98,11 @@ void HandOverMonth(BookState& book, const MonthlyPLCells& pl);
 Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
                                               const BalanceSheetTexts& codes, int month,
                                               const RateReader& rate);
+// The same, the codes of both sides as the book's prepared monthly balance
+// sheet holds them (StatementsState::monthlyBalanceSheet).
+Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
+                                              const StatementsState& statements, int month,
+                                              const RateReader& rate);
 
 // A quarter button of the month-by-month table: rows 1-21 of the quarter's
 // three months, each month's own figure (ComputeTrendQuarter). Refused
@@ -87,6 +110,11 @@ Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
 // journal is not shown.
 Refusable<CellTexts> TrendQuarterTableCells(const BookState& book, const PLCodes& lines,
                                             const TrendMonthTexts& shown, int quarter,
+                                            const RateReader& rate);
+// The same, the codes of the lines and the months shown as the book's
+// month-by-month table holds them (StatementsState::trend).
+Refusable<CellTexts> TrendQuarterTableCells(const BookState& book,
+                                            const StatementsState& statements, int quarter,
                                             const RateReader& rate);
 
 // The ledger's list button: the ledger of the account whose code is typed

@@ -1,8 +1,31 @@
 #include "statements/statement_preparation.h"
 
+#include <optional>
+#include <string>
+
 #include "books/grid_file.h"
+#include "platform/text_file.h"
+#include "statements/statement_parts.h"
+#include "statements/trend_table.h"
 
 namespace ledgerdesk {
+namespace {
+
+// The account file's text, or nothing where the way back leaves the
+// statement of a missing file exactly as it is.
+std::optional<std::string> ReadFor(const std::filesystem::path& file, MonthlyPreparer by) {
+  if (by == MonthlyPreparer::BalanceSheetReturn && !FileExists(file)) return {};
+  return ReadText(file);
+}
+
+// PrepareStatementCells as one bulk change of the statement.
+void Prepare(CellTable& statement, std::string_view accountFileText,
+             const std::vector<int>& amountColumns) {
+  const CellTable::BulkChange quiet(statement);
+  PrepareStatementCells(statement, accountFileText, amountColumns);
+}
+
+}  // namespace
 
 void PrepareStatementCells(CellTable& statement, std::string_view accountFileText,
                            const std::vector<int>& amountColumns) {
@@ -13,6 +36,41 @@ void PrepareStatementCells(CellTable& statement, std::string_view accountFileTex
   for (int col : amountColumns) {
     for (int row = 1; row < statement.Rows(); ++row) statement.setTextMatrix(row, col, "");
   }
+}
+
+void PrepareAnnualStatementCells(StatementsState& statements, const AccountFilePaths& files) {
+  const StatementParts& parts = StatementPartsOf(statements.book);
+  const std::string plText = ReadText(files.plAccounts);
+  const std::string balanceText = ReadText(files.openingBalances);
+  Prepare(statements.annualPL, plText, {parts.annualPL.amount});
+  Prepare(statements.annualBalanceSheet, balanceText,
+          {parts.annualBalanceSheet.left.amount, parts.annualBalanceSheet.right.amount});
+}
+
+MonthlyPrepared PrepareMonthlyStatementCells(StatementsState& statements,
+                                             const AccountFilePaths& files, MonthlyPreparer by) {
+  const StatementParts& parts = StatementPartsOf(statements.book);
+  const std::optional<std::string> plText = ReadFor(files.plAccounts, by);
+  const std::optional<std::string> balanceText = ReadFor(files.openingBalances, by);
+  std::vector<int> plAmounts;
+  if (by == MonthlyPreparer::BalanceSheetReturn || !parts.menuKeepsMonthlyAmounts) {
+    plAmounts = {parts.monthlyPL.amount};
+  }
+  const MonthlyBalanceSheetLayout& sheet = parts.monthlyBalanceSheet;
+  if (plText) Prepare(statements.monthlyPL, *plText, plAmounts);
+  if (balanceText) {
+    Prepare(statements.monthlyBalanceSheet, *balanceText,
+            {sheet.left.amount, sheet.right.amount});
+  }
+  return {.pl = plText.has_value(), .balanceSheet = balanceText.has_value()};
+}
+
+void PrepareTrendStatementCells(StatementsState& statements,
+                                const std::filesystem::path& plAccounts) {
+  const std::string plText = ReadText(plAccounts);
+  const CellTable::BulkChange quiet(statements.trend);
+  PrepareStatementCells(statements.trend, plText, TrendMonthColumns(statements.book));
+  WriteTrendTableFrame(statements.trend, statements.book);
 }
 
 }  // namespace ledgerdesk

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
 #include "platform/cell_table.h"
+#include "statements/statements_state.h"
 
 namespace ledgerdesk {
 
@@ -24,5 +26,54 @@ namespace ledgerdesk {
 // The columns are checked before anything changes.
 void PrepareStatementCells(CellTable& statement, std::string_view accountFileText,
                            const std::vector<int>& amountColumns);
+
+// The preparations of a book's statements (StatementsState) from its saved
+// account files, each what a button does before its statement is shown.
+// Every file is read before any cell changes, so a file that cannot be read
+// throws as ReadText does (FileError) and changes nothing. Each statement
+// prepared changes as one bulk change: who shows it hears of it once.
+
+// Where a book's saved account files are.
+struct AccountFilePaths {
+  std::filesystem::path plAccounts;
+  std::filesystem::path openingBalances;
+};
+
+// The statements menu's annual button: the profit-and-loss lines into the
+// annual profit and loss, the opening-balance table into the annual balance
+// sheet, every amount column emptied.
+void PrepareAnnualStatementCells(StatementsState& statements, const AccountFilePaths& files);
+
+// Who opens the monthly statements afresh.
+enum class MonthlyPreparer {
+  // The statements menu's monthly button.
+  StatementsMenu,
+  // The balance sheet's "前頁に戻る": the plain profit and loss loses its
+  // amounts too, and an account file that is missing leaves its statement
+  // exactly as it is.
+  BalanceSheetReturn,
+};
+
+// Which monthly statements a preparation pasted its file over.
+struct MonthlyPrepared {
+  bool pl = false;
+  bool balanceSheet = false;
+};
+
+// The monthly statements afresh: the profit-and-loss lines into the monthly
+// profit and loss (from the menu the amounts of the month last computed stay
+// where the book's statements leave them, StatementParts::
+// menuKeepsMonthlyAmounts), the opening-balance table into the monthly
+// balance sheet with both balance columns emptied.
+MonthlyPrepared PrepareMonthlyStatementCells(StatementsState& statements,
+                                             const AccountFilePaths& files, MonthlyPreparer by);
+
+// The statements menu's month-by-month button: the profit-and-loss lines
+// into the table, every month column emptied (also of a table still shown
+// from an earlier preparation: a later quarter takes the months before it as
+// the table shows them), then the header row and legend
+// (WriteTrendTableFrame).
+void PrepareTrendStatementCells(StatementsState& statements,
+                                const std::filesystem::path& plAccounts);
 
 }  // namespace ledgerdesk

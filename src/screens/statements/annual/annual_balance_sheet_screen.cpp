@@ -6,7 +6,6 @@
 #include "app/book_screens.h"
 #include "shell/form37.h"
 #include "statements/book_statements.h"
-#include "statements/shared/statement_grids.h"
 
 namespace ledgerdesk {
 
@@ -16,13 +15,12 @@ AnnualBalanceSheetScreen::AnnualBalanceSheetScreen(App& app, std::string name, B
 }
 
 void AnnualBalanceSheetScreen::Form_Load() {
-  LayOutBalanceSheetStatement(MSFlexGrid1, Sheet().columns);
+  LayOutColumns(MSFlexGrid1, Sheet().columns);
 }
 
 void AnnualBalanceSheetScreen::Command1_Click() {
   ComputeOrRefuse(MSFlexGrid1, [this] {
-    return AnnualBalanceSheetCells(app_.book(book_),
-                                   BalanceSheetCodes(MSFlexGrid1.Cells(), Sheet()),
+    return AnnualBalanceSheetCells(app_.book(book_), app_.statements(book_),
                                    TaxRateFile(app_));
   });
 }

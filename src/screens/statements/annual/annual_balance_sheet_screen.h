@@ -33,8 +33,9 @@ class AnnualBalanceSheetScreen : public AnnualStatementScreen {
       Command5{"Command5"};
   // The AnnualBalanceSheetGrid: assets left, liabilities and capital right
   // (taxed: a hidden tax-class column on each side).
-  Grid MSFlexGrid1{"MSFlexGrid1", kAnnualBalanceSheetRows,
-                   StatementPartsOf(book_).annualBalanceSheet.Cols()};
+  // It shows the book's annual balance sheet
+  // (StatementsState::annualBalanceSheet).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(book_).annualBalanceSheet};
 
   void Form_Load();
   void Command1_Click();  // the year-end balances

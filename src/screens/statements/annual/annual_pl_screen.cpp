@@ -3,7 +3,6 @@
 #include "app/book_reading.h"
 #include "shell/form37.h"
 #include "statements/book_statements.h"
-#include "statements/pl_line_table.h"
 #include "statements/shared/statement_screens.h"
 #include "statements/special_deduction.h"
 
@@ -12,12 +11,6 @@ namespace ledgerdesk {
 AnnualPLScreen::AnnualPLScreen(App& app, std::string name, Book book)
     : AnnualStatementScreen(app, std::move(name), book) {
   Dress(AnnualPLLookOf(book));
-  // Line 21 as the statement shows it is what the balance sheet takes over.
-  MSFlexGrid1.Cells().SubscribeCells([this](int row, int col) {
-    if (row < 0 || (row == kPreDeductionIncomeLine && col == Sheet().amount)) {
-      HandOverAnnualIncome(app_.book(book_), MSFlexGrid1.Cells());
-    }
-  });
 }
 
 void AnnualPLScreen::Form_Load() {
@@ -28,15 +21,13 @@ void AnnualPLScreen::Form_Load() {
 
 void AnnualPLScreen::Command1_Click() {
   ComputeThenCommit(MSFlexGrid1, [this] {
-    return AnnualPLCells(app_.book(book_), StatementLineCodes(MSFlexGrid1.Cells()),
-                         TaxRateFile(app_));
+    return AnnualPLCells(app_.book(book_), app_.statements(book_), TaxRateFile(app_));
   });
 }
 
 void AnnualPLScreen::List1_Click() {
   ComputeOrRefuse(MSFlexGrid1, [this] {
-    return SpecialDeductionCells(
-        book_, MSFlexGrid1.TextMatrix(kPreDeductionIncomeLine, Sheet().amount), List1.Text());
+    return SpecialDeductionCells(app_.book(book_), List1.Text());
   });
 }
 

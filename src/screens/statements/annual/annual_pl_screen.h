@@ -34,8 +34,9 @@ class AnnualPLScreen : public AnnualStatementScreen {
   Label Label5{"Label5"};
   CommandButton Command2{"Command2"}, Command3{"Command3"}, Command5{"Command5"};
   // The AnnualPLGrid: lines 1-24 with code, name, (taxed: the hidden tax
-  // class) and amount.
-  Grid MSFlexGrid1{"MSFlexGrid1", kAnnualPLRows, StatementPartsOf(book_).annualPL.Cols()};
+  // class) and amount; it shows the book's annual profit and loss
+  // (StatementsState::annualPL).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(book_).annualPL};
 
   void Form_Load();
   void Command1_Click();  // lines 1-21 from the year's journal

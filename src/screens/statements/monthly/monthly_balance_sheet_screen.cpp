@@ -5,7 +5,6 @@
 #include "app/shown_state.h"
 #include "statements/book_statements.h"
 #include "statements/monthly/monthly_preparation.h"
-#include "statements/shared/statement_grids.h"
 #include "statements/statement_parts.h"
 
 namespace ledgerdesk {
@@ -34,7 +33,7 @@ std::array<Label*, kMonthsInYear> MonthlyBalanceSheetScreen::SlotLabels() {
 }
 
 void MonthlyBalanceSheetScreen::Form_Load() {
-  LayOutBalanceSheetStatement(MSFlexGrid1, layout_.columns);
+  LayOutColumns(MSFlexGrid1, layout_.columns);
 }
 
 void MonthlyBalanceSheetScreen::Command1_Click() {
@@ -52,8 +51,7 @@ void MonthlyBalanceSheetScreen::Command15_Click() {
 
 void MonthlyBalanceSheetScreen::MonthButton_Click(int month) {
   ComputeOrRefuse(MSFlexGrid1, [this, month] {
-    return MonthlyBalanceSheetCells(app_.book(book_),
-                                    BalanceSheetCodes(MSFlexGrid1.Cells(), layout_), month,
+    return MonthlyBalanceSheetCells(app_.book(book_), app_.statements(book_), month,
                                     TaxRateFile(app_));
   });
 }

@@ -50,7 +50,9 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   CommandButton Command1{"Command1"};
   CommandButton Command14{"Command14"};
   // The MonthlyBalanceSheetGrid: rows 1-24 accounts, row 25 totals.
-  Grid MSFlexGrid1{"MSFlexGrid1", 26, StatementPartsOf(*OwnBook()).monthlyBalanceSheet.Cols()};
+  // It shows the book's monthly balance sheet
+  // (StatementsState::monthlyBalanceSheet).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(*OwnBook()).monthlyBalanceSheet};
   // Each month's pre-deduction income as the monthly profit-and-loss handed
   // it over (BookState::monthIncomes; January in the label the book names,
   // the plain book's Label2 or the taxed book's Label15; February in Label3

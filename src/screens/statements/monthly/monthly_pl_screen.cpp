@@ -28,8 +28,8 @@ void MonthlyPLScreen::PrintButton_Click() { PrintStatement(MSFlexGrid1, layout_.
 void MonthlyPLScreen::MonthButton_Click(int month) {
   ComputeThenCommit(
       [&] {
-        return MonthlyPLMonthCells(app_.book(book_), StatementLineCodes(MSFlexGrid1.Cells()),
-                                   month, TaxRateFile(app_));
+        return MonthlyPLMonthCells(app_.book(book_), app_.statements(book_), month,
+                                   TaxRateFile(app_));
       },
       [&](const MonthlyPLCells& pl) {
         // The amounts, the month label, and the hand-over to the book's

@@ -34,8 +34,8 @@ class MonthlyPLScreen : public StatementScreen {
       &MonthlyPLScreen::Command10, &MonthlyPLScreen::Command11, &MonthlyPLScreen::Command12};
   // The MonthlyPLGrid: lines 1-24 with code, name, in a book that keeps tax
   // the tax class (hidden), and amount.
-  Grid MSFlexGrid1{"MSFlexGrid1", 25,
-                   static_cast<int>(StatementPartsOf(*OwnBook()).monthlyPL.columns.size())};
+  // It shows the book's monthly profit and loss (StatementsState::monthlyPL).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(*OwnBook()).monthlyPL};
   CommandButton Command14{"Command14"};
   // What the books name apart: the label that names the month whose balance
   // sheet comes next (the plain book's Label4, the taxed book's Label3) and

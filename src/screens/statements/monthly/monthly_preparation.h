@@ -3,18 +3,9 @@
 #include "app/app.h"
 #include "books/journal_layout.h"
 #include "controls/form.h"
+#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
-
-// Who opens the monthly statements afresh.
-enum class MonthlyPreparer {
-  // The statements menu's monthly button.
-  StatementsMenu,
-  // The balance sheet's "前頁に戻る": the plain profit and loss loses its
-  // amounts too, and an account file that is missing leaves its grid exactly
-  // as it is.
-  BalanceSheetReturn,
-};
 
 // Opens a book's monthly statements afresh from its saved account files: the
 // profit-and-loss lines into the monthly profit-and-loss (from the menu the

@@ -1,32 +1,25 @@
 #pragma once
 
-#include <span>
-#include <string_view>
-#include <vector>
-
+#include "app/app.h"
 #include "books/book.h"
 #include "controls/grid.h"
-#include "platform/grid_columns.h"
+#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
 
-// What the statement screens do to their grids as grids: laying them out
-// and preparing them, redrawn once and with the current cell where a paste
-// of a stored grid leaves it.
+// What the statement screens do to their grids as grids once the book's
+// statements are prepared (statement_preparation.h): the grids show the
+// prepared cells (StatementsState), each with its current cell at (1, 0) as
+// a paste of a stored grid leaves it.
 
-// What a balance-sheet statement's load handler gives its grid: each column's
-// header and width, and the left side's codes "100" … "340" in column 0 of
-// rows 1–25, totals row included. Names, right-side codes and classes come
-// from the opening-balance file the statements menu pastes over it.
-void LayOutBalanceSheetStatement(Grid& grid, std::span<const GridColumn> columns);
+// Where the book's saved account files are on this machine.
+AccountFilePaths AccountFilePathsOf(const App& app, Book book);
 
-// PrepareStatementCells on a statement's grid, which then has its current
-// cell at (1, 0).
-void PrepareStatementGrid(Grid& statement, std::string_view accountFileText,
-                          const std::vector<int>& amountColumns);
+// A prepared statement's grid: the current cell at home.
+void ShowPreparedStatement(Grid& statement);
 
-// WriteTrendTableFrame on a month-by-month table's grid, and the widths of
-// its columns where the book's table gives them.
-void WriteTrendTableFrame(Grid& table, Book book);
+// A prepared month-by-month table's grid: the current cell at home and the
+// widths of its columns where the book's table gives them.
+void ShowPreparedTrendTable(Grid& table, Book book);
 
 }  // namespace ledgerdesk

@@ -19,9 +19,8 @@ TrendScreen::TrendScreen(App& app, std::string name, Book book)
 
 void TrendScreen::Quarter_Click(int quarter) {
   ComputeOrRefuse(MSFlexGrid1, [this, quarter] {
-    const CellTable& table = MSFlexGrid1.Cells();
-    return TrendQuarterTableCells(app_.book(book_), StatementLineCodes(table),
-                                  TrendMonthsShown(table, book_), quarter, TaxRateFile(app_));
+    return TrendQuarterTableCells(app_.book(book_), app_.statements(book_), quarter,
+                                  TaxRateFile(app_));
   });
 }
 

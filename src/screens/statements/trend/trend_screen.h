@@ -33,7 +33,8 @@ class TrendScreen : public StatementScreen {
       Command5{"Command5"}, Command3{"Command3"};
   // The TrendPLGrid: lines 1-24; code, name, (taxed: the hidden tax class),
   // months 1-12, legend name and legend code.
-  Grid MSFlexGrid1{"MSFlexGrid1", 25, static_cast<int>(TrendColumnWidths(*OwnBook()).size())};
+  // It shows the book's month-by-month table (StatementsState::trend).
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(*OwnBook()).trend};
 
   // Quarter 1 .. 4, each by its own button. Refused with its own words while
   // an earlier month of a journal line is not shown; otherwise the whole
