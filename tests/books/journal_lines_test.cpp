@@ -15,6 +15,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace journal_lines_test {
 
 using testing::JournalLine;
 
@@ -84,5 +85,6 @@ TEST_P(JournalLines, ATinyJournalNamesEachAccountAfterItsCodeUnlessTheLineNamesI
 
 INSTANTIATE_TEST_SUITE_P(Books, JournalLines, testing::kBothBooks, testing::BookName);
 
+}  // namespace journal_lines_test
 }  // namespace
 }  // namespace ledgerdesk
