@@ -234,7 +234,9 @@ TEST_P(OpeningBalanceTest, AnOpeningBalanceGoesToTheRowOfItsCodeAsTyped) {
     SCOPED_TRACE(c.code);
     ASSERT_TRUE(testing::Select(screen.amountCodes, c.code));
     const std::vector<std::string> before = testing::Cells(screen.grid);
-    screen.warning.setCaption(std::string(kUnbalancedWarning));
+    // The warning shows the book's state (BookState::openingUnbalanced).
+    app.book(book()).openingUnbalanced.Set(true);
+    ASSERT_EQ(screen.warning.Caption(), kUnbalancedWarning);
     screen.amount.setText("1,500,000");
     screen.registerAmount.Click();
     std::vector<std::string> expected = before;

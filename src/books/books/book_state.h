@@ -78,6 +78,14 @@ class BookState {
 
  private:
   bool journalLoaded_ = false;
+
+ public:
+  // The account tables' state beyond their cells
+  // (books/opening_balance_operations.h).
+  // Whether the opening balance sheet's red warning shows: its two sides
+  // did not agree at its last "保　存" (kUnbalancedWarning). A registered
+  // opening balance takes it away.
+  ObservedValue<bool> openingUnbalanced;
 };
 
 }  // namespace ledgerdesk

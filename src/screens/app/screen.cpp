@@ -79,11 +79,13 @@ bool Screen::RefuseUnstorableText(std::string_view text) {
 
 bool Screen::RefuseUnstorable(const std::vector<std::string>& characters) {
   if (characters.empty()) return false;
-  std::string message(kUnstorableCharacters);
-  for (const std::string& character : characters) message += "「" + character + "」";
-  message += "\n別の文字に直してから、もう一度押してください。";
-  app_.desktop().MsgBox(message, std::string(kProductTitle));
+  app_.desktop().MsgBox(UnstorableCharactersMessage(characters), std::string(kProductTitle));
   return true;
+}
+
+bool Screen::Answered(const BookAnswer& answer) {
+  if (!answer.message.empty()) app_.desktop().MsgBox(answer.message, std::string(kProductTitle));
+  return answer.done;
 }
 
 }  // namespace ledgerdesk

@@ -10,6 +10,7 @@
 
 #include "app/app.h"
 #include "app/look.h"
+#include "books/book_answer.h"
 #include "books/book.h"
 #include "controls/form.h"
 
@@ -17,9 +18,6 @@ namespace ledgerdesk {
 
 // The product name: the title of every message box.
 inline constexpr std::string_view kProductTitle = "ソラミ会計";
-// What a handler that catches any error says about input it could not use.
-inline constexpr std::string_view kInputErrorMessage =
-    "エラーが発生しました。入力を間違えている可能性があります";
 // What a handler says when the taxed book's rate file gives no rate it can
 // use (TaxRateNotSetError): the box about the input, and where the rate is
 // set, the rate box of the taxed menu and its button.
@@ -32,9 +30,6 @@ inline constexpr std::string_view kTaxRateNotSetMessage =
 // input was not at fault.
 inline constexpr std::string_view kOutOfMemoryMessage =
     "メモリが不足しています。ほかのプログラムを閉じてから、もう一度操作してください。";
-// The start of the refusal of typed characters that the files cannot hold;
-// the characters follow it.
-inline constexpr std::string_view kUnstorableCharacters = "保存できない文字が含まれています：";
 
 // What a message box says for an error that ends a handler: a file's or
 // the printer's own Japanese words; for an error of the system, its
@@ -132,6 +127,10 @@ class Screen : public Form {
   bool RefuseUnstorableText(std::string_view text);
   // The same for characters already found (CharactersNotInCp932).
   bool RefuseUnstorable(const std::vector<std::string>& characters);
+
+  // Shows what an operation on a book's state answered, if it tells
+  // anything, in one message box; answers whether it was done.
+  bool Answered(const BookAnswer& answer);
 
   App& app_;
 

@@ -2,6 +2,7 @@
 
 #include "app/book_screens.h"
 #include "books/book_parts.h"
+#include "books/opening_balance_operations.h"
 #include "common/tax.h"
 #include "controls/controls.h"
 #include "setup/form20.h"
@@ -13,12 +14,16 @@ namespace {
 
 const OpeningBalanceLayout& SheetLayout(Book book) { return PartsOf(book).openingBalances; }
 std::string_view SheetFile(Book book) { return PartsOf(book).files.openingBalances; }
+constexpr AccountTableFile kSheet = AccountTableFile::OpeningBalances;
 
 }  // namespace
 
 OpeningBalancesScreen::OpeningBalancesScreen(App& app, std::string name, Book book)
     : AccountScreen(app, std::move(name), book), look_(OpeningBalancesLookOf(book)), book_(book) {
   Dress(look_.look);
+  warningShown_ = State().openingUnbalanced.Follow([this](bool unbalanced) {
+    (this->*look_.warning).setCaption(unbalanced ? std::string(kUnbalancedWarning) : "");
+  });
 }
 
 void OpeningBalancesScreen::Form_Load() {
@@ -31,20 +36,29 @@ void OpeningBalancesScreen::Form_Load() {
 }
 
 void OpeningBalancesScreen::RegisterName() {
-  RegisterOpeningName(MSFlexGrid1, SheetLayout(book_), List1, Text1);
+  Guarded([this] {
+    // A name typed without a code is discarded too.
+    if (Answered(RegisterOpeningName(State(), List1.Text(), Text1.Text()))) Text1.setText("");
+  });
 }
 
 void OpeningBalancesScreen::RegisterBalance() {
-  RegisterOpeningBalance(MSFlexGrid1, SheetLayout(book_), List2, Text2, this->*look_.warning);
+  Guarded([this] {
+    if (Answered(RegisterOpeningBalance(State(), List2.Text(), Text2.Text()))) Text2.setText("");
+  });
 }
 
 void OpeningBalancesScreen::RegisterClass() {
-  RegisterOpeningClass(MSFlexGrid1, SheetLayout(book_), this->*look_.classCodes,
-                       this->*look_.classes);
+  Guarded([this] {
+    Answered(RegisterOpeningClass(State(), (this->*look_.classCodes).Text(),
+                                  (this->*look_.classes).Text()));
+  });
 }
 
 void OpeningBalancesScreen::StoreTotals() {
-  StoreWithTotals(MSFlexGrid1, SheetLayout(book_), SheetFile(book_), this->*look_.warning);
+  StoreOrLoad(MSFlexGrid1, [this] {
+    return StoreOpeningBalancesWithTotals(State(), app_.Path(SheetFile(book_)));
+  });
 }
 
 void OpeningBalancesScreen::StoreThenNext() {
@@ -52,17 +66,17 @@ void OpeningBalancesScreen::StoreThenNext() {
   // file may be damaged or the folder closed to writing, beyond the user's
   // mending here: the way on to the next table, whose own file may be
   // sound, stays open.
-  if (!StoreTable(MSFlexGrid1, SheetFile(book_)) &&
+  if (!StoreTable(MSFlexGrid1, kSheet, SheetFile(book_)) &&
       !app_.desktop().AskYesNo(std::string(kGoOnUnstoredQuestion), std::string(kProductTitle))) {
     return;
   }
   GoTo(look_.next(app_));
 }
 
-void OpeningBalancesScreen::Reload() { ReloadTable(MSFlexGrid1, SheetFile(book_)); }
+void OpeningBalancesScreen::Reload() { ReloadTable(MSFlexGrid1, kSheet, SheetFile(book_)); }
 
 void OpeningBalancesScreen::ReloadReporting() {
-  ReloadTable(MSFlexGrid1, SheetFile(book_), MissingFile::Report);
+  ReloadTable(MSFlexGrid1, kSheet, SheetFile(book_), MissingTableFile::Report);
 }
 
 void OpeningBalancesScreen::BackToMenu() { GoTo(BookMenu(app_, book_)); }

@@ -6,6 +6,7 @@
 #include "books/book.h"
 #include "controls/controls.h"
 #include "controls/grid.h"
+#include "platform/observed_value.h"
 #include "setup/account_screen.h"
 
 namespace ledgerdesk {
@@ -77,6 +78,9 @@ class OpeningBalancesScreen : public AccountScreen {
  private:
   const OpeningBalancesLook& look_;
   Book book_;
+  // The warning shows whether the sheet's sides differ
+  // (BookState::openingUnbalanced).
+  Subscription warningShown_;
 };
 
 }  // namespace ledgerdesk

@@ -1,13 +1,12 @@
 #include "setup/pl_accounts_screen.h"
 
-#include <filesystem>
+#include <string>
 
 #include "app/book_screens.h"
 #include "app/shown_grid_file.h"
 #include "books/book_parts.h"
-#include "books/grid_file.h"
+#include "books/pl_account_operations.h"
 #include "common/tax.h"
-#include "platform/text_file.h"
 #include "setup/form21.h"
 #include "setup/form7.h"
 
@@ -17,6 +16,7 @@ namespace {
 
 const PLAccountLayout& LinesLayout(Book book) { return PartsOf(book).plAccounts; }
 std::string_view LinesFile(Book book) { return PartsOf(book).files.plAccounts; }
+constexpr AccountTableFile kLines = AccountTableFile::PLAccounts;
 
 }  // namespace
 
@@ -36,19 +36,18 @@ void PLAccountsScreen::Form_Load() {
 }
 
 void PLAccountsScreen::RegisterLine() {
-  const ListBox* classes = look_.classes == nullptr ? nullptr : &(this->*look_.classes);
-  RegisterPLLine(MSFlexGrid1, LinesLayout(book_), this->*look_.codes, Text1, classes);
-}
-
-void PLAccountsScreen::LoadStored() {
-  StoreOrLoadShown(MSFlexGrid1, [this](CellTable&) {
-    app_.book(book_).LoadPLAccounts(app_.Path(LinesFile(book_)));
+  Guarded([this] {
+    const std::string taxClass = look_.classes == nullptr ? "" : (this->*look_.classes).Text();
+    // The name box is emptied whether or not a code matched.
+    if (Answered(RegisterPLLine(State(), (this->*look_.codes).Text(), Text1.Text(), taxClass))) {
+      Text1.setText("");
+    }
   });
 }
 
 void PLAccountsScreen::Store() { StoreLines(); }
 
-void PLAccountsScreen::Reload() { ReportingSystemErrors([this] { LoadStored(); }); }
+void PLAccountsScreen::Reload() { ReloadTable(MSFlexGrid1, kLines, LinesFile(book_)); }
 
 void PLAccountsScreen::StoreThenMenu() {
   if (ReadyToClose()) GoTo(BookMenu(app_, book_));
@@ -61,23 +60,11 @@ bool PLAccountsScreen::ReadyToClose() {
   if (!app_.desktop().AskYesNo(std::string(kLeaveUnstoredQuestion), std::string(kProductTitle))) {
     return false;
   }
-  PutBackAsStored();
+  StoreOrLoadShown(MSFlexGrid1, [this](CellTable&) { PutBackPLAccountsAsStored(State()); });
   return true;
 }
 
-bool PLAccountsScreen::StoreLines() {
-  if (!StoreTable(MSFlexGrid1, LinesFile(book_))) return false;
-  KeepAsStored();
-  return true;
-}
-
-void PLAccountsScreen::KeepAsStored() {
-  PasteGridFileText(app_.book(book_).tables.plAccountsAsStored, GridFileText(MSFlexGrid1.Cells()));
-}
-
-void PLAccountsScreen::PutBackAsStored() {
-  PasteGridFileText(MSFlexGrid1, GridFileText(app_.book(book_).tables.plAccountsAsStored));
-}
+bool PLAccountsScreen::StoreLines() { return StoreTable(MSFlexGrid1, kLines, LinesFile(book_)); }
 
 void PLAccountsScreen::Print() { PrintTable(MSFlexGrid1, LinesLayout(book_).print); }
 

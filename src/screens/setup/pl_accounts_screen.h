@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "books/book.h"
-#include "platform/cell_table.h"
 #include "controls/controls.h"
 #include "controls/grid.h"
 #include "setup/account_screen.h"
@@ -49,11 +48,6 @@ class PLAccountsScreen : public AccountScreen {
 
   void Form_Load();
 
-  // Pastes the table's file over the table and over what it goes back to
-  // unstored, as "ファイル開" does (BookState::LoadPLAccounts); throws as ReadText
-  // does, changing nothing.
-  void LoadStored();
-
   // The buttons' handlers; a book's look says which button runs which.
   void RegisterLine();  // the name, and the class where the book has one
   void Store();
@@ -71,9 +65,8 @@ class PLAccountsScreen : public AccountScreen {
   PLAccountsScreen(App& app, std::string name, Book book);
 
  private:
+  // Stores the table, and with it what it goes back to unstored.
   bool StoreLines();
-  void KeepAsStored();
-  void PutBackAsStored();
 
   Book book_;
   const PLAccountsLook& look_;

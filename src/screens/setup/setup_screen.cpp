@@ -7,7 +7,7 @@
 #include "app/shown_state.h"
 #include "books/book_parts.h"
 #include "books/data_files.h"
-#include "books/grid_file.h"
+#include "books/one_line_operations.h"
 #include "platform/code_page.h"
 #include "platform/folder_lock.h"
 #include "platform/text_file.h"
@@ -85,10 +85,10 @@ void SetupScreen::OpenAccountsStoringName() {
 
 void SetupScreen::BackToMenu() { GoTo(BookMenu(app_, *OwnBook())); }
 
-bool SetupScreen::StoreUserName() {
-  if (RefuseUnstorableText(Text1.Text())) return false;
-  return ReportingSystemErrors(
-      [&] { WriteOneLineFile(app_.Path(data_files::kUserName), Text1.Text()); });
+void SetupScreen::StoreUserName() {
+  ReportingSystemErrors([this] {
+    Answered(ledgerdesk::StoreUserName(app_.book(*OwnBook()), app_.Path(data_files::kUserName)));
+  });
 }
 
 void SetupScreen::CreateDataFile() {

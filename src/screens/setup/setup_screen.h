@@ -45,7 +45,7 @@ class SetupScreen : public Screen {
       Command4{"Command4"};
 
   // The buttons' handlers; a book's look says which button runs which.
-  void StoreName();  // writes the name box to the name file
+  void StoreName();  // writes the user's name to the name file
   // File creation: the save dialog (which asks before it replaces a file);
   // on a chosen path, the file made and the window title set to the look's
   // start and the path, also when the file could not be written or the name
@@ -67,11 +67,10 @@ class SetupScreen : public Screen {
   SetupScreen(App& app, std::string name, Book book);
 
  private:
-  // Writes the name box to data03aa.txt as one line. A name with characters
-  // the file cannot hold is refused and a file that cannot be written is
-  // reported with the system's description; returns whether the name was
-  // stored.
-  bool StoreUserName();
+  // Writes the user's name (BookState::userName, which the name box shows)
+  // to data03aa.txt as one line (books/one_line_operations.h), showing a
+  // refusal or a failure.
+  void StoreUserName();
 
   // Makes the file at the path last chosen, as CreateFile says.
   void CreateDataFile();

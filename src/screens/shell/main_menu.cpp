@@ -5,7 +5,7 @@
 #include "app/book_screens.h"
 #include "app/shown_state.h"
 #include "books/book_parts.h"
-#include "books/grid_file.h"
+#include "books/one_line_operations.h"
 #include "shell/form13.h"
 #include "shell/form14.h"
 #include "shell/form19.h"
@@ -75,9 +75,9 @@ void MainMenu::LoadJournalThenShow(Form& (*target)(App&)) {
 }
 
 void MainMenu::StoreRate() {
-  if (RefuseUnstorableText(Text1.Text())) return;
-  ReportingSystemErrors(
-      [this] { WriteOneLineFile(app_.Path(PartsOf(book_).files.taxRate), Text1.Text()); });
+  ReportingSystemErrors([this] {
+    Answered(ledgerdesk::StoreRate(app_.book(book_), app_.Path(PartsOf(book_).files.taxRate)));
+  });
 }
 
 Form13::Form13(App& app) : MainMenu(app, "Form13", Book::Plain) {}

@@ -46,7 +46,8 @@ class MainMenu : public Screen {
   void OpenStatements();
   void ShowSupport();
   void EndProgram();
-  // Stores the rate exactly as typed; the taxed computations read the file,
+  // Stores the rate exactly as typed (BookState::rate, which the box shows:
+  // books/one_line_operations.h); the taxed computations read the file,
   // never the box. Characters the file cannot hold are refused and a file
   // that cannot be written is reported; either way the box keeps its text.
   void StoreRate();

@@ -8,6 +8,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace month_hand_off_test {
 
 using testing::JournalLine;
 
@@ -110,5 +111,6 @@ INSTANTIATE_TEST_SUITE_P(
                       "Label9", "Label10", "Label11", "Label12", "Label13"}}),
     [](const auto& test) { return std::string(testing::BookNameOf(test.param.book)); });
 
+}  // namespace month_hand_off_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+
+#include "books/book_answer.h"
+#include "books/book_state.h"
+#include "platform/cell_table.h"
+
+namespace ledgerdesk {
+
+// A book's two account tables as stored in their files: "保　存" and
+// "ファイル開" of the account screens, as operations on the book's state.
+
+enum class AccountTableFile { OpeningBalances, PLAccounts };
+
+// The cells of the table in the book's state.
+CellTable& CellsOf(BookState& state, AccountTableFile table);
+
+// Refused, naming the characters, when a cell of the table (its header too)
+// holds characters code page 932 cannot hold. U+FFFD stands for bytes of a
+// damaged file that were never readable, not for the user's text: the file
+// layer writes it as '?', and it is no reason to refuse.
+BookAnswer RefusalOfUnstorableCells(const CellTable& cells);
+
+// Stores the whole table to its file. Refused, changing nothing: while the
+// file did not load whole (GridFileLoads, to be read again by its open
+// button), a cell with characters the file cannot hold, a file that cannot
+// be written (the system's description). A table in place that the system
+// could not confirm on the disk is stored: done, and told. A stored
+// profit-and-loss list is also what the list goes back to unstored.
+BookAnswer StoreAccountTable(BookState& state, AccountTableFile table,
+                             const std::filesystem::path& file);
+
+// What "ファイル開" does when the table's file is missing: keep the table as
+// it is, silently (a missing file is a file without lines), or also tell
+// the user that there was nothing to load.
+enum class MissingTableFile { KeepTable, Report };
+
+// Pastes the table's file over the table (GridFileLoads); the
+// profit-and-loss list's also over what it goes back to unstored
+// (BookState::LoadPLAccounts). An unreadable file, and a missing one where
+// `missing` says so, is refused and changes nothing.
+BookAnswer ReloadAccountTable(BookState& state, AccountTableFile table,
+                              const std::filesystem::path& file,
+                              MissingTableFile missing = MissingTableFile::KeepTable);
+
+// The profit-and-loss list goes back to what it held at its last load or
+// store (BookTables::plAccountsAsStored), as its screen left unstored.
+void PutBackPLAccountsAsStored(BookState& state);
+
+}  // namespace ledgerdesk

@@ -1,0 +1,96 @@
+#include "books/opening_balance_operations.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "books/account_table_files.h"
+#include "books/account_tables.h"
+#include "books/book_parts.h"
+#include "common/errors.h"
+
+namespace ledgerdesk {
+namespace {
+
+const OpeningBalanceLayout& LayoutOf(const BookState& state) {
+  return PartsOf(state.book).openingBalances;
+}
+
+// Writes the text in the cell that the code names for the field, if any.
+void Register(BookState& state, const std::vector<std::string>& accepted, std::string_view code,
+              BalanceSheetField field, std::string_view text) {
+  if (const std::optional<CellRef> cell =
+          OpeningBalanceCell(LayoutOf(state), accepted, code, field)) {
+    state.tables.openingBalances.setTextMatrix(cell->row, cell->col, std::string(text));
+  }
+}
+
+}  // namespace
+
+BookAnswer RegisterOpeningName(BookState& state, std::string_view code, std::string_view name) {
+  if (BookAnswer refusal = RefusalOfUnstorableText(name); !refusal.done) return refusal;
+  Register(state, LayoutOf(state).nameCodes, code, BalanceSheetField::Name, name);
+  return BookAnswer::Done();
+}
+
+BookAnswer RegisterOpeningBalance(BookState& state, std::string_view code,
+                                  std::string_view amount) {
+  if (BookAnswer refusal = RefusalOfUnstorableText(amount); !refusal.done) return refusal;
+  Register(state, LayoutOf(state).amountCodes, code, BalanceSheetField::Amount, amount);
+  state.openingUnbalanced.Set(false);
+  return BookAnswer::Done();
+}
+
+BookAnswer RegisterOpeningClass(BookState& state, std::string_view code,
+                                std::string_view taxClass) {
+  Register(state, LayoutOf(state).amountCodes, code, BalanceSheetField::TaxClass, taxClass);
+  return BookAnswer::Done();
+}
+
+OpeningTotalsShown TotalsShownOf(const BookState& state) {
+  const CellTable& cells = state.tables.openingBalances;
+  return {.left = cells.TextMatrix(kTotalsRow, LayoutOf(state).left.amount),
+          .right = cells.TextMatrix(kTotalsRow, LayoutOf(state).right.amount),
+          .unbalanced = state.openingUnbalanced.Get()};
+}
+
+void ShowTotals(BookState& state, const OpeningTotalsShown& shown) {
+  CellTable& cells = state.tables.openingBalances;
+  cells.setTextMatrix(kTotalsRow, LayoutOf(state).left.amount, shown.left);
+  cells.setTextMatrix(kTotalsRow, LayoutOf(state).right.amount, shown.right);
+  state.openingUnbalanced.Set(shown.unbalanced);
+}
+
+BookAnswer StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file) {
+  try {
+    state.loads.RefuseSavingOver(file, GridFileLoads::ReadAgainBy::ItsOpenButton);
+  } catch (const FileError& refusal) {
+    return BookAnswer::Refused(refusal.what());
+  }
+  if (BookAnswer refusal = RefusalOfUnstorableCells(state.tables.openingBalances); !refusal.done) {
+    return refusal;
+  }
+  OpeningTotals totals{};
+  try {
+    totals = SumOpeningBalances(state.tables.openingBalances, LayoutOf(state));
+  } catch (const LedgerError&) {
+    return BookAnswer::Refused(std::string(kInputErrorMessage));
+  }
+
+  const OpeningTotalsShown before = TotalsShownOf(state);
+  ShowTotals(state, {.left = std::to_string(totals.left),
+                     .right = std::to_string(totals.right),
+                     .unbalanced = totals.left != totals.right});
+  BookAnswer answer;
+  try {
+    answer = StoreAccountTable(state, AccountTableFile::OpeningBalances, file);
+  } catch (...) {
+    ShowTotals(state, before);
+    throw;
+  }
+  // Nothing was stored, so the sheet goes back to what it showed.
+  if (!answer.done) ShowTotals(state, before);
+  return answer;
+}
+
+}  // namespace ledgerdesk
