@@ -8,6 +8,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace taxed_monthly_pl_test {
 
 using testing::Amounts;
 using testing::Lines;
@@ -117,5 +118,6 @@ TEST_F(TaxedMonthlyPL, ReadsTheRateFileAnewAtEveryPress) {
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
+}  // namespace taxed_monthly_pl_test
 }  // namespace
 }  // namespace ledgerdesk
