@@ -12,7 +12,7 @@
 
 #include "books/book_parts.h"
 #include "books/book_state.h"
-#include "books/grid_file.h"
+#include "books/book_tables.h"
 #include "books/journal_engine.h"
 #include "books/journal_entries.h"
 #include "books/journal_line.h"
@@ -166,32 +166,22 @@ class Run {
     for (const auto& [row, tag] : rows) log_ << ' ' << row;
     log_ << ", number file " << number.value_or("missing") << '\n';
 
-    NewState();
-    for (const auto& [row, tag] : rows) {
-      const std::vector<std::string> cells = CellsOf(row, {"101", "100", "700", "1000", tag}, {});
-      for (int col = 0; col < layout_.Cols(); ++col)
-        state_->journal.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
-    }
-    SaveGridFile(state_->journal, files_.journal);
+    // The file holds the entries as SaveGridFile writes them.
     model_.entries.clear();
     for (const auto& [row, tag] : rows) {
       model_.entries[row] = CellsOf(row, {"101", "100", "700", "1000", tag}, {});
     }
+    ReplaceFileBytes(files_.journal, Utf8ToCp932(ModelFileText()));
     WriteNumberFile(number);
     Reopen();
   }
 
   // A fresh state reading the files, as the start screen and the menu open
-  // the book.
-  // A state as the program starts with. The old one goes first, so that its
-  // memory is taken again rather than new memory mapped for each.
-  void NewState() {
+  // the book. The old state goes first, so that its memory is taken again
+  // rather than new memory mapped for each.
+  void Reopen() {
     state_.reset();
     state_ = std::make_unique<BookState>(book_);
-  }
-
-  void Reopen() {
-    NewState();
     const std::string number = ReadVoucherNo(files_.voucherNo);
     state_->numbers.Set({number, number, std::nullopt});
     model_.numbers = {number, number, std::nullopt};
@@ -217,7 +207,8 @@ class Run {
   // The cells a line is written as: which cells a line makes is the
   // engine's (JournalRowCells), where they go is the model's.
   std::vector<std::string> CellsOf(int row, const LineAsTyped& typed, const LineClasses& classes) {
-    const AccountChart chart(book_, state_->tables.openingBalances, state_->tables.plAccounts);
+    // The account tables stay as a book starts with them.
+    const AccountChart chart(book_, tables_.openingBalances, tables_.plAccounts);
     return JournalRowCells(layout_, row, ReadJournalLine(typed), chart, classes);
   }
 
@@ -533,6 +524,7 @@ class Run {
   const JournalLayout& layout_;
   const JournalFiles files_;
   ModelChoices& in_;
+  const BookTables tables_{book_};
   std::unique_ptr<BookState> state_;
   Model model_;
   // Every line the number file has held, or none for a missing one.
