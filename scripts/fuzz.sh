@@ -34,11 +34,12 @@ cmake --build "$build" --target ledgerdesk_fuzzers
 [[ $seconds == build ]] && exit 0
 
 # The longest input of each target: a few dozen journal lines for the books,
+# a few dozen operations for the journal's writes (a byte a choice),
 # a long line for the texts.
 declare -A max_len=(
   [fuzz_grid_file]=4096 [fuzz_code_page]=1024 [fuzz_number_text]=256
   [fuzz_annual_statements]=4096 [fuzz_ledger]=4096 [fuzz_monthly_statements]=4096
-  [fuzz_trend_table]=4096)
+  [fuzz_trend_table]=4096 [fuzz_journal]=256)
 
 runs="$build/runs"
 rm -rf "$runs"
@@ -67,7 +68,7 @@ fuzz_one() {
 }
 
 targets=(fuzz_grid_file fuzz_code_page fuzz_number_text fuzz_annual_statements fuzz_ledger
-         fuzz_monthly_statements fuzz_trend_table)
+         fuzz_monthly_statements fuzz_trend_table fuzz_journal)
 echo "Fuzzing ${#targets[@]} targets for ${seconds}s each, $parallel at a time"
 failed=0
 running=0

@@ -4,10 +4,11 @@
 // lock taken, the leftovers of cut-short saves removed), opens the book as
 // a user does and says "ready <the entry number its journal screen offers>"
 // on its standard output. Then registers the workload's entries one by one
-// through the journal screen, storing the account tables every few
+// through the book's journal engine, storing the account tables every few
 // entries, until the entry number passes <last entry> (exit 0) or it is
 // killed; with "hold" it writes nothing and waits to be killed, keeping the
-// folder's lock. Any message box is a failure: the text goes to standard
+// folder's lock. Any message box, or anything the journal engine answers
+// that a screen would tell in one, is a failure: the text goes to standard
 // error and the driver stops with exit status 2; an entry number that does
 // not advance as it should, status 3; bad arguments, 64.
 
@@ -76,7 +77,10 @@ int main(int argc, char** argv) {
       return 3;
     }
     if (*number > *last) return 0;
-    ledgerdesk::crash::RegisterEntry(app, book, *number);
+    if (const std::optional<std::string> told = ledgerdesk::crash::RegisterEntry(app, book, *number)) {
+      std::fprintf(stderr, "crash driver: entry %d: %s\n", *number, told->c_str());
+      return 2;
+    }
     if (!Quiet(desktop, "a registration")) return 2;
     if (ledgerdesk::crash::NextNumberShown(app, book) != std::to_string(*number + 1)) {
       std::fprintf(stderr, "crash driver: entry %d did not advance the number\n", *number);

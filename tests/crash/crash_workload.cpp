@@ -1,12 +1,14 @@
 #include "crash/crash_workload.h"
 
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "books/book_parts.h"
+#include "books/journal_engine.h"
 #include "common/amount_format.h"
-#include "journal/form2.h"
-#include "journal/form24.h"
+#include "common/errors.h"
 #include "controls/controls.h"
 #include "setup/form20.h"
 #include "setup/form21.h"
@@ -98,30 +100,32 @@ void OpenBook(App& app, Book book) {
   }
 }
 
-std::string NextNumberShown(App& app, Book book) {
-  return book == Book::Plain ? app.screen<form2>().Label12.Caption()
-                             : app.screen<Form24>().Label15.Caption();
-}
+std::string NextNumberShown(App& app, Book book) { return app.book(book).numbers.Get().shown; }
 
-void RegisterEntry(App& app, Book book, int number) {
+std::optional<std::string> RegisterEntry(App& app, Book book, int number) {
   const TypedEntry typed = EntryFor(number);
-  auto type = [&typed](TextBox& date, TextBox& debit, TextBox& credit, TextBox& amount,
-                       TextBox& description) {
-    date.setText(typed.date);
-    debit.setText(typed.debitCode);
-    credit.setText(typed.creditCode);
-    amount.setText(typed.amount);
-    description.setText(typed.description);
-  };
-  if (book == Book::Plain) {
-    form2& screen = app.screen<form2>();
-    type(screen.Text1, screen.Text2, screen.Text3, screen.Text4, screen.Text5);
-    screen.Command1.Click();
-  } else {
-    Form24& screen = app.screen<Form24>();
-    type(screen.Text1, screen.Text2, screen.Text5, screen.Text3, screen.Text6);
-    screen.Command2.Click();
+  const BookFiles& files = PartsOf(book).files;
+  JournalEngine journal(app.book(book), {app.Path(files.journal), app.Path(files.voucherNo)});
+  // The classes the taxed screen takes from the account tables for these
+  // accounts.
+  const LineClasses classes = PartsOf(book).keepsTax
+                                  ? LineClasses{DebitOf(number).taxClass, kRent.taxClass}
+                                  : LineClasses{};
+  try {
+    const Registration done = journal.Register(
+        {typed.date, typed.debitCode, typed.creditCode, typed.amount, typed.description}, classes);
+    if (done.outcome == Registration::Outcome::MovedOn) {
+      return "entry " + std::to_string(done.taken) + " was taken; moved on to " +
+             std::to_string(done.free);
+    }
+    if (done.outcome != Registration::Outcome::Stored) return "the registration was refused";
+    if (done.stored.unconfirmed) return *done.stored.unconfirmed;
+  } catch (const ProgrammingError&) {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
   }
+  return std::nullopt;
 }
 
 void StoreTables(App& app, Book book, int variant) {

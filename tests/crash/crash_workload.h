@@ -5,6 +5,7 @@
 // the files against it. Everything is derived from the entry number, so a
 // driver started again on the same folder carries on where the files stand.
 
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -32,11 +33,16 @@ inline constexpr int TableVariantAfter(int number) { return (number / kTablesEve
 // menu's journal button (which loads the journal).
 void OpenBook(App& app, Book book);
 
-// The number that the journal screen's next "OK" registers under.
+// The number that the journal screen's next "OK" registers under (the
+// book's EntryNumbers::shown, which the screen shows).
 std::string NextNumberShown(App& app, Book book);
 
-// Types EntryFor(number) into the journal screen and presses its "OK".
-void RegisterEntry(App& app, Book book, int number);
+// Registers EntryFor(number) through the book's journal engine, as the
+// journal screen's "OK" does with that line typed (the taxed book's classes
+// as the account tables give them). Answers what a screen would have told
+// in a message box instead of storing the entry silently (a refusal, a
+// taken number, a store the disk did not confirm), or nothing.
+std::optional<std::string> RegisterEntry(App& app, Book book, int number);
 
 // Registers content `variant` (0 or 1) in the two account screens and
 // presses each one's save button: an opening balance and a user-named

@@ -19,6 +19,7 @@ const BookParts& PartsOf(Book book) {
       .entryFieldMessages = {"日付エラーです", "借方コードエラーです", "貸方コードエラーです",
                              "金額エラーです"},
       .keepsTax = false,
+      .correctsThroughRegistration = true,
   };
   static const BookParts taxed{
       .book = Book::Taxed,
@@ -34,6 +35,7 @@ const BookParts& PartsOf(Book book) {
       .entryFieldMessages = {"日付を入れましょう", "借方コードエラーです", "貸方コードエラーです",
                              "金額エラーです"},
       .keepsTax = true,
+      .correctsThroughRegistration = false,
   };
   return OfBook(book, plain, taxed);
 }

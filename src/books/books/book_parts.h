@@ -36,6 +36,10 @@ struct BookParts {
   // Whether the book keeps consumption tax: tax classes on its journal lines
   // and accounts, a rate, and accounts of its own for the tax.
   bool keepsTax;
+  // Whether a recalled entry is corrected through the registration itself
+  // (the plain book's one "ＯＫ"); otherwise a registration is refused while
+  // a correction is pending, which has its own call (the taxed "修正OK").
+  bool correctsThroughRegistration;
 };
 
 // The parts of a book. This is the one place that tells the two books apart;

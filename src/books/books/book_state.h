@@ -39,6 +39,9 @@ class BookState {
   // The journal's entry numbers: the next new one, the one shown, the one
   // recalled.
   ObservedValue<EntryNumbers> numbers;
+  // Whether a correction waits for its entry, as the taxed journal screen
+  // marks it (journal_engine.h keeps it with `numbers`).
+  ObservedValue<CorrectionMark> correctionMark{CorrectionMark::None};
   // The user's name as the set-up screen's box holds it (one line: the box
   // takes a TAB as a blank).
   ObservedValue<std::string> userName;

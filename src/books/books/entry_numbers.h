@@ -22,4 +22,11 @@ struct EntryNumbers {
   friend bool operator==(const EntryNumbers&, const EntryNumbers&) = default;
 };
 
+// What the taxed journal screen's correction marker says: nothing is
+// pending (its first state and after a stored correction), a recalled entry
+// waits for its correction (exactly while EntryNumbers::recalled holds one),
+// or a registration was refused for a pending correction, which gave the
+// recall up; the marker then stays blank until the next recall.
+enum class CorrectionMark { None, Pending, Refused };
+
 }  // namespace ledgerdesk

@@ -7,13 +7,6 @@
 
 namespace ledgerdesk {
 
-std::string SingleLineText(std::string text) {
-  for (char& c : text) {
-    if (c == '\t' || c == '\r' || c == '\n') c = ' ';
-  }
-  return text;
-}
-
 void Label::setCaption(std::string caption) {
   if (caption_ == caption) return;
   caption_ = std::move(caption);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/single_line_text.h"
 #include "controls/widget.h"
 
 namespace ledgerdesk {
@@ -148,8 +149,5 @@ class Image : public Widget {
  private:
   std::string picture_;
 };
-
-// TAB, CR and LF become half-width blanks.
-std::string SingleLineText(std::string text);
 
 }  // namespace ledgerdesk

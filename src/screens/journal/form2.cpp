@@ -1,7 +1,6 @@
 #include "journal/form2.h"
 
 #include "common/errors.h"
-#include "common/number_text.h"
 #include "ledger/form3.h"
 #include "shell/form13.h"
 #include "shell/form16.h"
@@ -88,12 +87,7 @@ form2::form2(App& app) : JournalScreen(app, "form2", Book::Plain) {
   // the recall, so that "ＯＫ" cannot post it a second time as a new entry.
   Subscribe([this](Event event) {
     if (event != Event::Hidden) return;
-    EntryNumbers numbers = Numbers().Get();
-    const bool recalled = numbers.recalled.has_value();
-    numbers.shown = numbers.next.value_or(std::string());
-    numbers.recalled.reset();
-    Numbers().Set(numbers);
-    if (recalled) {
+    if (Engine().GiveUpRecall()) {
       ClearEntryBoxes(Boxes());
       Text7.setText("");
     }
@@ -106,52 +100,23 @@ form2::form2(App& app) : JournalScreen(app, "form2", Book::Plain) {
 
 void form2::Form_Load() { LayOutColumns(MSFlexGrid1, PartsOf(Book::Plain).journal.columns); }
 
-int form2::PendingCorrectionRow() {
-  const EntryNumbers& numbers = Numbers().Get();
-  if (!numbers.recalled || numbers.shown != NumberText(*numbers.recalled)) {
-    throw OutOfRangeError("the number names no recalled entry");
-  }
-  return *numbers.recalled;
-}
-
-// Registers the typed line at the number shown. While a recalled entry's
-// number is shown, that entry is rewritten in place, whatever the number
-// file says (it may lag behind the journal and name the same number), and
-// the number shown returns to the next new one; otherwise it is a new
-// entry, and the number then advances.
-// Everything is read and checked before the first cell is written, and a
-// journal that cannot be saved over is refused before any number is looked
-// at.
+// Registers the typed line at the number shown (JournalEngine::Register):
+// while a recalled entry's number is shown, that entry is rewritten in
+// place; otherwise it is a new entry, and the number then advances.
 void form2::Command1_Click() {
   if (!AcceptTypedLine()) return;
   // The caret goes back to the start of the date, ready for the next line.
   Text1.setSelStart(0);
   Text1.SetFocus();
-  Guarded([&] {
-    journal_.RefuseUnlessLoadedWhole();
-    const JournalLine line = ReadJournalLine(Boxes());
-    const EntryNumbers numbers = Numbers().Get();
-    const bool newEntry = !numbers.recalled;
-    const int row = newEntry ? journal_.NewEntryRow(numbers.shown) : PendingCorrectionRow();
-    if (newEntry && MovedOnFromTakenNumber(row)) return;
-    // After a correction the next number is written back as digits, so
-    // that the two compare equal again (a number file holding " 5" would
-    // otherwise leave "5" and " 5" apart for good).
-    const std::string next =
-        NumberText(newEntry ? row + 1 : ToInt32(numbers.next.value_or(std::string())));
-    StoreEntry(row, journal_.RowCells(row, line, Chart()), next);
-  });
+  Guarded([this] { ShowRegistration(Engine().Register(TypedLineOf(Boxes()))); });
 }
 
 // Brings the entry numbered in Text7 back into the inputs and shows its
 // number. A number that names no entry changes nothing and says nothing.
 void form2::Command2_Click() {
   try {
-    const RecalledLine line = journal_.Recall(Text7.Text());
-    EntryNumbers numbers = Numbers().Get();
-    numbers.shown = NumberText(line.row);
-    numbers.recalled = line.row;
-    Numbers().Set(numbers);
+    const RecalledLine line = Engine().Recall(Text7.Text());
+    journal_.ShowRecalled(line.row);
     FillEntryBoxes(Boxes(), line);
   } catch (const ProgrammingError&) {
     throw;

@@ -70,11 +70,6 @@ class form2 : public JournalScreen {
   Label& ValidationLabel() override { return Label10; }
 
  private:
-  // The row a registration writes to while the number shown names a
-  // recalled entry; throws unless that recall succeeded and is still
-  // pending.
-  int PendingCorrectionRow();
-
   JournalBook journal_{app_, MSFlexGrid1, Book::Plain};
   // Label12 and Label13 follow the book's entry numbers.
   Subscription numbersShown_;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <string>
 
-#include "books/voucher_no_file.h"
 #include "common/errors.h"
 #include "common/tax.h"
 #include "journal/tax_class_choice.h"
@@ -76,6 +75,19 @@ Form24::Form24(App& app) : JournalScreen(app, "Form24", Book::Taxed) {
   TakeAlongWhenHidden<Form48>();
   numbersShown_ = Numbers().Follow(
       [this](const EntryNumbers& numbers) { Label15.setCaption(numbers.shown); });
+  correctionShown_ = app_.book(Book::Taxed).correctionMark.Follow([this](CorrectionMark mark) {
+    switch (mark) {
+      case CorrectionMark::None:
+        Label14.setCaption(std::string(kNoCorrection));
+        return;
+      case CorrectionMark::Pending:
+        Label14.setCaption(std::string(kCorrectionPending));
+        return;
+      case CorrectionMark::Refused:
+        Label14.setCaption("");
+        return;
+    }
+  });
 }
 
 void Form24::Form_Load() {
@@ -85,43 +97,45 @@ void Form24::Form_Load() {
   }
 }
 
-bool Form24::CorrectionPending() { return Numbers().Get().recalled.has_value(); }
-
 void Form24::RefuseRegistration() {
   app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text8}) box->setText("");
-  Numbers().Set({Numbers().Get().next, std::string(), std::nullopt});
-  Label14.setCaption("");
+  Engine().GiveUpRecall(JournalEngine::GivenUp::ByRefusedRegistration);
   FocusDateBox();
   app_.desktop().MsgBox(std::string(kRegistrationError), std::string(kProductTitle));
 }
 
-// Registers the typed line at the next new number with each side's class,
-// then advances the number. Refused while a recalled line is pending, and
-// before that, with the refusal alone, while the journal cannot be saved
-// over.
+// Registers the typed line at the next new number with each side's class
+// (JournalEngine::Register), then advances the number. Refused while a
+// recalled line is pending, and before that, with the refusal alone, while
+// the journal cannot be saved over.
 void Form24::Command2_Click() {
   if (!AcceptTypedLine()) return;
-  if (!Guarded([this] { journal_.RefuseUnlessLoadedWhole(); })) return;
-  if (CorrectionPending()) {
-    RefuseRegistration();
-    return;
-  }
-  FocusDateBox();
+  if (!Guarded([this] { Engine().RefuseUnlessLoadedWhole(); })) return;
+  const LineAsTyped typed = TypedLineOf(Boxes());
+  const AccountChart chart = Chart();
+  const SideClass debit =
+      ChooseSideClass(chart, AccountChart::ExactCode(typed.debitCode), JournalSide::Debit, List1);
+  const SideClass credit =
+      ChooseSideClass(chart, AccountChart::ExactCode(typed.creditCode), JournalSide::Credit, List2);
   Guarded(
       [&] {
-        const JournalLine line = ReadJournalLine(Boxes());
-        const int row = journal_.NewEntryRow(Numbers().Get().shown);
-        if (MovedOnFromTakenNumber(row)) return;
-        const AccountChart chart = Chart();
-        const SideClass debit = ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, List1);
-        const SideClass credit =
-            ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, List2);
-        StoreEntry(row, journal_.RowCells(row, line, chart, debit.text, credit.text),
-                   NumberText(row + 1), [&] {
-                     List1.setListIndex(debit.listIndex);
-                     List2.setListIndex(credit.listIndex);
-                   });
+        Registration done{};
+        try {
+          done = Engine().Register(typed, {debit.text, credit.text});
+        } catch (...) {
+          FocusDateBox();
+          throw;
+        }
+        if (done.outcome == Registration::Outcome::RefusedForPendingCorrection) {
+          RefuseRegistration();
+          return;
+        }
+        FocusDateBox();
+        ShowRegistration(done, [&] {
+          List1.setListIndex(debit.listIndex);
+          List2.setListIndex(credit.listIndex);
+        });
       },
       kRegistrationError);
 }
@@ -131,9 +145,8 @@ void Form24::Command2_Click() {
 // refused before anything changes.
 void Form24::Command4_Click() {
   Guarded([this] {
-    const RecalledLine line = journal_.Recall(Text8.Text());
-    Label14.setCaption(std::string(kCorrectionPending));
-    Numbers().Set({Numbers().Get().next, NumberText(line.row), line.row});
+    const RecalledLine line = Engine().Recall(Text8.Text());
+    journal_.ShowRecalled(line.row);
     FillEntryBoxes(Boxes(), line);
     SelectListItem(List1, line.debitClass);
     SelectListItem(List2, line.creditClass);
@@ -141,18 +154,14 @@ void Form24::Command4_Click() {
 }
 
 // Stores the recalled entry as the inputs and the class lists now show it,
-// in its own row, and shows again the next new number that the book had
-// before the recall. Only a recall that succeeded can be stored; a failure
-// keeps it pending. A journal that cannot be saved over is refused first.
+// in its own row (JournalEngine::Correct), and shows again the next new
+// number that the book had before the recall. Only a recall that succeeded
+// can be stored; a failure keeps it pending. A journal that cannot be saved
+// over is refused first.
 void Form24::Command6_Click() {
   if (RefuseUnstorableText(Text6.Text())) return;
   const bool stored = Guarded([this] {
-    journal_.RefuseUnlessLoadedWhole();
-    if (!CorrectionPending()) throw OutOfRangeError("no recalled entry to store");
-    const JournalLine line = ReadJournalLine(Boxes());
-    const int row = *Numbers().Get().recalled;
-    StoreEntry(row, journal_.RowCells(row, line, Chart(), List1.Text(), List2.Text()),
-               std::nullopt, [this] { Label14.setCaption(std::string(kNoCorrection)); });
+    ShowStored(Engine().Correct(TypedLineOf(Boxes()), {List1.Text(), List2.Text()}));
   });
   if (stored) CheckVoucherNoFile();
 }
@@ -160,7 +169,7 @@ void Form24::Command6_Click() {
 void Form24::CheckVoucherNoFile() {
   const std::filesystem::path file = app_.Path(PartsOf(Book::Taxed).files.voucherNo);
   ReportingSystemErrors([&] {
-    if (StoredVoucherNo(file)) return;
+    if (Engine().StoredNextNumber()) return;
     app_.desktop().MsgBox("次の仕訳番号を保存するファイル「" + file.string() +
                               "」が無いか、空か、仕訳番号として読めません。\n次の番号は「" +
                               Numbers().Get().shown + "」のままで、次の「OK」で保存し直されます。",

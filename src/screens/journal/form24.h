@@ -42,7 +42,8 @@ class Form24 : public JournalScreen {
   Label Label15{"Label15"};
   Label Label12{"Label12"};
   CommandButton Command2{"Command2"};
-  // "修正仕訳" while a recalled line waits for "修正OK".
+  // "修正仕訳" while a recalled line waits for "修正OK" (the book's
+  // correctionMark).
   Label Label14{"Label14"};
   // The validation message, in red.
   Label Label4{"Label4"};
@@ -76,10 +77,10 @@ class Form24 : public JournalScreen {
   Label& ValidationLabel() override { return Label4; }
 
  private:
-  bool CorrectionPending();
   // "OK" while a recalled line waits for "修正OK": the notice, the inputs
-  // and the number emptied, then the registration's error box. Until a line
-  // is recalled and stored again, "OK" has no number to register under.
+  // emptied and the recall given up (no number shown, the marker blank),
+  // then the registration's error box. Until a line is recalled and stored
+  // again, "OK" has no number to register under.
   void RefuseRegistration();
   // After a correction: the number file is only a copy of the next number,
   // so one gone missing, blank or holding no entry number is reported
@@ -94,6 +95,8 @@ class Form24 : public JournalScreen {
   // next new number again, so the next registration never writes over an
   // entry.
   Subscription numbersShown_;
+  // Label14 follows the book's correction marker (BookState::correctionMark).
+  Subscription correctionShown_;
 };
 
 }  // namespace ledgerdesk

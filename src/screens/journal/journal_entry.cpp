@@ -1,8 +1,6 @@
 #include "journal/journal_entry.h"
 
-#include "books/account_chart.h"
 #include "books/book_parts.h"
-#include "common/errors.h"
 #include "common/number_text.h"
 
 namespace ledgerdesk {
@@ -20,16 +18,9 @@ std::string_view ValidationMessage(Book book, std::int16_t failedField) {
   return PartsOf(book).entryFieldMessages[static_cast<std::size_t>(failedField - 1)];
 }
 
-JournalLine ReadJournalLine(const EntryBoxes& boxes) {
-  return JournalLine{
-      .date = ToInt32(boxes.date.Text()),
-      .debitCode = ToInt16(boxes.debitCode.Text()),
-      .creditCode = ToInt16(boxes.creditCode.Text()),
-      .debitAccount = AccountChart::ExactCode(boxes.debitCode.Text()),
-      .creditAccount = AccountChart::ExactCode(boxes.creditCode.Text()),
-      .amount = ToInt32(boxes.amount.Text()),
-      .description = SingleLineText(boxes.description.Text()),
-  };
+LineAsTyped TypedLineOf(const EntryBoxes& boxes) {
+  return LineAsTyped{boxes.date.Text(), boxes.debitCode.Text(), boxes.creditCode.Text(),
+                     boxes.amount.Text(), boxes.description.Text()};
 }
 
 void ClearEntryBoxes(const EntryBoxes& boxes) {
@@ -38,16 +29,6 @@ void ClearEntryBoxes(const EntryBoxes& boxes) {
     box->setText("");
   }
 }
-
-int EntryRow(std::string_view numberText) {
-  const std::int32_t number = ToInt32(numberText);
-  if (number < 1 || number > kLastVoucherNo) {
-    throw OutOfRangeError("no journal row " + std::to_string(number));
-  }
-  return number;
-}
-
-std::string NumberText(int number) { return std::to_string(number); }
 
 int ListIndexOf(const ListBox& list, std::string_view item) {
   for (int i = 0; i < list.ListCount(); ++i) {

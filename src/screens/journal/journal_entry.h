@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "books/journal_layout.h"
+#include "books/journal_line.h"
 #include "controls/controls.h"
 
 namespace ledgerdesk {
@@ -38,32 +39,11 @@ std::int16_t ValidateEntryFields(const EntryBoxes& boxes);
 // The red message for a failed field, in the book's words.
 std::string_view ValidationMessage(Book book, std::int16_t failedField);
 
-// A journal line whose fields converted, ready to be written.
-struct JournalLine {
-  std::int32_t date;
-  std::int16_t debitCode;   // stored rounded
-  std::int16_t creditCode;
-  std::optional<int> debitAccount;  // the typed code's exact whole value,
-  std::optional<int> creditAccount; // which the chart is searched with
-  std::int32_t amount;
-  std::string description;  // TAB, CR and LF as half-width blanks
-};
-
-// Converts the boxes: date and amount to 32 bits, the codes to 16 bits, all
-// halves to even. Throws NotANumberError or OutOfRangeError and changes
-// nothing.
-JournalLine ReadJournalLine(const EntryBoxes& boxes);
+// The line the boxes hold, as typed.
+LineAsTyped TypedLineOf(const EntryBoxes& boxes);
 
 // Empties the five boxes.
 void ClearEntryBoxes(const EntryBoxes& boxes);
-
-// The row of an entry number that a line may be written to or recalled from:
-// 1 .. 5999. Throws NotANumberError or OutOfRangeError otherwise (0, 6000 and
-// beyond: the book is full or the number is damaged).
-int EntryRow(std::string_view numberText);
-
-// The number as a label shows it.
-std::string NumberText(int number);
 
 // The index of the item whose text equals `item`; -1 when no item does.
 int ListIndexOf(const ListBox& list, std::string_view item);

@@ -4,6 +4,7 @@
 
 #include "app/book_reading.h"
 #include "app/shown_grid_file.h"
+#include "common/errors.h"
 
 namespace ledgerdesk {
 
@@ -25,24 +26,26 @@ bool JournalScreen::AcceptTypedLine() {
   return !RefuseUnstorableText(Boxes().description.Text());
 }
 
-bool JournalScreen::MovedOnFromTakenNumber(int row) {
-  const std::optional<int> free = Journal().FreeNumberIfTaken(row);
-  if (!free) return false;
-  app_.desktop().MsgBox(TakenNumberMessage(row, *free), std::string(kProductTitle));
-  Numbers().Set({NumberText(*free), NumberText(*free), std::nullopt});
-  return true;
-}
-
-void JournalScreen::StoreEntry(int row, const std::vector<std::string>& cells,
-                               const std::optional<std::string>& next,
-                               const std::function<void()>& shown) {
-  const std::optional<std::string> unconfirmed = Journal().Store(row, cells, next);
+void JournalScreen::ShowStored(const StoredLine& stored, const std::function<void()>& shown) {
+  Journal().ShowStored(stored.row);
   ClearEntryBoxes(Boxes());
   RecallBox().setText("");
-  const std::optional<std::string> nextNumber = next ? next : Numbers().Get().next;
-  Numbers().Set({nextNumber, nextNumber.value_or(std::string()), std::nullopt});
   if (shown) shown();
-  if (unconfirmed) app_.desktop().MsgBox(*unconfirmed, std::string(kProductTitle));
+  if (stored.unconfirmed) app_.desktop().MsgBox(*stored.unconfirmed, std::string(kProductTitle));
+}
+
+void JournalScreen::ShowRegistration(const Registration& done, const std::function<void()>& shown) {
+  switch (done.outcome) {
+    case Registration::Outcome::Stored:
+      ShowStored(done.stored, shown);
+      return;
+    case Registration::Outcome::MovedOn:
+      app_.desktop().MsgBox(TakenNumberMessage(done.taken, done.free),
+                            std::string(kProductTitle));
+      return;
+    case Registration::Outcome::RefusedForPendingCorrection:
+      throw ProgrammingError("a refused registration shown as done");
+  }
 }
 
 }  // namespace ledgerdesk

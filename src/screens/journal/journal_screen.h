@@ -10,6 +10,7 @@
 #include "books/account_chart.h"
 #include "books/book.h"
 #include "books/entry_numbers.h"
+#include "books/journal_engine.h"
 #include "journal/journal_book.h"
 #include "journal/journal_entry.h"
 #include "controls/controls.h"
@@ -18,10 +19,10 @@
 
 namespace ledgerdesk {
 
-// What both journal screens do alike: the one way a typed line is
-// registered, from the check of its fields to the emptied boxes, over the
-// book's journal and entry numbers (BookState). How each recalls and
-// corrects an entry is its own.
+// What both journal screens do alike: the check of a typed line's fields
+// before it goes to the book's journal engine, and the showing of what the
+// engine did with it. The engine decides; the screens read their boxes and
+// show its answers.
 class JournalScreen : public Screen {
  public:
   // The book's journal as this screen changes it.
@@ -54,22 +55,20 @@ class JournalScreen : public Screen {
   // characters. Answers whether the registration goes on.
   bool AcceptTypedLine();
 
-  // A new entry never replaces a stored one: when the row of the number
-  // already holds an entry, the user is told, the number moves on to the
-  // one after the last entry (JournalBook::FreeNumberIfTaken) and this
-  // answers true; nothing is written. Only a new entry moves on: a recalled
-  // one is corrected in its own row.
-  bool MovedOnFromTakenNumber(int row);
+  // The engine of the screen's book (JournalBook::Engine).
+  JournalEngine Engine() { return Journal().Engine(); }
 
-  // Stores the line's cells in its row, and the number file with `next`
-  // where given (JournalBook::Store); then empties the entry boxes and the
-  // recall box and shows `next`, or without one the next new number again,
-  // with no recall pending. `shown` runs then, before a store that the disk
-  // did not confirm is told. A failure throws as Store does, having changed
-  // nothing.
-  void StoreEntry(int row, const std::vector<std::string>& cells,
-                  const std::optional<std::string>& next,
-                  const std::function<void()>& shown = {});
+  // Shows a line just stored: the grid with the line in sight and its
+  // current cell at home, the entry boxes and the recall box emptied (the
+  // numbers already show what the engine moved them to); then `shown`
+  // runs, and a store that the disk did not confirm is told.
+  void ShowStored(const StoredLine& stored, const std::function<void()>& shown = {});
+
+  // Shows what a registration did: a stored line as ShowStored does, or,
+  // for a number that already held an entry, the notice of the number it
+  // moved on to. A registration refused for a pending correction is the
+  // caller's to tell.
+  void ShowRegistration(const Registration& done, const std::function<void()>& shown = {});
 
   const Book book_;
 

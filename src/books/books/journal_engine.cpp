@@ -1,0 +1,209 @@
+#include "books/journal_engine.h"
+
+#include <utility>
+
+#include "books/book_parts.h"
+#include "books/grid_file.h"
+#include "books/journal_entries.h"
+#include "books/voucher_no_file.h"
+#include "common/errors.h"
+#include "common/number_text.h"
+#include "platform/text_file.h"
+
+namespace ledgerdesk {
+namespace {
+
+// Puts a file back as it was before a write that has to be undone.
+void RestoreFile(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
+  if (bytes) {
+    ReplaceFileBytes(path, *bytes);
+  } else {
+    RemoveSavedFile(path);
+  }
+}
+
+}  // namespace
+
+JournalEngine::JournalEngine(BookState& state, JournalFiles files)
+    : state_(state), files_(std::move(files)), layout_(PartsOf(state.book).journal) {}
+
+AccountChart JournalEngine::Chart() const {
+  return AccountChart(state_.book, state_.tables.openingBalances, state_.tables.plAccounts);
+}
+
+void JournalEngine::Load() {
+  const CellTable::BulkChange quiet(state_.journal);
+  state_.LoadJournal(files_.journal);
+}
+
+void JournalEngine::RefuseUnlessLoadedWhole() const {
+  state_.RefuseSavingJournal(files_.journal);
+}
+
+void JournalEngine::Save() {
+  RefuseUnlessLoadedWhole();
+  const CellTable::BulkChange quiet(state_.journal);
+  SaveGridFile(state_.journal, files_.journal);
+}
+
+Registration JournalEngine::Register(const LineAsTyped& typed, const LineClasses& classes) {
+  RefuseUnlessLoadedWhole();
+  const EntryNumbers numbers = state_.numbers.Get();
+  if (numbers.recalled && !PartsOf(state_.book).correctsThroughRegistration) {
+    return {.outcome = Registration::Outcome::RefusedForPendingCorrection};
+  }
+  const JournalLine line = ReadJournalLine(typed);
+  if (numbers.recalled) {
+    // The recalled entry is rewritten in its own row, whatever the number
+    // file says: it may lag behind the journal and name the same number.
+    if (numbers.shown != NumberText(*numbers.recalled)) {
+      throw OutOfRangeError("the number names no recalled entry");
+    }
+    // The next number is written back as digits, so that the two compare
+    // equal again (a number file holding " 5" would otherwise leave "5" and
+    // " 5" apart for good).
+    const std::string next = NumberText(ToInt32(numbers.next.value_or(std::string())));
+    return {.outcome = Registration::Outcome::Stored,
+            .stored = StoreLine(*numbers.recalled, line, classes, next)};
+  }
+  // A new entry never replaces a stored one.
+  const int row = NewEntryRow(numbers.shown);
+  if (HoldsEntry(state_.journal, row)) {
+    const int free = NumberAfterLastEntry(state_.journal);
+    state_.numbers.Set({NumberText(free), NumberText(free), std::nullopt});
+    return {.outcome = Registration::Outcome::MovedOn, .taken = row, .free = free};
+  }
+  return {.outcome = Registration::Outcome::Stored,
+          .stored = StoreLine(row, line, classes, NumberText(row + 1))};
+}
+
+StoredLine JournalEngine::Correct(const LineAsTyped& typed, const LineClasses& classes) {
+  RefuseUnlessLoadedWhole();
+  const std::optional<int> recalled = state_.numbers.Get().recalled;
+  if (!recalled) throw OutOfRangeError("no recalled entry to store");
+  const JournalLine line = ReadJournalLine(typed);
+  return StoreLine(*recalled, line, classes, std::nullopt);
+}
+
+StoredLine JournalEngine::StoreLine(int row, const JournalLine& line, const LineClasses& classes,
+                                    const std::optional<std::string>& next) {
+  std::optional<std::string> unconfirmed =
+      StoreRow(row, JournalRowCells(layout_, row, line, Chart(), classes), next);
+  const std::optional<std::string> nextNumber = next ? next : state_.numbers.Get().next;
+  state_.numbers.Set({nextNumber, nextNumber.value_or(std::string()), std::nullopt});
+  if (state_.correctionMark.Get() == CorrectionMark::Pending) {
+    state_.correctionMark.Set(CorrectionMark::None);
+  }
+  return {row, std::move(unconfirmed)};
+}
+
+RecalledLine JournalEngine::Recall(std::string_view numberText) {
+  const int row = EntryRow(numberText);
+  if (!HoldsEntry(state_.journal, row)) {
+    throw OutOfRangeError("journal row " + std::to_string(row) + " holds no entry");
+  }
+  auto cell = [this, row](int col) {
+    return col < 0 ? std::string() : state_.journal.TextMatrix(row, col);
+  };
+  RecalledLine line{
+      .row = row,
+      .date = cell(layout_.entryDate),
+      .debitCode = cell(layout_.debitCode),
+      .creditCode = cell(layout_.creditCode),
+      .amount = cell(layout_.amount),
+      .description = cell(layout_.description),
+      .debitClass = cell(layout_.debitTaxClass),
+      .creditClass = cell(layout_.creditTaxClass),
+  };
+  state_.numbers.Set({state_.numbers.Get().next, NumberText(row), row});
+  state_.correctionMark.Set(CorrectionMark::Pending);
+  return line;
+}
+
+bool JournalEngine::GiveUpRecall(GivenUp how) {
+  EntryNumbers numbers = state_.numbers.Get();
+  const bool recalled = numbers.recalled.has_value();
+  numbers.recalled.reset();
+  if (how == GivenUp::ByRefusedRegistration) {
+    numbers.shown.clear();
+    state_.numbers.Set(numbers);
+    state_.correctionMark.Set(CorrectionMark::Refused);
+    return recalled;
+  }
+  numbers.shown = numbers.next.value_or(std::string());
+  state_.numbers.Set(numbers);
+  if (state_.correctionMark.Get() == CorrectionMark::Pending) {
+    state_.correctionMark.Set(CorrectionMark::None);
+  }
+  return recalled;
+}
+
+std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<std::string>& cells,
+                                                   const std::optional<std::string>& nextVoucherNo) {
+  if (static_cast<int>(cells.size()) != layout_.Cols()) {
+    throw ProgrammingError("a journal row of " + std::to_string(cells.size()) + " cells");
+  }
+  // The number comes from the number file: a number no row has is bad input.
+  if (row < 1 || row > kLastVoucherNo) throw OutOfRangeError("no journal row " + std::to_string(row));
+  RefuseUnlessLoadedWhole();
+  const std::optional<std::string> numberBefore =
+      nextVoucherNo ? ReadFileBytes(files_.voucherNo) : std::nullopt;
+
+  CellTable& journal = state_.journal;
+  std::vector<std::string> before;
+  before.reserve(cells.size());
+  for (int col = 0; col < layout_.Cols(); ++col) {
+    before.push_back(journal.TextMatrix(row, col));
+    journal.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
+  }
+  // A file in place but not confirmed on the disk counts as stored: putting
+  // it back would undo what the disk may already hold, and the entry would
+  // be posted twice.
+  std::optional<UnconfirmedWriteError> unconfirmed;
+  try {
+    if (nextVoucherNo) {
+      try {
+        WriteVoucherNo(files_.voucherNo, *nextVoucherNo);
+      } catch (const UnconfirmedWriteError& error) {
+        unconfirmed = error;
+      }
+    }
+    try {
+      const CellTable::BulkChange quiet(journal);
+      SaveGridFile(journal, files_.journal);
+    } catch (const UnconfirmedWriteError& error) {
+      unconfirmed = error;
+    } catch (...) {
+      if (nextVoucherNo) {
+        try {
+          RestoreFile(files_.voucherNo, numberBefore);
+        } catch (const std::exception&) {
+          // The number stays one ahead: an unused number, nothing lost.
+        }
+      }
+      throw;
+    }
+  } catch (...) {
+    for (int col = 0; col < layout_.Cols(); ++col) {
+      journal.setTextMatrix(row, col, std::move(before[static_cast<std::size_t>(col)]));
+    }
+    throw;
+  }
+  if (!unconfirmed) return std::nullopt;
+  return "仕訳番号 " + std::to_string(row) +
+         " の仕訳を保存しました。同じ仕訳をもう一度登録する必要はありません。\n" +
+         unconfirmed->what();
+}
+
+std::optional<std::string> JournalEngine::StoredNextNumber() const {
+  return StoredVoucherNo(files_.voucherNo);
+}
+
+int JournalEngine::NewEntryRow(std::string_view numberText) const {
+  if (TryToInt32(numberText) == kLastVoucherNo + 1 && !HoldsEntry(state_.journal, kLastVoucherNo)) {
+    return NumberAfterLastEntry(state_.journal);
+  }
+  return EntryRow(numberText);
+}
+
+}  // namespace ledgerdesk

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "books/account_chart.h"
+#include "books/book_state.h"
+#include "books/journal_layout.h"
+#include "books/journal_line.h"
+
+namespace ledgerdesk {
+
+// The two files a book's journal is written to, as this machine names them.
+struct JournalFiles {
+  std::filesystem::path journal;    // the stored journal
+  std::filesystem::path voucherNo;  // the next entry number
+};
+
+// A line written over its row and stored.
+struct StoredLine {
+  int row = 0;
+  // A store whose files are in place but which the system could not confirm
+  // on the disk: the message to show once the entry is shown as stored.
+  std::optional<std::string> unconfirmed;
+};
+
+// What a registration did.
+struct Registration {
+  enum class Outcome {
+    // The line is stored (a new entry, or in the plain book the pending
+    // correction) and the entry numbers moved on.
+    Stored,
+    // The number's row already holds an entry: nothing was written, the
+    // next number is now the one after the last entry.
+    MovedOn,
+    // A correction is pending in a book that corrects with its own call:
+    // nothing changed; the screen tells it, then gives the recall up
+    // (GiveUpRecall(ByRefusedRegistration)).
+    RefusedForPendingCorrection,
+  };
+  Outcome outcome;
+  StoredLine stored{};
+  int taken = 0;  // MovedOn: the number that holds an entry
+  int free = 0;   // MovedOn: the number shown instead
+};
+
+// The writes of one book's journal, as operations on its state (BookState:
+// the journal's cells, its entry numbers, the correction marker) and its two
+// files. Each operation either does all it says or throws before it changed
+// anything: a FileError naming the file, or NotANumberError /
+// OutOfRangeError for a line or number that cannot be used, which a screen
+// tells in its own words. Cheap to make; a screen makes one per action.
+class JournalEngine {
+ public:
+  JournalEngine(BookState& state, JournalFiles files);
+
+  // Pastes the stored journal over the cells (BookState::LoadJournal).
+  void Load();
+
+  // Stores the whole journal; refused (FileError naming the file) unless the
+  // journal was loaded whole.
+  void Save();
+
+  // Throws that refusal unless the journal was loaded whole. Every write
+  // asks first, so that a journal that cannot take a line says only that.
+  void RefuseUnlessLoadedWhole() const;
+
+  // Registers a typed line (the classes count in the taxed book). A new
+  // entry goes to the number shown (NewEntryRow) and the numbers advance
+  // past it; where that row already holds an entry (a number file lost or
+  // put back) nothing is written and the numbers move on to the one after
+  // the last entry (MovedOn). While a recall is pending, the plain book
+  // rewrites the recalled entry in place, whatever the number file says,
+  // and shows the next new number again (written back as digits); the
+  // taxed book refuses, changing nothing (RefusedForPendingCorrection).
+  // Refused first unless the journal was loaded whole.
+  Registration Register(const LineAsTyped& typed, const LineClasses& classes = {});
+
+  // Stores the typed line over the recalled entry, in its own row, and
+  // shows the next new number again; the number file is left alone.
+  // OutOfRangeError unless a recall is pending.
+  StoredLine Correct(const LineAsTyped& typed, const LineClasses& classes);
+
+  // Reads back the entry of the number (codes from the code cells, classes
+  // from the class cells) and marks its correction pending, its number
+  // shown. NotANumberError or OutOfRangeError for a number that is not
+  // 1 .. 5999 or whose row holds no entry.
+  RecalledLine Recall(std::string_view numberText);
+
+  // How a recall is given up: by leaving the screen, which shows the next
+  // new number again; or after a registration refused for it
+  // (RefusedForPendingCorrection), which shows no number and leaves the
+  // correction marker blank until the next recall.
+  enum class GivenUp { ByLeaving, ByRefusedRegistration };
+
+  // Gives up a pending recall as `how` says. Answers whether one was
+  // pending.
+  bool GiveUpRecall(GivenUp how = GivenUp::ByLeaving);
+
+  // Writes the cells over the row and stores the journal file, and with a
+  // next number the number file too. The number file goes first and, should
+  // the journal then fail, gets its old bytes back; if even that fails the
+  // number stays one ahead, an unused number, never a stored line that the
+  // number does not count. Each file is replaced whole or not at all. On any
+  // failure the row gets its old cells back and the error is thrown on, so
+  // the next registration writes both files again. A row outside the
+  // journal is OutOfRangeError; cells other than the layout's count a
+  // ProgrammingError. A file in place that the system could not confirm on
+  // the disk is stored, not failed: the answer is then the message to show.
+  [[nodiscard]] std::optional<std::string> StoreRow(int row, const std::vector<std::string>& cells,
+                                                    const std::optional<std::string>& nextVoucherNo);
+
+  // The number file's number, none when it is missing, blank or holds no
+  // entry number (StoredVoucherNo).
+  std::optional<std::string> StoredNextNumber() const;
+
+  // The row a new entry under the shown number goes to: the number's row
+  // (EntryRow), but for the full book's number (6000) over an empty last
+  // row. The number file is stored before the journal, so a power cut
+  // between the two while entry 5999 was registered leaves just that; the
+  // entry then goes to the row after the last entry, and the book is full
+  // only once 5999 holds one.
+  int NewEntryRow(std::string_view numberText) const;
+
+ private:
+  AccountChart Chart() const;
+  // Stores the line's cells in the row (StoreRow), then shows `next`, or
+  // without one the next new number again, with no recall pending.
+  StoredLine StoreLine(int row, const JournalLine& line, const LineClasses& classes,
+                       const std::optional<std::string>& next);
+
+  BookState& state_;
+  JournalFiles files_;
+  const JournalLayout& layout_;
+};
+
+}  // namespace ledgerdesk
