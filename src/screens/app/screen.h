@@ -147,6 +147,16 @@ class Screen : public Form {
   Opening opening_;
 };
 
+// A screen of one book, given its book where it is made: what it reads and
+// changes is that book's.
+class BookScreen : public Screen {
+ protected:
+  BookScreen(App& app, std::string name, Book book, Opening opening = Opening::InPlace)
+      : Screen(app, std::move(name), book, opening), book_(book) {}
+
+  const Book book_;
+};
+
 template <typename S>
 void Screen::Dress(const Look<S>& look) {
   S& screen = static_cast<S&>(*this);

@@ -9,7 +9,7 @@
 namespace ledgerdesk {
 
 JournalScreen::JournalScreen(App& app, std::string name, Book book)
-    : Screen(app, std::move(name), book), book_(book) {}
+    : BookScreen(app, std::move(name), book) {}
 
 void JournalScreen::StartEachLoadAtTheFirstEntry(Grid& grid) {
   homeAtEachLoad_ = app_.book(book_).journalLoads.Follow([&grid](int) { HomeCell(grid); });

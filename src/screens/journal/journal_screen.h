@@ -23,7 +23,7 @@ namespace ledgerdesk {
 // before it goes to the book's journal engine, and the showing of what the
 // engine did with it. The engine decides; the screens read their boxes and
 // show its answers.
-class JournalScreen : public Screen {
+class JournalScreen : public BookScreen {
  public:
   // The book's journal as this screen changes it.
   virtual JournalBook& Journal() = 0;
@@ -69,8 +69,6 @@ class JournalScreen : public Screen {
   // moved on to. A registration refused for a pending correction is the
   // caller's to tell.
   void ShowRegistration(const Registration& done, const std::function<void()>& shown = {});
-
-  const Book book_;
 
  private:
   Subscription homeAtEachLoad_;

@@ -11,7 +11,7 @@
 namespace ledgerdesk {
 
 LedgerScreen::LedgerScreen(App& app, std::string name, Book book)
-    : Screen(app, std::move(name), book), book_(book) {
+    : BookScreen(app, std::move(name), book) {
   Dress(LedgerLookOf(book).look);
   if (LedgerLookOf(book).help) TakeAlongWhenHidden<Form32>();
 }

@@ -26,7 +26,7 @@ const LedgerLook& LedgerLookOf(Book book);
 // also the input-tax and output-tax ledgers. It holds every widget either
 // book's screen has, under the names the books give them; a book shows
 // those its look names.
-class LedgerScreen : public Screen {
+class LedgerScreen : public BookScreen {
  public:
   Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"};
   Label Label4{"Label4"};  // the account's name, or the tax ledger's
@@ -71,7 +71,6 @@ class LedgerScreen : public Screen {
   // Shows a listing and keeps the name it gives, if any.
   void ShowListing(LedgerListing listing, Label& name, Grid& grid);
 
-  Book book_;
   // The name of the account or tax ledger listed, as the last listing gave
   // it ("" as the screen starts and after "クリアー"): what the printed
   // title names, as the name label shows it.

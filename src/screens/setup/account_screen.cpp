@@ -4,7 +4,7 @@
 
 namespace ledgerdesk {
 
-BookState& AccountScreen::State() { return app_.book(*OwnBook()); }
+BookState& AccountScreen::State() { return app_.book(book_); }
 
 bool AccountScreen::StoreOrLoad(Grid& grid, const std::function<BookAnswer()>& operation) {
   BookAnswer answer = BookAnswer::Refused("");

@@ -16,9 +16,9 @@ namespace ledgerdesk {
 // their book's account tables and ask the book's state to change them
 // (books/opening_balance_operations.h, books/pl_account_operations.h,
 // books/account_table_files.h), showing what each operation answers.
-class AccountScreen : public Screen {
+class AccountScreen : public BookScreen {
  public:
-  using Screen::Screen;
+  using BookScreen::BookScreen;
 
  protected:
   // The book whose tables the screen shows.

@@ -19,7 +19,7 @@ constexpr AccountTableFile kSheet = AccountTableFile::OpeningBalances;
 }  // namespace
 
 OpeningBalancesScreen::OpeningBalancesScreen(App& app, std::string name, Book book)
-    : AccountScreen(app, std::move(name), book), look_(OpeningBalancesLookOf(book)), book_(book) {
+    : AccountScreen(app, std::move(name), book), look_(OpeningBalancesLookOf(book)) {
   Dress(look_.look);
   warningShown_ = State().openingUnbalanced.Follow([this](bool unbalanced) {
     (this->*look_.warning).setCaption(unbalanced ? std::string(kUnbalancedWarning) : "");

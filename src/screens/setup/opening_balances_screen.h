@@ -53,7 +53,7 @@ class OpeningBalancesScreen : public AccountScreen {
       Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"}, Command7{"Command7"},
       Command8{"Command8"};
   // The book's OpeningBalanceSheet: rows 1-24 accounts, row 25 totals.
-  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(*OwnBook()).tables.openingBalances};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(book_).tables.openingBalances};
 
   void Form_Load();
 
@@ -77,7 +77,6 @@ class OpeningBalancesScreen : public AccountScreen {
 
  private:
   const OpeningBalancesLook& look_;
-  Book book_;
   // The warning shows whether the sheet's sides differ
   // (BookState::openingUnbalanced).
   Subscription warningShown_;

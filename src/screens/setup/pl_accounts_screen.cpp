@@ -22,7 +22,6 @@ constexpr AccountTableFile kLines = AccountTableFile::PLAccounts;
 
 PLAccountsScreen::PLAccountsScreen(App& app, std::string name, Book book)
     : AccountScreen(app, std::move(name), book),
-      book_(book),
       look_(PLAccountsLookOf(book)) {
   Dress(look_.look);
 }

@@ -44,7 +44,7 @@ class PLAccountsScreen : public AccountScreen {
   CommandButton Command1{"Command1"}, Command2{"Command2"}, Command3{"Command3"},
       Command4{"Command4"}, Command5{"Command5"}, Command6{"Command6"};
   // The book's PLAccountList: row r is line r, code 690 + 10 * r.
-  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(*OwnBook()).tables.plAccounts};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.book(book_).tables.plAccounts};
 
   void Form_Load();
 
@@ -68,7 +68,6 @@ class PLAccountsScreen : public AccountScreen {
   // Stores the table, and with it what it goes back to unstored.
   bool StoreLines();
 
-  Book book_;
   const PLAccountsLook& look_;
 };
 

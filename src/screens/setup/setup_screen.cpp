@@ -60,7 +60,7 @@ std::string CreatedFileText(std::string_view name) {
 }
 
 SetupScreen::SetupScreen(App& app, std::string name, Book book)
-    : Screen(app, std::move(name), book), look_(SetupScreenLookOf(book)) {
+    : BookScreen(app, std::move(name), book), look_(SetupScreenLookOf(book)) {
   Dress(look_.look);
   nameShown_ = ShowAndEdit(Text1, app_.book(book).userName);
 }
@@ -83,11 +83,11 @@ void SetupScreen::OpenAccountsStoringName() {
   StoreUserName();
 }
 
-void SetupScreen::BackToMenu() { GoTo(BookMenu(app_, *OwnBook())); }
+void SetupScreen::BackToMenu() { GoTo(BookMenu(app_, book_)); }
 
 void SetupScreen::StoreUserName() {
   ReportingSystemErrors([this] {
-    Answered(ledgerdesk::StoreUserName(app_.book(*OwnBook()), app_.Path(data_files::kUserName)));
+    Answered(ledgerdesk::StoreUserName(app_.book(book_), app_.Path(data_files::kUserName)));
   });
 }
 

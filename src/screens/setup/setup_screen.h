@@ -35,7 +35,7 @@ const SetupScreenLook& SetupScreenLookOf(Book book);
 // way on to the account screens. It holds every widget either book's screen
 // has, under the names the books give them; a book shows those its look
 // names.
-class SetupScreen : public Screen {
+class SetupScreen : public BookScreen {
  public:
   Label Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"}, Label5{"Label5"},
       Label6{"Label6"}, Label7{"Label7"}, Label8{"Label8"}, Label11{"Label11"}, Label12{"Label12"},

@@ -58,7 +58,7 @@ const MainMenuLook& MainMenuLookOf(Book book) {
 }
 
 MainMenu::MainMenu(App& app, std::string name, Book book)
-    : Screen(app, std::move(name), book), book_(book), look_(MainMenuLookOf(book)) {
+    : BookScreen(app, std::move(name), book), look_(MainMenuLookOf(book)) {
   Dress(look_.look);
   if (PartsOf(book).keepsTax) rateShown_ = ShowAndEdit(Text1, app_.book(book).rate);
 }

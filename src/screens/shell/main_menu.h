@@ -25,7 +25,7 @@ const MainMenuLook& MainMenuLookOf(Book book);
 // The main menu of either book. It holds every widget either book's menu
 // has, under the names the books give them; a book shows those its look
 // names.
-class MainMenu : public Screen {
+class MainMenu : public BookScreen {
  public:
   Label menue{"menue"}, Label1{"Label1"}, Label2{"Label2"}, Label3{"Label3"}, Label4{"Label4"},
       Label5{"Label5"}, Label6{"Label6"}, Label7{"Label7"}, Label10{"Label10"}, Label11{"Label11"};
@@ -59,7 +59,6 @@ class MainMenu : public Screen {
   // Loads the book's journal, then shows `target` in the menu's place.
   void LoadJournalThenShow(Form& (*target)(App&));
 
-  Book book_;
   const MainMenuLook& look_;
   // The rate box shows the book's rate as typed (BookState::rate).
   Subscription rateShown_;

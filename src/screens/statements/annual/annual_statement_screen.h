@@ -12,10 +12,7 @@ namespace ledgerdesk {
 class AnnualStatementScreen : public StatementScreen {
  public:
   AnnualStatementScreen(App& app, std::string name, Book book)
-      : StatementScreen(app, std::move(name), book), book_(book) {}
-
- protected:
-  const Book book_;
+      : StatementScreen(app, std::move(name), book) {}
 };
 
 }  // namespace ledgerdesk

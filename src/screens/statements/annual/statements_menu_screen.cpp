@@ -8,7 +8,7 @@
 namespace ledgerdesk {
 
 StatementsMenuScreen::StatementsMenuScreen(App& app, std::string name, Book book)
-    : Screen(app, std::move(name), book), book_(book) {
+    : BookScreen(app, std::move(name), book) {
   Dress(StatementsMenuLookOf(book));
 }
 

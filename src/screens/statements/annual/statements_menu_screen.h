@@ -19,7 +19,7 @@ const StatementsMenuLook& StatementsMenuLookOf(Book book);
 
 // A book's statements menu: prepares and opens the annual, monthly and
 // month-by-month statements; the plain book's also the paid-support corner.
-class StatementsMenuScreen : public Screen {
+class StatementsMenuScreen : public BookScreen {
  public:
   StatementsMenuScreen(App& app, std::string name, Book book);
 
@@ -34,9 +34,6 @@ class StatementsMenuScreen : public Screen {
   void Command2_Click();  // monthly statements
   void Command3_Click();  // month-by-month table
   void Command5_Click();  // paid-support corner
-
- private:
-  const Book book_;
 };
 
 }  // namespace ledgerdesk

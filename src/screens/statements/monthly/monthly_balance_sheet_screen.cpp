@@ -11,7 +11,6 @@ namespace ledgerdesk {
 
 MonthlyBalanceSheetScreen::MonthlyBalanceSheetScreen(App& app, std::string name, Book book)
     : StatementScreen(app, std::move(name), book),
-      book_(book),
       layout_(StatementPartsOf(book).monthlyBalanceSheet) {
   Dress(MonthlyBalanceSheetLookOf(book).look);
   BookState& state = app_.book(book_);
@@ -27,7 +26,7 @@ MonthlyBalanceSheetScreen::MonthlyBalanceSheetScreen(App& app, std::string name,
 }
 
 std::array<Label*, kMonthsInYear> MonthlyBalanceSheetScreen::SlotLabels() {
-  return {&(this->*MonthlyBalanceSheetLookOf(*OwnBook()).januarySlot),
+  return {&(this->*MonthlyBalanceSheetLookOf(book_).januarySlot),
           &Label3, &Label4, &Label5, &Label6, &Label7, &Label8,
           &Label9, &Label10, &Label11, &Label12, &Label13};
 }

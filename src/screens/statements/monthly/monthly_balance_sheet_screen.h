@@ -52,7 +52,7 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   // The MonthlyBalanceSheetGrid: rows 1-24 accounts, row 25 totals.
   // It shows the book's monthly balance sheet
   // (StatementsState::monthlyBalanceSheet).
-  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(*OwnBook()).monthlyBalanceSheet};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(book_).monthlyBalanceSheet};
   // Each month's pre-deduction income as the monthly profit-and-loss handed
   // it over (BookState::monthIncomes; January in the label the book names,
   // the plain book's Label2 or the taxed book's Label15; February in Label3
@@ -93,7 +93,6 @@ class MonthlyBalanceSheetScreen : public StatementScreen {
   // The slots' labels, January first.
   std::array<Label*, kMonthsInYear> SlotLabels();
 
-  const Book book_;
   const MonthlyBalanceSheetLayout& layout_;
   // The slot labels and the hint follow the book's state.
   Subscription incomesShown_;

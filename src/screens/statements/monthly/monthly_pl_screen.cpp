@@ -10,7 +10,6 @@ namespace ledgerdesk {
 
 MonthlyPLScreen::MonthlyPLScreen(App& app, std::string name, Book book)
     : StatementScreen(app, std::move(name), book),
-      book_(book),
       layout_(StatementPartsOf(book).monthlyPL),
       look_(MonthlyPLLookOf(book)) {
   Dress(look_.look);

@@ -35,7 +35,7 @@ class MonthlyPLScreen : public StatementScreen {
   // The MonthlyPLGrid: lines 1-24 with code, name, in a book that keeps tax
   // the tax class (hidden), and amount.
   // It shows the book's monthly profit and loss (StatementsState::monthlyPL).
-  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(*OwnBook()).monthlyPL};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(book_).monthlyPL};
   CommandButton Command14{"Command14"};
   // What the books name apart: the label that names the month whose balance
   // sheet comes next (the plain book's Label4, the taxed book's Label3) and
@@ -60,7 +60,6 @@ class MonthlyPLScreen : public StatementScreen {
   MonthlyPLScreen(App& app, std::string name, Book book);
 
  private:
-  const Book book_;
   const MonthlyPLLayout& layout_;
   const MonthlyPLLook& look_;
 };

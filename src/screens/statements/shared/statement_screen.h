@@ -13,9 +13,9 @@
 namespace ledgerdesk {
 
 // What every statement screen (annual and monthly, both books) does alike.
-class StatementScreen : public Screen {
+class StatementScreen : public BookScreen {
  public:
-  using Screen::Screen;
+  using BookScreen::BookScreen;
 
  protected:
   // A compute button: the whole result is worked out first; only then is it

@@ -7,7 +7,7 @@
 namespace ledgerdesk {
 
 TrendScreen::TrendScreen(App& app, std::string name, Book book)
-    : StatementScreen(app, std::move(name), book), book_(book) {
+    : StatementScreen(app, std::move(name), book) {
   Dress(TrendLookOf(book));
   // The table lives only while it is shown: however the screen is left (its
   // close box too), the table is emptied, so that no month of one visit is

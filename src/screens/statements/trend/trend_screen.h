@@ -34,7 +34,7 @@ class TrendScreen : public StatementScreen {
   // The TrendPLGrid: lines 1-24; code, name, (taxed: the hidden tax class),
   // months 1-12, legend name and legend code.
   // It shows the book's month-by-month table (StatementsState::trend).
-  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(*OwnBook()).trend};
+  Grid MSFlexGrid1{"MSFlexGrid1", app_.statements(book_).trend};
 
   // Quarter 1 .. 4, each by its own button. Refused with its own words while
   // an earlier month of a journal line is not shown; otherwise the whole
@@ -47,7 +47,6 @@ class TrendScreen : public StatementScreen {
   void Command3_Click();
 
  private:
-  const Book book_;
 };
 
 }  // namespace ledgerdesk
