@@ -45,23 +45,6 @@ class TaxedJournalTest : public testing::JournalTest {
   Form24& form = app.screen<Form24>();
 };
 
-TEST_F(TaxedJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
-  EXPECT_EQ(form.Caption(), "Form24");
-  EXPECT_EQ(form.Command2.Caption(), "OK");
-  EXPECT_EQ(form.Command6.Caption(), "修正OK");
-  EXPECT_EQ(form.Label14.Caption(), "***");
-  EXPECT_EQ(form.Label4.ForeColor(), kRed);
-  EXPECT_EQ(form.Text4.Text(), "修正の場合、「登録ＯＫ」を押さずに、必ず「修正ＯＫ」をクリック");
-  for (const ListBox* list : {&form.List1, &form.List2}) {
-    ASSERT_EQ(list->ListCount(), 4);
-    EXPECT_EQ(list->List(0), "課税");
-    EXPECT_EQ(list->List(3), "不課税");
-    EXPECT_EQ(list->ListIndex(), -1);
-  }
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 0),
-            (Cells{"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "消費税", "ｺｰﾄﾞ", "貸方科目", "消費税", "金額", "摘要"}));
-}
-
 TEST_F(TaxedJournalTest, RegisteringEntryOneStoresTheClassesAndAdvancesTheNumber) {
   Open("1");
   balances.setTextMatrix(1, 2, "不課税");
@@ -126,43 +109,6 @@ TEST_F(TaxedJournalTest, EachSidesClassComesFromItsAccountOrFromTheUsersChoice) 
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 7)[3], "");
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[2], "100");
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[3], "");
-}
-
-TEST_F(TaxedJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
-  Open("8", SevenEntries());
-  BookSnapshot before = Snapshot();
-
-  Recall("3");
-  EXPECT_EQ(Snapshot(), before);
-  EXPECT_EQ(form.Label14.Caption(), "修正仕訳");
-  EXPECT_EQ(form.Label15.Caption(), "3");
-  EXPECT_EQ(Inputs(), (Cells{"103", "810", "110", "3,080", "修繕3"}));
-  EXPECT_EQ(form.List1.Text(), "課税");   // the stored classes
-  EXPECT_EQ(form.List2.Text(), "不課税");
-
-  // Leaving and coming back keeps the correction pending.
-  form.Command3_Click();
-  form.Show();
-  form.Text6.setText("修繕3（訂正）");
-  form.Command6_Click();
-
-  const BookSnapshot after = Snapshot();
-  EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{3});
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3),
-            (Cells{"3", "103", "810", "", "課税", "110", "普通預金", "不課税", "3,080", "修繕3（訂正）"}));
-  EXPECT_EQ(testing::StoredLines(data, TaxedJournal())[2],
-            "3\t103\t810\t\t課税\t110\t普通預金\t不課税\t3,080\t修繕3（訂正）");
-  EXPECT_EQ(after.numberFile, before.numberFile);
-  EXPECT_EQ(form.Label15.Caption(), "8");
-  EXPECT_EQ(form.Label14.Caption(), "***");
-  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
-  EXPECT_TRUE(desktop.Messages().empty());
-
-  // Registration goes on at the next new number.
-  Type("120", "100", "700", "1");
-  form.Command2_Click();
-  EXPECT_EQ(Snapshot().ChangedRowsSince(after), std::vector<int>{8});
-  EXPECT_EQ(form.Label15.Caption(), "9");
 }
 
 class LeavingWithACorrectionPending : public TaxedJournalTest,

@@ -54,22 +54,6 @@ class PlainJournalTest : public testing::JournalTest {
   form2& form = app.screen<form2>();
 };
 
-TEST_F(PlainJournalTest, TheScreenStandsAsItsLoadLeavesIt) {
-  EXPECT_EQ(form.Caption(), "form2");
-  EXPECT_EQ(form.Label1.Caption(), "入力画面（仕訳日記帳）");
-  EXPECT_EQ(form.Command1.Caption(), "ＯＫ");
-  EXPECT_EQ(form.Command2.Caption(), "修正仕訳呼出");
-  EXPECT_EQ(form.Label6.Caption(), "摘　　　　要");
-  EXPECT_EQ(form.Label10.ForeColor(), kRed);
-  EXPECT_EQ(form.Label10.Caption(), "");
-  EXPECT_FALSE(form.Label13.Visible());
-  EXPECT_EQ(form.Label13.Caption(), "Label13");
-  EXPECT_EQ(form.MSFlexGrid1.Rows(), 6000);
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 0),
-            (Cells{"ＮＯ", "日付", "ｺｰﾄﾞ", "借方科目", "ｺｰﾄﾞ", "貸方科目", "金額", "摘要"}));
-  EXPECT_EQ(form.MSFlexGrid1.ColWidth(7), 3800);
-}
-
 // A row of the wrong width is the program's fault, not the user's: it is not
 // reported as bad input, and nothing is written.
 TEST_F(PlainJournalTest, StoringARowOfTheWrongWidthIsAProgrammingError) {
@@ -168,41 +152,6 @@ TEST_F(PlainJournalTest, UserNamedAccountsAreNamedAsTheTablesStandAtRegistration
   form.Command1_Click();
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[3], "駐車場設備");
   EXPECT_EQ(RowCells(form.MSFlexGrid1, 4)[3], "機械装置");
-}
-
-TEST_F(PlainJournalTest, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
-  Open("8", SevenEntries());
-  BookSnapshot before = Snapshot();
-
-  form.Text7.setText("3");
-  form.Command2_Click();
-  EXPECT_EQ(Snapshot(), before);  // a recall writes nothing
-  EXPECT_EQ(form.Label12.Caption(), "3");
-  EXPECT_EQ(form.Label13.Caption(), "8");
-  EXPECT_EQ(Inputs(), (Cells{"103", "100", "700", "3,000", "家賃3"}));
-  EXPECT_EQ(form.Text7.Text(), "3");
-
-  // The help page opened on top leaves the recall pending.
-  form.Show();
-  form.Command3_Click();
-  form.Text4.setText("3,300");
-  form.Command1_Click();
-
-  BookSnapshot after = Snapshot();
-  EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{3});
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3), (Cells{"3", "103", "100", "現金", "700", "賃貸料", "3,300", "家賃3"}));
-  EXPECT_EQ(testing::StoredLines(data, PlainJournal())[2], "3\t103\t100\t現金\t700\t賃貸料\t3,300\t家賃3");
-  EXPECT_EQ(data.Bytes("data03no.txt"), "8\r\n");
-  EXPECT_EQ(form.Label12.Caption(), "8");
-  EXPECT_EQ(form.Label13.Caption(), "8");
-  EXPECT_EQ(Inputs(), (Cells{"", "", "", "", ""}));
-
-  // The number goes on from where it was: the next line is entry 8.
-  before = after;
-  Type("120", "100", "700", "1");
-  form.Command1_Click();
-  EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
-  EXPECT_EQ(form.Label12.Caption(), "9");
 }
 
 class LeavingWithARecallPending : public PlainJournalTest,

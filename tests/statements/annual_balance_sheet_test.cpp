@@ -18,6 +18,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace annual_balance_sheet_test {
 
 using testing::JournalLine;
 using testing::StateBook;
@@ -401,5 +402,6 @@ TEST_F(TaxedBalanceSheetScreen, ARateFileItCannotUseChangesNothing) {
   EXPECT_EQ(Right(24), "");
 }
 
+}  // namespace annual_balance_sheet_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -20,6 +20,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace annual_pl_test {
 
 using testing::JournalLine;
 using testing::StateBook;
@@ -375,5 +376,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {{{"650,000", "530,000"}, {"100,000", "1,080,000"}}}}),
     [](const auto& caseInfo) { return std::string(testing::BookNameOf(caseInfo.param.book)); });
 
+}  // namespace annual_pl_test
 }  // namespace
 }  // namespace ledgerdesk

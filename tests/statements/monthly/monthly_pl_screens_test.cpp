@@ -9,6 +9,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace monthly_pl_screens_test {
 
 using testing::JournalLine;
 
@@ -95,5 +96,6 @@ INSTANTIATE_TEST_SUITE_P(Books, MonthlyPLScreens, ::testing::Values(Book::Plain,
                            return std::string(test.param == Book::Plain ? "Form5" : "Form29");
                          });
 
+}  // namespace monthly_pl_screens_test
 }  // namespace
 }  // namespace ledgerdesk

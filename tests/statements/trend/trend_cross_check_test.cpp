@@ -15,6 +15,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace trend_cross_check_test {
 
 using testing::JournalLine;
 
@@ -153,5 +154,6 @@ TEST_P(TrendCrossCheck, AnEmptyJournalShowsZeroInEveryComputedCell) {
 INSTANTIATE_TEST_SUITE_P(Books, TrendCrossCheck, ::testing::Values(Book::Plain, Book::Taxed),
                          testing::BookName);
 
+}  // namespace trend_cross_check_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -8,6 +8,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace trend_quarter_cases_test {
 
 using testing::JournalLine;
 
@@ -163,5 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
                      {19, 7, "-986"}}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+}  // namespace trend_quarter_cases_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -13,6 +13,7 @@
 
 namespace ledgerdesk {
 namespace {
+namespace trend_refusals_test {
 
 using testing::JournalLine;
 
@@ -236,5 +237,6 @@ TEST_P(TrendUnreadCells, AnEmptyCodeMatchesNoJournalLine) {
 INSTANTIATE_TEST_SUITE_P(Books, TrendUnreadCells, ::testing::Values(Book::Plain, Book::Taxed),
                          testing::BookName);
 
+}  // namespace trend_refusals_test
 }  // namespace
 }  // namespace ledgerdesk
