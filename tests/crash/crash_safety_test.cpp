@@ -20,21 +20,18 @@
 #include <string>
 #include <thread>
 
-#include "app/app.h"
 #include "books/book_parts.h"
 #include "books/journal_layout.h"
 #include "crash/book_files_check.h"
 #include "crash/crash_workload.h"
 #include "crash/driver_process.h"
 #include "support/data_folder.h"
-#include "support/test_desktop.h"
 
 namespace ledgerdesk::crash {
 namespace {
 
 using namespace std::chrono_literals;
 using ledgerdesk::testing::DataFolder;
-using ledgerdesk::testing::TestDesktop;
 
 constexpr int kDefaultKills = 300;
 // A book this far on starts again in a new folder, well before its last row.
@@ -60,11 +57,8 @@ struct StoredTables {
     StoredTables tables;
     for (int variant : {0, 1}) {
       DataFolder data;
-      TestDesktop desktop(data.Root());
-      App app(desktop);
-      OpenBook(app, book);
-      StoreTables(app, book, variant);
-      EXPECT_TRUE(desktop.Messages().empty());
+      OpenedBook opened(data.Root(), book);
+      EXPECT_EQ(StoreTables(opened, variant), std::nullopt);
       tables.openingBalances[variant] = data.Bytes(FileName(PartsOf(book).files.openingBalances));
       tables.plAccounts[variant] = data.Bytes(FileName(PartsOf(book).files.plAccounts));
     }

@@ -5,18 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "books/account_table_files.h"
+#include "books/book_answer.h"
+#include "books/book_opening.h"
 #include "books/book_parts.h"
 #include "books/journal_engine.h"
+#include "books/opening_balance_operations.h"
+#include "books/pl_account_operations.h"
 #include "common/amount_format.h"
 #include "common/errors.h"
-#include "controls/controls.h"
-#include "setup/form20.h"
-#include "setup/form21.h"
-#include "setup/form6.h"
-#include "setup/form7.h"
-#include "shell/form13.h"
-#include "shell/form17.h"
-#include "shell/form19.h"
 
 namespace ledgerdesk::crash {
 namespace {
@@ -39,21 +36,26 @@ std::int64_t AmountOf(int number) {
   return 1000 + (static_cast<std::int64_t>(number) * 37) % 90000;
 }
 
-void Select(ListBox& list, const std::string& item) {
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (list.List(i) == item) {
-      list.setListIndex(i);
-      return;
-    }
-  }
-  throw std::logic_error("no item " + item + " in " + list.Name());
+// What a screen shows for an operation's answer, or nothing when it was
+// done without a word.
+std::optional<std::string> Told(const BookAnswer& answer, const char* what) {
+  if (!answer.message.empty()) return answer.message;
+  if (!answer.done) return std::string(what) + " was refused";
+  return std::nullopt;
 }
 
-// The accounts that the two contents differ in.
-constexpr const char* kBalanceCode = "120";  // 定期預金: its opening balance
-constexpr const char* kPLCode = "830";       // a user-named expense line: its name
-const char* BalanceOf(int variant) { return variant == 0 ? "150000" : "2480000"; }
-const char* PLNameOf(int variant) { return variant == 0 ? "管理委託料" : "清掃・管理委託費用"; }
+// Runs `step`, answering what the screen's guard would have told of an
+// error it throws.
+template <typename Step>
+std::optional<std::string> Guarded(Step step) {
+  try {
+    return step();
+  } catch (const ProgrammingError&) {
+    throw;
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
 
 }  // namespace
 
@@ -61,6 +63,12 @@ TypedEntry EntryFor(int number) {
   const int date = (1 + number % 12) * 100 + 1 + number % 28;
   return {std::to_string(date), DebitOf(number).code, kRent.code, std::to_string(AmountOf(number)),
           "第" + std::to_string(number) + "号室　家賃"};
+}
+
+TableContent TableContentOf(int variant) {
+  // 定期預金's opening balance, and the name of a user-named expense line.
+  if (variant == 0) return {"120", "150000", "830", "管理委託料", "課税"};
+  return {"120", "2480000", "830", "清掃・管理委託費用", "非課税"};
 }
 
 std::string StoredLineFor(Book book, int number) {
@@ -88,30 +96,23 @@ std::string StoredLineFor(Book book, int number) {
   return line;
 }
 
-void OpenBook(App& app, Book book) {
-  Form17& start = app.screen<Form17>();
-  start.Show();
-  if (book == Book::Plain) {
-    start.Command1.Click();
-    app.screen<Form13>().Command2.Click();
-  } else {
-    start.Command2.Click();
-    app.screen<Form19>().Command3.Click();
-  }
+OpenedBook::OpenedBook(const std::filesystem::path& driveRoot, Book book)
+    : files(BookFilePathsOn(driveRoot, book)), state(book) {
+  OpenBookState(state, files);
+  state.LoadJournal(files.journal);
 }
 
-std::string NextNumberShown(App& app, Book book) { return app.book(book).numbers.Get().shown; }
+std::string NextNumberShown(const OpenedBook& opened) { return opened.state.numbers.Get().shown; }
 
-std::optional<std::string> RegisterEntry(App& app, Book book, int number) {
+std::optional<std::string> RegisterEntry(OpenedBook& opened, int number) {
   const TypedEntry typed = EntryFor(number);
-  const BookFiles& files = PartsOf(book).files;
-  JournalEngine journal(app.book(book), {app.Path(files.journal), app.Path(files.voucherNo)});
+  JournalEngine journal(opened.state, {opened.files.journal, opened.files.voucherNo});
   // The classes the taxed screen takes from the account tables for these
   // accounts.
-  const LineClasses classes = PartsOf(book).keepsTax
+  const LineClasses classes = PartsOf(opened.state.book).keepsTax
                                   ? LineClasses{DebitOf(number).taxClass, kRent.taxClass}
                                   : LineClasses{};
-  try {
+  return Guarded([&]() -> std::optional<std::string> {
     const Registration done = journal.Register(
         {typed.date, typed.debitCode, typed.creditCode, typed.amount, typed.description}, classes);
     if (done.outcome == Registration::Outcome::MovedOn) {
@@ -119,40 +120,30 @@ std::optional<std::string> RegisterEntry(App& app, Book book, int number) {
              std::to_string(done.free);
     }
     if (done.outcome != Registration::Outcome::Stored) return "the registration was refused";
-    if (done.stored.unconfirmed) return *done.stored.unconfirmed;
-  } catch (const ProgrammingError&) {
-    throw;
-  } catch (const std::exception& error) {
-    return error.what();
-  }
-  return std::nullopt;
+    return done.stored.unconfirmed;
+  });
 }
 
-void StoreTables(App& app, Book book, int variant) {
-  if (book == Book::Plain) {
-    Form6& balances = app.screen<Form6>();
-    Select(balances.List2, kBalanceCode);
-    balances.Text2.setText(BalanceOf(variant));
-    balances.Command3.Click();
-    balances.Command5.Click();
-    Form7& pl = app.screen<Form7>();
-    Select(pl.List1, kPLCode);
-    pl.Text1.setText(PLNameOf(variant));
-    pl.Command1.Click();
-    pl.Command4.Click();
-  } else {
-    Form20& balances = app.screen<Form20>();
-    Select(balances.List2, kBalanceCode);
-    balances.Text2.setText(BalanceOf(variant));
-    balances.Command2.Click();
-    balances.Command7.Click();
-    Form21& pl = app.screen<Form21>();
-    Select(pl.List2, kPLCode);
-    pl.Text1.setText(PLNameOf(variant));
-    Select(pl.List1, std::string(variant == 0 ? "課税" : "非課税"));
-    pl.Command1.Click();
-    pl.Command5.Click();
-  }
+std::optional<std::string> StoreTables(OpenedBook& opened, int variant) {
+  ledgerdesk::BookState& state = opened.state;
+  const TableContent content = TableContentOf(variant);
+  const char* taxClass = PartsOf(state.book).keepsTax ? content.plClass : "";
+  return Guarded([&]() -> std::optional<std::string> {
+    if (auto told = Told(RegisterOpeningBalance(state, content.balanceCode, content.balance),
+                         "the opening balance")) {
+      return told;
+    }
+    if (auto told = Told(StoreOpeningBalancesWithTotals(state, opened.files.openingBalances),
+                         "storing the opening balance sheet")) {
+      return told;
+    }
+    if (auto told = Told(RegisterPLLine(state, content.plCode, content.plName, taxClass),
+                         "the profit-and-loss line")) {
+      return told;
+    }
+    return Told(StoreAccountTable(state, AccountTableFile::PLAccounts, opened.files.plAccounts),
+                "storing the profit-and-loss accounts");
+  });
 }
 
 }  // namespace ledgerdesk::crash

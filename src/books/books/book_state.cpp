@@ -30,7 +30,10 @@ void BookState::LoadJournal(const std::filesystem::path& file) {
 }
 
 void BookState::LoadPLAccounts(const std::filesystem::path& file) {
-  const std::string text = ReadText(file);
+  PastePLAccounts(file, ReadText(file));
+}
+
+void BookState::PastePLAccounts(const std::filesystem::path& file, std::string_view text) {
   loads.Paste(tables.plAccounts, file, text);
   PasteGridFileText(tables.plAccountsAsStored, text);
 }

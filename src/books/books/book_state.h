@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "books/book.h"
 #include "books/book_tables.h"
@@ -78,6 +79,8 @@ class BookState {
   // goes back to unstored (GridFileLoads); throws as ReadText does, changing
   // nothing.
   void LoadPLAccounts(const std::filesystem::path& file);
+  // The same of the file's text already read (ReadText).
+  void PastePLAccounts(const std::filesystem::path& file, std::string_view text);
 
  private:
   bool journalLoaded_ = false;

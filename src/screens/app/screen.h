@@ -12,12 +12,11 @@
 #include "app/look.h"
 #include "books/book_answer.h"
 #include "books/book.h"
+#include "common/product_title.h"
 #include "controls/form.h"
 
 namespace ledgerdesk {
 
-// The product name: the title of every message box.
-inline constexpr std::string_view kProductTitle = "ソラミ会計";
 // What a handler says when the taxed book's rate file gives no rate it can
 // use (TaxRateNotSetError): the box about the input, and where the rate is
 // set, the rate box of the taxed menu and its button.

@@ -7,16 +7,12 @@
 
 namespace ledgerdesk {
 
-// The start of a run on the data folder, before any book opens: makes the
-// folder when it is missing (MakeDataFolder), takes its lock so that no
-// other copy of the program works on it at the same time and, with the lock
-// held, removes the temporary files that saves cut short by a crash left
-// there. Answers the lock, to be kept until the program ends; it holds
-// nothing where no save can succeed anyway: a folder that could not be made
-// (reported as before) or that this user cannot write to. Answers none
-// when the program must end without opening a book, after one message box
-// that says why: another copy of the program uses the folder, or the lock
-// file cannot be opened. Nothing in the folder is written then.
+// The start of a run on the data folder, before any book opens
+// (StartOnDataFolderAt of books/data_folder_start.h): each message it tells
+// is shown in one message box under the product's title. Answers the lock,
+// to be kept until the program ends (one that holds nothing where no save
+// can succeed anyway), or none when the program must end without opening a
+// book, after the message box that says why.
 std::optional<FolderLock> StartOnDataFolder(App& app);
 
 }  // namespace ledgerdesk

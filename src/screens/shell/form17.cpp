@@ -4,10 +4,7 @@
 #include <vector>
 
 #include "app/book_screens.h"
-#include "books/book_parts.h"
-#include "app/shown_grid_file.h"
-#include "books/grid_file.h"
-#include "books/voucher_no_file.h"
+#include "books/book_opening.h"
 #include "setup/pl_accounts_screen.h"
 #include "shell/form34.h"
 #include "shell/form36.h"
@@ -39,32 +36,20 @@ void Form17::Command2_Click() { Open(Book::Taxed); }
 void Form17::Command3_Click() { app_.screen<Form36>().Show(); }
 void Form17::Command4_Click() { app_.screen<Form34>().Show(); }
 
-// Shows the book's menu, pastes the stored account tables over the defaults
-// of the book's state, fills in the name, the entry number and (taxed) the
-// rate as stored, and steps aside; no other screen is made for it. Missing
-// files leave the defaults; nothing is written. A file that exists but
-// cannot be read is reported with the system's description and the book is
-// not opened: its screens would otherwise show defaults that a save could
-// write over the stored tables.
+// Shows the book's menu, fills the book's state from its files
+// (OpenBookState) and steps aside; no other screen is made for it. A file
+// that exists but cannot be read is reported with the system's description
+// and the book is not opened: its screens would otherwise show defaults that
+// a save could write over the stored tables.
 void Form17::Open(Book book) {
-  const BookFiles& files = PartsOf(book).files;
   const BookScreens& screens = ScreensOf(book);
   const std::optional<Book> openBefore = openBook_;
   Form& menu = screens.menu(app_);
   const bool menuWasShown = menu.Visible();
   openBook_ = book;
   menu.Show();
-  const bool opened = ReportingSystemErrors([&] {
-    BookState& state = app_.book(book);
-    state.LoadPLAccounts(app_.Path(files.plAccounts));
-    state.loads.Load(state.tables.openingBalances, app_.Path(files.openingBalances));
-    state.userName.Set(SingleLineText(ReadOneLineFile(app_.Path(files.userName))));
-    const std::string voucherNo = ReadVoucherNo(app_.Path(files.voucherNo));
-    state.numbers.Set({voucherNo, voucherNo, state.numbers.Get().recalled});
-    if (PartsOf(book).keepsTax) {
-      state.rate.Set(SingleLineText(ReadOneLineFile(app_.Path(files.taxRate))));
-    }
-  });
+  const bool opened = ReportingSystemErrors(
+      [&] { OpenBookState(app_.book(book), BookFilePathsOn(app_.desktop().DriveRoot(), book)); });
   if (opened) {
     Hide();
     return;

@@ -1,0 +1,118 @@
+#include "books/book_opening.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "books/account_table_files.h"
+#include "books/book_file_paths.h"
+#include "books/one_line_operations.h"
+#include "books/opening_balance_operations.h"
+#include "books/pl_account_operations.h"
+#include "books/voucher_no_file.h"
+#include "common/errors.h"
+#include "support/both_books.h"
+#include "support/data_folder.h"
+#include "support/file_faults.h"
+
+// A book's state filled from its files as the edition screen opens it,
+// without any screen.
+
+namespace ledgerdesk {
+namespace {
+namespace book_opening_test {
+
+using testing::DataFolder;
+
+std::vector<std::vector<std::string>> CellsOf(const CellTable& table) {
+  std::vector<std::vector<std::string>> cells;
+  for (int row = 0; row < table.Rows(); ++row) {
+    const auto rowCells = table.RowCells(row);
+    cells.emplace_back(rowCells.begin(), rowCells.end());
+  }
+  return cells;
+}
+
+// Everything OpenBookState fills in.
+struct Opened {
+  std::vector<std::vector<std::string>> openingBalances, plAccounts, plAccountsAsStored;
+  std::string userName, rate;
+  EntryNumbers numbers;
+  friend bool operator==(const Opened&, const Opened&) = default;
+
+  static Opened Of(const BookState& state) {
+    return {CellsOf(state.tables.openingBalances), CellsOf(state.tables.plAccounts),
+            CellsOf(state.tables.plAccountsAsStored), state.userName.Get(), state.rate.Get(),
+            state.numbers.Get()};
+  }
+};
+
+class BookOpening : public ::testing::TestWithParam<Book> {
+ protected:
+  // Every file of the book stored by a state that the user changed.
+  void StoreEveryFile() {
+    ASSERT_TRUE(RegisterOpeningBalance(stored, "120", "150000").DoneQuietly());
+    ASSERT_TRUE(RegisterPLLine(stored, "830", "管理委託料", KeepsTax() ? "課税" : "").DoneQuietly());
+    stored.userName.Set("山田　太郎");
+    stored.rate.Set("10");
+    ASSERT_TRUE(StoreAccountTable(stored, AccountTableFile::OpeningBalances, files.openingBalances)
+                    .DoneQuietly());
+    ASSERT_TRUE(
+        StoreAccountTable(stored, AccountTableFile::PLAccounts, files.plAccounts).DoneQuietly());
+    ASSERT_TRUE(StoreUserName(stored, files.userName).DoneQuietly());
+    if (KeepsTax()) {
+      ASSERT_TRUE(StoreRate(stored, files.taxRate).DoneQuietly());
+    }
+    WriteVoucherNo(files.voucherNo, "12");
+  }
+
+  bool KeepsTax() const { return !files.taxRate.empty(); }
+
+  DataFolder data;
+  const BookFilePaths files = BookFilePathsOn(data.Root(), GetParam());
+  BookState stored{GetParam()};
+  BookState state{GetParam()};
+};
+
+TEST_P(BookOpening, FillsTheStateAsItsFilesHoldIt) {
+  StoreEveryFile();
+  OpenBookState(state, files);
+  Opened expected = Opened::Of(stored);
+  expected.plAccountsAsStored = expected.plAccounts;
+  expected.numbers = {"12", "12", std::nullopt};
+  if (!KeepsTax()) expected.rate = "";
+  EXPECT_EQ(Opened::Of(state), expected);
+}
+
+TEST_P(BookOpening, MissingFilesLeaveTheDefaultsAndTheFirstEntryNumber) {
+  const Opened before = Opened::Of(state);
+  OpenBookState(state, files);
+  Opened expected = before;
+  expected.numbers = {"1", "1", std::nullopt};
+  EXPECT_EQ(Opened::Of(state), expected);
+  EXPECT_TRUE(std::filesystem::is_empty(data.Folder()));
+}
+
+// A book opened over defaults could store them over the tables it could
+// not read: a file that cannot be read leaves the state as it was, even
+// where the files read before it could be.
+TEST_P(BookOpening, AFileThatCannotBeReadChangesNothing) {
+  StoreEveryFile();
+  std::vector<std::filesystem::path> every = {files.plAccounts, files.openingBalances,
+                                              files.userName, files.voucherNo};
+  if (KeepsTax()) every.push_back(files.taxRate);
+  const Opened before = Opened::Of(state);
+  for (const std::filesystem::path& file : every) {
+    SCOPED_TRACE(file.filename().string());
+    testing::FailingRead failing(file);
+    EXPECT_THROW(OpenBookState(state, files), FileError);
+    EXPECT_EQ(Opened::Of(state), before);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Books, BookOpening, testing::kBothBooks, testing::BookName);
+
+}  // namespace book_opening_test
+}  // namespace
+}  // namespace ledgerdesk
