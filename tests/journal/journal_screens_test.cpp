@@ -311,7 +311,12 @@ TEST_P(JournalScreens, ARegistrationNeverReplacesAStoredEntry) {
   Open("1", SevenEntries());
   const BookSnapshot before = Snapshot();
   Type("120", "100", "700", "5,000", "家賃");
+  // The number moves on once the user has read why.
+  std::vector<std::string> numberBehindTheBox;
+  desktop.OnMessageBox([&](const auto&) { numberBehindTheBox.push_back(screen.number.Caption()); });
   screen.registerOk.Click();
+  EXPECT_EQ(numberBehindTheBox, std::vector<std::string>{"1"});
+  desktop.OnMessageBox({});
   EXPECT_EQ(Snapshot(), before);
   ASSERT_EQ(desktop.Messages().size(), 1u);
   EXPECT_NE(desktop.Messages()[0].text.find("仕訳番号 1 には既に仕訳が登録されている"),

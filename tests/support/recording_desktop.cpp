@@ -31,6 +31,7 @@ void RecordingDesktop::Unscripted(const std::string& dialog) const {
 
 void RecordingDesktop::MsgBox(const std::string& text, const std::string& title) {
   messages_.push_back({text, title});
+  if (shown_) shown_(messages_.back());
 }
 
 bool RecordingDesktop::AskYesNo(const std::string& text, const std::string& title) {

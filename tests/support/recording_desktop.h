@@ -67,6 +67,10 @@ class RecordingDesktop : public Desktop {
   void AnswerQuestion(bool yes) { questionAnswers_.push_back(yes); }
   // Hears of each dialog shown with no scripted answer ("printer dialog",
   // "save dialog", "question").
+  // Told of each message box while it is shown, before the code that
+  // showed it goes on: what the screens show behind it can be read then.
+  void OnMessageBox(std::function<void(const Message&)> listener) { shown_ = std::move(listener); }
+
   void OnUnscriptedDialog(std::function<void(const std::string& dialog)> listener) {
     unscripted_ = std::move(listener);
   }
@@ -121,6 +125,7 @@ class RecordingDesktop : public Desktop {
   std::deque<std::optional<std::filesystem::path>> saveAnswers_;
   std::deque<bool> questionAnswers_;
   std::function<void(const std::string&)> unscripted_;
+  std::function<void(const Message&)> shown_;
   bool failNextPrint_ = false;
   bool keepDocuments_ = true;
   PageArea printableArea_ = kA4Portrait;

@@ -47,12 +47,35 @@ class ObservedValue {
 
   const T& Get() const { return value_; }
 
-  // Replaces the value; the observers hear of it unless it stays the same.
+  // Replaces the value; the observers hear of it unless it stays the same,
+  // or once a hold ends (Held).
   void Set(T value) {
     if (value == value_) return;
     value_ = std::move(value);
-    for (const auto& [id, observer] : observers_) observer(value_);
+    if (holds_ == 0) Tell();
   }
+
+  // Holds the observers' notices back for as long as it lives or until
+  // Release: then they hear the value once, if it changed meanwhile. For a
+  // change that is to be shown only once the user was told of it.
+  class Held {
+   public:
+    explicit Held(ObservedValue& held) : held_(&held), before_(held.value_) { ++held.holds_; }
+    Held(const Held&) = delete;
+    Held& operator=(const Held&) = delete;
+    ~Held() { Release(); }
+
+    void Release() {
+      if (held_ == nullptr) return;
+      ObservedValue& held = *std::exchange(held_, nullptr);
+      if (--held.holds_ == 0 && !(held.value_ == before_)) held.Tell();
+    }
+
+   private:
+    ObservedValue* held_;
+    T before_;
+  };
+  [[nodiscard]] Held HoldNotices() { return Held(*this); }
 
   // The observer is told the value at once and then every change, until
   // the subscription goes.
@@ -66,7 +89,12 @@ class ObservedValue {
   }
 
  private:
+  void Tell() {
+    for (const auto& [id, observer] : observers_) observer(value_);
+  }
+
   T value_{};
+  int holds_ = 0;
   int lastId_ = 0;
   std::vector<std::pair<int, Observer>> observers_;
 };

@@ -108,7 +108,10 @@ void form2::Command1_Click() {
   // The caret goes back to the start of the date, ready for the next line.
   Text1.setSelStart(0);
   Text1.SetFocus();
-  Guarded([this] { ShowRegistration(Engine().Register(TypedLineOf(Boxes()))); });
+  Guarded([this] {
+    HeldNumbers numbers = HoldNumbers();
+    ShowRegistration(Engine().Register(TypedLineOf(Boxes())), numbers);
+  });
 }
 
 // Brings the entry numbered in Text7 back into the inputs and shows its

@@ -121,6 +121,7 @@ void Form24::Command2_Click() {
   Guarded(
       [&] {
         Registration done{};
+        HeldNumbers numbers = HoldNumbers();
         try {
           done = Engine().Register(typed, {debit.text, credit.text});
         } catch (...) {
@@ -128,11 +129,12 @@ void Form24::Command2_Click() {
           throw;
         }
         if (done.outcome == Registration::Outcome::RefusedForPendingCorrection) {
+          numbers.Release();
           RefuseRegistration();
           return;
         }
         FocusDateBox();
-        ShowRegistration(done, [&] {
+        ShowRegistration(done, numbers, [&] {
           List1.setListIndex(debit.listIndex);
           List2.setListIndex(credit.listIndex);
         });

@@ -34,14 +34,17 @@ void JournalScreen::ShowStored(const StoredLine& stored, const std::function<voi
   if (stored.unconfirmed) app_.desktop().MsgBox(*stored.unconfirmed, std::string(kProductTitle));
 }
 
-void JournalScreen::ShowRegistration(const Registration& done, const std::function<void()>& shown) {
+void JournalScreen::ShowRegistration(const Registration& done, HeldNumbers& numbers,
+                                     const std::function<void()>& shown) {
   switch (done.outcome) {
     case Registration::Outcome::Stored:
+      numbers.Release();
       ShowStored(done.stored, shown);
       return;
     case Registration::Outcome::MovedOn:
       app_.desktop().MsgBox(TakenNumberMessage(done.taken, done.free),
                             std::string(kProductTitle));
+      numbers.Release();
       return;
     case Registration::Outcome::RefusedForPendingCorrection:
       throw ProgrammingError("a refused registration shown as done");

@@ -64,11 +64,18 @@ class JournalScreen : public BookScreen {
   // runs, and a store that the disk did not confirm is told.
   void ShowStored(const StoredLine& stored, const std::function<void()>& shown = {});
 
-  // Shows what a registration did: a stored line as ShowStored does, or,
-  // for a number that already held an entry, the notice of the number it
-  // moved on to. A registration refused for a pending correction is the
-  // caller's to tell.
-  void ShowRegistration(const Registration& done, const std::function<void()>& shown = {});
+  // The number labels hold back what a registration does to the entry
+  // numbers until ShowRegistration lets them show it.
+  using HeldNumbers = ObservedValue<EntryNumbers>::Held;
+  [[nodiscard]] HeldNumbers HoldNumbers() { return Numbers().HoldNotices(); }
+
+  // Shows what a registration did: a stored line as ShowStored does, the
+  // numbers shown first; or, for a number that already held an entry, the
+  // notice of the number it moved on to, the number shown moving on once
+  // the notice is closed. A registration refused for a pending correction
+  // is the caller's to tell.
+  void ShowRegistration(const Registration& done, HeldNumbers& numbers,
+                        const std::function<void()>& shown = {});
 
  private:
   Subscription homeAtEachLoad_;
