@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include <unistd.h>
 
@@ -24,35 +25,48 @@ namespace journal_model_test {
 
 constexpr int kRuns = 128;  // each book
 constexpr int kSteps = 30;
+// The runs of a book come in batches, each a test of its own, so that the
+// test program's shards share them out and run them side by side.
+constexpr int kBatches = 8;
+constexpr int kRunsPerBatch = kRuns / kBatches;
 
 // A folder of its own in memory where the machine has one: the runs store
 // thousands of journals, and flushing each to a disk would take the time.
-std::filesystem::path ModelFolder(Book book) {
+std::filesystem::path ModelFolder(Book book, int batch) {
   const std::filesystem::path shm = "/dev/shm";
   const std::filesystem::path base =
       std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
   return base / ("ledgerdesk-journal-model-" + std::to_string(::getpid()) + "-" +
-                 std::string(testing::BookNameOf(book)));
+                 std::string(testing::BookNameOf(book)) + "-" + std::to_string(batch));
 }
 
-class JournalModel : public ::testing::TestWithParam<Book> {
+class JournalModel : public ::testing::TestWithParam<std::tuple<Book, int>> {
  protected:
-  void TearDown() override { std::filesystem::remove_all(ModelFolder(GetParam())); }
+  Book book() const { return std::get<0>(GetParam()); }
+  int batch() const { return std::get<1>(GetParam()); }
+  void TearDown() override { std::filesystem::remove_all(ModelFolder(book(), batch())); }
 };
 
 TEST_P(JournalModel, EveryRunKeepsTheBookAsTheModelSays) {
-  const Book book = GetParam();
-  for (std::uint64_t seed = 1; seed <= kRuns; ++seed) {
+  const auto first = static_cast<std::uint64_t>(batch() * kRunsPerBatch + 1);
+  for (std::uint64_t seed = first; seed < first + kRunsPerBatch; ++seed) {
     testing::SeededChoices choices(seed);
     const testing::JournalModelRun run =
-        testing::RunJournalModel(book, ModelFolder(book), choices, kSteps);
+        testing::RunJournalModel(book(), ModelFolder(book(), batch()), choices, kSteps);
     ASSERT_TRUE(run.Held()) << "seed " << seed << ", step " << run.steps << ": " << run.broken
                             << "\noperations:\n"
                             << run.operations;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Books, JournalModel, testing::kBothBooks, testing::BookName);
+INSTANTIATE_TEST_SUITE_P(Books, JournalModel,
+                         ::testing::Combine(testing::kBothBooks, ::testing::Range(0, kBatches)),
+                         [](const auto& test) {
+                           const int first = std::get<1>(test.param) * kRunsPerBatch + 1;
+                           return std::string(testing::BookNameOf(std::get<0>(test.param))) +
+                                  "Seeds" + std::to_string(first) + "To" +
+                                  std::to_string(first + kRunsPerBatch - 1);
+                         });
 
 }  // namespace journal_model_test
 }  // namespace
