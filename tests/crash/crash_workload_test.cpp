@@ -6,19 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "app/app.h"
+#include "app/book_screens.h"
 #include "books/book_parts.h"
 #include "crash/crash_workload.h"
 #include "setup/form20.h"
-#include "setup/form21.h"
 #include "setup/form6.h"
-#include "setup/form7.h"
+#include "setup/pl_accounts_screen.h"
 #include "shell/form17.h"
+#include "support/both_books.h"
 #include "support/data_folder.h"
 #include "support/test_desktop.h"
+#include "support/widget_queries.h"
 
 namespace ledgerdesk::crash {
 namespace {
@@ -26,44 +27,26 @@ namespace {
 using ledgerdesk::testing::DataFolder;
 using ledgerdesk::testing::TestDesktop;
 
-void Select(ListBox& list, const std::string& item) {
-  for (int i = 0; i < list.ListCount(); ++i) {
-    if (list.List(i) == item) {
-      list.setListIndex(i);
-      return;
-    }
-  }
-  throw std::logic_error("no item " + item + " in " + list.Name());
-}
-
 // Content `variant` typed into the book's two account screens, each stored
-// by its save button.
+// by its save button's handler.
 void PressAccountScreens(App& app, Book book, int variant) {
   const TableContent content = TableContentOf(variant);
-  if (book == Book::Plain) {
-    Form6& balances = app.screen<Form6>();
-    Select(balances.List2, content.balanceCode);
-    balances.Text2.setText(content.balance);
-    balances.Command3.Click();
-    balances.Command5.Click();
-    Form7& pl = app.screen<Form7>();
-    Select(pl.List1, content.plCode);
-    pl.Text1.setText(content.plName);
-    pl.Command1.Click();
-    pl.Command4.Click();
-  } else {
-    Form20& balances = app.screen<Form20>();
-    Select(balances.List2, content.balanceCode);
-    balances.Text2.setText(content.balance);
-    balances.Command2.Click();
-    balances.Command7.Click();
-    Form21& pl = app.screen<Form21>();
-    Select(pl.List2, content.plCode);
-    pl.Text1.setText(content.plName);
-    Select(pl.List1, content.plClass);
-    pl.Command1.Click();
-    pl.Command5.Click();
+  OpeningBalancesScreen& balances = book == Book::Plain
+                                        ? static_cast<OpeningBalancesScreen&>(app.screen<Form6>())
+                                        : app.screen<Form20>();
+  ASSERT_TRUE(testing::Select(balances.List2, content.balanceCode));
+  balances.Text2.setText(content.balance);
+  balances.RegisterBalance();
+  balances.StoreTotals();
+  PLAccountsScreen& pl = ScreensOf(book).plAccounts(app);
+  const PLAccountsLook& look = PLAccountsLookOf(book);
+  ASSERT_TRUE(testing::Select(pl.*look.codes, content.plCode));
+  pl.Text1.setText(content.plName);
+  if (look.classes != nullptr) {
+    ASSERT_TRUE(testing::Select(pl.*look.classes, content.plClass));
   }
+  pl.RegisterLine();
+  pl.Store();
 }
 
 std::string FileName(std::string_view programPath) {
@@ -102,8 +85,7 @@ TEST_P(CrashWorkloadTables, AreStoredAsTheAccountScreensStoreThem) {
 }
 
 std::string NameOf(const ::testing::TestParamInfo<TablesCase>& info) {
-  return std::string(info.param.book == Book::Plain ? "Plain" : "Taxed") +
-         std::to_string(info.param.variant);
+  return std::string(testing::BookNameOf(info.param.book)) + std::to_string(info.param.variant);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothBooksBothContents, CrashWorkloadTables,

@@ -62,6 +62,10 @@ class BookState {
   // How many loads of the journal have succeeded: a screen that shows the
   // journal starts it again at its first entry after each.
   ObservedValue<int> journalLoads;
+  // Whether the opening balance sheet's red warning shows: its two sides
+  // did not agree at its last "保　存" (kUnbalancedWarning). A registered
+  // opening balance takes it away (books/opening_balance_operations.h).
+  ObservedValue<bool> openingUnbalanced;
 
   // Pastes the stored journal file over the journal's cells (GridFileLoads).
   // Only a load that succeeded, and took the file whole, lets the journal
@@ -84,14 +88,6 @@ class BookState {
 
  private:
   bool journalLoaded_ = false;
-
- public:
-  // The account tables' state beyond their cells
-  // (books/opening_balance_operations.h).
-  // Whether the opening balance sheet's red warning shows: its two sides
-  // did not agree at its last "保　存" (kUnbalancedWarning). A registered
-  // opening balance takes it away.
-  ObservedValue<bool> openingUnbalanced;
 };
 
 }  // namespace ledgerdesk

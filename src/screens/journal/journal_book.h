@@ -24,8 +24,6 @@ class JournalBook {
  public:
   JournalBook(App& app, Grid& grid, Book book);
 
-  const JournalLayout& Layout() const { return layout_; }
-
   // The engine of the book's journal, on the files as the App names them
   // now.
   JournalEngine Engine() const;
@@ -38,9 +36,6 @@ class JournalBook {
   // Stores the whole journal (refused unless it was loaded whole); the
   // grid's current cell goes home.
   void Save();
-
-  // The refusal of a journal not loaded whole (JournalEngine).
-  void RefuseUnlessLoadedWhole() const;
 
   // The cells of a row for the line (JournalRowCells).
   std::vector<std::string> RowCells(int row, const JournalLine& line, const AccountChart& chart,
