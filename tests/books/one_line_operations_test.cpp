@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "books/book_state.h"
@@ -31,6 +32,8 @@ const OneLine kOneLines[] = {
     {"UserName", &BookState::userName, StoreUserName, "data03aa.txt"},
     {"Rate", &BookState::rate, StoreRate, "data03zei.txt"},
 };
+
+void PrintTo(const OneLine& line, std::ostream* out) { *out << line.name; }
 
 class OneLineOperations : public ::testing::TestWithParam<OneLine> {
  protected:

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "app/app.h"
@@ -57,6 +58,10 @@ struct TablesCase {
   Book book;
   int variant;
 };
+
+void PrintTo(const TablesCase& tables, std::ostream* out) {
+  *out << testing::BookNameOf(tables.book) << ", content " << tables.variant;
+}
 
 class CrashWorkloadTables : public ::testing::TestWithParam<TablesCase> {};
 
