@@ -123,7 +123,7 @@ class CrashSafetyTest : public ::testing::Test {
 // The kills are shared among runs, each on data folders of its own and each
 // a CTest entry, so that they go on side by side: a sanitized driver starts
 // slowly, and one run of every kill would take a minute on one core.
-constexpr int kRuns = 4;
+constexpr int kRuns = 8;
 
 class CrashSafetyRun : public CrashSafetyTest, public ::testing::WithParamInterface<int> {};
 
