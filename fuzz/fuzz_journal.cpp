@@ -27,15 +27,11 @@ namespace {
 // The longest run: a few dozen operations keep each input quick.
 constexpr int kMaxSteps = 64;
 
-// The process's own folder for the book's two files, in memory where the
-// machine has it, removed when the process ends.
+// The process's own folder for the book's two files (ModelRunFolder),
+// removed when the process ends.
 struct RunFolder {
-  RunFolder() {
-    const std::filesystem::path shm = "/dev/shm";
-    const std::filesystem::path base =
-        std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-    path = base / ("ledgerdesk-fuzz-journal-" + std::to_string(::getpid()));
-  }
+  RunFolder()
+      : path(testing::ModelRunFolder("ledgerdesk-fuzz-journal-" + std::to_string(::getpid()))) {}
   ~RunFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(path, ignored);

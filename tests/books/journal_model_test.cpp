@@ -30,14 +30,11 @@ constexpr int kSteps = 30;
 constexpr int kBatches = 8;
 constexpr int kRunsPerBatch = kRuns / kBatches;
 
-// A folder of its own in memory where the machine has one: the runs store
-// thousands of journals, and flushing each to a disk would take the time.
+// A folder of its own for each batch of each test program.
 std::filesystem::path ModelFolder(Book book, int batch) {
-  const std::filesystem::path shm = "/dev/shm";
-  const std::filesystem::path base =
-      std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
-  return base / ("ledgerdesk-journal-model-" + std::to_string(::getpid()) + "-" +
-                 std::string(testing::BookNameOf(book)) + "-" + std::to_string(batch));
+  return testing::ModelRunFolder("ledgerdesk-journal-model-" + std::to_string(::getpid()) + "-" +
+                                 std::string(testing::BookNameOf(book)) + "-" +
+                                 std::to_string(batch));
 }
 
 class JournalModel : public ::testing::TestWithParam<std::tuple<Book, int>> {

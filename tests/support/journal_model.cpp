@@ -539,6 +539,13 @@ class Run {
 
 }  // namespace
 
+std::filesystem::path ModelRunFolder(const std::string& name) {
+  const std::filesystem::path shm = "/dev/shm";
+  const std::filesystem::path base =
+      std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path();
+  return base / name;
+}
+
 JournalModelRun RunJournalModel(Book book, const std::filesystem::path& folder,
                                 ModelChoices& choices, int maxSteps) {
   return Run(book, folder, choices).Go(maxSteps);

@@ -66,6 +66,11 @@ struct JournalModelRun {
   bool Held() const { return broken.empty(); }
 };
 
+// A folder of that name for a run's two files, in memory where the machine
+// has one (/dev/shm): runs store thousands of whole journals, and flushing
+// each to a disk would take the time. Not made here.
+std::filesystem::path ModelRunFolder(const std::string& name);
+
 // Starts the book in `folder` (made if missing, its journal and number
 // files replaced) as the choices pick, then runs up to `maxSteps`
 // operations, checking the book against the model after each; stops at the

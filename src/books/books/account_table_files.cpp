@@ -16,13 +16,6 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
-}  // namespace
-
-CellTable& CellsOf(BookState& state, AccountTableFile table) {
-  return table == AccountTableFile::OpeningBalances ? state.tables.openingBalances
-                                                    : state.tables.plAccounts;
-}
-
 BookAnswer RefusalOfUnstorableCells(const CellTable& cells) {
   std::string text;
   for (int row = 0; row < cells.Rows(); ++row) {
@@ -34,15 +27,32 @@ BookAnswer RefusalOfUnstorableCells(const CellTable& cells) {
   return BookAnswer::Refused(UnstorableCharactersMessage(characters));
 }
 
-BookAnswer StoreAccountTable(BookState& state, AccountTableFile table,
-                             const std::filesystem::path& file) {
-  const CellTable& cells = CellsOf(state, table);
+}  // namespace
+
+CellTable& CellsOf(BookState& state, AccountTableFile table) {
+  return table == AccountTableFile::OpeningBalances ? state.tables.openingBalances
+                                                    : state.tables.plAccounts;
+}
+
+const CellTable& CellsOf(const BookState& state, AccountTableFile table) {
+  return table == AccountTableFile::OpeningBalances ? state.tables.openingBalances
+                                                    : state.tables.plAccounts;
+}
+
+BookAnswer RefusalOfStoringTable(const BookState& state, AccountTableFile table,
+                                 const std::filesystem::path& file) {
   try {
     state.loads.RefuseSavingOver(file, GridFileLoads::ReadAgainBy::ItsOpenButton);
   } catch (const FileError& refusal) {
     return BookAnswer::Refused(refusal.what());
   }
-  if (BookAnswer refusal = RefusalOfUnstorableCells(cells); !refusal.done) return refusal;
+  return RefusalOfUnstorableCells(CellsOf(state, table));
+}
+
+BookAnswer StoreAccountTable(BookState& state, AccountTableFile table,
+                             const std::filesystem::path& file) {
+  const CellTable& cells = CellsOf(state, table);
+  if (BookAnswer refusal = RefusalOfStoringTable(state, table, file); !refusal.done) return refusal;
   BookAnswer answer;
   try {
     state.loads.Save(cells, file, GridFileLoads::ReadAgainBy::ItsOpenButton);

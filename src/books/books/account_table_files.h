@@ -15,12 +15,16 @@ enum class AccountTableFile { OpeningBalances, PLAccounts };
 
 // The cells of the table in the book's state.
 CellTable& CellsOf(BookState& state, AccountTableFile table);
+const CellTable& CellsOf(const BookState& state, AccountTableFile table);
 
-// Refused, naming the characters, when a cell of the table (its header too)
+// What a store of the table to its file is refused for before anything is
+// written, in this order: the file did not load whole (GridFileLoads, to be
+// read again by its open button); a cell of the table (its header too)
 // holds characters code page 932 cannot hold. U+FFFD stands for bytes of a
 // damaged file that were never readable, not for the user's text: the file
-// layer writes it as '?', and it is no reason to refuse.
-BookAnswer RefusalOfUnstorableCells(const CellTable& cells);
+// layer writes it as '?', and it is no reason to refuse. Done when neither.
+BookAnswer RefusalOfStoringTable(const BookState& state, AccountTableFile table,
+                                 const std::filesystem::path& file);
 
 // Stores the whole table to its file. Refused, changing nothing: while the
 // file did not load whole (GridFileLoads, to be read again by its open

@@ -91,9 +91,7 @@ StoredLine JournalEngine::StoreLine(int row, const JournalLine& line, const Line
       StoreRow(row, JournalRowCells(layout_, row, line, Chart(), classes), next);
   const std::optional<std::string> nextNumber = next ? next : state_.numbers.Get().next;
   state_.numbers.Set({nextNumber, nextNumber.value_or(std::string()), std::nullopt});
-  if (state_.correctionMark.Get() == CorrectionMark::Pending) {
-    state_.correctionMark.Set(CorrectionMark::None);
-  }
+  EndPendingMark();
   return {row, std::move(unconfirmed)};
 }
 
@@ -124,18 +122,21 @@ bool JournalEngine::GiveUpRecall(GivenUp how) {
   EntryNumbers numbers = state_.numbers.Get();
   const bool recalled = numbers.recalled.has_value();
   numbers.recalled.reset();
-  if (how == GivenUp::ByRefusedRegistration) {
-    numbers.shown.clear();
-    state_.numbers.Set(numbers);
-    state_.correctionMark.Set(CorrectionMark::Refused);
-    return recalled;
-  }
-  numbers.shown = numbers.next.value_or(std::string());
+  const bool refused = how == GivenUp::ByRefusedRegistration;
+  numbers.shown = refused ? std::string() : numbers.next.value_or(std::string());
   state_.numbers.Set(numbers);
+  if (refused) {
+    state_.correctionMark.Set(CorrectionMark::Refused);
+  } else {
+    EndPendingMark();
+  }
+  return recalled;
+}
+
+void JournalEngine::EndPendingMark() {
   if (state_.correctionMark.Get() == CorrectionMark::Pending) {
     state_.correctionMark.Set(CorrectionMark::None);
   }
-  return recalled;
 }
 
 std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<std::string>& cells,

@@ -127,6 +127,9 @@ class JournalEngine {
 
  private:
   AccountChart Chart() const;
+  // A marker left pending by a recall goes back to none; a refused one
+  // stays until the next recall.
+  void EndPendingMark();
   // Stores the line's cells in the row (StoreRow), then shows `next`, or
   // without one the next new number again, with no recall pending.
   StoredLine StoreLine(int row, const JournalLine& line, const LineClasses& classes,

@@ -62,12 +62,9 @@ void ShowTotals(BookState& state, const OpeningTotalsShown& shown) {
 }
 
 BookAnswer StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file) {
-  try {
-    state.loads.RefuseSavingOver(file, GridFileLoads::ReadAgainBy::ItsOpenButton);
-  } catch (const FileError& refusal) {
-    return BookAnswer::Refused(refusal.what());
-  }
-  if (BookAnswer refusal = RefusalOfUnstorableCells(state.tables.openingBalances); !refusal.done) {
+  // Refused before the totals are read, as the store itself would refuse.
+  if (BookAnswer refusal = RefusalOfStoringTable(state, AccountTableFile::OpeningBalances, file);
+      !refusal.done) {
     return refusal;
   }
   OpeningTotals totals{};

@@ -24,7 +24,6 @@ void JournalBook::Load() {
   StoreOrLoadShown(grid_, [this](CellTable&) { Engine().Load(); });
 }
 
-
 void JournalBook::Save() {
   Engine().Save();
   HomeCell(grid_);
