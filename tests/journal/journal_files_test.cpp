@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "journal/journal_test_support.h"
+#include "platform/code_page.h"
+#include "platform/text_file.h"
 #include "support/file_faults.h"
 #include "support/named_pipe.h"
 #include "support/recording_file_probe.h"
@@ -108,6 +110,41 @@ TEST_P(JournalFiles, AFailedFlushAfterARenameKeepsWhatTheFilesHold) {
     }
     EXPECT_EQ(Inputs(), (std::vector<std::string>{"", "", "", "", ""}));
   }
+}
+
+// A journal is never stored larger than a load reads back: the line that
+// would carry it past that bound is refused, naming the file and why, before
+// either file is written, and its number stays shown. A shorter line still
+// goes in, and the journal still loads.
+TEST_P(JournalFiles, ALineThatWouldMakeTheJournalTooBigToReadIsRefusedBeforeAnythingIsWritten) {
+  testing::JournalRows rows = SevenEntries();
+  const std::size_t description = static_cast<std::size_t>(layout().description);
+  const std::size_t room = 3000;  // left under the bound: less than the long line, more than the short
+  const std::size_t filled = Utf8ToCp932(testing::JournalText(layout(), rows)).size();
+  const std::size_t padding = kLargestBookFile - room - filled;
+  for (int n = 1; n <= 7; ++n) {
+    rows[n][description] += std::string(padding / 7 + (n == 1 ? padding % 7 : 0), 'x');
+  }
+  Open("8", rows);
+  ASSERT_EQ(data.Bytes(FileName(files().journal)).size(), kLargestBookFile - room);
+  const testing::BookSnapshot before = Snapshot();
+
+  Type("1231", "810", "110", "2500", std::string(7000, 'y'));
+  screen.registerOk.Click();
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.LastMessage(), "ファイル「" + JournalFile().string() +
+                                       "」に書き込めませんでした。\n"
+                                       "ファイルが大きすぎます。16 MB を超えるファイルは、"
+                                       "保存しても読み込めません。");
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(screen.number.Caption(), "8");
+
+  Type("1231", "810", "110", "2500", "返金");
+  screen.registerOk.Click();
+  EXPECT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(data.Bytes(FileName(files().voucherNo)), "9\r\n");
+  EXPECT_NO_THROW(testing::JournalOf(app, book()).Load());
+  EXPECT_EQ(testing::RowCells(screen.grid, 8)[description], "返金");
 }
 
 // A journal that is a link to a file not there yet (a drive not plugged in,

@@ -167,6 +167,29 @@ TEST(TextFile, AFailureSaysWhichFileCouldNotBeReadOrWritten) {
   }
 }
 
+// One bound for reading and writing: a file of the bound's size is saved
+// and read back; one byte more is refused before anything is written,
+// naming the file and why, and the old file stays.
+TEST(TextFile, NoSaveWritesAFileTheLoadWouldRefuse) {
+  DataFolder data;
+  const std::string largest(kLargestBookFile, 'a');
+  ReplaceFileBytes(data.Path("x.txt"), largest);
+  EXPECT_EQ(ReadFileBytes(data.Path("x.txt")), largest);
+  try {
+    ReplaceFileBytes(data.Path("x.txt"), largest + "b");
+    ADD_FAILURE() << "a file too big to read back was saved";
+  } catch (const FileError& error) {
+    EXPECT_EQ(std::string(error.what()), "ファイル「" + data.Path("x.txt").string() +
+                                             "」に書き込めませんでした。\n"
+                                             "ファイルが大きすぎます。16 MB を超えるファイルは、"
+                                             "保存しても読み込めません。");
+  }
+  EXPECT_EQ(ReadFileBytes(data.Path("x.txt")), largest);
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(data.Folder())) ++files;
+  EXPECT_EQ(files, 1);
+}
+
 TEST(TextFile, ReplacingFollowsALinkAndKeepsPermissions) {
   DataFolder data;
   ReplaceTextFile(data.Path("real.txt"), "old\r\n");

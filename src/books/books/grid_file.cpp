@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 
 namespace ledgerdesk {
@@ -67,8 +68,10 @@ std::string GridFileText(const CellTable& cells) {
   return text;
 }
 
+std::string GridFileBytes(const CellTable& cells) { return Utf8ToCp932(GridFileText(cells)); }
+
 void SaveGridFile(const CellTable& cells, const std::filesystem::path& path) {
-  ReplaceTextFile(path, GridFileText(cells));
+  ReplaceFileBytes(path, GridFileBytes(cells));
 }
 
 GridFileLoad LoadGridFile(CellTable& cells, const std::filesystem::path& path) {

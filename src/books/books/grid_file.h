@@ -57,6 +57,10 @@ GridFileLoad PasteGridFileText(CellTable& cells, std::string_view text);
 // before the code page conversion).
 std::string GridFileText(const CellTable& cells);
 
+// The same as the bytes SaveGridFile writes, in code page 932: a caller that
+// stores more than one file sees the size of this one before it writes any.
+std::string GridFileBytes(const CellTable& cells);
+
 // A one-line file: the value followed by CR LF.
 void WriteOneLineFile(const std::filesystem::path& path, std::string_view text);
 // The first line without its line end; "" for a missing or empty file.

@@ -162,6 +162,12 @@ std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<st
   // be posted twice.
   std::optional<UnconfirmedWriteError> unconfirmed;
   try {
+    // The journal's bytes are made, and their size checked, before either
+    // file is written: a journal too big to be read back is refused with
+    // the number file untouched.
+    const CellTable::BulkChange quiet(journal);
+    const std::string journalBytes = GridFileBytes(journal);
+    RefuseUnreadableSize(files_.journal, journalBytes.size());
     if (nextVoucherNo) {
       try {
         WriteVoucherNo(files_.voucherNo, *nextVoucherNo);
@@ -170,8 +176,7 @@ std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<st
       }
     }
     try {
-      const CellTable::BulkChange quiet(journal);
-      SaveGridFile(journal, files_.journal);
+      ReplaceFileBytes(files_.journal, journalBytes);
     } catch (const UnconfirmedWriteError& error) {
       unconfirmed = error;
     } catch (...) {

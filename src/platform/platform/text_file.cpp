@@ -16,11 +16,6 @@
 namespace ledgerdesk {
 namespace {
 
-// Far larger than any file the books write (a full taxed journal is about
-// 0.4 MB): a bigger one is none of theirs, and reading it whole would only
-// eat memory.
-constexpr std::size_t kLargestFileRead = 16 * 1024 * 1024;
-
 FileError ReadFailure(const std::filesystem::path& path, int error) {
   return CannotRead(path, SystemErrorText(error));
 }
@@ -55,7 +50,7 @@ std::string ReadToEnd(int fd, const std::filesystem::path& path) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) throw ReadFailure(path, errno);
   if (const int error = NotAFileError(status)) throw ReadFailure(path, error);
-  if (static_cast<std::uintmax_t>(status.st_size) > kLargestFileRead) {
+  if (static_cast<std::uintmax_t>(status.st_size) > kLargestBookFile) {
     throw ReadFailure(path, EFBIG);
   }
   std::string bytes;
@@ -70,7 +65,7 @@ std::string ReadToEnd(int fd, const std::filesystem::path& path) {
     if (n == 0) return bytes;
     bytes.append(buffer, static_cast<std::size_t>(n));
     // A file that grows while it is read is held to the same bound.
-    if (bytes.size() > kLargestFileRead) throw ReadFailure(path, EFBIG);
+    if (bytes.size() > kLargestBookFile) throw ReadFailure(path, EFBIG);
   }
 }
 
@@ -202,6 +197,12 @@ FileError CannotWrite(const std::filesystem::path& path, std::string_view system
                    std::string(systemDescription));
 }
 
+void RefuseUnreadableSize(const std::filesystem::path& path, std::size_t size) {
+  if (size <= kLargestBookFile) return;
+  throw CannotWrite(path, "ファイルが大きすぎます。" + std::to_string(kLargestBookFile / (1024 * 1024)) +
+                              " MB を超えるファイルは、保存しても読み込めません。");
+}
+
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& path) {
   if (FileProbe* probe = CurrentFileProbe()) {
     if (const int fault = probe->ReadFault(path)) throw ReadFailure(path, fault);
@@ -237,6 +238,7 @@ void ReplaceFileBytes(const std::filesystem::path& requested, std::string_view b
   if (FileProbe* probe = CurrentFileProbe()) {
     if (const int fault = probe->WriteFault(requested)) throw WriteFailure(requested, fault);
   }
+  RefuseUnreadableSize(requested, bytes.size());
   const std::filesystem::path target = SaveTarget(requested);
   const mode_t mode = ReplacementMode(target, requested);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -12,6 +13,16 @@ namespace ledgerdesk {
 
 // Sequential text files as the books keep them: code page 932 on disk,
 // UTF-8 inside, lines ended by CR LF.
+
+// The largest file the books read or write, far larger than any they need
+// (a full taxed journal is about 0.4 MB): a bigger one is none of theirs,
+// and reading it whole would only eat memory. One bound for both ways, so
+// that no save writes a file that the next load would refuse.
+constexpr std::size_t kLargestBookFile = 16 * 1024 * 1024;
+
+// Throws, as a write of the file that failed, when `size` bytes are more than
+// a load reads back (kLargestBookFile). Asked before anything is written.
+void RefuseUnreadableSize(const std::filesystem::path& path, std::size_t size);
 
 // A file that could not be read or written: says in Japanese what could not
 // be done, and to which file, before the system's description of the error.
@@ -68,7 +79,8 @@ void ForEachLine(std::string_view text, LineHandler line) {
 // over it, and the rename is flushed with the folder, so a failure at any
 // point, or a power cut, leaves the old file whole or the new one, and saves
 // reach the disk in the order they were made. A link is followed: the file
-// it names is replaced and the link stays. Only a regular file is replaced.
+// it names is replaced and the link stays. Only a regular file is replaced,
+// and only by bytes that a load reads back (RefuseUnreadableSize).
 // FileError (with the system's description) on failure; once the rename has
 // succeeded the new file is in place, and a failed flush of the folder is an
 // UnconfirmedWriteError, which says so.
