@@ -48,6 +48,26 @@ TEST(FolderLock, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
   EXPECT_TRUE(std::filesystem::is_regular_file(LockFile(data)));
 }
 
+// The lock holds the folder itself: removing its lock file, putting another
+// in its place or reaching the folder by another path lets no second holder
+// in.
+TEST(FolderLock, NoFateOfTheLockFileLetsASecondHolderIn) {
+  DataFolder data;
+  const std::optional<FolderLock> first = FolderLock::TryLock(data.Folder());
+  ASSERT_TRUE(first && first->Held());
+  const std::filesystem::path otherPath = data.Root() / "same folder";
+  std::filesystem::create_directory_symlink(data.Folder(), otherPath);
+
+  std::filesystem::remove(LockFile(data));
+  EXPECT_FALSE(FolderLock::TryLock(data.Folder()).has_value()) << "lock file removed";
+  EXPECT_FALSE(FolderLock::TryLock(otherPath).has_value()) << "lock file removed, other path";
+
+  std::ofstream(data.Root() / "replacement") << "";
+  std::filesystem::rename(data.Root() / "replacement", LockFile(data));
+  EXPECT_FALSE(FolderLock::TryLock(data.Folder()).has_value()) << "lock file replaced";
+  EXPECT_FALSE(FolderLock::TryLock(otherPath).has_value()) << "lock file replaced, other path";
+}
+
 TEST(FolderLock, OneFolderLockedLeavesAnotherFree) {
   DataFolder one;
   DataFolder other;

@@ -307,7 +307,8 @@ TEST_P(FileCreationTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
 
 // The lock file made anew would leave the running program's lock on a file
 // no longer in the folder, and a second copy could open the same books: it
-// is refused, also through a link, and the lock keeps holding.
+// is refused, also through a link or a second name, and the lock keeps
+// holding.
 TEST_P(FileCreationTest, TheFoldersLockFileIsRefusedAndTheLockKeepsHolding) {
   std::optional<FolderLock> lock = FolderLock::TryLock(data.Folder());
   ASSERT_TRUE(lock && lock->Held());
@@ -319,8 +320,12 @@ TEST_P(FileCreationTest, TheFoldersLockFileIsRefusedAndTheLockKeepsHolding) {
   };
   const auto before = inode();
   std::filesystem::create_symlink(lockFile, data.Root() / "notes.txt");
+  // A second name of the same file, as another path to the folder (a bind
+  // mount) gives it: the file is known by what it is, not by its path.
+  std::filesystem::create_hard_link(lockFile, data.Root() / "second name");
   form().Show();
-  for (const std::filesystem::path& chosen : {lockFile, data.Root() / "notes.txt"}) {
+  for (const std::filesystem::path& chosen :
+       {lockFile, data.Root() / "notes.txt", data.Root() / "second name"}) {
     SCOPED_TRACE(chosen.string());
     const std::size_t told = desktop.Messages().size();
     desktop.AnswerSaveDialog(chosen);

@@ -9,9 +9,12 @@ namespace ledgerdesk {
 // An advisory lock on a folder, held for as long as this object lives: one
 // copy of the program at a time works on a data folder, so two copies never
 // hand out the same entry number or overwrite each other's saves. The lock
-// (flock) sits on a lock file inside the folder; the system drops it when
-// the process ends however it ends, so a crash never leaves the folder
-// locked, and the file itself is never removed.
+// (flock) sits on the folder itself, so that no name in it (removed,
+// replaced, or reached through another path to the same folder) can undo
+// it, and on a lock file inside the folder, which copies that lock only the
+// file still heed. The system drops both when the process ends however it
+// ends, so a crash never leaves the folder locked; the file itself is never
+// removed.
 class FolderLock {
  public:
   // The lock file's name inside the folder: hidden, and the name of no data
@@ -38,15 +41,19 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   // Whether this object holds the folder's lock.
-  bool Held() const { return fd_ >= 0; }
+  bool Held() const { return folderFd_ >= 0 || fileFd_ >= 0; }
 
   // Lets the lock go now, as the end of this object would.
   void Release();
 
  private:
-  explicit FolderLock(int fd) : fd_(fd) {}
-
-  int fd_ = -1;
+  int folderFd_ = -1;
+  int fileFd_ = -1;
 };
+
+// Whether the path leads to the folder's lock file: by what the file is (its
+// device and inode), whatever path leads there (a link, a second name, or
+// another path to the same folder). False when either is missing.
+bool IsLockFileOf(const std::filesystem::path& folder, const std::filesystem::path& path);
 
 }  // namespace ledgerdesk

@@ -38,11 +38,11 @@ std::optional<std::string_view> DataFileAt(const App& app, const std::filesystem
 }
 
 // Whether a path chosen in the save dialog leads to the data folder's lock
-// file: made anew, the file the running program holds locked would no
-// longer be in the folder, and a second copy could open the same books.
+// file, by whatever path (a link, another path to the same folder): it is
+// the program's own file, which the running copy holds locked, never one of
+// the user's.
 bool IsTheFolderLock(const App& app, const std::filesystem::path& chosen) {
-  const std::filesystem::path lock = app.Path(data_files::kFolder) / FolderLock::kFileName;
-  return Resolved(chosen) == Resolved(lock);
+  return IsLockFileOf(app.Path(data_files::kFolder), chosen);
 }
 
 }  // namespace
