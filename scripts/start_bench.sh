@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Measures how soon the program shows its first window: the program and a
-# minimal Qt 6 program showing one Japanese label (bench/start/) are started
-# by turns on a desktop of their own (Xvfb, 1366x768, under openbox), RUNS
-# times each (default 8), each timed from its exec to the moment the X server
-# shows its first window, with its resident memory (VmRSS) at that moment.
+# minimal Qt 6 program showing one Japanese label in the program's font, in a
+# window of the size of the program's first one (bench/start/
+# minimal_window.cpp says what it does and leaves out), are started by turns
+# on a desktop of their own (Xvfb, 1366x768, under openbox), RUNS times each
+# (default 8), each timed from its exec to the moment the X server shows its
+# first window, with its resident memory (VmRSS) at that moment.
 # Prints each start and the medians, with the program's over the minimal
 # program's. A benchmark, not a test: no figure makes it fail.
 #   ./scripts/start_bench.sh [RUNS [cmake configure arguments...]]

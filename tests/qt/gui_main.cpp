@@ -17,8 +17,9 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", (std::string("offscreen:configfile=") + LEDGERDESK_SMALL_SCREEN).c_str(),
            1);
   }
-  // Qt's file dialog keeps its last folder and column widths in the user's
-  // settings: a folder of the run's own keeps one run's from the next.
+  // Qt's file dialog starts from the last folder and column widths that Qt
+  // programs left in the user's settings: a folder of the run's own keeps
+  // the machine's out.
   const QTemporaryDir settings;
   setenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit().constData(), 1);
   QApplication application(argc, argv);

@@ -1,19 +1,31 @@
 // The save dialog of file creation reads in Japanese whatever the machine's
 // language, shows its columns whole, words its file types as the screen does
-// and asks before replacing a file under the program's own title.
+// and asks before replacing a file under the program's own title. It names
+// the files it lists without opening them, and keeps what it remembers in
+// memory, writing no settings file.
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <QCompleter>
 #include <QComboBox>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTreeView>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "qt/gui_fixture.h"
@@ -140,6 +152,211 @@ TEST_F(SaveDialogGui, ReadsJapaneseShowsEveryColumnWholeAndAsksUnderTheProgramsT
   }
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QFileInfo(QString::fromStdString(chosen->string())), existing);
+}
+
+QString CleanPath(const std::filesystem::path& path) {
+  return QDir::cleanPath(QString::fromStdString(path.string()));
+}
+
+// The entries of a folder that were opened or read, by whoever, as the
+// kernel tells them (inotify).
+class EntriesOpened {
+ public:
+  explicit EntriesOpened(const std::filesystem::path& folder)
+      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_ACCESS) < 0) {
+      ::close(fd_);
+      fd_ = -1;
+    }
+  }
+  ~EntriesOpened() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  EntriesOpened(const EntriesOpened&) = delete;
+  EntriesOpened& operator=(const EntriesOpened&) = delete;
+
+  bool Watching() const { return fd_ >= 0; }
+
+  // The names opened or read since the last call; the folder's own listing
+  // is none of them.
+  QStringList Names() {
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+        if (event->len > 0) names << QString::fromLocal8Bit(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+      }
+    }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
+
+// Types a text over what a box holds, as an input method commits it.
+void TypeInto(QLineEdit& box, const QString& text) {
+  box.setFocus();
+  box.selectAll();
+  QInputMethodEvent typed;
+  typed.setCommitString(text);
+  QApplication::sendEvent(&box, &typed);
+}
+
+TEST_F(SaveDialogGui, NamesTheFilesItListsWithoutOpeningThem) {
+  // Qt tells the type of a file whose name says nothing by reading it; a file
+  // that never answers (/proc/kmsg) would hold the program up for good.
+  const QString unnamed = QStringLiteral("kakeibo");
+  data.WriteBytes(unnamed.toStdString(), "rent 2024-01 120,000\r\n");
+  data.Write("data03c.txt", "a");
+  const QString folder = CleanPath(data.Folder());
+  const QFileInfo ordinary(QDir(folder).filePath(QStringLiteral("data03c.txt")));
+  EntriesOpened opened(data.Folder());
+  ASSERT_TRUE(opened.Watching());
+  qt::QtDesktop real(data.Root(), data.Folder());
+
+  QStringList loaded;
+  QObject connections;  // ends the connections to the dialog with the test
+  QString ordinaryType;
+  QStringList completions;
+  int step = 0;
+  ModalScript script([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    if (dialog == nullptr || !dialog->isVisible()) return false;
+    auto* files = dialog->findChild<QFileSystemModel*>();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* list = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (files == nullptr || name == nullptr || list == nullptr) return false;
+    switch (step) {
+      case 0:
+        // Every file shown ("すべて"), the file without a type among them.
+        if (auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"))) {
+          dialog->selectNameFilter(types->itemText(types->count() - 1));
+        }
+        // Typed as a user types a path: the box offers what the folder holds.
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &connections,
+                         [&](const QString& path) { loaded << QDir::cleanPath(path); });
+        TypeInto(*name, folder + QLatin1Char('/'));
+        step = 1;
+        return false;
+      case 1:
+        if (!loaded.contains(folder)) return false;
+        dialog->setDirectory(folder);
+        step = 2;
+        return false;
+      default: {
+        if (!RowOf(*list, unnamed).isValid() || !RowOf(*list, ordinary.fileName()).isValid()) {
+          return false;
+        }
+        // Everything the list shows of every row.
+        const QAbstractItemModel* rows = list->model();
+        for (int row = 0; row < rows->rowCount(list->rootIndex()); ++row) {
+          for (int col = 0; col < rows->columnCount(list->rootIndex()); ++col) {
+            const QModelIndex cell = rows->index(row, col, list->rootIndex());
+            cell.data(Qt::DisplayRole);
+            cell.data(Qt::DecorationRole);
+          }
+        }
+        ordinaryType = RowOf(*list, ordinary.fileName()).siblingAtColumn(2).data().toString();
+        // And what the name box offers for the first letters of a name.
+        TypeInto(*name, unnamed.left(3));
+        if (QCompleter* completer = name->completer()) {
+          const QAbstractItemModel* offered = completer->completionModel();
+          for (int row = 0; row < offered->rowCount(); ++row) {
+            completions << offered->index(row, 0).data().toString();
+            offered->index(row, 0).data(Qt::DecorationRole);
+          }
+        }
+        dialog->reject();
+        return true;
+      }
+    }
+  }, "the save dialog to list the folder typed into its name box");
+  EXPECT_FALSE(real.ShowSaveDialog(std::string(kCreateFileFilter), data.Root()).has_value());
+
+  ASSERT_EQ(step, 2) << "the dialog never listed the folder";
+  EXPECT_EQ(opened.Names().join(QStringLiteral(", ")).toStdString(), "");
+  EXPECT_TRUE(completions.contains(unnamed))
+      << completions.join(QStringLiteral(", ")).toStdString();
+  // A file that its name tells shows the type Qt gives it.
+  const QMimeType text = QMimeDatabase().mimeTypeForFile(ordinary);
+  EXPECT_EQ(ordinaryType.toStdString(), text.comment().toStdString());
+}
+
+// How the run below ended, as the exit code of its process.
+constexpr int kNothingWritten = 0;
+constexpr int kSettingsWritten = 1;
+constexpr int kOpenedElsewhere = 2;
+constexpr int kHistoryLost = 3;
+
+// Cancels the save dialog of file creation twice, the first time after
+// looking into another folder, then ends as the program ends ("終　　了",
+// then the desktop goes with main()), under a home and a settings folder of
+// its own that must stay empty.
+int CancelTwiceAndEnd(const DataFolder& data) {
+  const QTemporaryDir home;
+  setenv("HOME", qPrintable(home.path()), 1);
+  setenv("XDG_CONFIG_HOME", qPrintable(home.path() + QStringLiteral("/.config")), 1);
+  const QString elsewhere = CleanPath(data.Root());
+  QString secondFolder;
+  QStringList secondHistory;
+  {
+    qt::QtDesktop real(data.Root(), data.Folder());
+    ModalScript look([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog == nullptr || !dialog->isVisible()) return false;
+      dialog->setDirectory(elsewhere);
+      dialog->reject();
+      return true;
+    }, "the save dialog to open");
+    real.ShowSaveDialog(std::string(kCreateFileFilter), {});
+    ModalScript again([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (dialog == nullptr || !dialog->isVisible()) return false;
+      secondFolder = QDir::cleanPath(dialog->directory().absolutePath());
+      secondHistory = dialog->history();
+      dialog->reject();
+      return true;
+    }, "the save dialog to open again");
+    real.ShowSaveDialog(std::string(kCreateFileFilter), {});
+    real.EndProgram();
+  }
+
+  QStringList written;
+  QDirIterator entries(home.path(),
+                       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDirIterator::Subdirectories);
+  while (entries.hasNext()) written << entries.next();
+  if (!written.isEmpty()) {
+    std::fprintf(stderr, "written: %s\n", qPrintable(written.join(QStringLiteral(", "))));
+    return kSettingsWritten;
+  }
+  // Without a path chosen, it opens in the data folder again, and offers
+  // the folders it visited before.
+  if (secondFolder != CleanPath(data.Folder())) {
+    std::fprintf(stderr, "opened again in %s\n", qPrintable(secondFolder));
+    return kOpenedElsewhere;
+  }
+  if (!secondHistory.contains(QDir::toNativeSeparators(elsewhere))) {
+    std::fprintf(stderr, "history: %s\n", qPrintable(secondHistory.join(QStringLiteral(", "))));
+    return kHistoryLost;
+  }
+  return kNothingWritten;
+}
+
+TEST_F(SaveDialogGui, KeepsWhatItRemembersForTheRunAndWritesNoSettingsFile) {
+  // A process started afresh: Qt settles where its settings go at their
+  // first use, which may have come in an earlier test.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        const int end = CancelTwiceAndEnd(data);
+        std::filesystem::remove_all(data.Root());
+        std::exit(end);
+      },
+      ::testing::ExitedWithCode(kNothingWritten), "");
 }
 
 }  // namespace

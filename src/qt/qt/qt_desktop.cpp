@@ -75,10 +75,12 @@ std::optional<std::filesystem::path> QtDesktop::ShowSaveDialog(
   // Without a path chosen before, it opens in the data folder, not where the
   // program was started from.
   const std::filesystem::path start = startPath.empty() ? dataFolder_ : startPath;
-  SaveFileDialog dialog(QApplication::activeWindow(), QString::fromStdString(start.string()),
-                        filter);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return std::filesystem::path(dialog.selectedFiles().front().toStdString());
+  const QString from = QString::fromStdString(start.string());
+  if (saveDialog_ == nullptr) saveDialog_ = SaveFileDialog::Make(from);
+  const std::optional<QString> chosen =
+      saveDialog_->Ask(QApplication::activeWindow(), from, filter);
+  if (!chosen) return std::nullopt;
+  return std::filesystem::path(chosen->toStdString());
 }
 
 void QtDesktop::EndProgram() {

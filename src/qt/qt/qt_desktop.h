@@ -8,9 +8,12 @@
 
 namespace ledgerdesk::qt {
 
+class SaveFileDialog;
+
 // The Desktop of the real program: Qt's message boxes, printer and file dialogs,
 // and the user's home folder as the drive c:\. The save dialog opens in
-// `dataFolder` until a path has been chosen.
+// `dataFolder` until a path has been chosen; it is one dialog for the whole
+// run, which keeps its folders and columns in memory (see SaveFileDialog).
 class QtDesktop : public Desktop {
  public:
   explicit QtDesktop(std::filesystem::path driveRoot, std::filesystem::path dataFolder = {});
@@ -35,6 +38,9 @@ class QtDesktop : public Desktop {
   std::filesystem::path driveRoot_;
   std::filesystem::path dataFolder_;
   mutable std::unique_ptr<QPrinter> printer_;
+  // Made at the first save dialog and never destroyed, not even with the
+  // desktop: its destructor would write Qt's settings file.
+  SaveFileDialog* saveDialog_ = nullptr;
   bool endRequested_ = false;
 };
 

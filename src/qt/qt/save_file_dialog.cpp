@@ -1,14 +1,25 @@
 #include "qt/save_file_dialog.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIcon>
 #include <QIdentityProxyModel>
+#include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <QStringList>
+#include <QStyle>
 #include <QTreeView>
+#include <optional>
 
 #include "app/screen.h"
 #include "qt/message_box.h"
@@ -62,17 +73,114 @@ QList<NamedFilter> NamedFilters(const std::string& filter) {
   return types;
 }
 
+// Tells a listed file's icon and type from its name alone. Qt's own
+// provider reads a file's first bytes when its name does not tell its type,
+// and a file that never answers (/proc/kmsg) would hold the program up for
+// good. A file whose name Qt knows (*.txt) shows as Qt shows it; folders,
+// the drive and what is not a file show as Qt's own provider shows them,
+// which never reads them.
+class FileTypesByName : public QFileIconProvider {
+ public:
+  using QFileIconProvider::icon;
+
+  QIcon icon(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::icon(info);
+    const QMimeType type = TypeOf(info);
+    QIcon themed = QIcon::fromTheme(type.iconName());
+    if (themed.isNull()) themed = QIcon::fromTheme(type.genericIconName());
+    if (!themed.isNull()) return themed;
+    // Where the desktop's icons have none for the type, the style's, as
+    // Qt's own provider shows every file there.
+    QIcon& plain = info.isSymLink() ? fileLink_ : file_;
+    if (plain.isNull()) {
+      plain = QApplication::style()->standardIcon(info.isSymLink() ? QStyle::SP_FileLinkIcon
+                                                                   : QStyle::SP_FileIcon);
+    }
+    return plain;
+  }
+
+  QString type(const QFileInfo& info) const override {
+    if (!info.isFile()) return QFileIconProvider::type(info);
+    const QMimeType type = TypeOf(info);
+    return type.comment().isEmpty() ? type.name() : type.comment();
+  }
+
+ private:
+  QMimeType TypeOf(const QFileInfo& info) const {
+    return types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
+  }
+
+  QMimeDatabase types_;
+  mutable QIcon file_, fileLink_;
+};
+
+// The folder a save dialog shows for a path, as Qt's dialog takes it: the
+// path itself when it is a folder, else the folder that holds it; none when
+// that is gone.
+QString FolderOf(const QString& start) {
+  if (start.isEmpty()) return {};
+  const QFileInfo path(start);
+  const QFileInfo holder(path.absolutePath());
+  if (!holder.isDir()) return {};
+  return path.isDir() ? QDir::cleanPath(path.absoluteFilePath()) : holder.absoluteFilePath();
+}
+
+// The icon provider of the save dialogs. A dialog's model asks it as long
+// as the dialog lives, and the dialog outlives the program's end: so does
+// the provider.
+FileTypesByName& TypesByName() {
+  static auto* const types = new FileTypesByName();
+  return *types;
+}
+
 }  // namespace
 
-SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& start, const std::string& filter)
-    : QFileDialog(parent, QString(), start) {
+SaveFileDialog* SaveFileDialog::Make(const QString& start) { return new SaveFileDialog(start); }
+
+// Made in the folder of the first use, as Qt's dialog for it would be, so
+// that its way back starts there. Only the folder: a file to choose makes
+// Qt's dialog name it at once, before it has the icon provider.
+SaveFileDialog::SaveFileDialog(const QString& start)
+    : QFileDialog(nullptr, QString(), FolderOf(start)) {
   setOption(QFileDialog::DontUseNativeDialog);
+  // Before the dialog's model names its first file: so far it named only
+  // the folders on the way to where it starts.
+  setIconProvider(&TypesByName());
   setAcceptMode(QFileDialog::AcceptSave);
   setFileMode(QFileDialog::AnyFile);
   setViewMode(QFileDialog::Detail);
   setLocale(Japanese());
   setProxyModel(new JapaneseFileColumns(this));
+}
 
+std::optional<QString> SaveFileDialog::Ask(QWidget* over, const QString& start,
+                                           const std::string& filter) {
+  // Over the calling screen while shown, as its child window; on its own
+  // again afterwards, so that no window can take it down with itself. The
+  // window still active may be the dialog itself, just closed.
+  if (over == this || isAncestorOf(over)) over = nullptr;
+  setParent(over, windowFlags());
+  Prepare(start, filter);
+  std::optional<QString> chosen;
+  if (exec() == QDialog::Accepted && !selectedFiles().isEmpty()) chosen = selectedFiles().front();
+  KeepHistory();
+  setParent(nullptr, windowFlags());
+  return chosen;
+}
+
+void SaveFileDialog::Prepare(const QString& start, const std::string& filter) {
+  // Where the folder of `start` is gone, the dialog stays where it was
+  // left, as Qt's dialog goes to the last folder it visited.
+  if (const QString folder = FolderOf(start); !folder.isEmpty()) setDirectory(folder);
+  // Nothing typed or chosen yet, but the file of `start`.
+  if (auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->clear();
+  if (auto* list = findChild<QTreeView*>(QStringLiteral("treeView"))) {
+    list->selectionModel()->clear();
+  }
+  if (const QFileInfo path(start); !start.isEmpty() && !path.isDir()) selectFile(path.fileName());
+
+  // The types last, as a new dialog took them: the first type chosen, and a
+  // name of another type given its extension.
   const QList<NamedFilter> types = NamedFilters(filter);
   QStringList filters;
   for (const NamedFilter& type : types) {
@@ -86,6 +194,14 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& start, const std:
     for (int i = 0; i < list->count(); ++i) list->setItemText(i, types[i].shown);
   }
   resize(820, 480);
+}
+
+void SaveFileDialog::KeepHistory() {
+  // As many folders as Qt's dialog reads back from its settings.
+  constexpr qsizetype kFoldersKept = 5;
+  QStringList folders = history();
+  if (folders.size() > kFoldersKept) folders.remove(0, folders.size() - kFoldersKept);
+  setHistory(folders);
 }
 
 void SaveFileDialog::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QString>
+#include <optional>
 #include <string>
 
 namespace ledgerdesk::qt {
@@ -12,16 +13,41 @@ namespace ledgerdesk::qt {
 // as the screen words them ("テキスト(*.txt)"), and every box it opens (the
 // question before an existing file is replaced among them) titled as every
 // other box of the program, its lines parted between phrases.
+//
+// One dialog serves the whole run and is never destroyed: QFileDialog's
+// destructor writes its folder, history and columns into the user's Qt
+// settings (~/.config/QtProject.conf), and the program keeps no settings
+// file. They stay in memory from one use to the next instead. It has no
+// parent between uses, so no window takes it down with itself. It names the
+// files it lists by their names alone, never opening them.
 class SaveFileDialog : public QFileDialog {
  public:
-  // `filter` is "description|pattern|..." pairs.
-  SaveFileDialog(QWidget* parent, const QString& start, const std::string& filter);
+  // The dialog of the run, first to be shown at `start` (as for Ask). The
+  // caller keeps it to the end and never deletes it: its destructor is
+  // private for that.
+  static SaveFileDialog* Make(const QString& start);
+
+  // Shows the dialog over `over` (none: on its own) and answers the path
+  // chosen, or none on a cancel. `start` is the path chosen before, or the
+  // folder to start in; `filter` is "description|pattern|..." pairs.
+  std::optional<QString> Ask(QWidget* over, const QString& start, const std::string& filter);
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  protected:
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+
+ private:
+  explicit SaveFileDialog(const QString& start);
+  ~SaveFileDialog() override = default;
+
+  // Each use opens as a new dialog would: at `start`, with its file name,
+  // if any, in the name box, on the first file type, at its first size.
+  void Prepare(const QString& start, const std::string& filter);
+  // What a new dialog would have read back from the settings the last one
+  // wrote: the folders visited, the current one added.
+  void KeepHistory();
 };
 
 }  // namespace ledgerdesk::qt
