@@ -191,6 +191,7 @@ TEST_F(TaxedMonthlyBalanceSheet, OnlyTheAmountColumnsChange) {
   Post(Book::Taxed, 1, {"110", "200", "110", "10,800", "課税", "不課税"});
   PressMonth(Book::Taxed, 3);
   const auto after = AllCells(sheet);
+  ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
     const int col = static_cast<int>(i) % sheet.Cols();
     const int row = static_cast<int>(i) / sheet.Cols();
