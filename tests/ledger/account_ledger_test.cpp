@@ -108,7 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"301", "110", "700", "1,000", "", "", 1, "普通預金", "賃貸料"}},
                      "0", "1,000"},
             KindCase{"AboveTheBalanceSheetOpensAtZero", "650", "",
-                     {{"301", "650", "110", "1,000", "", "", 1, "", "普通預金"}}, "0", "-1,000"})),
+                     {{"301", "650", "110", "1,000", "", "", 1, "", "普通預金"}}, "0", "-1,000"},
+            // The codes at each bound: 340 the last that grows with debits,
+            // 350 the first with credits; 640 the last of the balance sheet,
+            // read from the account table (where no row holds it); 720 the
+            // last income, 730 the first above it, growing with debits.
+            KindCase{"AssetsEndAt340", "340", "",
+                     {{"301", "340", "110", "7,000", "", "", 1, "", "普通預金"}}, "", "7,000"},
+            KindCase{"CreditsFrom350", "350", "",
+                     {{"301", "110", "350", "5,000", "", "", 1, "普通預金", ""}}, "", "5,000"},
+            KindCase{"TheBalanceSheetEndsAt640", "640", "",
+                     {{"301", "110", "640", "2,000", "", "", 1, "普通預金", ""}}, "", "2,000"},
+            KindCase{"IncomeEndsAt720", "720", "",
+                     {{"301", "110", "720", "3,000", "", "", 1, "普通預金", ""}}, "0", "3,000"},
+            KindCase{"DebitsAgainFrom730", "730", "",
+                     {{"301", "730", "110", "4,000", "", "", 1, "", "普通預金"}}, "0", "4,000"})),
     [](const auto& caseInfo) {
       return std::string(BookNameOf(std::get<0>(caseInfo.param))) +
              std::get<1>(caseInfo.param).name;
