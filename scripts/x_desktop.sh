@@ -51,7 +51,12 @@ start_x_desktop() {
   <margins><top>0</top><bottom>40</bottom><left>0</left><right>0</right></margins>
 </openbox_config>
 XML
-  XDG_CONFIG_HOME="$folder/config" openbox --sm-disable --startup "touch $folder/wm-ready" \
+  # openbox splits its command as a shell would: the file's path goes in
+  # single quotes, each quote in it written '\'', so that a folder with
+  # blanks in its path (a temporary folder of the user's) names one file.
+  local ready="$folder/wm-ready"
+  ready="'${ready//\'/\'\\\'\'}'"
+  XDG_CONFIG_HOME="$folder/config" openbox --sm-disable --startup "touch $ready" \
     >"$folder/openbox.log" 2>&1 &
   x_desktop_pids+=($!)
   x_desktop_await -e "$folder/wm-ready" "$!" "$folder/openbox.log"

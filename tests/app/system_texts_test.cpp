@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -33,16 +34,24 @@ namespace {
 namespace fs = std::filesystem;
 
 // A listening socket's entry in the folder, as a program that talks through
-// one leaves it.
+// one leaves it. Bound through a descriptor of its folder, so that the
+// address is as short wherever the test's temporary folder is: a socket's
+// address holds no more than 107 bytes, less than a deep folder's path.
 void MakeSocket(const fs::path& path) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  ASSERT_GE(fd, 0);
+  const int folder = ::open(path.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(folder, 0) << path.parent_path() << ": " << std::strerror(errno);
+  const std::string shortPath =
+      "/proc/self/fd/" + std::to_string(folder) + "/" + path.filename().string();
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
-  ASSERT_LT(path.string().size(), sizeof address.sun_path);
-  std::strcpy(address.sun_path, path.c_str());
-  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+  std::strncpy(address.sun_path, shortPath.c_str(), sizeof address.sun_path - 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  EXPECT_GE(fd, 0) << std::strerror(errno);
+  EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0)
+      << shortPath << ": " << std::strerror(errno);
   ::close(fd);
+  ::close(folder);
+  EXPECT_TRUE(fs::is_socket(path)) << path;
 }
 
 std::string CannotRead(const fs::path& file, const std::string& why) {

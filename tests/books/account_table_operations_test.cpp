@@ -17,6 +17,7 @@
 #include "support/both_books.h"
 #include "support/data_folder.h"
 #include "support/file_faults.h"
+#include "support/value_printers.h"
 
 // The account tables' operations on a book's state alone: no App, no screen.
 
@@ -45,11 +46,26 @@ struct Shown {
   std::vector<std::string> lines;
   std::vector<std::string> linesAsStored;
   bool unbalanced;
+  // The tables' widths, for the printout.
+  std::size_t openingCols;
+  std::size_t linesCols;
   friend bool operator==(const Shown&, const Shown&) = default;
 };
 Shown ShownOf(const BookState& state) {
-  return {AllCells(state.tables.openingBalances), AllCells(state.tables.plAccounts),
-          AllCells(state.tables.plAccountsAsStored), state.openingUnbalanced.Get()};
+  return {AllCells(state.tables.openingBalances),
+          AllCells(state.tables.plAccounts),
+          AllCells(state.tables.plAccountsAsStored),
+          state.openingUnbalanced.Get(),
+          static_cast<std::size_t>(state.tables.openingBalances.Cols()),
+          static_cast<std::size_t>(state.tables.plAccounts.Cols())};
+}
+void PrintTo(const Shown& shown, std::ostream* out) {
+  *out << (shown.unbalanced ? "unbalanced" : "balanced") << "; opening balances:";
+  testing::PrintFilledRows(shown.opening, shown.openingCols, out, "    ");
+  *out << "\n  profit-and-loss lines:";
+  testing::PrintFilledRows(shown.lines, shown.linesCols, out, "    ");
+  *out << "\n  as stored:";
+  testing::PrintFilledRows(shown.linesAsStored, shown.linesCols, out, "    ");
 }
 
 class AccountTableOperations : public ::testing::TestWithParam<Book> {

@@ -15,6 +15,7 @@
 #include "support/both_books.h"
 #include "support/data_folder.h"
 #include "support/file_faults.h"
+#include "support/value_printers.h"
 
 // A book's state filled from its files as the edition screen opens it,
 // without any screen.
@@ -47,6 +48,16 @@ struct Opened {
             state.numbers.Get()};
   }
 };
+
+void PrintTo(const Opened& opened, std::ostream* out) {
+  *out << "user \"" << opened.userName << "\", rate \"" << opened.rate << "\", numbers "
+       << ::testing::PrintToString(opened.numbers) << "; opening balances:";
+  testing::PrintFilledRows(opened.openingBalances, out, "    ");
+  *out << "\n  profit-and-loss lines:";
+  testing::PrintFilledRows(opened.plAccounts, out, "    ");
+  *out << "\n  as stored:";
+  testing::PrintFilledRows(opened.plAccountsAsStored, out, "    ");
+}
 
 class BookOpening : public ::testing::TestWithParam<Book> {
  protected:

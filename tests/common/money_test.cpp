@@ -9,6 +9,7 @@
 #include "common/running_yen_sum.h"
 #include "common/tax.h"
 #include "support/plain_values.h"
+#include "support/value_printers.h"
 
 namespace ledgerdesk {
 namespace {

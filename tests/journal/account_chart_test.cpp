@@ -132,11 +132,11 @@ TEST_F(AccountChartTest, TaxedClassComesFromTheAccountTableExceptWhereTheUserCho
     JournalSide side;
     std::optional<std::string> cell;
   } cases[] = {
-      {100, D, "L1"},  {100, C, "L1"},  {190, C, "L10"}, {200, D, std::nullopt},
+      {100, D, "L1"},  {100, C, "L1"},  {190, D, "L10"}, {190, C, "L10"}, {200, D, std::nullopt},
       {200, C, "L11"}, {210, D, std::nullopt}, {240, D, std::nullopt}, {240, C, "L15"},
       {250, D, "L16"}, {280, D, "L19"}, {290, C, "L20"}, {330, D, "L24"},
       {330, C, "L24"}, {400, D, "R1"},  {430, C, "R4"},  {470, C, "R8"},
-      {620, D, "R23"}, {700, D, "P1"},  {710, C, "P2"},  {720, D, std::nullopt},
+      {620, D, "R23"}, {700, D, "P1"},  {710, D, "P2"},  {710, C, "P2"},  {720, D, std::nullopt},
       {720, C, "P3"},  {740, D, "P5"},  {810, D, "P12"}, {860, C, "P17"},
       {890, D, "P20"}, {340, D, std::nullopt}, {340, C, std::nullopt}, {630, C, std::nullopt},
       {730, D, std::nullopt}, {870, C, std::nullopt}, {880, D, std::nullopt},

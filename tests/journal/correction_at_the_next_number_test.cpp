@@ -93,15 +93,15 @@ TEST_P(CorrectionAtTheNextNumber, IsStoredInPlaceAndOnlyANewEntryMovesOn) {
   if (toldMissing) {
     EXPECT_NE(desktop.Messages()[0].text.find("が無いか"), std::string::npos);
   }
-  EXPECT_EQ(Row(recalled)[static_cast<std::size_t>(layout().amount)], "7,777");
-  EXPECT_EQ(Row(recalled)[static_cast<std::size_t>(layout().voucherNo)],
+  EXPECT_EQ(Row(recalled).at(static_cast<std::size_t>(layout().amount)), "7,777");
+  EXPECT_EQ(Row(recalled).at(static_cast<std::size_t>(layout().voucherNo)),
             std::to_string(recalled));
   EXPECT_EQ(Row(recalled == 1 ? 2 : 1), others);
   EXPECT_EQ(Row(11), Cells(static_cast<std::size_t>(layout().Cols())))
       << "the corrected entry was stored a second time";
-  EXPECT_NE(testing::StoredLines(data, layout())[static_cast<std::size_t>(recalled - 1)].find(
-                "7,777"),
-            std::string::npos);
+  const std::vector<std::string> stored = testing::StoredLines(data, layout());
+  ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+  EXPECT_NE(stored[static_cast<std::size_t>(recalled - 1)].find("7,777"), std::string::npos);
   EXPECT_EQ(data.Exists(NumberFile()) ? data.Bytes(NumberFile()) : "",
             book() == Book::Plain ? std::to_string(lag().numberShownAfter) + "\r\n"
                                   : numberBytes);
@@ -117,8 +117,8 @@ TEST_P(CorrectionAtTheNextNumber, IsStoredInPlaceAndOnlyANewEntryMovesOn) {
             std::string::npos);
   EXPECT_EQ(Screen().number.Caption(), "11");
   Screen().registerOk.Click();
-  EXPECT_EQ(Row(11)[static_cast<std::size_t>(layout().amount)], "500");
-  EXPECT_EQ(Row(recalled)[static_cast<std::size_t>(layout().amount)], "7,777");
+  EXPECT_EQ(Row(11).at(static_cast<std::size_t>(layout().amount)), "500");
+  EXPECT_EQ(Row(recalled).at(static_cast<std::size_t>(layout().amount)), "7,777");
   EXPECT_EQ(data.Bytes(NumberFile()), "12\r\n");
   EXPECT_EQ(Screen().number.Caption(), "12");
 }

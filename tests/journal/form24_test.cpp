@@ -104,11 +104,11 @@ TEST_F(TaxedJournalTest, EachSidesClassComesFromItsAccountOrFromTheUsersChoice) 
     EXPECT_EQ(form.List1.Text(), c.debitClass);
     EXPECT_EQ(form.List2.Text(), c.creditClass);
   }
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5)[3], "仮払消費税");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5)[6], "仮受消費税");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 7)[3], "");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[2], "100");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[3], "");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5).at(3), "仮払消費税");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 5).at(6), "仮受消費税");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 7).at(3), "");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8).at(2), "100");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8).at(3), "");
 }
 
 class LeavingWithACorrectionPending : public TaxedJournalTest,
@@ -202,7 +202,7 @@ TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {
 
   // No recall is pending any more, so "修正OK" refuses and writes nothing...
   form.Command6_Click();
-  EXPECT_EQ(desktop.Messages().size(), 3u);
+  ASSERT_EQ(desktop.Messages().size(), 3u);
   EXPECT_EQ(desktop.Messages()[2].text, kInputError);
   EXPECT_EQ(Snapshot(), before);
 
@@ -256,7 +256,9 @@ TEST_F(TaxedJournalTest, AfterACorrectionRegistrationGoesOnAtTheNumberBeforeTheR
     form.Text6.setText("訂正");
     form.Command6_Click();
     EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{4});
-    EXPECT_EQ(testing::StoredLines(data, TaxedJournal())[3].substr(0, 6), "4\t104\t");
+    const std::vector<std::string> stored = testing::StoredLines(data, TaxedJournal());
+    ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+    EXPECT_EQ(stored[3].substr(0, 6), "4\t104\t");
     EXPECT_EQ(form.Label15.Caption(), "8");
     EXPECT_EQ(form.Label14.Caption(), "***");
     if (c.reported) {
@@ -271,7 +273,7 @@ TEST_F(TaxedJournalTest, AfterACorrectionRegistrationGoesOnAtTheNumberBeforeTheR
     Type("120", "100", "700", "1");
     form.Command2_Click();
     EXPECT_EQ(Snapshot().ChangedRowsSince(corrected), std::vector<int>{8});
-    EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[0], "1");
+    EXPECT_EQ(RowCells(form.MSFlexGrid1, 1).at(0), "1");
     EXPECT_EQ(data.Bytes("data03no2.txt"), "9\r\n");
     EXPECT_EQ(form.Label15.Caption(), "9");
   }
@@ -285,7 +287,7 @@ TEST_F(TaxedJournalTest, TheMarkersTextAloneIsNoPendingCorrection) {
   Type("120", "100", "700", "1");
   form.Command2_Click();
   EXPECT_TRUE(desktop.Messages().empty());
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8)[1], "120");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 8).at(1), "120");
   EXPECT_EQ(form.Label15.Caption(), "9");
 }
 
@@ -359,7 +361,9 @@ TEST_F(TaxedJournalTest, AFailedCorrectionKeepsItPending) {
   Recall("5");
   Type("110", "810", "110", "9");
   form.Command6_Click();
-  EXPECT_EQ(testing::StoredLines(data, TaxedJournal())[4], "5\t110\t810\t\t課税\t110\t普通預金\t不課税\t9\t");
+  const std::vector<std::string> stored = testing::StoredLines(data, TaxedJournal());
+  ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+  EXPECT_EQ(stored[4], "5\t110\t810\t\t課税\t110\t普通預金\t不課税\t9\t");
   EXPECT_EQ(form.Label15.Caption(), "8");
 }
 

@@ -121,7 +121,9 @@ TEST_F(PlainJournalTest, TypedFieldsAreStoredInTheirConvertedForm) {
     Type(typed[0], typed[1], typed[2], typed[3], typed[4]);
     form.Command1_Click();
     EXPECT_EQ(RowCells(form.MSFlexGrid1, 1), expected) << typed[1] << " " << typed[3];
-    EXPECT_EQ(testing::StoredLines(data, PlainJournal())[0], JoinedByTab(expected));
+    const std::vector<std::string> stored = testing::StoredLines(data, PlainJournal());
+    ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+    EXPECT_EQ(stored[0], JoinedByTab(expected));
   }
   EXPECT_TRUE(desktop.Messages().empty());
 }
@@ -139,19 +141,19 @@ TEST_F(PlainJournalTest, UserNamedAccountsAreNamedAsTheTablesStandAtRegistration
   form.Command1_Click();
   Type("112", "810", "330", "1");
   form.Command1_Click();
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[3], "駐車場設備");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[5], "預り金");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 2)[3], "事業主貸");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 2)[5], "駐車場収入");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3)[3], "");  // 810 not named yet
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3)[5], "事業主貸");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1).at(3), "駐車場設備");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1).at(5), "預り金");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 2).at(3), "事業主貸");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 2).at(5), "駐車場収入");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3).at(3), "");  // 810 not named yet
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3).at(5), "事業主貸");
 
   // A rename later changes only later lines.
   balances.setTextMatrix(19, 1, "機械装置");
   Type("113", "280", "100", "1");
   form.Command1_Click();
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1)[3], "駐車場設備");
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 4)[3], "機械装置");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 1).at(3), "駐車場設備");
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 4).at(3), "機械装置");
 }
 
 class LeavingWithARecallPending : public PlainJournalTest,
@@ -176,9 +178,10 @@ TEST_P(LeavingWithARecallPending, AbandonsItSoTheNextLineIsNew) {
   form.Command1_Click();
   EXPECT_TRUE(desktop.Messages().empty());
   EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
-  EXPECT_EQ(testing::StoredLines(data, PlainJournal())[2],
-            JoinedByTab(RowCells(form.MSFlexGrid1, 3)));
-  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3)[7], "家賃3");
+  const std::vector<std::string> stored = testing::StoredLines(data, PlainJournal());
+  ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+  EXPECT_EQ(stored[2], JoinedByTab(RowCells(form.MSFlexGrid1, 3)));
+  EXPECT_EQ(RowCells(form.MSFlexGrid1, 3).at(7), "家賃3");
   EXPECT_EQ(form.Label12.Caption(), "9");
 }
 

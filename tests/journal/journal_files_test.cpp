@@ -99,10 +99,13 @@ TEST_P(JournalFiles, AFailedFlushAfterARenameKeepsWhatTheFilesHold) {
     const testing::BookSnapshot after = Snapshot();
     EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{8});
     const std::vector<std::string> row = testing::RowCells(screen.grid, 8);
+    ASSERT_EQ(row.size(), static_cast<std::size_t>(layout().Cols()));
     EXPECT_EQ(row[static_cast<std::size_t>(layout().description)], "返金");
     std::string line = row.front();
     for (std::size_t col = 1; col < row.size(); ++col) line += "\t" + row[col];
-    EXPECT_EQ(testing::StoredLines(data, layout())[7], line);
+    const std::vector<std::string> stored = testing::StoredLines(data, layout());
+    ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+    EXPECT_EQ(stored[7], line);
     EXPECT_EQ(after.numberFile, "9\r\n");
     EXPECT_EQ(screen.number.Caption(), "9");
     if (!taxed()) {
@@ -173,7 +176,9 @@ TEST_P(JournalFiles, AJournalLinkToAMissingFileIsSavedThroughOrRefused) {
     EXPECT_EQ(std::filesystem::read_symlink(JournalFile()), target);
     if (folderThere) {
       EXPECT_EQ(desktop.Messages().size(), messages);
-      EXPECT_EQ(testing::StoredLines(data, layout())[0].substr(0, 7), "1\t1231\t");
+      const std::vector<std::string> stored = testing::StoredLines(data, layout());
+      ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+      EXPECT_EQ(stored[0].substr(0, 7), "1\t1231\t");
       EXPECT_EQ(data.Bytes(FileName(files().voucherNo)), "2\r\n");
       EXPECT_EQ(screen.number.Caption(), "2");
     } else {
@@ -246,7 +251,7 @@ TEST_P(JournalFiles, APipeInPlaceOfTheNumberFileIsRefusedWithoutWaiting) {
             "通常のファイルではありません。");
   EXPECT_TRUE(std::filesystem::is_fifo(NumberFile()));
   EXPECT_EQ(data.Bytes(FileName(files().journal)), journalBefore);
-  EXPECT_EQ(testing::RowCells(screen.grid, 8)[layout().entryDate], "");
+  EXPECT_EQ(testing::RowCells(screen.grid, 8).at(layout().entryDate), "");
   EXPECT_EQ(screen.number.Caption(), "8");
 }
 

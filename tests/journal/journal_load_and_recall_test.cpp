@@ -154,7 +154,9 @@ TEST_P(JournalLoadAndRecall, RecallAndCorrectionRewriteOnlyTheRecalledRow) {
   for (std::size_t col = 0; col < c().correctedRow.size(); ++col) {
     line += (col > 0 ? "\t" : "") + c().correctedRow[col];
   }
-  EXPECT_EQ(testing::StoredLines(data, layout())[2], line);
+  const std::vector<std::string> stored = testing::StoredLines(data, layout());
+  ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+  EXPECT_EQ(stored[2], line);
   EXPECT_EQ(data.Bytes(testing::FileName(files().voucherNo)), "8\r\n");
   EXPECT_EQ(screen_.number.Caption(), "8");
   EXPECT_EQ(Marks(), c().marksCorrected);

@@ -112,7 +112,9 @@ TEST_P(JournalScreens, EachCellOfARegisteredLineStandsUnderItsHeading) {
                                 {"摘要", "家賃"}}));
   }
   EXPECT_EQ(screen.grid.Rows(), kLastVoucherNo + 1);
-  EXPECT_EQ(testing::StoredLines(data, layout())[0], JoinedByTab(Row(1)));
+  const Cells stored = testing::StoredLines(data, layout());
+  ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+  EXPECT_EQ(stored[0], JoinedByTab(Row(1)));
 }
 
 TEST_P(JournalScreens, RegisteringEntryNChangesOnlyItsLine) {
@@ -124,12 +126,12 @@ TEST_P(JournalScreens, RegisteringEntryNChangesOnlyItsLine) {
   const BookSnapshot after = Snapshot();
   EXPECT_EQ(after.ChangedRowsSince(before), std::vector<int>{8});
   const Cells row = Row(8);
-  EXPECT_EQ(row[layout().voucherNo], "8");
-  EXPECT_EQ(row[layout().entryDate], "1231");
-  EXPECT_EQ(row[layout().debitCode], "810");
-  EXPECT_EQ(row[layout().creditName], "普通預金");
-  EXPECT_EQ(row[layout().amount], "-2,500");
-  EXPECT_EQ(row[layout().description], "返金");
+  EXPECT_EQ(row.at(layout().voucherNo), "8");
+  EXPECT_EQ(row.at(layout().entryDate), "1231");
+  EXPECT_EQ(row.at(layout().debitCode), "810");
+  EXPECT_EQ(row.at(layout().creditName), "普通預金");
+  EXPECT_EQ(row.at(layout().amount), "-2,500");
+  EXPECT_EQ(row.at(layout().description), "返金");
   testing::JournalRows expected = SevenEntries();
   expected[8] = row;
   EXPECT_EQ(data.Read(JournalFile()), testing::JournalText(layout(), expected));
@@ -152,7 +154,7 @@ TEST_P(JournalScreens, TheViewShowsTheLineJustWrittenOrRecalledWhileTheCurrentCe
   EXPECT_EQ(screen.grid.Row(), 5) << "the recall leaves the current cell";
   screen.boxes.amount.setText("9000");
   screen.correctionOk.Click();
-  EXPECT_EQ(Row(3)[layout().amount], "9,000");
+  EXPECT_EQ(Row(3).at(layout().amount), "9,000");
   EXPECT_EQ(screen.grid.RowInSight(), 3);
   EXPECT_EQ(screen.grid.Row(), 1);
 
@@ -164,9 +166,11 @@ TEST_P(JournalScreens, Entry5999IsTheLastAndTheBookThenRefusesEveryLine) {
   Open("5999");
   Type("1231", "100", "700", "1");
   screen.registerOk.Click();
-  EXPECT_EQ(Row(5999)[layout().voucherNo], "5999");
-  EXPECT_EQ(Row(5999)[layout().debitName], "現金");
-  EXPECT_EQ(testing::StoredLines(data, layout())[5998], JoinedByTab(Row(5999)));
+  EXPECT_EQ(Row(5999).at(layout().voucherNo), "5999");
+  EXPECT_EQ(Row(5999).at(layout().debitName), "現金");
+  const Cells stored = testing::StoredLines(data, layout());
+  ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+  EXPECT_EQ(stored[5998], JoinedByTab(Row(5999)));
   EXPECT_EQ(data.Bytes(NumberFile()), "6000\r\n");
   EXPECT_EQ(screen.number.Caption(), "6000");
 
@@ -207,10 +211,10 @@ TEST_P(JournalScreens, ACorrectionToACodeTheChartDoesNotNameEmptiesTheName) {
   screen.boxes.creditCode.setText("340");
   screen.correctionOk.Click();
   const Cells row = Row(3);
-  EXPECT_EQ(row[layout().creditCode], "340");
-  EXPECT_EQ(row[layout().creditName], "");
+  EXPECT_EQ(row.at(layout().creditCode), "340");
+  EXPECT_EQ(row.at(layout().creditName), "");
   if (taxed()) {
-    EXPECT_EQ(row[layout().creditTaxClass], "不課税");  // the list as the recall left it
+    EXPECT_EQ(row.at(layout().creditTaxClass), "不課税");  // the list as the recall left it
   }
   EXPECT_TRUE(desktop.Messages().empty());
 }
@@ -237,8 +241,10 @@ TEST_P(JournalScreens, AFailedSaveChangesNeitherGridNorFilesAndTheNextLineWrites
     Unblock(data, blocked);
     screen.registerOk.Click();
     EXPECT_EQ(desktop.Messages().size(), messages + 1);
-    EXPECT_EQ(Row(8)[layout().entryDate], "120");
-    EXPECT_EQ(testing::StoredLines(data, layout())[7], JoinedByTab(Row(8)));
+    EXPECT_EQ(Row(8).at(layout().entryDate), "120");
+    const Cells stored = testing::StoredLines(data, layout());
+    ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo)) << blocked;
+    EXPECT_EQ(stored[7], JoinedByTab(Row(8)));
     EXPECT_EQ(data.Bytes(NumberFile()), "9\r\n");
     EXPECT_EQ(screen.number.Caption(), "9");
   }
@@ -285,9 +291,11 @@ TEST_P(JournalScreens, AFailedCorrectionSaveKeepsItPending) {
 
   Unblock(data, JournalFile());
   screen.correctionOk.Click();
-  EXPECT_EQ(Row(2)[layout().description], "訂正");
-  EXPECT_EQ(Row(2)[layout().entryDate], "102");
-  EXPECT_EQ(testing::StoredLines(data, layout())[1], JoinedByTab(Row(2)));
+  EXPECT_EQ(Row(2).at(layout().description), "訂正");
+  EXPECT_EQ(Row(2).at(layout().entryDate), "102");
+  const Cells stored = testing::StoredLines(data, layout());
+  ASSERT_EQ(stored.size(), static_cast<std::size_t>(kLastVoucherNo));
+  EXPECT_EQ(stored[1], JoinedByTab(Row(2)));
   EXPECT_EQ(screen.number.Caption(), "8");
 }
 
@@ -327,7 +335,7 @@ TEST_P(JournalScreens, ARegistrationNeverReplacesAStoredEntry) {
 
   screen.registerOk.Click();
   EXPECT_EQ(Snapshot().ChangedRowsSince(before), std::vector<int>{8});
-  EXPECT_EQ(Row(8)[layout().entryDate], "120");
+  EXPECT_EQ(Row(8).at(layout().entryDate), "120");
   EXPECT_EQ(Row(1), before.rows.at(1));  // entry 1 as it was
   EXPECT_EQ(screen.number.Caption(), "9");
   EXPECT_EQ(data.Read(NumberFile()), "9\r\n");

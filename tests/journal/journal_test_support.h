@@ -5,6 +5,7 @@
 // roles its widgets play, and snapshots of a book (grid and both files) to
 // check that a step changed exactly what it should.
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -98,11 +99,14 @@ struct BookSnapshot {
     return snapshot;
   }
 
-  // The grid rows that differ from an earlier snapshot.
+  // The grid rows that differ from an earlier snapshot; a row only one of
+  // the two grids has counts as changed.
   std::vector<int> ChangedRowsSince(const BookSnapshot& earlier) const {
     std::vector<int> changed;
-    for (std::size_t row = 0; row < rows.size(); ++row) {
-      if (rows[row] != earlier.rows[row]) changed.push_back(static_cast<int>(row));
+    for (std::size_t row = 0; row < std::max(rows.size(), earlier.rows.size()); ++row) {
+      if (row >= rows.size() || row >= earlier.rows.size() || rows[row] != earlier.rows[row]) {
+        changed.push_back(static_cast<int>(row));
+      }
     }
     return changed;
   }
@@ -117,6 +121,43 @@ struct BookSnapshot {
     return data.Exists(name) ? data.Bytes(name) : "";
   }
 };
+
+// A snapshot as a failed comparison shows it: the grid's rows that hold
+// anything and the journal file's lines that do, each with its number, and
+// the number file; a full book shows its first rows and how many more.
+inline void PrintTo(const BookSnapshot& snapshot, std::ostream* out) {
+  constexpr int kShownRows = 12;
+  const auto printFilled = [out](const char* what, const std::vector<std::string>& lines) {
+    int filled = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find_first_not_of('\t') == std::string::npos) continue;
+      if (++filled <= kShownRows) *out << "\n  " << what << " " << i << ": " << lines[i];
+    }
+    if (filled > kShownRows) *out << "\n  ... " << filled - kShownRows << " more " << what << "s";
+  };
+  std::vector<std::string> gridLines;
+  for (const std::vector<std::string>& row : snapshot.rows) {
+    std::string line;
+    for (std::size_t col = 0; col < row.size(); ++col) line += (col > 0 ? "\t" : "") + row[col];
+    gridLines.push_back(line);
+  }
+  *out << snapshot.rows.size() << " grid rows";
+  printFilled("row", gridLines);
+  // Line k of the file at k, as the grid's row k.
+  std::vector<std::string> fileLines{""};
+  const std::string journal = Cp932ToUtf8(snapshot.journalFile);
+  for (std::size_t start = 0; start < journal.size();) {
+    const std::size_t end = journal.find("\r\n", start);
+    fileLines.push_back(journal.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  *out << "\njournal file: " << snapshot.journalFile.size() << " bytes, "
+       << fileLines.size() - 1 << " lines";
+  printFilled("line", fileLines);
+  *out << "\nnumber file: "
+       << (snapshot.numberFileExists ? ::testing::PrintToString(snapshot.numberFile) : "missing");
+}
 
 // The stored journal's lines as UTF-8 text, line k at index k - 1.
 inline std::vector<std::string> StoredLines(const DataFolder& data, const JournalLayout& layout) {

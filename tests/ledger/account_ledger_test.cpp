@@ -47,10 +47,10 @@ TEST_P(AccountLedger, SortsDatesAndEntryNumbersNumerically) {
   ListAccount(book(), "100");
   std::vector<std::string> order;
   for (int row = 2; row < LedgerGrid(book()).Rows(); ++row) {
-    order.push_back(Listed(book(), row)[0] + "/" + Listed(book(), row)[1]);
+    order.push_back(Listed(book(), row).at(0) + "/" + Listed(book(), row).at(1));
   }
   EXPECT_EQ(order, (std::vector<std::string>{"99/4", "100/3", "100/9", "100/10", "1001/2", "1231/1"}));
-  EXPECT_EQ(Listed(book(), 7)[6], "29");
+  EXPECT_EQ(Listed(book(), 7).at(6), "29");
 }
 
 // Liabilities and income grow with credits, assets and expenses with debits;
@@ -77,8 +77,8 @@ TEST_P(AccountKinds, RunsTheBalanceByTheAccountsKind) {
   ListAccount(book, c.code);
   const int last = LedgerGrid(book).Rows() - 1;
   ASSERT_EQ(last, static_cast<int>(c.lines.size()) + 1);
-  EXPECT_EQ(Listed(book, 1)[6], c.openingShown);
-  EXPECT_EQ(Listed(book, last)[6], c.finalBalance);
+  EXPECT_EQ(Listed(book, 1).at(6), c.openingShown);
+  EXPECT_EQ(Listed(book, last).at(6), c.finalBalance);
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
@@ -108,7 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"301", "110", "700", "1,000", "", "", 1, "普通預金", "賃貸料"}},
                      "0", "1,000"},
             KindCase{"AboveTheBalanceSheetOpensAtZero", "650", "",
-                     {{"301", "650", "110", "1,000", "", "", 1, "", "普通預金"}}, "0", "-1,000"})),
+                     {{"301", "650", "110", "1,000", "", "", 1, "", "普通預金"}}, "0", "-1,000"},
+            // The codes at each bound: 340 the last that grows with debits,
+            // 350 the first with credits; 640 the last of the balance sheet,
+            // read from the account table (where no row holds it); 720 the
+            // last income, 730 the first above it, growing with debits.
+            KindCase{"AssetsEndAt340", "340", "",
+                     {{"301", "340", "110", "7,000", "", "", 1, "", "普通預金"}}, "", "7,000"},
+            KindCase{"CreditsFrom350", "350", "",
+                     {{"301", "110", "350", "5,000", "", "", 1, "普通預金", ""}}, "", "5,000"},
+            KindCase{"TheBalanceSheetEndsAt640", "640", "",
+                     {{"301", "110", "640", "2,000", "", "", 1, "普通預金", ""}}, "", "2,000"},
+            KindCase{"IncomeEndsAt720", "720", "",
+                     {{"301", "110", "720", "3,000", "", "", 1, "普通預金", ""}}, "0", "3,000"},
+            KindCase{"DebitsAgainFrom730", "730", "",
+                     {{"301", "730", "110", "4,000", "", "", 1, "", "普通預金"}}, "0", "4,000"})),
     [](const auto& caseInfo) {
       return std::string(BookNameOf(std::get<0>(caseInfo.param))) +
              std::get<1>(caseInfo.param).name;
@@ -215,8 +229,9 @@ TEST_F(LedgerBookTest, TheTaxedLedgerShowsTaxableAmountsNetOfTheBooksRate) {
     Post(Book::Taxed,
          {"301", "760", "110", c.amount, c.taxClass, "不課税", 1, "修繕費", "普通預金"});
     ListAccount(Book::Taxed, "760");
-    EXPECT_EQ(Listed(Book::Taxed, 2)[4], c.shown) << c.rate << " " << c.amount << " " << c.taxClass;
-    EXPECT_EQ(Listed(Book::Taxed, 2)[6], c.shown) << c.rate << " " << c.amount;
+    EXPECT_EQ(Listed(Book::Taxed, 2).at(4), c.shown)
+        << c.rate << " " << c.amount << " " << c.taxClass;
+    EXPECT_EQ(Listed(Book::Taxed, 2).at(6), c.shown) << c.rate << " " << c.amount;
   }
   EXPECT_TRUE(desktop.Messages().empty());
 }
@@ -271,11 +286,11 @@ TEST_P(AccountLedger, ACodeWithoutANameKeepsTheLabel) {
     ListAccount(book(), "100");
     ListAccount(book(), code);
     EXPECT_EQ(NameLabel(book()).Caption(), "現金") << code;
-    EXPECT_EQ(Listed(book(), 1)[3], "開始残高") << code;
+    EXPECT_EQ(Listed(book(), 1).at(3), "開始残高") << code;
   }
   ListAccount(book(), "730");
-  EXPECT_EQ(Listed(book(), 1)[6], "0");
-  EXPECT_EQ(Listed(book(), 2)[6], "1,000");
+  EXPECT_EQ(Listed(book(), 1).at(6), "0");
+  EXPECT_EQ(Listed(book(), 2).at(6), "1,000");
   EXPECT_TRUE(desktop.Messages().empty());
 }
 
@@ -363,8 +378,8 @@ TEST_P(AccountLedger, ASecondAccountWithoutClearShowsThatAccountAlone) {
 TEST_P(AccountLedger, AnEmptyOpeningBalanceStartsFromZero) {
   Post(book(), {"301", "110", "700", "1,000", "", "", 1, "普通預金", "賃貸料"});
   ListAccount(book(), "110");
-  EXPECT_EQ(Listed(book(), 1)[6], "");
-  EXPECT_EQ(Listed(book(), 2)[6], "1,000");
+  EXPECT_EQ(Listed(book(), 1).at(6), "");
+  EXPECT_EQ(Listed(book(), 2).at(6), "1,000");
   EXPECT_TRUE(desktop.Messages().empty());
 }
 

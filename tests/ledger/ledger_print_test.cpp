@@ -129,8 +129,10 @@ TEST_P(LedgerPrint, CutsNamesAndDescriptionsButNeverAnAmount) {
   EXPECT_EQ(text(plain ? 7000 : 7200), "  1,234,567");
   EXPECT_EQ(text(plain ? 8500 : 8600), plain ? "     500" : "   500");
   EXPECT_EQ(text(10000), "1,000,000,000");
-  EXPECT_EQ(LineAt(0, Line(2)).front().second, "1231");
-  EXPECT_EQ(LineAt(0, Line(2)).back().second, "-1,000,000,000");
+  const std::vector<Placed> second = LineAt(0, Line(2));
+  ASSERT_FALSE(second.empty());
+  EXPECT_EQ(second.front().second, "1231");
+  EXPECT_EQ(second.back().second, "-1,000,000,000");
   EXPECT_EQ(row.size(), plain ? 7u : 8u);
   for (const auto& printed : desktop.PrintedTexts()) EXPECT_EQ(printed.text.find("隠し列"), std::string::npos);
 }
@@ -168,7 +170,9 @@ TEST_P(LedgerPrint, PrintsAClearedLedger) {
   Print();
   const bool plain = book() == Book::Plain;
   EXPECT_EQ(LineAt(0, 1000), (std::vector<Placed>{{plain ? 4000 : 3500, "勘定"}}));
-  EXPECT_EQ(LineAt(0, Line(0))[1], (Placed{plain ? 1600 : 1500, "伝票NO"}));
+  const std::vector<Placed> header = LineAt(0, Line(0));
+  ASSERT_GE(header.size(), 2u);
+  EXPECT_EQ(header[1], (Placed{plain ? 1600 : 1500, "伝票NO"}));
   EXPECT_EQ(LineAt(0, Line(1)).size(), plain ? 7u : 8u);
   EXPECT_TRUE(LineAt(0, Line(2)).empty());
 }
@@ -257,6 +261,8 @@ TEST_P(LedgerPrint, PrintsEveryEntryWholeInsideThePrintableAreaOfEachPaper) {
     }
     if (paper.area == kA4Portrait) {
       ASSERT_EQ(pages.size(), 3u);
+      ASSERT_FALSE(pages[0].texts.empty());
+      ASSERT_FALSE(pages[1].texts.empty());
       EXPECT_EQ(pages[0].texts.back().y, Line(58));
       EXPECT_EQ(pages[1].texts.front().y, Printer::kContinuedPageTop);
     }

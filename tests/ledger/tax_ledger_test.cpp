@@ -81,8 +81,8 @@ TEST_F(TaxLedgerTest, ShowsEachLinesTaxPartAtTheBooksRate) {
     Post(kTaxed, {"301", "760", "110", c.amount, "課税", "", 1, "修繕費", "普通預金"});
     InputTax();
     ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 3) << c.rate << " " << c.amount;
-    EXPECT_EQ(Listed(kTaxed, 2)[4], c.shown) << c.rate << " " << c.amount;
-    EXPECT_EQ(Listed(kTaxed, 2)[6], c.shown) << c.rate << " " << c.amount;
+    EXPECT_EQ(Listed(kTaxed, 2).at(4), c.shown) << c.rate << " " << c.amount;
+    EXPECT_EQ(Listed(kTaxed, 2).at(6), c.shown) << c.rate << " " << c.amount;
   }
   EXPECT_TRUE(desktop.Messages().empty());
 }
@@ -105,9 +105,9 @@ TEST_F(TaxLedgerTest, CreditsAboveDebitsGiveANegativeBalance) {
   Post(kTaxed, {{"501", "430", "280", "9,000", "", "", 10, "仮受消費税", "仮払消費税", "精算"},
                 {"501", "430", "280", "1,000", "", "", 9, "仮受消費税", "仮払消費税", "精算"}});
   InputTax();
-  EXPECT_EQ(Listed(kTaxed, 2)[1], "9");
-  EXPECT_EQ(Listed(kTaxed, 3)[1], "10");
-  EXPECT_EQ(Listed(kTaxed, 3)[6], "-10,000");
+  EXPECT_EQ(Listed(kTaxed, 2).at(1), "9");
+  EXPECT_EQ(Listed(kTaxed, 3).at(1), "10");
+  EXPECT_EQ(Listed(kTaxed, 3).at(6), "-10,000");
 }
 
 // Mend: each press starts from an emptied listing, whatever was shown.
@@ -118,10 +118,10 @@ TEST_F(TaxLedgerTest, APressAfterAnotherListingShowsTheTaxLedgerAlone) {
   ASSERT_GT(LedgerGrid(kTaxed).Rows(), 5);
   OutputTax();
   ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 5);
-  EXPECT_EQ(Listed(kTaxed, 4)[6], "6,400");
+  EXPECT_EQ(Listed(kTaxed, 4).at(6), "6,400");
   InputTax();
   ASSERT_EQ(LedgerGrid(kTaxed).Rows(), 8);
-  EXPECT_EQ(Listed(kTaxed, 7)[6], "160");
+  EXPECT_EQ(Listed(kTaxed, 7).at(6), "160");
   EXPECT_TRUE(desktop.Messages().empty());
 }
 

@@ -117,6 +117,7 @@ TEST_F(PrintGridTest, ALongGridGoesOnOnNewPages) {
   for (const auto& page : pages) {
     for (const auto& text : page.texts) EXPECT_LE(text.y + Printer::kLineHeight, Printer::kPageHeight);
   }
+  ASSERT_FALSE(pages[1].texts.empty());
   EXPECT_EQ(pages[1].texts.front().y, Printer::kContinuedPageTop);
   EXPECT_EQ(pages[1].texts.front().x, 900);
   std::size_t printed = 0;
@@ -145,6 +146,7 @@ TEST_F(PrintGridTest, DrawsThePageSmallerOnlyWhenATextWouldPassTheRightEdge) {
     desktop.SetPrintableArea(c.paper);
     desktop.AnswerPrinterDialog(true);
     PrintGrid(printer, desktop, wide, layout);
+    ASSERT_FALSE(desktop.Documents().empty());
     const PrintedPage& page = desktop.Documents().back().pages.at(0);
     const double scale = c.rightEdge == 0 ? 1.0 : static_cast<double>(c.paper.width) / c.rightEdge;
     EXPECT_DOUBLE_EQ(page.scale, scale);

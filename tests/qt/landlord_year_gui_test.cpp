@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,7 @@
 #include "statements/trend_table.h"
 #include "support/both_books.h"
 #include "support/journal_builder.h"
+#include "support/value_printers.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -133,6 +135,26 @@ struct YearStatements {
 
   bool operator==(const YearStatements&) const = default;
 };
+
+void PrintTo(const YearStatements& year, std::ostream* out) {
+  const auto column = [out](const char* name, const Column& lines) {
+    *out << "\n  " << name << ": ";
+    testing::PrintLines(lines, out);
+  };
+  *out << "bank ledger balance " << year.bankLedgerBalance;
+  column("annual P&L", year.annualPL);
+  column("annual assets", year.annualLeft);
+  column("annual liabilities", year.annualRight);
+  column("June P&L", year.junePL);
+  column("December P&L", year.decemberPL);
+  column("June assets", year.juneLeft);
+  column("June liabilities", year.juneRight);
+  column("December assets", year.decemberLeft);
+  column("December liabilities", year.decemberRight);
+  for (std::size_t line = 0; line < year.trend.size(); ++line) {
+    column(("trend line " + std::to_string(line + 1)).c_str(), year.trend[line]);
+  }
+}
 
 std::int64_t Yen(const std::string& cell) { return cell.empty() ? 0 : ToInt32(cell); }
 

@@ -130,9 +130,11 @@ void ExpectBrokenBetweenPhrases(const QString& message, const LaidOutBox& seen) 
 class MessageBoxGui : public GuiTest {};
 
 TEST_F(MessageBoxGui, EveryBoxAndQuestionBreaksItsLinesBetweenPhrasesOnly) {
-  // A folder whose name alone is longer than a line.
+  // A folder whose name alone is longer than a line. Written out, not made
+  // from the test's temporary folder, so that the message is the same
+  // wherever the temporary folders are.
   const std::string folder =
-      (data.Root() / "the-landlords-own-home-folder-for-bookkeeping" / "hinoki").string();
+      "/home/yamada-hanako/ledger/the-landlords-own-home-folder-for-bookkeeping/hinoki";
   qt::QtDesktop real(data.Root(), data.Folder());
   struct Case {
     const char* name;

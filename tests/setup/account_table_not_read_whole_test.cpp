@@ -140,6 +140,9 @@ class AccountTableNotReadWhole
   void SetUp() override {
     Grid& grid = table().grid(app);
     defaultLines_ = testing::StoredLines(grid);
+    // The damages edit the first three lines.
+    ASSERT_EQ(defaultLines_.size(), static_cast<std::size_t>(grid.Rows() - 1));
+    ASSERT_GE(defaultLines_.size(), 3u);
     damaged_ = damage().bytes(defaultLines_);
     const bool atStart = std::get<2>(GetParam()) == LoadedBy::BookStart;
     if (atStart) data.WriteBytes(table().file, damaged_);

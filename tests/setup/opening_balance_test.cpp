@@ -530,6 +530,7 @@ TEST_P(OpeningBalanceTest, ReloadPastesTheFileOverTheRowsItReaches) {
 
 TEST_P(OpeningBalanceTest, AFileLongerThanTheTableFillsItsRowsAndIgnoresTheRest) {
   std::vector<std::string> lines = testing::StoredLines(screen.grid);
+  ASSERT_EQ(lines.size(), 25u);
   const std::string totals = taxed() ? "340\t合計\t\t12\t640\t合計\t\t12" : "340\t合計\t12\t640\t合計\t12";
   lines[24] = totals;
   lines.push_back("extra\tline");

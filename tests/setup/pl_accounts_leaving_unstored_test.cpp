@@ -117,6 +117,7 @@ class LeavingUnstored
   void SetUp() override {
     Grid& grid = screen_.form.MSFlexGrid1;
     std::vector<std::string> lines = testing::StoredLines(grid);
+    ASSERT_EQ(lines.size(), 24u);
     const std::string taxClass = book() == Book::Taxed ? "\t課税\t" : "";
     lines[11] = "810\t保守料" + taxClass;
     data.WriteBytes(PLFileOf(book()), hindrance().bytes(lines));

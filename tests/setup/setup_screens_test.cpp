@@ -1,6 +1,7 @@
 // The two set-up screens (plain Form4, taxed Form18): the user's name and
 // file creation through the save dialog.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -40,6 +41,7 @@
 #include "statements/shared/statement_screens.h"
 #include "journal/journal_test_support.h"
 #include "support/data_folder.h"
+#include "support/value_printers.h"
 
 namespace ledgerdesk {
 namespace {
@@ -369,6 +371,20 @@ void PrintTo(const NextStart& start, std::ostream* out) {
   *out << "name \"" << start.name << "\", rate \"" << start.rate << "\", number \""
        << start.number << "\", messages:";
   for (const std::string& message : start.messages) *out << " \"" << message << "\"";
+  *out << "\n  journal: " << start.journal.size() << " bytes";
+  const std::string journal = Cp932ToUtf8(start.journal);
+  int line = 0;
+  for (std::size_t at = 0; at < journal.size();) {
+    const std::size_t end = std::min(journal.find("\r\n", at), journal.size());
+    const std::string text = journal.substr(at, end - at);
+    ++line;
+    if (text.find_first_not_of('\t') != std::string::npos) *out << "\n    " << line << ": " << text;
+    at = end + 2;
+  }
+  *out << "\n  profit and loss: ";
+  testing::PrintLines(start.profitAndLoss, out);
+  *out << "\n  balance sheet: ";
+  testing::PrintLines(start.balanceSheet, out);
 }
 
 std::vector<std::string> EveryCell(const Grid& grid) {

@@ -51,7 +51,8 @@ Sides YearEnd(BookState& state, const RateReader& rate) {
       AnnualBalanceSheetCells(state, testing::DefaultSheetCodes(), rate);
   if (sheet.Refused() != nullptr) {
     ADD_FAILURE() << sheet.Refused()->message;
-    return {};
+    // Whole sides, so that the test's rows can still be read.
+    return {Amounts(kTotalsRow, "(refused)"), Amounts(kTotalsRow, "(refused)")};
   }
   return {testing::ColumnOf(*sheet, parts.annualBalanceSheet.left.amount, kTotalsRow),
           testing::ColumnOf(*sheet, parts.annualBalanceSheet.right.amount, kTotalsRow)};

@@ -202,10 +202,11 @@ TEST_P(BookStatements, TheBankAccountsLedger) {
   const LedgerListing listing = AccountLedgerListing(book.state, "110", Rate());
   const LedgerLayout& layout = Parts().ledger;
   Column balances;
-  for (const LedgerRow& row : listing.rows) balances.push_back(row[layout.balance]);
+  for (const LedgerRow& row : listing.rows) balances.push_back(row.at(layout.balance));
   EXPECT_EQ(balances, c().bankLedgerBalances);
-  EXPECT_EQ(listing.rows[1][layout.date], "0115");
-  EXPECT_EQ(listing.rows[2][layout.credit], "30,000");
+  ASSERT_GE(listing.rows.size(), 3u);
+  EXPECT_EQ(listing.rows[1].at(layout.date), "0115");
+  EXPECT_EQ(listing.rows[2].at(layout.credit), "30,000");
 }
 
 INSTANTIATE_TEST_SUITE_P(Books, BookStatements, ::testing::ValuesIn(kCases),
@@ -222,13 +223,13 @@ TEST(TaxedBookStatements, TheTaxLedgersListEachTaxPart) {
       TaxLedgerListing(book.state, TaxLedger::InputTax, testing::RateFile("10"));
   ASSERT_EQ(input.rows.size(), 2u);
   EXPECT_EQ(input.label, "仮払消費税");
-  EXPECT_EQ(input.rows[1][layout.debit], "2,727");
-  EXPECT_EQ(input.rows[1][layout.balance], "2,727");
+  EXPECT_EQ(input.rows[1].at(layout.debit), "2,727");
+  EXPECT_EQ(input.rows[1].at(layout.balance), "2,727");
   const LedgerListing output =
       TaxLedgerListing(book.state, TaxLedger::OutputTax, testing::RateFile("10"));
   ASSERT_EQ(output.rows.size(), 2u);
-  EXPECT_EQ(output.rows[1][layout.credit], "9,091");
-  EXPECT_EQ(output.rows[1][layout.balance], "9,091");
+  EXPECT_EQ(output.rows[1].at(layout.credit), "9,091");
+  EXPECT_EQ(output.rows[1].at(layout.balance), "9,091");
   StateBook plain(Book::Plain, kYear);
   EXPECT_THROW(TaxLedgerListing(plain.state, TaxLedger::InputTax, testing::NoRate()),
                ProgrammingError);

@@ -195,6 +195,7 @@ TEST_P(PreparedStatements, TheDeductionReadsTheAnnualIncomeOfTheState) {
   const Refusable<CellTexts> direct =
       SpecialDeductionCells(book(), "1,000,000", kDeduction650k);
   ASSERT_EQ(lines->size(), direct->size());
+  ASSERT_FALSE(lines->empty());
   for (std::size_t i = 0; i < lines->size(); ++i) {
     EXPECT_EQ((*lines)[i].text, (*direct)[i].text);
   }

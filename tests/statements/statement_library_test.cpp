@@ -18,6 +18,7 @@
 #include "support/both_books.h"
 #include "support/journal_builder.h"
 #include "support/plain_values.h"
+#include "support/value_printers.h"
 
 namespace ledgerdesk {
 namespace {
@@ -117,6 +118,7 @@ TEST(BalanceSheetFromInputs, ComputesFromTheTextsItIsHanded) {
 
   const CellTexts cells =
       BalanceSheetCells(Book::Plain, january, PlainMonthlyBalanceSheet(), "-80");
+  ASSERT_EQ(cells.size(), 50u);  // both amount columns, rows 1-25
   EXPECT_EQ(cells[0], (CellText{1, 2, "1,500"}));
   EXPECT_EQ(cells[24], (CellText{25, 2, "1,500"}));
   EXPECT_EQ(cells[25 + 23], (CellText{24, 5, "-80"}));

@@ -96,7 +96,8 @@ class MonthlyBalanceSheetFigures : public ::testing::TestWithParam<Book> {
         MonthlyBalanceSheetCells(state_.state, codes, month, TenPercentIfTaxed(book()));
     if (cells.Refused() != nullptr) {
       ADD_FAILURE() << cells.Refused()->message;
-      return {};
+      // Whole sides, so that the test's rows can still be read.
+      return {Amounts(kTotalsRow, "(refused)"), Amounts(kTotalsRow, "(refused)")};
     }
     return SidesOf(book(), *cells, StatementPartsOf(book()).monthlyBalanceSheet);
   }

@@ -86,6 +86,20 @@ const TaxedCase kTaxedCases[] = {
      "2,000"},
     {"LandIsNotSplit", "8", {{"110", "250", "110", "10,800", "課税", "不課税"}}, 1, true, 16,
      "10,800"},
+    // The bounds of the split rows: 200-240 (rows 11-15), 270 (18),
+    // 290-320 (20-23); the rows beside them in full.
+    {"LoansAreNotSplit", "8", {{"110", "190", "110", "10,800", "課税", "不課税"}},
+     1, true, 10, "10,800"},
+    {"ToolsAreTheLastSplitOfTheFirstRun", "8",
+     {{"110", "240", "110", "10,800", "課税", "不課税"}}, 1, true, 15, "10,000"},
+    {"LeaseholdIsNotSplit", "8", {{"110", "260", "110", "10,800", "課税", "不課税"}}, 1, true, 17,
+     "10,800"},
+    {"PublicFacilityChargesAreSplit", "8", {{"110", "270", "110", "10,800", "課税", "不課税"}}, 1,
+     true, 18, "10,000"},
+    {"OwnAssetsAreSplitFrom290", "8", {{"110", "290", "110", "10,800", "課税", "不課税"}}, 1, true,
+     20, "10,000"},
+    {"OwnerDrawingsAreNotSplit", "8", {{"110", "330", "110", "10,800", "課税", "不課税"}}, 1, true,
+     24, "10,800"},
     {"AfterTheCutOff", "8", {{"201", "200", "110", "10,800", "課税", "不課税"}}, 1, true, 11,
      "0"},
     // Input tax: the tax part of taxable sides below 640 or above 730.
@@ -191,6 +205,7 @@ TEST_F(TaxedMonthlyBalanceSheet, OnlyTheAmountColumnsChange) {
   Post(Book::Taxed, 1, {"110", "200", "110", "10,800", "課税", "不課税"});
   PressMonth(Book::Taxed, 3);
   const auto after = AllCells(sheet);
+  ASSERT_EQ(after.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
     const int col = static_cast<int>(i) % sheet.Cols();
     const int row = static_cast<int>(i) / sheet.Cols();
