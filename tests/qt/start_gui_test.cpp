@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -80,13 +81,18 @@ TEST_F(StartGui, TheEditionScreenShowsBeforeAnyPrintSupportLoads) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
-        const std::optional<FolderLock> lock = StartOnDataFolder(app);
-        app.screen<Form17>().Show();
-        Settle();
-        if (PrintSupportLoaded()) std::exit(kPrintSupportAtStart);
-        // The first print brings it: the look above would have seen it.
-        desktop.printer();
-        std::exit(PrintSupportLoaded() ? kStartedWithoutPrintSupport : kPrintSupportNeverLoaded);
+        const int end = [this] {
+          const std::optional<FolderLock> lock = StartOnDataFolder(app);
+          app.screen<Form17>().Show();
+          Settle();
+          if (PrintSupportLoaded()) return kPrintSupportAtStart;
+          // The first print brings it: the look above would have seen it.
+          desktop.printer();
+          return PrintSupportLoaded() ? kStartedWithoutPrintSupport : kPrintSupportNeverLoaded;
+        }();
+        // std::exit runs no destructor: the child's own data folder goes here.
+        std::filesystem::remove_all(data.Root());
+        std::exit(end);
       },
       ::testing::ExitedWithCode(kStartedWithoutPrintSupport), "");
 }
