@@ -16,6 +16,8 @@
 #include "books/book_parts.h"
 #include "app/shown_grid_file.h"
 #include "books/grid_file.h"
+#include "books/journal_engine.h"
+#include "books/journal_line.h"
 #include "common/tax.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
@@ -233,19 +235,22 @@ constexpr CodePair kFullYearPairs[] = {
     {110, 700}, {110, 700}, {100, 710}, {110, 720}, {740, 110}, {750, 110}, {760, 100}, {770, 200},
     {780, 110}, {790, 110}, {810, 110}, {860, 100}, {240, 110}, {400, 110}, {330, 110}, {110, 610}};
 
-// Every row of the journal as registration writes it, the user picking
-// "課税" where the account table leaves the class open (every fourth line
-// "非課税"); the journal and the next number are stored with the last entry,
-// as the registration of entry 5999 stores them.
+// Every row of the journal as registration writes it (JournalRowCells), the
+// user picking "課税" where the account table leaves the class open (every
+// fourth line "非課税"); the journal and the next number are stored with the
+// last entry by the book's engine (JournalEngine::StoreRow), as the
+// registration of entry 5999 stores them.
 void FillFullJournal(App& app, Book book) {
   if (book == Book::Plain) {
     app.screen<Form13>().Command2.Click();
   } else {
     app.screen<Form19>().Command3.Click();
   }
-  JournalBook& journal =
-      book == Book::Plain ? app.screen<form2>().Journal() : app.screen<Form24>().Journal();
+  JournalEngine engine =
+      (book == Book::Plain ? app.screen<form2>().Journal() : app.screen<Form24>().Journal())
+          .Engine();
   CellTable& grid = app.book(book).journal;
+  const JournalLayout& layout = PartsOf(book).journal;
   const AccountChart chart = AccountChartOf(app, book);
   for (int row = 1; row <= kLastVoucherNo; ++row) {
     const CodePair& pair =
@@ -259,10 +264,8 @@ void FillFullJournal(App& app, Book book) {
         .amount = 1000 + (row * 7919) % 250000,
         .description = "第" + std::to_string(row % 40 + 101) + "号室",
     };
-    std::vector<std::string> cells;
-    if (book == Book::Plain) {
-      cells = journal.RowCells(row, line, chart);
-    } else {
+    LineClasses classes;
+    if (book == Book::Taxed) {
       Form24& screen = app.screen<Form24>();
       const std::string_view picked = row % 4 == 0 ? kTaxExempt : kTaxable;
       SelectListItem(screen.List1, picked);
@@ -271,14 +274,15 @@ void FillFullJournal(App& app, Book book) {
           ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, screen.List1);
       const SideClass credit =
           ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, screen.List2);
-      cells = journal.RowCells(row, line, chart, debit.text, credit.text);
+      classes = {debit.text, credit.text};
     }
+    const std::vector<std::string> cells = JournalRowCells(layout, row, line, chart, classes);
     if (row < kLastVoucherNo) {
       for (int col = 0; col < static_cast<int>(cells.size()); ++col) {
         grid.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
       }
     } else {
-      static_cast<void>(journal.Store(row, cells, NumberText(row + 1)));
+      static_cast<void>(engine.StoreRow(row, cells, NumberText(row + 1)));
     }
   }
 }

@@ -59,7 +59,8 @@ class PlainJournalTest : public testing::JournalTest {
 TEST_F(PlainJournalTest, StoringARowOfTheWrongWidthIsAProgrammingError) {
   Open("1");
   const BookSnapshot before = Snapshot();
-  EXPECT_THROW(static_cast<void>(form.Journal().Store(1, {"1", "110"}, "2")), ProgrammingError);
+  EXPECT_THROW(static_cast<void>(form.Journal().Engine().StoreRow(1, {"1", "110"}, "2")),
+               ProgrammingError);
   ExpectUnchanged(before, "1");
 }
 

@@ -5,19 +5,11 @@
 namespace ledgerdesk {
 
 JournalBook::JournalBook(App& app, Grid& grid, Book book)
-    : app_(app), grid_(grid), book_(book), layout_(PartsOf(book).journal) {}
+    : app_(app), grid_(grid), book_(book) {}
 
 JournalEngine JournalBook::Engine() const {
   const BookFiles& files = PartsOf(book_).files;
   return JournalEngine(app_.book(book_), {app_.Path(files.journal), app_.Path(files.voucherNo)});
-}
-
-std::vector<std::string> JournalBook::RowCells(int row, const JournalLine& line,
-                                               const AccountChart& chart,
-                                               std::string_view debitClass,
-                                               std::string_view creditClass) const {
-  return JournalRowCells(layout_, row, line, chart,
-                         {std::string(debitClass), std::string(creditClass)});
 }
 
 void JournalBook::Load() {
@@ -27,13 +19,6 @@ void JournalBook::Load() {
 void JournalBook::Save() {
   Engine().Save();
   HomeCell(grid_);
-}
-
-std::optional<std::string> JournalBook::Store(int row, const std::vector<std::string>& cells,
-                                              const std::optional<std::string>& nextVoucherNo) {
-  std::optional<std::string> unconfirmed = Engine().StoreRow(row, cells, nextVoucherNo);
-  ShowStored(row);
-  return unconfirmed;
 }
 
 void JournalBook::ShowStored(int row) {

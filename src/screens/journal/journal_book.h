@@ -1,15 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "app/app.h"
-#include "books/account_chart.h"
 #include "books/book_parts.h"
 #include "books/journal_engine.h"
-#include "books/journal_layout.h"
 #include "books/journal_line.h"
 #include "journal/journal_entry.h"
 #include "controls/grid.h"
@@ -37,17 +32,6 @@ class JournalBook {
   // grid's current cell goes home.
   void Save();
 
-  // The cells of a row for the line (JournalRowCells).
-  std::vector<std::string> RowCells(int row, const JournalLine& line, const AccountChart& chart,
-                                    std::string_view debitClass = {},
-                                    std::string_view creditClass = {}) const;
-
-  // Writes the cells over the row and stores the files
-  // (JournalEngine::StoreRow); the stored row is left in sight, the current
-  // cell at home.
-  [[nodiscard]] std::optional<std::string> Store(int row, const std::vector<std::string>& cells,
-                                                 const std::optional<std::string>& nextVoucherNo);
-
   // A line just stored: the store took the current cell home, and the user
   // still sees the line.
   void ShowStored(int row);
@@ -58,7 +42,6 @@ class JournalBook {
   App& app_;
   Grid& grid_;
   const Book book_;
-  const JournalLayout& layout_;
 };
 
 // Puts a recalled line into the boxes.
