@@ -27,6 +27,7 @@
 #include "shell/form17.h"
 #include "shell/form19.h"
 #include "support/bad_input.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk {
 namespace {
@@ -326,8 +327,7 @@ std::vector<Input> Inputs(Book book) {
        .refused = false,
        .writtenElsewhere = {"memo.txt"},
        .check = [](SetupWorld& w) {
-         std::ifstream in(w.data.Root() / "memo.txt", std::ios::binary);
-         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "a b" + std::string(11, ' '));
+         EXPECT_EQ(testing::FileBytes(w.data.Root() / "memo.txt"), "a b" + std::string(11, ' '));
        }},
       // The rate, stored as typed.
       RateStored("RateLetters", "abc"),

@@ -30,6 +30,7 @@
 #include "shell/form19.h"
 #include "shell/journal_load.h"
 #include "support/data_folder.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk {
 namespace {
@@ -42,9 +43,7 @@ std::map<std::string, std::string> FilesUnder(const std::filesystem::path& root)
   std::map<std::string, std::string> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file()) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[entry.path().lexically_relative(root).string()] =
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    files[entry.path().lexically_relative(root).string()] = testing::FileBytes(entry.path());
   }
   return files;
 }

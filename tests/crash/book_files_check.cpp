@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/folder_lock.h"
 #include "platform/temporary_file_name.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk::crash {
 namespace {
@@ -22,10 +23,7 @@ std::string FileName(std::string_view programPath) {
 
 bool Exists(const std::filesystem::path& path) { return std::filesystem::exists(path); }
 
-std::string Bytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string Bytes(const std::filesystem::path& path) { return testing::FileBytes(path); }
 
 std::string Shown(std::string_view text) {
   constexpr std::size_t kMost = 120;

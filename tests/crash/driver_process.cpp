@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include "support/file_bytes.h"
 
 namespace ledgerdesk::crash {
 
@@ -104,8 +105,7 @@ std::string DriverProcess::Reap(int options) {
 }
 
 std::string DriverProcess::Errors() const {
-  std::ifstream in(errorLog_, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return testing::FileBytes(errorLog_);
 }
 
 }  // namespace ledgerdesk::crash

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "books/data_files.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk::golden {
 
@@ -30,10 +31,7 @@ std::filesystem::path SavedFolderOf(const std::filesystem::path& caseFolder, Boo
 
 const char* FolderNameOf(Book book) { return book == Book::Plain ? "plain" : "taxed"; }
 
-std::string FileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+std::string FileBytes(const std::filesystem::path& path) { return testing::FileBytes(path); }
 
 void WriteFileBytes(const std::filesystem::path& path, std::string_view bytes) {
   std::filesystem::create_directories(path.parent_path());

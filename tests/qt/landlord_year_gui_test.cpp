@@ -47,6 +47,7 @@
 #include "support/both_books.h"
 #include "support/journal_builder.h"
 #include "support/value_printers.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -199,8 +200,7 @@ class LandlordYearGui : public GuiTest, public ::testing::WithParamInterface<Boo
     ASSERT_EQ(desktop.printed.size(), printedBefore + 1) << name << " was not printed";
     const std::size_t pages = desktop.printed.back().pages.size();
     EXPECT_GE(pages, 1u) << name;
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = FileBytes(pdf);
     EXPECT_EQ(bytes.substr(0, 5), "%PDF-") << name;
     EXPECT_EQ(PdfPages(bytes), pages) << name;
   }

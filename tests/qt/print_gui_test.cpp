@@ -21,6 +21,7 @@
 #include "shell/form13.h"
 #include "shell/form17.h"
 #include "support/journal_builder.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk::testing {
 namespace {
@@ -40,8 +41,7 @@ TEST_F(PrintGui, PrintsTheOpeningBalanceSheetToAPdfFile) {
   Click(table, "Command7");
 
   EXPECT_EQ(desktop.printerDialogsAnswered, 1);
-  std::ifstream in(pdf, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string bytes = FileBytes(pdf);
   EXPECT_EQ(bytes.substr(0, 5), "%PDF-");
   EXPECT_GT(bytes.size(), 1000u);
   EXPECT_TRUE(desktop.messages.empty());
@@ -180,8 +180,7 @@ TEST_F(PrintGui, PrintsAFullLedgerInsideThePrintableAreaOfEachPaper) {
     ASSERT_EQ(printer.pageLayout().orientation(), paper.orientation);
 
     const auto& pages = desktop.printed.back().pages;
-    std::ifstream in(pdf, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = FileBytes(pdf);
     EXPECT_EQ(PdfPages(bytes), pages.size());
 
     // The printable area as the painter on the printer sees it.

@@ -42,6 +42,7 @@
 #include "journal/journal_test_support.h"
 #include "support/data_folder.h"
 #include "support/value_printers.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk {
 namespace {
@@ -555,8 +556,7 @@ TEST_P(CreatingADataFile, AnyOtherFileKeepsTheNameAndItsBlanks) {
        {data.Path("notes.txt"), data.Path(withoutExtension), data.Root() / "other" / fileName()}) {
     SCOPED_TRACE(chosen.string());
     CreateThroughTheSetUpScreen(chosen);
-    std::ifstream in(chosen, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}),
+    EXPECT_EQ(testing::FileBytes(chosen),
               Utf8ToCp932("山田") + std::string(10, ' '));
   }
   EXPECT_FALSE(data.Exists(fileName()));

@@ -11,6 +11,7 @@
 #include "controls/form.h"
 #include "controls/grid.h"
 #include "support/rate_not_set_text.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk::testing {
 
@@ -23,8 +24,7 @@ FolderBytes BytesUnder(const std::filesystem::path& root) {
       if (entry.path().extension() == ".txt") files[name] = "<folder>";
       continue;
     }
-    std::ifstream in(entry.path(), std::ios::binary);
-    files[name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    files[name] = FileBytes(entry.path());
   }
   return files;
 }

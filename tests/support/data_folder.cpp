@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 #include "platform/code_page.h"
+#include "support/file_bytes.h"
 
 namespace ledgerdesk::testing {
 
@@ -33,8 +34,7 @@ void DataFolder::WriteBytes(std::string_view name, std::string_view bytes) const
 }
 
 std::string DataFolder::Bytes(std::string_view name) const {
-  std::ifstream in(Path(name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return FileBytes(Path(name));
 }
 
 std::string DataFolder::Read(std::string_view name) const { return Cp932ToUtf8(Bytes(name)); }
