@@ -24,13 +24,6 @@ double NetOf(double amount, double taxRate) {
 
 }  // namespace
 
-TaxPartAccount TaxPartAccountOf(std::string_view accountCode) {
-  const double code = ToDouble(accountCode);
-  if (code >= 700 && code <= 720) return TaxPartAccount::OutputTax;
-  if (code < 640 || code > 730) return TaxPartAccount::InputTax;
-  return TaxPartAccount::Neither;
-}
-
 double TaxRateFromPercentText(std::string_view percentText) {
   return ToDouble(percentText) / 100.0;
 }

@@ -4,24 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "common/number_text.h"
+#include "common/account_kind.h"
 #include "common/tax.h"
 #include "statements/ledger_account_names.h"
 
 namespace ledgerdesk {
 namespace {
 
-// Accounts up to 640 carry an opening balance from the balance sheet; the
-// profit-and-loss lines and anything above open at zero.
-constexpr double kLastBalanceSheetCode = 640;
-// Assets and 事業主貸 (up to 340) and expenses (above 720) grow with debits;
-// liabilities, capital and income with credits.
-constexpr double kLastAssetCode = 340;
-constexpr double kLastIncomeCode = 720;
-
-JournalSide BalanceSideOf(double code) {
-  return (code <= kLastAssetCode || code > kLastIncomeCode) ? JournalSide::Debit
-                                                             : JournalSide::Credit;
+JournalSide BalanceSideOf(AccountKind kind) {
+  return GrowsWithDebits(kind) ? JournalSide::Debit : JournalSide::Credit;
 }
 
 // The book's rate, read at the first listed side that needs it: an account
@@ -71,8 +62,9 @@ struct Opening {
 
 // The opening balance as the balance sheet holds it (last matching row); an
 // empty cell, or no row for the code, opens at zero and stays shown empty.
-Opening OpeningOf(const AccountLedgerSources& s, std::string_view codeText, double code) {
-  if (code > kLastBalanceSheetCode) return {"0", 0};
+// An account the sheet does not carry opens at zero.
+Opening OpeningOf(const AccountLedgerSources& s, std::string_view codeText, AccountKind kind) {
+  if (!OnBalanceSheet(kind)) return {"0", 0};
   const OpeningBalanceLayout& o = s.openingLayout;
   std::string text;
   for (int row = 1; row <= kLastAccountRow; ++row) {
@@ -100,7 +92,7 @@ LedgerListing BuildAccountLedger(const AccountLedgerSources& s, std::string_view
     listing.label = std::string(kLedgerCodeError);
     return listing;
   }
-  const double code = ToDouble(codeText);
+  const AccountKind kind = AccountKindOf(codeText);
   RateWhenNeeded taxRate(readTaxRate);
 
   const JournalLayout& j = s.journalLayout;
@@ -113,8 +105,8 @@ LedgerListing BuildAccountLedger(const AccountLedgerSources& s, std::string_view
     }
   }
   SortLedgerRows(listing.rows, s.ledger);
-  const Opening opening = OpeningOf(s, codeText, code);
-  BalanceLedgerRows(listing.rows, s.ledger, opening.text, opening.value, BalanceSideOf(code));
+  const Opening opening = OpeningOf(s, codeText, kind);
+  BalanceLedgerRows(listing.rows, s.ledger, opening.text, opening.value, BalanceSideOf(kind));
   return listing;
 }
 

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
+#include "common/account_kind.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
 #include "common/tax.h"
@@ -69,13 +71,11 @@ std::int32_t WithOpening(std::string_view openingText, std::initializer_list<std
 }
 
 // The figure of account row `row` of one side.
-std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_view code,
+std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, int row, std::string_view code,
                         std::string_view openingText, const Movements& moved,
                         const BalanceSheetPeriod& period) {
-  const bool assets = side == BalanceSheetHalf::Assets;
-  // An asset grows by its debits, a liability or capital by its credits.
-  const JournalSide plus = assets ? JournalSide::Debit : JournalSide::Credit;
-  const JournalSide minus = assets ? JournalSide::Credit : JournalSide::Debit;
+  const JournalSide plus = BalanceRowGrowsOn(side, row);
+  const JournalSide minus = OtherSide(plus);
   switch (kind) {
     case BalanceRowKind::Movements:
       return WithOpening(openingText, {moved.Of(plus, code).other},
@@ -88,23 +88,17 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_
       return WithOpening(openingText, {up.taxable, up.other}, {down.taxable, down.other},
                          period.opening);
     }
-    case BalanceRowKind::InputTax: {
-      constexpr TaxPartAccount kInput = TaxPartAccount::InputTax;
-      std::int32_t value = Sum({moved.TaxPart(JournalSide::Debit, kInput),
-                                -std::int64_t{moved.TaxPart(JournalSide::Credit, kInput)}});
-      if (period.directTaxPostings) {
-        value = Sum({value, moved.Posted(JournalSide::Debit, kInputTaxCode),
-                     -std::int64_t{moved.Posted(JournalSide::Credit, kInputTaxCode)}});
-      }
-      return value;
-    }
+    case BalanceRowKind::InputTax:
     case BalanceRowKind::OutputTax: {
-      constexpr TaxPartAccount kOutput = TaxPartAccount::OutputTax;
-      std::int32_t value = Sum({moved.TaxPart(JournalSide::Credit, kOutput),
-                                -std::int64_t{moved.TaxPart(JournalSide::Debit, kOutput)}});
+      const bool input = kind == BalanceRowKind::InputTax;
+      const TaxPartAccount account = input ? TaxPartAccount::InputTax : TaxPartAccount::OutputTax;
+      const std::string accountCode =
+          std::to_string(input ? kInputTaxAccountCode : kOutputTaxAccountCode);
+      std::int32_t value = Sum({moved.TaxPart(plus, account),
+                                -std::int64_t{moved.TaxPart(minus, account)}});
       if (period.directTaxPostings) {
-        value = Sum({value, moved.Posted(JournalSide::Credit, kOutputTaxCode),
-                     -std::int64_t{moved.Posted(JournalSide::Debit, kOutputTaxCode)}});
+        value = Sum({value, moved.Posted(plus, accountCode),
+                     -std::int64_t{moved.Posted(minus, accountCode)}});
       }
       return value;
     }
@@ -136,7 +130,8 @@ BalanceSheetFigures ComputeBalanceSheet(const StatementInputs& inputs, std::stri
       const BalanceRowKind kind = BalanceRowKindOf(inputs.book, side, row);
       balances[index] = kind == BalanceRowKind::PreDeductionIncome
                             ? ToInt32(income)
-                            : RowBalance(kind, side, codes[index], opening[index], moved, period);
+                            : RowBalance(kind, side, row, codes[index], opening[index], moved,
+                                         period);
       total.AddWhole(balances[index]);
     }
     (assets ? figures.assetsTotal : figures.liabilitiesTotal) = total.Value();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "books/account_chart.h"
+#include "common/account_kind.h"
 #include "common/number_text.h"
 #include "common/tax.h"
 
@@ -21,7 +22,7 @@ struct Test {
 
 struct TaxLedgerRules {
   std::string_view caption;
-  std::string_view account;
+  std::string account;
   JournalSide balanceSide;
   std::array<Test, 4> tests;  // in the order the rows are gathered
   TaxPartAccount collects;    // whose "課税" sides give a tax part
@@ -29,7 +30,7 @@ struct TaxLedgerRules {
 
 const TaxLedgerRules& RulesOf(TaxLedger ledger) {
   static const TaxLedgerRules input{"仮払消費税",
-                                    "280",
+                                    std::to_string(kInputTaxAccountCode),
                                     JournalSide::Debit,
                                     {{{JournalSide::Debit, Entry::Direct},
                                       {JournalSide::Debit, Entry::TaxPart},
@@ -37,7 +38,7 @@ const TaxLedgerRules& RulesOf(TaxLedger ledger) {
                                       {JournalSide::Credit, Entry::TaxPart}}},
                                     TaxPartAccount::InputTax};
   static const TaxLedgerRules output{"仮受消費税",
-                                     "430",
+                                     std::to_string(kOutputTaxAccountCode),
                                      JournalSide::Credit,
                                      {{{JournalSide::Credit, Entry::Direct},
                                        {JournalSide::Credit, Entry::TaxPart},
