@@ -39,10 +39,10 @@ void AddNetOfTax(RunningYenSum& total, double amount, double taxRate);
 void AddTaxPart(RunningYenSum& total, double amount, double taxRate);
 
 // The tax part of one amount, not summed (the tax ledgers show it line by line).
-double TaxPartOf(std::string_view amountText, double taxRate);
+double TaxPartOf(double amount, double taxRate);
 
 // The net amount of one amount, not summed (the taxed account ledger shows it
 // line by line).
-double NetOfTaxOf(std::string_view amountText, double taxRate);
+double NetOfTaxOf(double amount, double taxRate);
 
 }  // namespace ledgerdesk

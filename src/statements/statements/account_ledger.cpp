@@ -1,11 +1,13 @@
 #include "statements/account_ledger.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "common/account_kind.h"
 #include "common/tax.h"
+#include "statements/journal_view.h"
 #include "statements/ledger_account_names.h"
 
 namespace ledgerdesk {
@@ -22,33 +24,41 @@ class RateWhenNeeded {
  public:
   explicit RateWhenNeeded(const std::function<double()>& read) : read_(read) {}
   double operator()() {
-    if (!rate_) rate_ = read_();
-    return *rate_;
+    if (!asked_) {
+      rate_ = read_();
+      asked_ = true;
+    }
+    return rate_;
   }
 
  private:
   const std::function<double()>& read_;
-  std::optional<double> rate_;
+  bool asked_ = false;
+  double rate_ = 0.0;
 };
 
-// The listed row of one journal side on the account.
-LedgerRow LineRow(const AccountLedgerSources& s, int r, JournalSide side, RateWhenNeeded& taxRate) {
-  const JournalLayout& j = s.journalLayout;
-  const LedgerLayout& l = s.ledger;
+// The listed row of one side of a journal entry on the account: its cells as
+// typed, but a "課税" side of the taxed book net of tax.
+LedgerRow LineRow(const LedgerLayout& l, const JournalView& journal, const JournalEntry& entry,
+                  JournalSide side, RateWhenNeeded& taxRate) {
+  const JournalEntryTexts texts = journal.TextsOf(entry);
   const bool debit = side == JournalSide::Debit;
-  const auto cell = [&](int col) -> const std::string& { return s.journal.TextMatrix(r, col); };
   const auto at = [](int col) { return static_cast<std::size_t>(col); };
 
   LedgerRow row = EmptyLedgerRow(l);
-  row[at(l.date)] = cell(j.entryDate);
-  row[at(l.voucherNo)] = cell(j.voucherNo);
-  row[at(l.otherAccount)] = cell(debit ? j.creditName : j.debitName);
-  row[at(l.description)] = cell(j.description);
-  std::string amount = cell(j.amount);
+  row[at(l.date)] = texts.date;
+  row[at(l.voucherNo)] = texts.voucherNo;
+  row[at(l.otherAccount)] = texts.Name(OtherSide(side));
+  row[at(l.description)] = texts.description;
+  std::string amount(texts.amount);
   if (l.taxClass >= 0) {
-    const std::string& taxClass = cell(debit ? j.debitTaxClass : j.creditTaxClass);
-    row[at(l.taxClass)] = taxClass;
-    if (IsTaxable(taxClass)) amount = ShownYen(NetOfTaxOf(amount, taxRate()));
+    row[at(l.taxClass)] = texts.TaxClass(side);
+    if (entry.IsTaxable(side)) {
+      // The rate before the amount: a rate that cannot be used is what the
+      // press says first.
+      const double rate = taxRate();
+      amount = ShownYen(NetOfTaxOf(entry.Amount(), rate));
+    }
   }
   row[at(debit ? l.debit : l.credit)] = std::move(amount);
   row[at(debit ? l.credit : l.debit)] = std::string(kNoAmount);
@@ -95,13 +105,15 @@ LedgerListing BuildAccountLedger(const AccountLedgerSources& s, std::string_view
   const AccountKind kind = AccountKindOf(codeText);
   RateWhenNeeded taxRate(readTaxRate);
 
-  const JournalLayout& j = s.journalLayout;
-  for (int r = 1; r < s.journal.Rows(); ++r) {
-    if (s.journal.TextMatrix(r, j.debitCode) == codeText) {
-      listing.rows.push_back(LineRow(s, r, JournalSide::Debit, taxRate));
-    }
-    if (s.journal.TextMatrix(r, j.creditCode) == codeText) {
-      listing.rows.push_back(LineRow(s, r, JournalSide::Credit, taxRate));
+  const std::shared_ptr<const JournalView> journal =
+      CurrentJournalView(s.journal, s.journalLayout);
+  if (const std::optional<CodeId> code = journal->FindCode(codeText)) {
+    for (const JournalEntry& entry : journal->Entries()) {
+      for (const JournalSide side : {JournalSide::Debit, JournalSide::Credit}) {
+        if (entry.Code(side) == *code) {
+          listing.rows.push_back(LineRow(s.ledger, *journal, entry, side, taxRate));
+        }
+      }
     }
   }
   SortLedgerRows(listing.rows, s.ledger);

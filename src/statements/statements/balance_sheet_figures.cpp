@@ -2,14 +2,13 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 
 #include "common/account_kind.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
-#include "common/tax.h"
 #include "statements/balance_sheet_rows.h"
 #include "statements/journal_view.h"
+#include "statements/tax_account_sides.h"
 
 namespace ledgerdesk {
 namespace {
@@ -34,16 +33,18 @@ class Movements {
   SideTotal NetOfTax(JournalSide side, std::string_view code) const {
     return Of(side, code, NetOfTaxAt(taxRate_));
   }
-  // The tax parts of the taxable sides whose code gives its tax to `account`.
-  std::int32_t TaxPart(JournalSide side, TaxPartAccount account) const {
-    const auto collected = [account](std::string_view code) {
-      return TaxPartAccountOf(code) == account;
-    };
-    return SumSideWhere(journal_, side, collected, upTo_, TaxPartAt(taxRate_)).taxable;
-  }
-  // Every line posted straight to a tax account, whatever its date.
-  std::int32_t Posted(JournalSide side, std::string_view code) const {
-    return SumSide(journal_, {side, code, kWholeYear, kGross}).other;
+  // A tax row: the tax parts its account takes, grown less shrunk, and,
+  // where the period takes them, what is posted to the account itself.
+  std::int32_t TaxRow(TaxPartAccount account, bool directPostings) const {
+    const TaxAccountSides tax(journal_, account);
+    const JournalSide plus = tax.Grows();
+    const JournalSide minus = OtherSide(plus);
+    std::int32_t value = Sum({tax.TaxParts(plus, upTo_, taxRate_),
+                              -std::int64_t{tax.TaxParts(minus, upTo_, taxRate_)}});
+    if (directPostings) {
+      value = Sum({value, tax.PostedTotal(plus), -std::int64_t{tax.PostedTotal(minus)}});
+    }
+    return value;
   }
 
  private:
@@ -89,19 +90,9 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, int row, std
                          period.opening);
     }
     case BalanceRowKind::InputTax:
-    case BalanceRowKind::OutputTax: {
-      const bool input = kind == BalanceRowKind::InputTax;
-      const TaxPartAccount account = input ? TaxPartAccount::InputTax : TaxPartAccount::OutputTax;
-      const std::string accountCode =
-          std::to_string(input ? kInputTaxAccountCode : kOutputTaxAccountCode);
-      std::int32_t value = Sum({moved.TaxPart(plus, account),
-                                -std::int64_t{moved.TaxPart(minus, account)}});
-      if (period.directTaxPostings) {
-        value = Sum({value, moved.Posted(plus, accountCode),
-                     -std::int64_t{moved.Posted(minus, accountCode)}});
-      }
-      return value;
-    }
+      return moved.TaxRow(TaxPartAccount::InputTax, period.directTaxPostings);
+    case BalanceRowKind::OutputTax:
+      return moved.TaxRow(TaxPartAccount::OutputTax, period.directTaxPostings);
     case BalanceRowKind::PreDeductionIncome:
       break;
   }
