@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "common/account_kind.h"
 #include "common/errors.h"
-#include "common/tax.h"
 
 namespace ledgerdesk {
 namespace {

@@ -345,6 +345,26 @@ TEST_P(AccountLedger, ALineOnBothSidesIsListedAsItsDebitAndItsCreditRow) {
 }
 
 // An empty box names the error and lists nothing, not the journal's empty rows.
+// Each press reads the journal as it stands: a line changed since the last
+// listing shows as it is now, in the account ledger as in the tax ledger.
+TEST_P(AccountLedger, EachPressReadsTheJournalAsItStandsThen) {
+  Post(book(), {"110", "280", "430", "1,000", "", "", 1, "仮払", "仮受", "前"});
+  ListAccount(book(), "280");
+  ASSERT_EQ(LedgerGrid(book()).Rows(), 3);
+  EXPECT_EQ(Listed(book(), 2), (Cells{"110", "1", "仮受", "前", "1,000", "0", "1,000"}));
+
+  Post(book(), {"111", "280", "430", "2,000", "", "", 1, "仮払", "仮受", "後"});
+  ListAccount(book(), "280");
+  ASSERT_EQ(LedgerGrid(book()).Rows(), 3);
+  EXPECT_EQ(Listed(book(), 2), (Cells{"111", "1", "仮受", "後", "2,000", "0", "2,000"}));
+  if (book() == Book::Taxed) {
+    app.screen<Form25>().Command5.Click();  // 仮払消費税
+    ASSERT_EQ(LedgerGrid(book()).Rows(), 3);
+    EXPECT_EQ(Listed(book(), 2), (Cells{"111", "1", "仮受", "後", "2,000", "0", "2,000"}));
+  }
+  EXPECT_TRUE(desktop.Messages().empty());
+}
+
 TEST_P(AccountLedger, AnEmptyCodeListsNothing) {
   Post(book(), {{"301", "100", "", "1,000", "", "", 1, "現金"}});
   ListAccount(book(), "100");
@@ -458,7 +478,12 @@ INSTANTIATE_TEST_SUITE_P(
                           FailureCase{"Empty", "110", kTaxableDeposit, "", ""},
                           FailureCase{"Percent", "110", kTaxableDeposit, "", "8%"},
                           FailureCase{"NoDivisor", "110", kTaxableDeposit, "", "-100"},
-                          FailureCase{"BelowNoDivisor", "110", kTaxableDeposit, "", "-150"})),
+                          FailureCase{"BelowNoDivisor", "110", kTaxableDeposit, "", "-150"},
+                          // The rate is read before the amount it divides.
+                          FailureCase{"MissingBeforeAnUnreadableAmount", "110",
+                                      {{"301", "110", "700", "千円", "課税", "課税", 1, "普通預金",
+                                        "賃貸料"}},
+                                      "", "<none>"})),
     [](const auto& caseInfo) { return std::string(std::get<1>(caseInfo.param).name); });
 
 // A fresh taxed book before its rate is set: an account whose listed sides

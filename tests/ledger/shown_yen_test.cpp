@@ -3,11 +3,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common/amount_format.h"
 #include "statements/ledger_listing.h"
+#include "support/rounding_direction.h"
 
 namespace ledgerdesk {
 namespace {
@@ -63,6 +65,38 @@ TEST(ShownYen, ValuesCloseToAHalfRoundAsTheirFifteenDigits) {
         EXPECT_EQ(ShownYen(yen), ByFifteenDigits(yen)) << std::to_string(yen);
         EXPECT_EQ(ShownYen(-yen), ByFifteenDigits(-yen)) << std::to_string(-yen);
       }
+    }
+  }
+}
+
+// The environment's rounding direction changes no amount a ledger shows.
+TEST(ShownYen, ShowsTheSameYenInEveryRoundingDirection) {
+  std::vector<double> values;
+  for (const double whole : {0.0, 7.0, 1234.0, 98765432.0, 2147483646.0, 99999999999.0}) {
+    for (const double offset : {1e-3, 1e-9, 1e-12, 0.0}) {
+      for (const double yen : {whole + 0.5 + offset, whole + 0.5 - offset,
+                               std::nextafter(whole + 0.5, 0.0)}) {
+        values.push_back(yen);
+        values.push_back(-yen);
+      }
+    }
+  }
+  for (int amount = 1; amount <= 2000; ++amount) values.push_back(amount - amount / 1.08);
+  values.push_back(2.5000000001);
+  values.push_back(1000000000000.5);
+
+  std::vector<std::string> expected;
+  for (const double yen : values) expected.push_back(ByFifteenDigits(yen));
+  for (const int direction : testing::kRoundingDirections) {
+    std::vector<std::string> shown;
+    {
+      const testing::RoundingDirection set(direction);
+      for (const double yen : values) shown.push_back(ShownYen(yen));
+    }
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      ASSERT_EQ(shown[i], expected[i])
+          << std::to_string(values[i]) << " rounding "
+          << testing::RoundingDirectionName(direction);
     }
   }
 }

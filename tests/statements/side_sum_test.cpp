@@ -281,6 +281,42 @@ TEST(JournalView, KeepsEntriesInRowOrderAndSkipsEmptyRows) {
   EXPECT_EQ(SumSide(view, {JournalSide::Credit, "700", 131}).other, 1080);
 }
 
+// The ledgers show an entry's cells as typed: the view keeps each text as
+// it stood, whatever it converts, and also after the grid changes.
+TEST(JournalView, KeepsEachEntrysCellsAsTheyStand) {
+  struct Case {
+    Book book;
+    JournalLine line;
+    std::string debitClass, creditClass;  // as the view keeps them
+  };
+  for (const Case& c :
+       {Case{Book::Taxed,
+             {"0131", "100", "700", "1,080.50", "課税 ", "課税", 7, "現　金", "賃貸料", "1月分 家賃"},
+             "課税 ", "課税"},
+        Case{Book::Plain,
+             {"229", "760", "100", "千円", "", "", 9, "修繕費", "現金", ""},
+             "", ""}}) {
+    TinyJournal journal(c.book, {c.line});
+    const JournalView view(journal, PartsOf(c.book).journal);
+    ASSERT_EQ(view.Entries().size(), 1u);
+    journal.setTextMatrix(c.line.row, PartsOf(c.book).journal.description, "changed later");
+    const JournalEntryTexts texts = view.TextsOf(view.Entries().front());
+    EXPECT_EQ(texts.date, c.line.date);
+    EXPECT_EQ(texts.voucherNo, std::to_string(c.line.row));
+    EXPECT_EQ(texts.amount, c.line.amount);
+    EXPECT_EQ(texts.Name(JournalSide::Debit), c.line.debitName);
+    EXPECT_EQ(texts.Name(JournalSide::Credit), c.line.creditName);
+    EXPECT_EQ(texts.description, c.line.description.empty() ? "摘要" : c.line.description);
+    EXPECT_EQ(texts.TaxClass(JournalSide::Debit), c.debitClass);
+    EXPECT_EQ(texts.TaxClass(JournalSide::Credit), c.creditClass);
+  }
+
+  const TinyJournal journal(Book::Plain, {{"131", "100", "700", "1,000"}});
+  const JournalView view(journal, PlainJournal());
+  const JournalView other(journal, PlainJournal());
+  EXPECT_THROW(view.TextsOf(other.Entries().front()), ProgrammingError);
+}
+
 }  // namespace side_sum_test
 }  // namespace
 }  // namespace ledgerdesk

@@ -8,6 +8,7 @@
 #include "books/account_tables.h"
 #include "books/book_parts.h"
 #include "common/account_code.h"
+#include "common/account_kind.h"
 #include "common/number_text.h"
 
 namespace ledgerdesk {
@@ -34,8 +35,8 @@ const NameTable& FixedNames(Book book) {
   static const NameTable plain = kSharedFixedNames;
   static const NameTable taxed = [] {
     NameTable names = kSharedFixedNames;
-    names.emplace(280, "仮払消費税");
-    names.emplace(430, "仮受消費税");
+    names.emplace(kInputTaxAccountCode, "仮払消費税");
+    names.emplace(kOutputTaxAccountCode, "仮受消費税");
     return names;
   }();
   return PartsOf(book).keepsTax ? taxed : plain;

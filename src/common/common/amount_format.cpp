@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/errors.h"
+#include "common/rounding.h"
 
 namespace ledgerdesk {
 
@@ -27,7 +28,7 @@ std::string AmountFormatRounded(double yen) {
   if (!std::isfinite(yen) || std::fabs(yen) > 9.0e18) {
     throw OverflowError("amount out of range");
   }
-  return AmountFormat(static_cast<std::int64_t>(std::round(yen)));
+  return AmountFormat(static_cast<std::int64_t>(RoundHalfAwayFromZero(yen)));
 }
 
 }  // namespace ledgerdesk

@@ -10,7 +10,8 @@ namespace ledgerdesk {
 std::string AmountFormat(std::int64_t yen);
 
 // A fractional value brought to whole yen as the mask does: the nearest
-// integer, halves away from zero (0.5 -> "1", -0.5 -> "-1", -0.4 -> "0").
+// integer, halves away from zero (RoundHalfAwayFromZero: 0.5 -> "1",
+// -0.5 -> "-1", -0.4 -> "0").
 std::string AmountFormatRounded(double yen);
 
 }  // namespace ledgerdesk

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "common/errors.h"
+#include "common/rounding.h"
 
 namespace ledgerdesk {
 namespace {
@@ -23,8 +24,7 @@ void RunningYenSum::AddWhole(std::int64_t yen) {
 void RunningYenSum::AddValue(double yen) {
   const double sum = static_cast<double>(total_) + yen;
   if (!std::isfinite(sum)) throw OverflowError("yen total is not a finite number");
-  // nearbyint follows the default rounding mode: to nearest, ties to even.
-  const double rounded = std::nearbyint(sum);
+  const double rounded = RoundHalfToEven(sum);
   if (rounded < static_cast<double>(kMin) || rounded > static_cast<double>(kMax)) {
     throw OverflowError("yen total out of range");
   }

@@ -6,7 +6,8 @@ namespace ledgerdesk {
 
 // A sum of amounts in whole yen, kept as a signed 32-bit integer. After every
 // addition the running total is brought back to a whole number, halves to the
-// even neighbour; leaving the 32-bit range is an OverflowError, never a wrap.
+// even neighbour (RoundHalfToEven); leaving the 32-bit range is an
+// OverflowError, never a wrap.
 // A failed addition leaves the total as it was.
 class RunningYenSum {
  public:

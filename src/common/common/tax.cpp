@@ -24,13 +24,6 @@ double NetOf(double amount, double taxRate) {
 
 }  // namespace
 
-TaxPartAccount TaxPartAccountOf(std::string_view accountCode) {
-  const double code = ToDouble(accountCode);
-  if (code >= 700 && code <= 720) return TaxPartAccount::OutputTax;
-  if (code < 640 || code > 730) return TaxPartAccount::InputTax;
-  return TaxPartAccount::Neither;
-}
-
 double TaxRateFromPercentText(std::string_view percentText) {
   return ToDouble(percentText) / 100.0;
 }
@@ -43,14 +36,9 @@ void AddNetOfTax(RunningYenSum& total, std::string_view amountText, double taxRa
   AddNetOfTax(total, ToDouble(amountText), taxRate);
 }
 
-double TaxPartOf(std::string_view amountText, double taxRate) {
-  const double amount = ToDouble(amountText);
-  return amount - NetOf(amount, taxRate);
-}
+double TaxPartOf(double amount, double taxRate) { return amount - NetOf(amount, taxRate); }
 
-double NetOfTaxOf(std::string_view amountText, double taxRate) {
-  return NetOf(ToDouble(amountText), taxRate);
-}
+double NetOfTaxOf(double amount, double taxRate) { return NetOf(amount, taxRate); }
 
 void AddTaxPart(RunningYenSum& total, double amount, double taxRate) {
   total.AddValue(amount - NetOf(amount, taxRate));

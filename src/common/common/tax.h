@@ -22,19 +22,6 @@ inline constexpr std::array<std::string_view, 4> kTaxClasses = {kTaxable, kTaxEx
 // Exact comparison, character for character: "課税 " is not taxable.
 inline bool IsTaxable(std::string_view taxClass) { return taxClass == kTaxable; }
 
-// Which tax account takes the tax part of a "課税" side, decided by the
-// side's account code read as a number, fractions kept (thousands separators
-// and blanks around accepted, as every number text):
-//   700 <= code <= 720          output tax (仮受消費税): the income lines
-//   code < 640 or code > 730    input tax (仮払消費税): balance-sheet
-//                               accounts and expenses
-//   640 <= code < 700,          neither: the totals 640 and 730 and the
-//   720 < code <= 730           codes between
-// The tax ledgers and the balance sheets' tax rows ask this one rule, so
-// they agree on every code. NotANumberError for a code that is not a number.
-enum class TaxPartAccount { InputTax, OutputTax, Neither };
-TaxPartAccount TaxPartAccountOf(std::string_view accountCode);
-
 // The rate file's first line, a percent as typed ("8"), as a fraction (0.08).
 // NotANumberError for an empty line or "8%". No range check.
 double TaxRateFromPercentText(std::string_view percentText);
@@ -52,10 +39,10 @@ void AddNetOfTax(RunningYenSum& total, double amount, double taxRate);
 void AddTaxPart(RunningYenSum& total, double amount, double taxRate);
 
 // The tax part of one amount, not summed (the tax ledgers show it line by line).
-double TaxPartOf(std::string_view amountText, double taxRate);
+double TaxPartOf(double amount, double taxRate);
 
 // The net amount of one amount, not summed (the taxed account ledger shows it
 // line by line).
-double NetOfTaxOf(std::string_view amountText, double taxRate);
+double NetOfTaxOf(double amount, double taxRate);
 
 }  // namespace ledgerdesk

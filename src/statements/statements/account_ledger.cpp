@@ -1,27 +1,20 @@
 #include "statements/account_ledger.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "common/number_text.h"
+#include "common/account_kind.h"
 #include "common/tax.h"
+#include "statements/journal_view.h"
 #include "statements/ledger_account_names.h"
 
 namespace ledgerdesk {
 namespace {
 
-// Accounts up to 640 carry an opening balance from the balance sheet; the
-// profit-and-loss lines and anything above open at zero.
-constexpr double kLastBalanceSheetCode = 640;
-// Assets and 事業主貸 (up to 340) and expenses (above 720) grow with debits;
-// liabilities, capital and income with credits.
-constexpr double kLastAssetCode = 340;
-constexpr double kLastIncomeCode = 720;
-
-JournalSide BalanceSideOf(double code) {
-  return (code <= kLastAssetCode || code > kLastIncomeCode) ? JournalSide::Debit
-                                                             : JournalSide::Credit;
+JournalSide BalanceSideOf(AccountKind kind) {
+  return GrowsWithDebits(kind) ? JournalSide::Debit : JournalSide::Credit;
 }
 
 // The book's rate, read at the first listed side that needs it: an account
@@ -31,33 +24,41 @@ class RateWhenNeeded {
  public:
   explicit RateWhenNeeded(const std::function<double()>& read) : read_(read) {}
   double operator()() {
-    if (!rate_) rate_ = read_();
-    return *rate_;
+    if (!asked_) {
+      rate_ = read_();
+      asked_ = true;
+    }
+    return rate_;
   }
 
  private:
   const std::function<double()>& read_;
-  std::optional<double> rate_;
+  bool asked_ = false;
+  double rate_ = 0.0;
 };
 
-// The listed row of one journal side on the account.
-LedgerRow LineRow(const AccountLedgerSources& s, int r, JournalSide side, RateWhenNeeded& taxRate) {
-  const JournalLayout& j = s.journalLayout;
-  const LedgerLayout& l = s.ledger;
+// The listed row of one side of a journal entry on the account: its cells as
+// typed, but a "課税" side of the taxed book net of tax.
+LedgerRow LineRow(const LedgerLayout& l, const JournalView& journal, const JournalEntry& entry,
+                  JournalSide side, RateWhenNeeded& taxRate) {
+  const JournalEntryTexts texts = journal.TextsOf(entry);
   const bool debit = side == JournalSide::Debit;
-  const auto cell = [&](int col) -> const std::string& { return s.journal.TextMatrix(r, col); };
   const auto at = [](int col) { return static_cast<std::size_t>(col); };
 
   LedgerRow row = EmptyLedgerRow(l);
-  row[at(l.date)] = cell(j.entryDate);
-  row[at(l.voucherNo)] = cell(j.voucherNo);
-  row[at(l.otherAccount)] = cell(debit ? j.creditName : j.debitName);
-  row[at(l.description)] = cell(j.description);
-  std::string amount = cell(j.amount);
+  row[at(l.date)] = texts.date;
+  row[at(l.voucherNo)] = texts.voucherNo;
+  row[at(l.otherAccount)] = texts.Name(OtherSide(side));
+  row[at(l.description)] = texts.description;
+  std::string amount(texts.amount);
   if (l.taxClass >= 0) {
-    const std::string& taxClass = cell(debit ? j.debitTaxClass : j.creditTaxClass);
-    row[at(l.taxClass)] = taxClass;
-    if (IsTaxable(taxClass)) amount = ShownYen(NetOfTaxOf(amount, taxRate()));
+    row[at(l.taxClass)] = texts.TaxClass(side);
+    if (entry.IsTaxable(side)) {
+      // The rate before the amount: a rate that cannot be used is what the
+      // press says first.
+      const double rate = taxRate();
+      amount = ShownYen(NetOfTaxOf(entry.Amount(), rate));
+    }
   }
   row[at(debit ? l.debit : l.credit)] = std::move(amount);
   row[at(debit ? l.credit : l.debit)] = std::string(kNoAmount);
@@ -71,8 +72,9 @@ struct Opening {
 
 // The opening balance as the balance sheet holds it (last matching row); an
 // empty cell, or no row for the code, opens at zero and stays shown empty.
-Opening OpeningOf(const AccountLedgerSources& s, std::string_view codeText, double code) {
-  if (code > kLastBalanceSheetCode) return {"0", 0};
+// An account the sheet does not carry opens at zero.
+Opening OpeningOf(const AccountLedgerSources& s, std::string_view codeText, AccountKind kind) {
+  if (!OnBalanceSheet(kind)) return {"0", 0};
   const OpeningBalanceLayout& o = s.openingLayout;
   std::string text;
   for (int row = 1; row <= kLastAccountRow; ++row) {
@@ -100,21 +102,23 @@ LedgerListing BuildAccountLedger(const AccountLedgerSources& s, std::string_view
     listing.label = std::string(kLedgerCodeError);
     return listing;
   }
-  const double code = ToDouble(codeText);
+  const AccountKind kind = AccountKindOf(codeText);
   RateWhenNeeded taxRate(readTaxRate);
 
-  const JournalLayout& j = s.journalLayout;
-  for (int r = 1; r < s.journal.Rows(); ++r) {
-    if (s.journal.TextMatrix(r, j.debitCode) == codeText) {
-      listing.rows.push_back(LineRow(s, r, JournalSide::Debit, taxRate));
-    }
-    if (s.journal.TextMatrix(r, j.creditCode) == codeText) {
-      listing.rows.push_back(LineRow(s, r, JournalSide::Credit, taxRate));
+  const std::shared_ptr<const JournalView> journal =
+      CurrentJournalView(s.journal, s.journalLayout);
+  if (const std::optional<CodeId> code = journal->FindCode(codeText)) {
+    for (const JournalEntry& entry : journal->Entries()) {
+      for (const JournalSide side : {JournalSide::Debit, JournalSide::Credit}) {
+        if (entry.Code(side) == *code) {
+          listing.rows.push_back(LineRow(s.ledger, *journal, entry, side, taxRate));
+        }
+      }
     }
   }
   SortLedgerRows(listing.rows, s.ledger);
-  const Opening opening = OpeningOf(s, codeText, code);
-  BalanceLedgerRows(listing.rows, s.ledger, opening.text, opening.value, BalanceSideOf(code));
+  const Opening opening = OpeningOf(s, codeText, kind);
+  BalanceLedgerRows(listing.rows, s.ledger, opening.text, opening.value, BalanceSideOf(kind));
   return listing;
 }
 

@@ -12,8 +12,9 @@
 
 namespace ledgerdesk {
 
-// What one book's account ledger reads: the journal, the opening balance
-// sheet and the names, as the screens hold them at the press.
+// What one book's account ledger reads: the journal (through its view,
+// CurrentJournalView), the opening balance sheet and the names, as the
+// screens hold them at the press.
 struct AccountLedgerSources {
   Book book;
   const CellTable& journal;

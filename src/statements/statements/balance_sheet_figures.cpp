@@ -3,11 +3,12 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "common/account_kind.h"
 #include "common/number_text.h"
 #include "common/running_yen_sum.h"
-#include "common/tax.h"
 #include "statements/balance_sheet_rows.h"
 #include "statements/journal_view.h"
+#include "statements/tax_account_sides.h"
 
 namespace ledgerdesk {
 namespace {
@@ -32,16 +33,18 @@ class Movements {
   SideTotal NetOfTax(JournalSide side, std::string_view code) const {
     return Of(side, code, NetOfTaxAt(taxRate_));
   }
-  // The tax parts of the taxable sides whose code gives its tax to `account`.
-  std::int32_t TaxPart(JournalSide side, TaxPartAccount account) const {
-    const auto collected = [account](std::string_view code) {
-      return TaxPartAccountOf(code) == account;
-    };
-    return SumSideWhere(journal_, side, collected, upTo_, TaxPartAt(taxRate_)).taxable;
-  }
-  // Every line posted straight to a tax account, whatever its date.
-  std::int32_t Posted(JournalSide side, std::string_view code) const {
-    return SumSide(journal_, {side, code, kWholeYear, kGross}).other;
+  // A tax row: the tax parts its account takes, grown less shrunk, and,
+  // where the period takes them, what is posted to the account itself.
+  std::int32_t TaxRow(TaxPartAccount account, bool directPostings) const {
+    const TaxAccountSides tax(journal_, account);
+    const JournalSide plus = tax.Grows();
+    const JournalSide minus = OtherSide(plus);
+    std::int32_t value = Sum({tax.TaxParts(plus, upTo_, taxRate_),
+                              -std::int64_t{tax.TaxParts(minus, upTo_, taxRate_)}});
+    if (directPostings) {
+      value = Sum({value, tax.PostedTotal(plus), -std::int64_t{tax.PostedTotal(minus)}});
+    }
+    return value;
   }
 
  private:
@@ -69,13 +72,11 @@ std::int32_t WithOpening(std::string_view openingText, std::initializer_list<std
 }
 
 // The figure of account row `row` of one side.
-std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_view code,
+std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, int row, std::string_view code,
                         std::string_view openingText, const Movements& moved,
                         const BalanceSheetPeriod& period) {
-  const bool assets = side == BalanceSheetHalf::Assets;
-  // An asset grows by its debits, a liability or capital by its credits.
-  const JournalSide plus = assets ? JournalSide::Debit : JournalSide::Credit;
-  const JournalSide minus = assets ? JournalSide::Credit : JournalSide::Debit;
+  const JournalSide plus = BalanceRowGrowsOn(side, row);
+  const JournalSide minus = OtherSide(plus);
   switch (kind) {
     case BalanceRowKind::Movements:
       return WithOpening(openingText, {moved.Of(plus, code).other},
@@ -88,26 +89,10 @@ std::int32_t RowBalance(BalanceRowKind kind, BalanceSheetHalf side, std::string_
       return WithOpening(openingText, {up.taxable, up.other}, {down.taxable, down.other},
                          period.opening);
     }
-    case BalanceRowKind::InputTax: {
-      constexpr TaxPartAccount kInput = TaxPartAccount::InputTax;
-      std::int32_t value = Sum({moved.TaxPart(JournalSide::Debit, kInput),
-                                -std::int64_t{moved.TaxPart(JournalSide::Credit, kInput)}});
-      if (period.directTaxPostings) {
-        value = Sum({value, moved.Posted(JournalSide::Debit, kInputTaxCode),
-                     -std::int64_t{moved.Posted(JournalSide::Credit, kInputTaxCode)}});
-      }
-      return value;
-    }
-    case BalanceRowKind::OutputTax: {
-      constexpr TaxPartAccount kOutput = TaxPartAccount::OutputTax;
-      std::int32_t value = Sum({moved.TaxPart(JournalSide::Credit, kOutput),
-                                -std::int64_t{moved.TaxPart(JournalSide::Debit, kOutput)}});
-      if (period.directTaxPostings) {
-        value = Sum({value, moved.Posted(JournalSide::Credit, kOutputTaxCode),
-                     -std::int64_t{moved.Posted(JournalSide::Debit, kOutputTaxCode)}});
-      }
-      return value;
-    }
+    case BalanceRowKind::InputTax:
+      return moved.TaxRow(TaxPartAccount::InputTax, period.directTaxPostings);
+    case BalanceRowKind::OutputTax:
+      return moved.TaxRow(TaxPartAccount::OutputTax, period.directTaxPostings);
     case BalanceRowKind::PreDeductionIncome:
       break;
   }
@@ -136,7 +121,8 @@ BalanceSheetFigures ComputeBalanceSheet(const StatementInputs& inputs, std::stri
       const BalanceRowKind kind = BalanceRowKindOf(inputs.book, side, row);
       balances[index] = kind == BalanceRowKind::PreDeductionIncome
                             ? ToInt32(income)
-                            : RowBalance(kind, side, codes[index], opening[index], moved, period);
+                            : RowBalance(kind, side, row, codes[index], opening[index], moved,
+                                         period);
       total.AddWhole(balances[index]);
     }
     (assets ? figures.assetsTotal : figures.liabilitiesTotal) = total.Value();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "books/journal_layout.h"
+#include "common/journal_side.h"
 
 namespace ledgerdesk {
 
@@ -21,8 +22,9 @@ enum class BalanceSheetHalf { Assets, LiabilitiesAndCapital };
 // The kind of account row 1-24 of a side in the book's balance sheet.
 BalanceRowKind BalanceRowKindOf(Book book, BalanceSheetHalf side, int row);
 
-// The codes whose postings the tax rows take whole.
-inline constexpr const char* kInputTaxCode = "280";
-inline constexpr const char* kOutputTaxCode = "430";
+// The side the balance of account row 1-24 grows on, as the kind of the
+// row's account (AccountKindOf) says: debits on the assets' half, credits on
+// the other.
+JournalSide BalanceRowGrowsOn(BalanceSheetHalf side, int row);
 
 }  // namespace ledgerdesk

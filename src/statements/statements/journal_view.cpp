@@ -1,8 +1,13 @@
 #include "statements/journal_view.h"
 
 #include <array>
+#include <functional>
+#include <limits>
+#include <span>
+#include <string>
 #include <utility>
 
+#include "common/errors.h"
 #include "common/number_text.h"
 #include "common/tax.h"
 
@@ -11,9 +16,21 @@ namespace {
 
 const std::string kNoCell;
 
-// Cells that the layout does not have (the plain book's classes) read as empty.
-const std::string& CellOrEmpty(const CellTable& cells, int row, int col) {
-  return col < 0 ? kNoCell : cells.TextMatrix(row, col);
+// The cell of a row in a column of the layout; a column that the layout
+// does not have (the plain book's classes) reads as empty.
+const std::string& CellOf(std::span<const std::string> cells, int col) {
+  return col < 0 ? kNoCell : cells[static_cast<std::size_t>(col)];
+}
+
+// Every column the view reads stands in the table.
+void CheckColumns(const CellTable& journal, const JournalLayout& layout) {
+  for (const int col : {layout.voucherNo, layout.entryDate, layout.debitCode, layout.debitName,
+                        layout.debitTaxClass, layout.creditCode, layout.creditName,
+                        layout.creditTaxClass, layout.amount, layout.description}) {
+    if (col >= journal.Cols()) {
+      throw ProgrammingError(journal.Name() + ": no column " + std::to_string(col));
+    }
+  }
 }
 
 // Converts with the quick non-throwing reader and, only when that fails,
@@ -43,14 +60,19 @@ double JournalEntry::Amount() const {
 }
 
 JournalView::JournalView(const CellTable& journal, const JournalLayout& layout) {
-  entries_.reserve(static_cast<std::size_t>(journal.Rows() > 1 ? journal.Rows() - 1 : 0));
+  const auto rows = static_cast<std::size_t>(journal.Rows() > 1 ? journal.Rows() - 1 : 0);
+  if (rows > 0) CheckColumns(journal, layout);
+  entries_.reserve(rows);
+  textBounds_.reserve(rows);
+  texts_.reserve(rows * kTextBytesPerEntry);
   for (int row = 1; row < journal.Rows(); ++row) {
-    const std::string& date = journal.TextMatrix(row, layout.entryDate);
-    const std::string& debitCode = journal.TextMatrix(row, layout.debitCode);
-    const std::string& creditCode = journal.TextMatrix(row, layout.creditCode);
-    const std::string& amount = journal.TextMatrix(row, layout.amount);
-    const std::string& debitClass = CellOrEmpty(journal, row, layout.debitTaxClass);
-    const std::string& creditClass = CellOrEmpty(journal, row, layout.creditTaxClass);
+    const std::span<const std::string> cells = journal.RowCells(row);
+    const std::string& date = CellOf(cells, layout.entryDate);
+    const std::string& debitCode = CellOf(cells, layout.debitCode);
+    const std::string& creditCode = CellOf(cells, layout.creditCode);
+    const std::string& amount = CellOf(cells, layout.amount);
+    const std::string& debitClass = CellOf(cells, layout.debitTaxClass);
+    const std::string& creditClass = CellOf(cells, layout.creditTaxClass);
     if (date.empty() && debitCode.empty() && creditCode.empty() && amount.empty() &&
         debitClass.empty() && creditClass.empty()) {
       continue;  // no entry was ever written here
@@ -68,7 +90,44 @@ JournalView::JournalView(const CellTable& journal, const JournalLayout& layout) 
     entry.creditCode_ = Intern(creditCode);
     entry.debitTaxable_ = IsTaxable(debitClass);
     entry.creditTaxable_ = IsTaxable(creditClass);
+
+    TextBounds& bounds = textBounds_.emplace_back();
+    const auto keep = [&](TextKind kind, const std::string& text) {
+      bounds[kind] = TextOffset();
+      texts_ += text;
+    };
+    keep(kDate, date);
+    keep(kVoucherNo, CellOf(cells, layout.voucherNo));
+    keep(kAmount, amount);
+    keep(kDescription, CellOf(cells, layout.description));
+    keep(kDebitName, CellOf(cells, layout.debitName));
+    keep(kCreditName, CellOf(cells, layout.creditName));
+    keep(kDebitTaxClass, debitClass);
+    keep(kCreditTaxClass, creditClass);
+    bounds[kTextKinds] = TextOffset();
   }
+}
+
+std::uint32_t JournalView::TextOffset() const {
+  // A journal that the books can load holds far less: kLargestBookFile.
+  if (texts_.size() > std::numeric_limits<std::uint32_t>::max()) {
+    throw ProgrammingError("a journal's texts beyond 4 GiB");
+  }
+  return static_cast<std::uint32_t>(texts_.size());
+}
+
+JournalEntryTexts JournalView::TextsOf(const JournalEntry& entry) const {
+  const JournalEntry* first = entries_.data();
+  const std::less<const JournalEntry*> before;
+  if (before(&entry, first) || !before(&entry, first + entries_.size())) {
+    throw ProgrammingError("the texts of an entry of another journal view");
+  }
+  const TextBounds& bounds = textBounds_[static_cast<std::size_t>(&entry - first)];
+  const auto text = [&](TextKind kind) {
+    return std::string_view(texts_).substr(bounds[kind], bounds[kind + 1] - bounds[kind]);
+  };
+  return {text(kDate),      text(kVoucherNo),  text(kAmount),        text(kDescription),
+          text(kDebitName), text(kCreditName), text(kDebitTaxClass), text(kCreditTaxClass)};
 }
 
 CodeId JournalView::Intern(const std::string& code) {

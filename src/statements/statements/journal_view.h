@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <map>
@@ -53,20 +55,49 @@ class JournalEntry {
   std::exception_ptr amountFailure_;
 };
 
-// A book's journal as the statements read it, built from the journal's cells
-// (rows 1 .. Rows - 1) once for each state of them (CurrentJournalView) and
-// then shared by every pass of every press until they change. Rows
-// without an entry (date, codes, classes and amount all empty) are left out;
-// the entries keep grid-row order. The plain book has no class columns: none
-// of its sides is taxable.
+// The cells of one entry as they stand, which the ledgers show as typed
+// ("10,000", a description, the names the line carries). Valid while the
+// view that gave them is.
+struct JournalEntryTexts {
+  std::string_view date;
+  std::string_view voucherNo;
+  std::string_view amount;
+  std::string_view description;
+  std::string_view debitName;
+  std::string_view creditName;
+  std::string_view debitTaxClass;   // "" in the plain book
+  std::string_view creditTaxClass;  // "" in the plain book
+
+  std::string_view Name(JournalSide side) const {
+    return side == JournalSide::Debit ? debitName : creditName;
+  }
+  std::string_view TaxClass(JournalSide side) const {
+    return side == JournalSide::Debit ? debitTaxClass : creditTaxClass;
+  }
+};
+
+// A book's journal as the statements and the ledgers read it: the one reader
+// of the journal's cells below the screens, built from them (rows 1 ..
+// Rows - 1) once for each state of them (CurrentJournalView) and then shared
+// by every pass of every press until they change. Rows without an entry
+// (date, codes, classes and amount all empty) are left out; the entries keep
+// grid-row order. The plain book has no class columns: none of its sides is
+// taxable.
 //
 // The view copies what it needs, so the cells may change afterwards without
 // affecting it.
 class JournalView {
  public:
   JournalView(const CellTable& journal, const JournalLayout& layout);
+  // A view is shared (CurrentJournalView), never copied: TextsOf knows an
+  // entry by its place among the view's own entries.
+  JournalView(const JournalView&) = delete;
+  JournalView& operator=(const JournalView&) = delete;
 
   const std::vector<JournalEntry>& Entries() const { return entries_; }
+
+  // The texts of one of this view's entries.
+  JournalEntryTexts TextsOf(const JournalEntry& entry) const;
 
   // The id of a code text that some side holds, compared as exact text
   // ("700" is not "0700" nor "700 "). The empty code matches no side, so
@@ -78,7 +109,28 @@ class JournalView {
  private:
   CodeId Intern(const std::string& code);
 
+  // Each entry's texts stand one after the other in texts_: the text of kind
+  // k of entry i from textBounds_[i][k] to textBounds_[i][k + 1].
+  enum TextKind : std::size_t {
+    kDate,
+    kVoucherNo,
+    kAmount,
+    kDescription,
+    kDebitName,
+    kCreditName,
+    kDebitTaxClass,
+    kCreditTaxClass,
+    kTextKinds
+  };
+  using TextBounds = std::array<std::uint32_t, kTextKinds + 1>;
+  // Room kept at the start for each entry's texts, about what a typical
+  // line of a full journal takes, so the texts are seldom moved.
+  static constexpr std::size_t kTextBytesPerEntry = 80;
+  std::uint32_t TextOffset() const;
+
   std::vector<JournalEntry> entries_;
+  std::string texts_;
+  std::vector<TextBounds> textBounds_;
   std::vector<std::string> codeTexts_;
   std::map<std::string, CodeId, std::less<>> codeIds_;
 };

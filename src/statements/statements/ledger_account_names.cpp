@@ -3,15 +3,13 @@
 #include <string>
 
 #include "books/book_parts.h"
+#include "common/account_kind.h"
 #include "common/number_text.h"
 
 namespace ledgerdesk {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-constexpr int kInputTaxCode = 280;
-constexpr int kOutputTaxCode = 430;
 
 }  // namespace
 
@@ -40,7 +38,7 @@ std::int16_t LedgerLookupNumber(std::string_view codeText) {
 }
 
 std::optional<std::string> LedgerAccountName(const AccountChart& chart, Book book, int code) {
-  if (PartsOf(book).keepsTax && (code == kInputTaxCode || code == kOutputTaxCode)) {
+  if (PartsOf(book).keepsTax && (code == kInputTaxAccountCode || code == kOutputTaxAccountCode)) {
     return std::nullopt;
   }
   return chart.Name(code, JournalSide::Debit);

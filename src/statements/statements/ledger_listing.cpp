@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "common/amount_format.h"
 #include "common/number_text.h"
+#include "common/rounding.h"
 #include "common/running_yen_sum.h"
 #include "platform/cell_table.h"
 
@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::string_view kOpeningDescription = "開始残高";
 
+// A computed amount is first cut to the digits a double shows.
+constexpr int kShownDigits = 15;
 constexpr double kDirectlyRoundedBelow = 1e12;
 constexpr double kCloseToAHalf = 1e-3;
 
@@ -78,9 +80,10 @@ std::string ShownYen(double yen) {
       std::fabs(magnitude - std::floor(magnitude) - 0.5) > kCloseToAHalf) {
     return AmountFormatRounded(yen);
   }
-  char digits[40];
-  std::snprintf(digits, sizeof digits, "%.15g", yen);
-  return AmountFormatRounded(ToDouble(digits));
+  // Read back, fifteen digits land within a hair of the decimal they write,
+  // in every rounding direction: a half stays that half, and nothing else
+  // reaches one.
+  return AmountFormatRounded(ToDouble(SignificantDigitsText(yen, kShownDigits)));
 }
 
 }  // namespace ledgerdesk

@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "common/account_code.h"
+#include "common/account_kind.h"
+#include "common/errors.h"
 
 namespace ledgerdesk {
 
@@ -12,6 +14,8 @@ namespace ledgerdesk {
 //
 //   Income      credit pass - debit pass of the line's own code
 //   Expense     debit pass - credit pass
+//               (a line summed from the journal is the one or the other as
+//               the kind of its account says, AccountKindOf)
 //   Total       the sum of lines `first` .. `last`
 //   Difference  line `first` - line `last`
 //   NotComputed filled elsewhere (22, 23: the blue-form deduction) or never (24)
@@ -44,6 +48,19 @@ namespace pl_line_table_detail {
 using K = PLLineKind;
 inline constexpr auto kGross = PLTaxTreatment::Gross;
 inline constexpr auto kSplit = PLTaxTreatment::Split;
+
+// A line summed from the journal: an Income or an Expense line as the kind
+// of the line's account says. Any other kind stops the build.
+constexpr PLLine Posted(int row, std::string_view code, PLTaxTreatment tax) {
+  switch (AccountKindOf(AccountCodeValueOfRow(AccountTable::ProfitAndLoss, row))) {
+    case AccountKind::Income:
+      return {row, code, PLLineKind::Income, tax};
+    case AccountKind::Expense:
+      return {row, code, PLLineKind::Expense, tax};
+    default:
+      throw ProgrammingError("a P&L line summed from the journal is neither income nor expense");
+  }
+}
 }  // namespace pl_line_table_detail
 
 inline constexpr std::array<PLLine, kPLLineCount> kPLLines = [] {
@@ -52,27 +69,28 @@ inline constexpr std::array<PLLine, kPLLineCount> kPLLines = [] {
   using pl_line_table_detail::K;
   using pl_line_table_detail::kGross;
   using pl_line_table_detail::kSplit;
+  using pl_line_table_detail::Posted;
   return std::array<PLLine, kPLLineCount>{{
-      {1, "700", K::Income, kSplit},  // 賃貸料
-      {2, "710", K::Income, kSplit},  // 礼金・権利金・更新料
-      {3, "720", K::Income, kSplit},  // named by the user
+      Posted(1, "700", kSplit),  // 賃貸料
+      Posted(2, "710", kSplit),  // 礼金・権利金・更新料
+      Posted(3, "720", kSplit),  // named by the user
       {4, "730", K::Total, kGross, 1, 3},
-      {5, "740", K::Expense, kGross},   // 租税公課
-      {6, "750", K::Expense, kGross},   // 損害保険料
-      {7, "760", K::Expense, kSplit},   // 修繕費
-      {8, "770", K::Expense, kGross},   // 減価償却費
-      {9, "780", K::Expense, kGross},   // 借入金利子
-      {10, "790", K::Expense, kSplit},  // 地代家賃
-      {11, "800", K::Expense, kGross},  // 給料賃金
-      {12, "810", K::Expense, kSplit},  // 810 .. 850: named by the user
-      {13, "820", K::Expense, kSplit},
-      {14, "830", K::Expense, kSplit},
-      {15, "840", K::Expense, kSplit},
-      {16, "850", K::Expense, kSplit},
-      {17, "860", K::Expense, kSplit},  // その他の経費
+      Posted(5, "740", kGross),   // 租税公課
+      Posted(6, "750", kGross),   // 損害保険料
+      Posted(7, "760", kSplit),   // 修繕費
+      Posted(8, "770", kGross),   // 減価償却費
+      Posted(9, "780", kGross),   // 借入金利子
+      Posted(10, "790", kSplit),  // 地代家賃
+      Posted(11, "800", kGross),  // 給料賃金
+      Posted(12, "810", kSplit),  // 810 .. 850: named by the user
+      Posted(13, "820", kSplit),
+      Posted(14, "830", kSplit),
+      Posted(15, "840", kSplit),
+      Posted(16, "850", kSplit),
+      Posted(17, "860", kSplit),  // その他の経費
       {18, "870", K::Total, kGross, 5, 17},
       {19, "880", K::Difference, kGross, 4, 18},   // 差引金額
-      {20, "890", K::Expense, kGross},             // 専従者給与
+      Posted(20, "890", kGross),                   // 専従者給与
       {21, "900", K::Difference, kGross, 19, 20},  // 青色申告特別控除前の所得金額
       {22, "910", K::NotComputed, kGross},         // 青色申告特別控除額
       {23, "920", K::NotComputed, kGross},         // 所得金額

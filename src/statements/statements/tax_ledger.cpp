@@ -1,92 +1,73 @@
 #include "statements/tax_ledger.h"
 
-#include <array>
+#include <memory>
 #include <string>
 
-#include "books/account_chart.h"
-#include "common/number_text.h"
 #include "common/tax.h"
+#include "statements/journal_view.h"
+#include "statements/tax_account_sides.h"
 
 namespace ledgerdesk {
 namespace {
 
-// One kind of listed row: a side posted to the tax account, or a taxable side
-// whose tax part the ledger collects.
-enum class Entry { Direct, TaxPart };
-
-struct Test {
-  JournalSide side;
-  Entry entry;
-};
-
 struct TaxLedgerRules {
   std::string_view caption;
-  std::string_view account;
-  JournalSide balanceSide;
-  std::array<Test, 4> tests;  // in the order the rows are gathered
-  TaxPartAccount collects;    // whose "課税" sides give a tax part
+  TaxPartAccount account;
 };
 
-const TaxLedgerRules& RulesOf(TaxLedger ledger) {
-  static const TaxLedgerRules input{"仮払消費税",
-                                    "280",
-                                    JournalSide::Debit,
-                                    {{{JournalSide::Debit, Entry::Direct},
-                                      {JournalSide::Debit, Entry::TaxPart},
-                                      {JournalSide::Credit, Entry::Direct},
-                                      {JournalSide::Credit, Entry::TaxPart}}},
-                                    TaxPartAccount::InputTax};
-  static const TaxLedgerRules output{"仮受消費税",
-                                     "430",
-                                     JournalSide::Credit,
-                                     {{{JournalSide::Credit, Entry::Direct},
-                                       {JournalSide::Credit, Entry::TaxPart},
-                                       {JournalSide::Debit, Entry::Direct},
-                                       {JournalSide::Debit, Entry::TaxPart}}},
-                                     TaxPartAccount::OutputTax};
-  return ledger == TaxLedger::InputTax ? input : output;
+TaxLedgerRules RulesOf(TaxLedger ledger) {
+  return ledger == TaxLedger::InputTax
+             ? TaxLedgerRules{"仮払消費税", TaxPartAccount::InputTax}
+             : TaxLedgerRules{"仮受消費税", TaxPartAccount::OutputTax};
 }
+
+// One kind of listed row: the sides of one side of the journal posted to the
+// tax account, or those that give it their tax part.
+struct Gathering {
+  JournalSide side;
+  bool posted;
+};
 
 }  // namespace
 
-LedgerListing BuildTaxLedger(TaxLedger ledger, const CellTable& journal, const JournalLayout& j,
-                             const LedgerLayout& l, double taxRate) {
-  const TaxLedgerRules& rules = RulesOf(ledger);
+LedgerListing BuildTaxLedger(TaxLedger ledger, const CellTable& journalCells,
+                             const JournalLayout& journalLayout, const LedgerLayout& l,
+                             double taxRate) {
+  const TaxLedgerRules rules = RulesOf(ledger);
+  const std::shared_ptr<const JournalView> journal =
+      CurrentJournalView(journalCells, journalLayout);
+  const TaxAccountSides tax(*journal, rules.account);
+  const JournalSide grows = tax.Grows();
+  const JournalSide shrinks = OtherSide(grows);
   const auto at = [](int col) { return static_cast<std::size_t>(col); };
+
   LedgerListing listing;
   listing.label = std::string(rules.caption);
   listing.rows.push_back(EmptyLedgerRow(l));
-  for (const Test& test : rules.tests) {
-    const bool debit = test.side == JournalSide::Debit;
-    const int codeCol = debit ? j.debitCode : j.creditCode;
-    const int classCol = debit ? j.debitTaxClass : j.creditTaxClass;
-    for (int r = 1; r < journal.Rows(); ++r) {
-      const std::string& code = journal.TextMatrix(r, codeCol);
-      const bool direct = test.entry == Entry::Direct;
-      if (direct ? code != rules.account
-                 : !(IsTaxable(journal.TextMatrix(r, classCol)) &&
-                     TaxPartAccountOf(code) == rules.collects)) {
-        continue;
-      }
-      const std::string& amount = journal.TextMatrix(r, j.amount);
+  // Gathered in this order; the sort keeps it among rows of one date and
+  // number.
+  for (const Gathering g : {Gathering{grows, true}, Gathering{grows, false},
+                            Gathering{shrinks, true}, Gathering{shrinks, false}}) {
+    const bool debit = g.side == JournalSide::Debit;
+    for (const JournalEntry& entry : journal->Entries()) {
+      if (!(g.posted ? tax.Posted(entry, g.side) : tax.GivesTaxPart(entry, g.side))) continue;
+      const JournalEntryTexts texts = journal->TextsOf(entry);
       LedgerRow row = EmptyLedgerRow(l);
-      row[at(l.date)] = journal.TextMatrix(r, j.entryDate);
-      row[at(l.voucherNo)] = journal.TextMatrix(r, j.voucherNo);
+      row[at(l.date)] = texts.date;
+      row[at(l.voucherNo)] = texts.voucherNo;
       // A posting names the account on the other side; a tax part the
       // taxed account itself.
-      const int ownName = debit ? j.debitName : j.creditName;
-      const int otherName = debit ? j.creditName : j.debitName;
-      row[at(l.otherAccount)] = journal.TextMatrix(r, direct ? otherName : ownName);
-      row[at(l.description)] = journal.TextMatrix(r, j.description);
+      row[at(l.otherAccount)] = texts.Name(g.posted ? OtherSide(g.side) : g.side);
+      row[at(l.description)] = texts.description;
       row[at(debit ? l.debit : l.credit)] =
-          ShownYen(direct ? ToDouble(amount) : TaxPartOf(amount, taxRate));
+          ShownYen(g.posted ? entry.Amount() : TaxPartOf(entry.Amount(), taxRate));
       row[at(debit ? l.credit : l.debit)] = std::string(kNoAmount);
       listing.rows.push_back(std::move(row));
     }
   }
   if (listing.rows.size() == 1) return listing;
   SortLedgerRows(listing.rows, l);
-  BalanceLedgerRows(listing.rows, l, "0", 0, rules.balanceSide);
+  BalanceLedgerRows(listing.rows, l, "0", 0, grows);
   return listing;
 }
 

@@ -15,13 +15,13 @@ enum class TaxLedger {
   OutputTax,  // "仮受消費税", account 430
 };
 
-// The tax ledger over the taxed journal: every side posted to the tax account
-// itself with its full amount, and every "課税" side of an account that the
-// ledger collects (TaxPartAccountOf: input tax any code below 640 or above
-// 730, output tax the income lines 700 to 720) with that one line's tax part
-// at `taxRate`. In date order under an opening row at 0, with a running
-// balance; only the label when nothing qualifies. Throws on an amount or code
-// it cannot read, having changed nothing.
+// The tax ledger over the taxed journal, read through its view
+// (CurrentJournalView): every side the tax account takes (TaxAccountSides,
+// the rule its balance-sheet row sums), a side posted to the account itself
+// with its full amount, a "課税" side that gives the account its tax part
+// with that one line's tax part at `taxRate`. In date order under an opening
+// row at 0, with a running balance; only the label when nothing qualifies.
+// Throws on an amount or code it cannot read, having changed nothing.
 LedgerListing BuildTaxLedger(TaxLedger ledger, const CellTable& journal,
                              const JournalLayout& journalLayout, const LedgerLayout& ledgerLayout,
                              double taxRate);
