@@ -320,10 +320,10 @@ class Run {
       const Registration done = Engine().Register(typed, classes);
       Expect(done.outcome == Registration::Outcome::RefusedForPendingCorrection,
              "a registration with a correction pending was not refused");
-      Check(false);  // the refusal changed nothing
-      Engine().GiveUpRecall(JournalEngine::GivenUp::ByRefusedRegistration);
+      // Nothing is stored; the recall is given up.
       model_.numbers = {numbers.next, std::string(), std::nullopt};
       model_.mark = CorrectionMark::Refused;
+      Check(false);
       return;
     }
     std::optional<Write> write;

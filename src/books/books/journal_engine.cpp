@@ -50,6 +50,7 @@ Registration JournalEngine::Register(const LineAsTyped& typed, const LineClasses
   RefuseUnlessLoadedWhole();
   const EntryNumbers numbers = state_.numbers.Get();
   if (numbers.recalled && !PartsOf(state_.book).correctsThroughRegistration) {
+    GiveUp(GivenUp::ByRefusedRegistration);
     return {.outcome = Registration::Outcome::RefusedForPendingCorrection};
   }
   const JournalLine line = ReadJournalLine(typed);
@@ -118,7 +119,9 @@ RecalledLine JournalEngine::Recall(std::string_view numberText) {
   return line;
 }
 
-bool JournalEngine::GiveUpRecall(GivenUp how) {
+bool JournalEngine::GiveUpRecall() { return GiveUp(GivenUp::ByLeaving); }
+
+bool JournalEngine::GiveUp(GivenUp how) {
   EntryNumbers numbers = state_.numbers.Get();
   const bool recalled = numbers.recalled.has_value();
   numbers.recalled.reset();

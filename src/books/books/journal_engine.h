@@ -37,8 +37,8 @@ struct Registration {
     // next number is now the one after the last entry.
     MovedOn,
     // A correction is pending in a book that corrects with its own call:
-    // nothing changed; the screen tells it, then gives the recall up
-    // (GiveUpRecall(ByRefusedRegistration)).
+    // nothing is stored, and the recall is given up: no number shown, the
+    // correction marker blank until the next recall. The screen tells it.
     RefusedForPendingCorrection,
   };
   Outcome outcome;
@@ -75,8 +75,9 @@ class JournalEngine {
   // the last entry (MovedOn). While a recall is pending, the plain book
   // rewrites the recalled entry in place, whatever the number file says,
   // and shows the next new number again (written back as digits); the
-  // taxed book refuses, changing nothing (RefusedForPendingCorrection).
-  // Refused first unless the journal was loaded whole.
+  // taxed book refuses, storing nothing, and gives the recall up
+  // (RefusedForPendingCorrection). Refused first unless the journal was
+  // loaded whole.
   Registration Register(const LineAsTyped& typed, const LineClasses& classes = {});
 
   // Stores the typed line over the recalled entry, in its own row, and
@@ -90,15 +91,9 @@ class JournalEngine {
   // 1 .. 5999 or whose row holds no entry.
   RecalledLine Recall(std::string_view numberText);
 
-  // How a recall is given up: by leaving the screen, which shows the next
-  // new number again; or after a registration refused for it
-  // (RefusedForPendingCorrection), which shows no number and leaves the
-  // correction marker blank until the next recall.
-  enum class GivenUp { ByLeaving, ByRefusedRegistration };
-
-  // Gives up a pending recall as `how` says. Answers whether one was
-  // pending.
-  bool GiveUpRecall(GivenUp how = GivenUp::ByLeaving);
+  // Gives up a pending recall on leaving the screen: the next new number
+  // is shown again. Answers whether one was pending.
+  bool GiveUpRecall();
 
   // Writes the cells over the row and stores the journal file, and with a
   // next number the number file too. The number file goes first and, should
@@ -126,6 +121,13 @@ class JournalEngine {
   int NewEntryRow(std::string_view numberText) const;
 
  private:
+  // How a recall is given up: by leaving the screen, which shows the next
+  // new number again; or by a registration refused for it
+  // (RefusedForPendingCorrection), which shows no number and leaves the
+  // correction marker blank until the next recall.
+  enum class GivenUp { ByLeaving, ByRefusedRegistration };
+  bool GiveUp(GivenUp how);
+
   AccountChart Chart() const;
   // A marker left pending by a recall goes back to none; a refused one
   // stays until the next recall.

@@ -97,10 +97,11 @@ void Form24::Form_Load() {
   }
 }
 
-void Form24::RefuseRegistration() {
+void Form24::TellRefusedRegistration(HeldNumbers& numbers, HeldMark& mark) {
   app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text8}) box->setText("");
-  Engine().GiveUpRecall(JournalEngine::GivenUp::ByRefusedRegistration);
+  numbers.Release();
+  mark.Release();
   FocusDateBox();
   app_.desktop().MsgBox(std::string(kRegistrationError), std::string(kProductTitle));
 }
@@ -122,6 +123,7 @@ void Form24::Command2_Click() {
       [&] {
         Registration done{};
         HeldNumbers numbers = HoldNumbers();
+        HeldMark mark = app_.book(book_).correctionMark.HoldNotices();
         try {
           done = Engine().Register(typed, {debit.text, credit.text});
         } catch (...) {
@@ -129,10 +131,10 @@ void Form24::Command2_Click() {
           throw;
         }
         if (done.outcome == Registration::Outcome::RefusedForPendingCorrection) {
-          numbers.Release();
-          RefuseRegistration();
+          TellRefusedRegistration(numbers, mark);
           return;
         }
+        mark.Release();
         FocusDateBox();
         ShowRegistration(done, numbers, [&] {
           List1.setListIndex(debit.listIndex);
