@@ -181,6 +181,26 @@ TEST_P(PreparedStatements, TrendMonthsAreWhatTheTableShowsSinceItsPreparation) {
   EXPECT_NE(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
 }
 
+// Leaving the table empties it whole, header and legend too: no quarter of
+// a later visit finds a month shown, and the other statements keep theirs.
+TEST_P(PreparedStatements, ClearingTheTrendTableLeavesNoCellAndNoMonthShown) {
+  SaveAccountFiles();
+  const StateBook state(book(), {{"115", "100", "700", "1,000", "", "課税"}});
+  const RateReader rate = testing::RateFile("0");
+  PrepareAnnualStatementCells(statements, Files());
+  PrepareTrendStatementCells(statements, Files().plAccounts);
+  const Refusable<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
+  ASSERT_EQ(first.Refused(), nullptr);
+  WriteCells(statements.trend, *first);
+  const std::vector<std::string> annual = AllCellsOf(statements.annualPL);
+
+  ClearTrendTable(statements);
+  EXPECT_EQ(AllCellsOf(statements.trend),
+            std::vector<std::string>(AllCellsOf(statements.trend).size(), ""));
+  EXPECT_NE(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
+  EXPECT_EQ(AllCellsOf(statements.annualPL), annual);
+}
+
 // The deduction takes line 21 as the book's state holds it, whatever any
 // statement's cells hold.
 TEST_P(PreparedStatements, TheDeductionReadsTheAnnualIncomeOfTheState) {

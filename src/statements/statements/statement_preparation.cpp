@@ -73,4 +73,6 @@ void PrepareTrendStatementCells(StatementsState& statements,
   WriteTrendTableFrame(statements.trend, statements.book);
 }
 
+void ClearTrendTable(StatementsState& statements) { statements.trend.Clear(); }
+
 }  // namespace ledgerdesk

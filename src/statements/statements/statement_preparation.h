@@ -76,4 +76,10 @@ MonthlyPrepared PrepareMonthlyStatementCells(StatementsState& statements,
 void PrepareTrendStatementCells(StatementsState& statements,
                                 const std::filesystem::path& plAccounts);
 
+// The month-by-month table emptied, header and legend too, whenever its
+// screen is left: it lives only while it is shown, so that no month of one
+// visit is taken as an earlier month by a quarter of the next. The menu
+// prepares it afresh.
+void ClearTrendTable(StatementsState& statements);
+
 }  // namespace ledgerdesk

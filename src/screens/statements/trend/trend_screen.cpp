@@ -3,17 +3,17 @@
 #include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "statements/book_statements.h"
+#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
 
 TrendScreen::TrendScreen(App& app, std::string name, Book book)
     : StatementScreen(app, std::move(name), book) {
   Dress(TrendLookOf(book));
-  // The table lives only while it is shown: however the screen is left (its
-  // close box too), the table is emptied, so that no month of one visit is
-  // taken as an earlier month by a quarter of the next.
+  // However the screen is left (its close box too), the table is emptied
+  // (ClearTrendTable).
   Subscribe([this](Event event) {
-    if (event == Event::Hidden) MSFlexGrid1.Clear();
+    if (event == Event::Hidden) ClearTrendTable(app_.statements(book_));
   });
 }
 
@@ -25,7 +25,7 @@ void TrendScreen::Quarter_Click(int quarter) {
 }
 
 void TrendScreen::Command3_Click() {
-  MSFlexGrid1.Clear();
+  ClearTrendTable(app_.statements(book_));
   BookMenu(app_, book_).Show();
   Hide();
 }
