@@ -1,6 +1,7 @@
 // Every statement and ledger of a small book, pressed as functions of the
 // book's state alone: no App, no screen, no file.
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 
 #include <ostream>
 #include <string>
@@ -131,9 +132,8 @@ TEST_P(BookStatements, TheAnnualBalanceSheetTakesTheIncomeTheProfitAndLossShows)
   ASSERT_NE(before.Refused(), nullptr);
   EXPECT_EQ(before.Refused()->message, "必ず、年次損益計算書から始めてください。");
 
-  CellTable pl("MSFlexGrid1", kAnnualPLRows, Parts().annualPL.Cols());
-  WriteCells(pl, AnnualPLCells(book.state, StandardPLCodes(), Rate()));
-  HandOverAnnualIncome(book.state, pl);
+  PressAnnualPL(book.state, book.statements, Rate());
+  EXPECT_EQ(book.state.annualIncome.Get(), c().annualPL[20]);
   const Refusable<CellTexts> sheet = AnnualBalanceSheetCells(book.state, DefaultSheetCodes(), Rate());
   ASSERT_EQ(sheet.Refused(), nullptr);
   EXPECT_EQ(ColumnOf(*sheet, Parts().annualBalanceSheet.left.amount, kTotalsRow),
@@ -152,7 +152,7 @@ TEST_P(BookStatements, AMonthOfTheProfitAndLossHandsItsIncomeToItsBalanceSheet) 
   const MonthlyPLCells february = MonthlyPLMonthCells(book.state, StandardPLCodes(), 2, Rate());
   EXPECT_EQ(ColumnOf(february.cells, Parts().monthlyPL.amount, kPLLineCount), c().februaryPL);
   EXPECT_EQ(february.income, c().februaryPL[20]);
-  HandOverMonth(book.state, february);
+  EXPECT_EQ(PressMonthlyPL(book.state, book.statements, 2, Rate()), february.monthLabel);
   EXPECT_EQ(book.state.monthIncomes.Get().Of(2), c().februaryPL[20]);
   EXPECT_EQ(book.state.monthHint.Get(), february.hint);
 

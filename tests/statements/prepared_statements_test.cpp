@@ -12,6 +12,8 @@
 
 #include "common/errors.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
+#include "statements/annual_balance_sheet.h"
 #include "statements/special_deduction.h"
 #include "statements/statement_parts.h"
 #include "statements/trend_table.h"
@@ -64,6 +66,7 @@ class PreparedStatements : public ::testing::TestWithParam<Book> {
   }
 
   testing::DataFolder data;
+  StateBook book_{GetParam()};
   StatementsState statements{GetParam()};
 };
 
@@ -81,7 +84,7 @@ TEST_P(PreparedStatements, StartWithTheLeftSideCodesAlone) {
 // code that the file puts on line 1 counts on line 1.
 TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
   SaveAccountFiles("*");
-  PrepareAnnualStatementCells(statements, Files());
+  PrepareAnnualStatementCells(book_.state, statements, Files());
   EXPECT_EQ(statements.annualPL.TextMatrix(1, 0), "700");
   EXPECT_EQ(statements.annualPL.TextMatrix(1, 1), "賃貸料*");
   EXPECT_EQ(statements.annualBalanceSheet.TextMatrix(2, 0), "110");
@@ -93,7 +96,7 @@ TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
   std::vector<std::string> lines = PLAccountLines(book());
   std::swap(lines[0], lines[1]);  // line 1 now sums 710, line 2 700
   data.Write(PLAccountFileName(book()), FileText(lines));
-  PrepareAnnualStatementCells(statements, Files());
+  PrepareAnnualStatementCells(book_.state, statements, Files());
   StateBook state(book(), {{"301", "100", "710", "1,000", "", "非課税"}});
   const CellTexts pl = AnnualPLCells(state.state, statements, testing::RateFile("8"));
   WriteCells(statements.annualPL, pl);
@@ -101,11 +104,36 @@ TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
   EXPECT_EQ(statements.annualPL.TextMatrix(2, Parts().annualPL.amount), "0");
 }
 
+// The book's state holds line 21 as the profit and loss shows it: the
+// compute button's figure, which the balance sheet and the deduction take,
+// then nothing once the menu prepares the statements again.
+TEST_P(PreparedStatements, LineTwentyOneAsShownIsTheIncomeHandedOver) {
+  SaveAccountFiles();
+  const RateReader rate = testing::RateFile("8");
+  PrepareAnnualStatementCells(book_.state, statements, Files());
+  PressAnnualPL(book_.state, statements, rate);
+  EXPECT_EQ(AnnualIncomeShown(statements), "0");
+  EXPECT_EQ(book_.state.annualIncome.Get(), "0");
+  EXPECT_FALSE(PressAnnualBalanceSheet(book_.state, statements, rate).has_value());
+  EXPECT_FALSE(PressSpecialDeduction(book_.state, statements, kDeduction650k).has_value());
+  EXPECT_EQ(AnnualIncomeShown(statements), "0");
+
+  PrepareAnnualStatementCells(book_.state, statements, Files());
+  EXPECT_EQ(book_.state.annualIncome.Get(), "");
+  const std::optional<Refusal> sheet = PressAnnualBalanceSheet(book_.state, statements, rate);
+  ASSERT_TRUE(sheet.has_value());
+  EXPECT_EQ(sheet->message, kStartWithPLMessage);
+  const std::optional<Refusal> deduction =
+      PressSpecialDeduction(book_.state, statements, kDeduction650k);
+  ASSERT_TRUE(deduction.has_value());
+  EXPECT_EQ(deduction->message, kComputeFirstMessage);
+}
+
 // A file that cannot be read stops the preparation before either statement
 // changes.
 TEST_P(PreparedStatements, AnUnreadableFileChangesNoStatement) {
   SaveAccountFiles();
-  PrepareAnnualStatementCells(statements, Files());
+  PrepareAnnualStatementCells(book_.state, statements, Files());
   WriteCells(statements.annualPL, {{1, Parts().annualPL.amount, "1,000"}});
   SaveAccountFiles("new");
   MakeUnreadable(OpeningBalanceFileName(book()));
@@ -113,7 +141,7 @@ TEST_P(PreparedStatements, AnUnreadableFileChangesNoStatement) {
   const std::vector<std::string> sheet = AllCellsOf(statements.annualBalanceSheet);
   const std::vector<std::string> monthly = AllCellsOf(statements.monthlyPL);
 
-  EXPECT_THROW(PrepareAnnualStatementCells(statements, Files()), FileError);
+  EXPECT_THROW(PrepareAnnualStatementCells(book_.state, statements, Files()), FileError);
   EXPECT_THROW(PrepareMonthlyStatementCells(statements, Files(), MonthlyPreparer::StatementsMenu),
                FileError);
   EXPECT_EQ(AllCellsOf(statements.annualPL), pl);
@@ -187,7 +215,7 @@ TEST_P(PreparedStatements, ClearingTheTrendTableLeavesNoCellAndNoMonthShown) {
   SaveAccountFiles();
   const StateBook state(book(), {{"115", "100", "700", "1,000", "", "課税"}});
   const RateReader rate = testing::RateFile("0");
-  PrepareAnnualStatementCells(statements, Files());
+  PrepareAnnualStatementCells(book_.state, statements, Files());
   PrepareTrendStatementCells(statements, Files().plAccounts);
   const Refusable<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
   ASSERT_EQ(first.Refused(), nullptr);

@@ -34,11 +34,6 @@ CellTexts AnnualPLCells(const BookState& book, const StatementsState& statements
   return AnnualPLCells(book, StatementLineCodes(statements.annualPL), rate);
 }
 
-void HandOverAnnualIncome(BookState& book, const CellTable& pl) {
-  book.annualIncome.Set(
-      pl.TextMatrix(kPreDeductionIncomeLine, StatementPartsOf(book.book).annualPL.amount));
-}
-
 Refusable<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
                                            std::string_view choice) {
   if (!TryToInt32(income)) return Refusal{kComputeFirstMessage};
@@ -81,11 +76,6 @@ MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const PLCodes& lines, 
 MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const StatementsState& statements,
                                    int month, const RateReader& rate) {
   return MonthlyPLMonthCells(book, StatementLineCodes(statements.monthlyPL), month, rate);
-}
-
-void HandOverMonth(BookState& book, const MonthlyPLCells& pl) {
-  book.monthIncomes.Set(book.monthIncomes.Get().With(pl.month, pl.income));
-  book.monthHint.Set(pl.hint);
 }
 
 Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,

@@ -51,11 +51,6 @@ CellTexts AnnualPLCells(const BookState& book, const PLCodes& lines, const RateR
 CellTexts AnnualPLCells(const BookState& book, const StatementsState& statements,
                         const RateReader& rate);
 
-// What the annual profit and loss leaves in the book's state whenever its
-// cells change: line 21 as it shows it, the income the annual balance sheet
-// takes over (BookState::annualIncome).
-void HandOverAnnualIncome(BookState& book, const CellTable& pl);
-
 // A click on the annual profit and loss's deduction list: lines 22 and 23
 // of the amount column from line 21's text as the statement shows it
 // (SpecialDeduction). Refused (kComputeFirstMessage) while line 21 holds no
@@ -68,7 +63,8 @@ Refusable<CellTexts> SpecialDeductionCells(const BookState& book, std::string_vi
 
 // The annual balance sheet's compute button: rows 1-25 of both balance
 // columns of the sheet whose codes it holds, right row 24 the income the
-// annual profit and loss shows (BookState::annualIncome), exactly. Refused
+// annual profit and loss shows (BookState::annualIncome, which its presses
+// hand over: statement_presses.h), exactly. Refused
 // (kStartWithPLMessage) while that is no figure.
 Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                                              const BalanceSheetTexts& codes,
@@ -80,17 +76,13 @@ Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                                              const RateReader& rate);
 
 // A month button of the monthly profit and loss: lines 1-21 year to date at
-// the month's end, and what it hands the balance sheet (HandOverMonth).
+// the month's end, and what it hands the balance sheet (MonthlyPLPress).
 MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const PLCodes& lines, int month,
                                    const RateReader& rate);
 // The same, the codes of the lines as the book's prepared monthly profit and
 // loss holds them (StatementsState::monthlyPL).
 MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const StatementsState& statements,
                                    int month, const RateReader& rate);
-// What a month button leaves in the book's state once its cells are shown:
-// the month's income and the hint for the balance sheet.
-void HandOverMonth(BookState& book, const MonthlyPLCells& pl);
-
 // A month button of the monthly balance sheet: rows 1-25 of both balance
 // columns at the month's end, right row 24 the month's income as handed
 // over. Refused (kPressTheComputedMonthMessage) while the month's income

@@ -6,6 +6,7 @@
 #include "books/grid_file.h"
 #include "platform/text_file.h"
 #include "statements/statement_parts.h"
+#include "statements/statement_presses.h"
 #include "statements/trend_table.h"
 
 namespace ledgerdesk {
@@ -38,13 +39,15 @@ void PrepareStatementCells(CellTable& statement, std::string_view accountFileTex
   }
 }
 
-void PrepareAnnualStatementCells(StatementsState& statements, const AccountFilePaths& files) {
+void PrepareAnnualStatementCells(BookState& book, StatementsState& statements,
+                                 const AccountFilePaths& files) {
   const StatementParts& parts = StatementPartsOf(statements.book);
   const std::string plText = ReadText(files.plAccounts);
   const std::string balanceText = ReadText(files.openingBalances);
   Prepare(statements.annualPL, plText, {parts.annualPL.amount});
   Prepare(statements.annualBalanceSheet, balanceText,
           {parts.annualBalanceSheet.left.amount, parts.annualBalanceSheet.right.amount});
+  book.annualIncome.Set(AnnualIncomeShown(statements));
 }
 
 MonthlyPrepared PrepareMonthlyStatementCells(StatementsState& statements,

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "books/book_state.h"
 #include "platform/cell_table.h"
 #include "statements/statements_state.h"
 
@@ -41,8 +42,11 @@ struct AccountFilePaths {
 
 // The statements menu's annual button: the profit-and-loss lines into the
 // annual profit and loss, the opening-balance table into the annual balance
-// sheet, every amount column emptied.
-void PrepareAnnualStatementCells(StatementsState& statements, const AccountFilePaths& files);
+// sheet, every amount column emptied; line 21 as the profit and loss now
+// shows it handed over to the book's state (BookState::annualIncome), as
+// each of its presses hands it over (statement_presses.h).
+void PrepareAnnualStatementCells(BookState& book, StatementsState& statements,
+                                 const AccountFilePaths& files);
 
 // Who opens the monthly statements afresh.
 enum class MonthlyPreparer {

@@ -12,6 +12,7 @@
 #include "statements/monthly/monthly_pl_screen.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/statement_parts.h"
 #include "support/both_books.h"
 #include "support/plain_values.h"
@@ -228,9 +229,7 @@ TEST_P(MonthlyBalanceSheetFigures, DecemberEqualsTheAnnualBalanceSheet) {
   lines.push_back({"1231", "430", "280", "1,500", "課税", "不課税"});
   testing::PostLines(state_.state.journal, book(), lines);
   const StatementParts& parts = StatementPartsOf(book());
-  CellTable pl("MSFlexGrid1", kAnnualPLRows, parts.annualPL.Cols());
-  WriteCells(pl, AnnualPLCells(state_.state, testing::StandardPLCodes(), TenPercentIfTaxed(book())));
-  HandOverAnnualIncome(state_.state, pl);
+  PressAnnualPL(state_.state, state_.statements, TenPercentIfTaxed(book()));
   const Refusable<CellTexts> annual = AnnualBalanceSheetCells(
       state_.state, testing::DefaultSheetCodes(), TenPercentIfTaxed(book()));
   ASSERT_EQ(annual.Refused(), nullptr);

@@ -9,7 +9,7 @@ void PrepareAnnualStatements(App& app, Book book, Form& from) {
   const StatementScreens& screens = StatementScreensOf(book);
   // The book's statements are prepared before any screen is touched, so an
   // account file that cannot be read changes nothing.
-  PrepareAnnualStatementCells(app.statements(book), AccountFilePathsOf(app, book));
+  PrepareAnnualStatementCells(app.book(book), app.statements(book), AccountFilePathsOf(app, book));
   Form& pl = screens.annualPL(app);
   ShowPreparedStatement(screens.annualPLGrid(app));
   ShowPreparedStatement(screens.annualBalanceSheetGrid(app));

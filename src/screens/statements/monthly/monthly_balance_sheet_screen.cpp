@@ -3,7 +3,7 @@
 #include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "app/shown_state.h"
-#include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/monthly/monthly_preparation.h"
 #include "statements/statement_parts.h"
 
@@ -49,8 +49,8 @@ void MonthlyBalanceSheetScreen::Command15_Click() {
 }
 
 void MonthlyBalanceSheetScreen::MonthButton_Click(int month) {
-  ComputeOrRefuse(MSFlexGrid1, [this, month] {
-    return MonthlyBalanceSheetCells(app_.book(book_), app_.statements(book_), month,
+  Press([this, month] {
+    return PressMonthlyBalanceSheet(app_.book(book_), app_.statements(book_), month,
                                     TaxRateFile(app_));
   });
 }

@@ -2,19 +2,10 @@
 
 namespace ledgerdesk {
 
-void StatementScreen::ComputeThenCommit(Grid& grid, const std::function<CellTexts()>& compute) {
-  ComputeThenCommit(compute, [&grid](const CellTexts& cells) { WriteCells(grid.Cells(), cells); });
-}
-
-void StatementScreen::ComputeOrRefuse(Grid& grid,
-                                      const std::function<Refusable<CellTexts>()>& compute) {
-  ComputeThenCommit(compute, [this, &grid](const Refusable<CellTexts>& answer) {
-    if (const Refusal* refusal = answer.Refused()) {
-      app_.desktop().MsgBox(std::string(refusal->message), std::string(kProductTitle));
-      return;
-    }
-    WriteCells(grid.Cells(), *answer);
-  });
+void StatementScreen::Press(const std::function<std::optional<Refusal>()>& press) {
+  std::optional<Refusal> refusal;
+  if (!Guarded([&] { refusal = press(); })) return;
+  if (refusal) app_.desktop().MsgBox(std::string(refusal->message), std::string(kProductTitle));
 }
 
 void StatementScreen::PrintStatement(const Grid& grid, const PrintLayout& layout) {

@@ -2,7 +2,7 @@
 
 #include "app/book_reading.h"
 #include "app/book_screens.h"
-#include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
@@ -18,9 +18,9 @@ TrendScreen::TrendScreen(App& app, std::string name, Book book)
 }
 
 void TrendScreen::Quarter_Click(int quarter) {
-  ComputeOrRefuse(MSFlexGrid1, [this, quarter] {
-    return TrendQuarterTableCells(app_.book(book_), app_.statements(book_), quarter,
-                                  TaxRateFile(app_));
+  Press([this, quarter] {
+    return PressTrendQuarter(app_.book(book_), app_.statements(book_), quarter,
+                             TaxRateFile(app_));
   });
 }
 
