@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "books/book_edit.h"
 #include "books/grid_file.h"
 #include "common/errors.h"
 #include "platform/code_page.h"
@@ -29,41 +30,49 @@ BookAnswer RefusalOfUnstorableCells(const CellTable& cells) {
 
 }  // namespace
 
-CellTable& CellsOf(BookState& state, AccountTableFile table) {
-  return table == AccountTableFile::OpeningBalances ? state.tables.openingBalances
-                                                    : state.tables.plAccounts;
+CellTable& CellsOf(BookData& book, AccountTableFile table) {
+  return table == AccountTableFile::OpeningBalances ? book.tables.openingBalances
+                                                    : book.tables.plAccounts;
 }
 
-const CellTable& CellsOf(const BookState& state, AccountTableFile table) {
-  return table == AccountTableFile::OpeningBalances ? state.tables.openingBalances
-                                                    : state.tables.plAccounts;
+const CellTable& CellsOf(const BookData& book, AccountTableFile table) {
+  return table == AccountTableFile::OpeningBalances ? book.tables.openingBalances
+                                                    : book.tables.plAccounts;
 }
 
-BookAnswer RefusalOfStoringTable(const BookState& state, AccountTableFile table,
+BookAnswer RefusalOfStoringTable(const BookData& book, AccountTableFile table,
                                  const std::filesystem::path& file) {
   try {
-    state.loads.RefuseSavingOver(file, GridFileLoads::ReadAgainBy::ItsOpenButton);
+    book.loads.RefuseSavingOver(file, GridFileLoads::ReadAgainBy::ItsOpenButton);
   } catch (const FileError& refusal) {
     return BookAnswer::Refused(refusal.what());
   }
-  return RefusalOfUnstorableCells(CellsOf(state, table));
+  return RefusalOfUnstorableCells(CellsOf(book, table));
 }
 
 BookAnswer StoreAccountTable(BookState& state, AccountTableFile table,
                              const std::filesystem::path& file) {
-  const CellTable& cells = CellsOf(state, table);
-  if (BookAnswer refusal = RefusalOfStoringTable(state, table, file); !refusal.done) return refusal;
+  BookEdit edit(state);
+  const BookAnswer answer = StoreAccountTableOf(edit.Draft(), table, file);
+  if (answer.done) edit.PutInPlace();
+  return answer;
+}
+
+BookAnswer StoreAccountTableOf(BookData& draft, AccountTableFile table,
+                               const std::filesystem::path& file) {
+  const CellTable& cells = CellsOf(draft, table);
+  if (BookAnswer refusal = RefusalOfStoringTable(draft, table, file); !refusal.done) return refusal;
   BookAnswer answer;
   try {
-    state.loads.Save(cells, file, GridFileLoads::ReadAgainBy::ItsOpenButton);
+    draft.loads.Save(cells, file, GridFileLoads::ReadAgainBy::ItsOpenButton);
   } catch (const UnconfirmedWriteError& unconfirmed) {
-    // The new content is the file now: nothing is to be put back.
+    // The new content is the file now: the store is done.
     answer = BookAnswer::DoneButTold(unconfirmed.what());
   } catch (const FileError& failure) {
     return BookAnswer::Refused(failure.what());
   }
   if (table == AccountTableFile::PLAccounts) {
-    PasteGridFileText(state.tables.plAccountsAsStored, GridFileText(cells));
+    PasteGridFileText(draft.tables.plAccountsAsStored, GridFileText(cells));
   }
   return answer;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "books/book_answer.h"
+#include "books/book_data.h"
 #include "books/book_state.h"
 #include "platform/cell_table.h"
 
@@ -13,9 +14,9 @@ namespace ledgerdesk {
 
 enum class AccountTableFile { OpeningBalances, PLAccounts };
 
-// The cells of the table in the book's state.
-CellTable& CellsOf(BookState& state, AccountTableFile table);
-const CellTable& CellsOf(const BookState& state, AccountTableFile table);
+// The cells of the table in the book's data.
+CellTable& CellsOf(BookData& book, AccountTableFile table);
+const CellTable& CellsOf(const BookData& book, AccountTableFile table);
 
 // What a store of the table to its file is refused for before anything is
 // written, in this order: the file did not load whole (GridFileLoads, to be
@@ -23,7 +24,7 @@ const CellTable& CellsOf(const BookState& state, AccountTableFile table);
 // holds characters code page 932 cannot hold. U+FFFD stands for bytes of a
 // damaged file that were never readable, not for the user's text: the file
 // layer writes it as '?', and it is no reason to refuse. Done when neither.
-BookAnswer RefusalOfStoringTable(const BookState& state, AccountTableFile table,
+BookAnswer RefusalOfStoringTable(const BookData& book, AccountTableFile table,
                                  const std::filesystem::path& file);
 
 // Stores the whole table to its file. Refused, changing nothing: while the
@@ -34,6 +35,13 @@ BookAnswer RefusalOfStoringTable(const BookState& state, AccountTableFile table,
 // profit-and-loss list is also what the list goes back to unstored.
 BookAnswer StoreAccountTable(BookState& state, AccountTableFile table,
                              const std::filesystem::path& file);
+
+// The same store of the table as a draft of the book's data holds it
+// (BookEdit::Draft), for an operation that changes the draft further before
+// it stores it; what the store itself changes is left in the draft too, for
+// the operation's guard to put in place once it is done.
+BookAnswer StoreAccountTableOf(BookData& draft, AccountTableFile table,
+                               const std::filesystem::path& file);
 
 // What "ファイル開" does when the table's file is missing: keep the table as
 // it is, silently (a missing file is a file without lines), or also tell

@@ -9,10 +9,7 @@
 
 namespace ledgerdesk {
 
-BookState::BookState(Book which, int journalRows)
-    : book(which),
-      journal("MSFlexGrid1", journalRows, PartsOf(which).journal.Cols()),
-      tables(which) {}
+BookState::BookState(Book which, int journalRows) : BookData(which, journalRows) {}
 
 void BookState::LoadJournal(const std::filesystem::path& file) {
   journalLoaded_ = false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "books/book_edit.h"
 #include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "books/journal_entries.h"
@@ -88,11 +89,14 @@ StoredLine JournalEngine::Correct(const LineAsTyped& typed, const LineClasses& c
 
 StoredLine JournalEngine::StoreLine(int row, const JournalLine& line, const LineClasses& classes,
                                     const std::optional<std::string>& next) {
+  BookEdit edit(state_);
+  BookData& draft = edit.Draft();
   std::optional<std::string> unconfirmed =
-      StoreRow(row, JournalRowCells(layout_, row, line, Chart(), classes), next);
-  const std::optional<std::string> nextNumber = next ? next : state_.numbers.Get().next;
-  state_.numbers.Set({nextNumber, nextNumber.value_or(std::string()), std::nullopt});
-  EndPendingMark();
+      StoreRowOf(draft, row, JournalRowCells(layout_, row, line, Chart(), classes), next);
+  const std::optional<std::string> nextNumber = next ? next : draft.numbers.Get().next;
+  draft.numbers.Set({nextNumber, nextNumber.value_or(std::string()), std::nullopt});
+  EndPendingMark(draft);
+  edit.PutInPlace();
   return {row, std::move(unconfirmed)};
 }
 
@@ -131,19 +135,28 @@ bool JournalEngine::GiveUp(GivenUp how) {
   if (refused) {
     state_.correctionMark.Set(CorrectionMark::Refused);
   } else {
-    EndPendingMark();
+    EndPendingMark(state_);
   }
   return recalled;
 }
 
-void JournalEngine::EndPendingMark() {
-  if (state_.correctionMark.Get() == CorrectionMark::Pending) {
-    state_.correctionMark.Set(CorrectionMark::None);
+void JournalEngine::EndPendingMark(BookData& book) {
+  if (book.correctionMark.Get() == CorrectionMark::Pending) {
+    book.correctionMark.Set(CorrectionMark::None);
   }
 }
 
 std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<std::string>& cells,
                                                    const std::optional<std::string>& nextVoucherNo) {
+  BookEdit edit(state_);
+  std::optional<std::string> unconfirmed = StoreRowOf(edit.Draft(), row, cells, nextVoucherNo);
+  edit.PutInPlace();
+  return unconfirmed;
+}
+
+std::optional<std::string> JournalEngine::StoreRowOf(BookData& draft, int row,
+                                                     const std::vector<std::string>& cells,
+                                                     const std::optional<std::string>& nextVoucherNo) {
   if (static_cast<int>(cells.size()) != layout_.Cols()) {
     throw ProgrammingError("a journal row of " + std::to_string(cells.size()) + " cells");
   }
@@ -153,48 +166,39 @@ std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<st
   const std::optional<std::string> numberBefore =
       nextVoucherNo ? ReadFileBytes(files_.voucherNo) : std::nullopt;
 
-  CellTable& journal = state_.journal;
-  std::vector<std::string> before;
-  before.reserve(cells.size());
+  CellTable& journal = draft.journal;
   for (int col = 0; col < layout_.Cols(); ++col) {
-    before.push_back(journal.TextMatrix(row, col));
     journal.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
   }
   // A file in place but not confirmed on the disk counts as stored: putting
   // it back would undo what the disk may already hold, and the entry would
   // be posted twice.
   std::optional<UnconfirmedWriteError> unconfirmed;
-  try {
-    // The journal's bytes are made, and their size checked, before either
-    // file is written: a journal too big to be read back is refused with
-    // the number file untouched.
-    const CellTable::BulkChange quiet(journal);
-    const std::string journalBytes = GridFileBytes(journal);
-    RefuseUnreadableSize(files_.journal, journalBytes.size());
-    if (nextVoucherNo) {
-      try {
-        WriteVoucherNo(files_.voucherNo, *nextVoucherNo);
-      } catch (const UnconfirmedWriteError& error) {
-        unconfirmed = error;
-      }
-    }
+  // The journal's bytes are made, and their size checked, before either
+  // file is written: a journal too big to be read back is refused with the
+  // number file untouched.
+  const std::string journalBytes = GridFileBytes(journal);
+  RefuseUnreadableSize(files_.journal, journalBytes.size());
+  if (nextVoucherNo) {
     try {
-      ReplaceFileBytes(files_.journal, journalBytes);
+      WriteVoucherNo(files_.voucherNo, *nextVoucherNo);
     } catch (const UnconfirmedWriteError& error) {
       unconfirmed = error;
-    } catch (...) {
-      if (nextVoucherNo) {
-        try {
-          RestoreFile(files_.voucherNo, numberBefore);
-        } catch (const std::exception&) {
-          // The number stays one ahead: an unused number, nothing lost.
-        }
-      }
-      throw;
     }
+  }
+  try {
+    ReplaceFileBytes(files_.journal, journalBytes);
+  } catch (const UnconfirmedWriteError& error) {
+    unconfirmed = error;
   } catch (...) {
-    for (int col = 0; col < layout_.Cols(); ++col) {
-      journal.setTextMatrix(row, col, std::move(before[static_cast<std::size_t>(col)]));
+    // The number file is put back so that it counts no line the journal
+    // does not hold.
+    if (nextVoucherNo) {
+      try {
+        RestoreFile(files_.voucherNo, numberBefore);
+      } catch (const std::exception&) {
+        // The number stays one ahead: an unused number, nothing lost.
+      }
     }
     throw;
   }

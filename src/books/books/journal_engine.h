@@ -52,7 +52,9 @@ struct Registration {
 // files. Each operation either does all it says or throws before it changed
 // anything: a FileError naming the file, or NotANumberError /
 // OutOfRangeError for a line or number that cannot be used, which a screen
-// tells in its own words. Cheap to make; a screen makes one per action.
+// tells in its own words. A store changes a draft of the book's data and
+// puts it in place once its files are stored (BookEdit). Cheap to make; a
+// screen makes one per action.
 class JournalEngine {
  public:
   JournalEngine(BookState& state, JournalFiles files);
@@ -100,8 +102,8 @@ class JournalEngine {
   // the journal then fail, gets its old bytes back; if even that fails the
   // number stays one ahead, an unused number, never a stored line that the
   // number does not count. Each file is replaced whole or not at all. On any
-  // failure the row gets its old cells back and the error is thrown on, so
-  // the next registration writes both files again. A row outside the
+  // failure the journal is as it was (BookEdit) and the error is thrown on,
+  // so the next registration writes both files again. A row outside the
   // journal is OutOfRangeError; cells other than the layout's count a
   // ProgrammingError. A file in place that the system could not confirm on
   // the disk is stored, not failed: the answer is then the message to show.
@@ -131,11 +133,16 @@ class JournalEngine {
   AccountChart Chart() const;
   // A marker left pending by a recall goes back to none; a refused one
   // stays until the next recall.
-  void EndPendingMark();
+  static void EndPendingMark(BookData& book);
   // Stores the line's cells in the row (StoreRow), then shows `next`, or
   // without one the next new number again, with no recall pending.
   StoredLine StoreLine(int row, const JournalLine& line, const LineClasses& classes,
                        const std::optional<std::string>& next);
+  // StoreRow's writes on a draft of the book's data (BookEdit::Draft), the
+  // files stored from it.
+  std::optional<std::string> StoreRowOf(BookData& draft, int row,
+                                        const std::vector<std::string>& cells,
+                                        const std::optional<std::string>& nextVoucherNo);
 
   BookState& state_;
   JournalFiles files_;

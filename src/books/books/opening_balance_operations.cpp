@@ -6,14 +6,15 @@
 
 #include "books/account_table_files.h"
 #include "books/account_tables.h"
+#include "books/book_edit.h"
 #include "books/book_parts.h"
 #include "common/errors.h"
 
 namespace ledgerdesk {
 namespace {
 
-const OpeningBalanceLayout& LayoutOf(const BookState& state) {
-  return PartsOf(state.book).openingBalances;
+const OpeningBalanceLayout& LayoutOf(const BookData& book) {
+  return PartsOf(book.book).openingBalances;
 }
 
 // Writes the text in the cell that the code names for the field, if any.
@@ -47,18 +48,12 @@ BookAnswer RegisterOpeningClass(BookState& state, std::string_view code,
   return BookAnswer::Done();
 }
 
-OpeningTotalsShown TotalsShownOf(const BookState& state) {
-  const CellTable& cells = state.tables.openingBalances;
-  return {.left = cells.TextMatrix(kTotalsRow, LayoutOf(state).left.amount),
-          .right = cells.TextMatrix(kTotalsRow, LayoutOf(state).right.amount),
-          .unbalanced = state.openingUnbalanced.Get()};
-}
-
-void ShowTotals(BookState& state, const OpeningTotalsShown& shown) {
-  CellTable& cells = state.tables.openingBalances;
-  cells.setTextMatrix(kTotalsRow, LayoutOf(state).left.amount, shown.left);
-  cells.setTextMatrix(kTotalsRow, LayoutOf(state).right.amount, shown.right);
-  state.openingUnbalanced.Set(shown.unbalanced);
+OpeningTotalsShown TotalsShownOf(const BookData& book) {
+  const CellTable& cells = book.tables.openingBalances;
+  const OpeningBalanceLayout& layout = LayoutOf(book);
+  return {.left = cells.TextMatrix(kTotalsRow, layout.left.amount),
+          .right = cells.TextMatrix(kTotalsRow, layout.right.amount),
+          .unbalanced = book.openingUnbalanced.Get()};
 }
 
 BookAnswer StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file) {
@@ -74,19 +69,15 @@ BookAnswer StoreOpeningBalancesWithTotals(BookState& state, const std::filesyste
     return BookAnswer::Refused(std::string(kInputErrorMessage));
   }
 
-  const OpeningTotalsShown before = TotalsShownOf(state);
-  ShowTotals(state, {.left = std::to_string(totals.left),
-                     .right = std::to_string(totals.right),
-                     .unbalanced = totals.left != totals.right});
-  BookAnswer answer;
-  try {
-    answer = StoreAccountTable(state, AccountTableFile::OpeningBalances, file);
-  } catch (...) {
-    ShowTotals(state, before);
-    throw;
-  }
-  // Nothing was stored, so the sheet goes back to what it showed.
-  if (!answer.done) ShowTotals(state, before);
+  BookEdit edit(state);
+  BookData& draft = edit.Draft();
+  CellTable& cells = draft.tables.openingBalances;
+  cells.setTextMatrix(kTotalsRow, LayoutOf(state).left.amount, std::to_string(totals.left));
+  cells.setTextMatrix(kTotalsRow, LayoutOf(state).right.amount, std::to_string(totals.right));
+  draft.openingUnbalanced.Set(totals.left != totals.right);
+  const BookAnswer answer =
+      StoreAccountTableOf(draft, AccountTableFile::OpeningBalances, file);
+  if (answer.done) edit.PutInPlace();
   return answer;
 }
 

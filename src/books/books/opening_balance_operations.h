@@ -34,16 +34,16 @@ struct OpeningTotalsShown {
   bool unbalanced = false;
   friend bool operator==(const OpeningTotalsShown&, const OpeningTotalsShown&) = default;
 };
-OpeningTotalsShown TotalsShownOf(const BookState& state);
-void ShowTotals(BookState& state, const OpeningTotalsShown& shown);
+OpeningTotalsShown TotalsShownOf(const BookData& book);
 
 // "保　存": the totals (SumOpeningBalances) in the totals row, the warning
-// when they differ, then the table stored (StoreAccountTable). A file that
-// did not load whole and characters the file cannot hold are refused before
-// anything changes; a cell that is not a number or a total beyond 32 bits
-// with the input error's words. A file that cannot be written is refused
-// too, and the totals row and the warning go back to what they showed
-// (ShowTotals), as when anything else fails.
+// when they differ, then the table stored (StoreAccountTableOf), all on a
+// draft of the book's data put in place only once the file is stored
+// (BookEdit). A file that did not load whole and characters the file cannot
+// hold are refused before anything is worked out; a cell that is not a
+// number or a total beyond 32 bits with the input error's words; a file
+// that cannot be written is refused too. A refusal or failure leaves the
+// totals row and the warning as they were.
 BookAnswer StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file);
 
 }  // namespace ledgerdesk
