@@ -35,16 +35,16 @@ void BalanceSheet(FuzzBook& book, StatementsState& statements) {
   const AnnualBalanceSheetLayout& layout = StatementPartsOf(book.book()).annualBalanceSheet;
   CellTable& sheet = statements.annualBalanceSheet;
   PrepareBalanceSheet(book, sheet, layout);
-  std::optional<Refusable<CellTexts>> pressed;
+  std::optional<Answer<CellTexts>> pressed;
   const auto press = [&] {
     pressed.emplace(AnnualBalanceSheetCells(book.state, statements, book.Rate()));
   };
   if (!Computes("the balance sheet", press)) return;
   const std::string& income = book.state.annualIncome.Get();
-  if ((pressed->Refused() != nullptr) == TryToInt32(income).has_value()) {
+  if ((!pressed->IsDone()) == TryToInt32(income).has_value()) {
     Fail("the balance sheet is refused other than while it has no income");
   }
-  if (pressed->Refused()) return;
+  if (!pressed->IsDone()) return;
   PutInPlace({.statement = &StatementsState::annualBalanceSheet, .cells = **pressed, .handOver = {}}, book.state,
              statements);
   CheckReadsBack(**pressed, sheet, "the balance sheet");
@@ -81,13 +81,10 @@ void Run(const BookInput& input) {
 
   const std::string income = pl.TextMatrix(kPreDeductionIncomeLine, layout.amount);
   const std::string_view choice = (input.choice & 4) != 0 ? kDeduction100k : kDeduction650k;
-  std::optional<std::optional<Refusal>> deduction;
-  if (Computes("the deduction", [&] {
-        deduction.emplace(PressSpecialDeduction(book.state, statements, choice));
-      })) {
-    if (deduction->has_value() == TryToInt32(income).has_value()) {
-      Fail("the deduction is refused other than while line 21 holds no figure");
-    }
+  const Answer<> deduction = PressSpecialDeduction(book.state, statements, choice);
+  if (deduction.IsDone() != TryToInt32(income).has_value() ||
+      deduction.Kind() == AnswerKind::Failed) {
+    Fail("the deduction is refused other than while line 21 holds no figure");
   }
   CheckHandedOver(book, statements);
   BalanceSheet(book, statements);

@@ -54,16 +54,16 @@ void BalanceSheet(FuzzBook& book, StatementsState& statements, int month) {
   const MonthlyBalanceSheetLayout& layout = StatementPartsOf(book.book()).monthlyBalanceSheet;
   CellTable& sheet = statements.monthlyBalanceSheet;
   PrepareBalanceSheet(book, sheet, layout);
-  std::optional<Refusable<CellTexts>> pressed;
+  std::optional<Answer<CellTexts>> pressed;
   const auto press = [&] {
     pressed.emplace(MonthlyBalanceSheetCells(book.state, statements, month, book.Rate()));
   };
   if (!Computes("a month of the balance sheet", press)) return;
   const std::optional<std::string>& income = book.state.monthIncomes.Get().Of(month);
-  if ((pressed->Refused() != nullptr) == income.has_value()) {
+  if ((!pressed->IsDone()) == income.has_value()) {
     Fail("a month of the balance sheet is refused other than while its income is missing");
   }
-  if (pressed->Refused()) return;
+  if (!pressed->IsDone()) return;
   PutInPlace({.statement = &StatementsState::monthlyBalanceSheet, .cells = **pressed, .handOver = {}}, book.state,
              statements);
   CheckReadsBack(**pressed, sheet, "a month of the balance sheet");

@@ -95,8 +95,7 @@ struct Store {
   const char* name;
   // The file whose write fails.
   const char* file;
-  // The store itself: false when it answered a refusal, true when done; a
-  // failure it throws is caught by the test.
+  // The store itself: whether it was done.
   std::function<bool(BookState&, const testing::DataFolder&)> run;
   // What a store that succeeds tells, in order.
   std::vector<std::string> told;
@@ -114,7 +113,7 @@ class StoresUnderTheGuard : public ::testing::TestWithParam<Book> {
   // A loaded journal and its number file, as the menu leaves them.
   void OpenJournal() {
     JournalEngine engine(state, FilesOf(book(), data));
-    engine.Load();
+    ASSERT_TRUE(engine.Load().IsDone());
     state.numbers.Set({.next = "1", .shown = "1"});
   }
 
@@ -126,22 +125,23 @@ TEST_P(StoresUnderTheGuard, AFailedStoreChangesNothingAndTellsNobody) {
   const std::vector<Store> stores = {
       {"a registration", "journal",
        [](BookState& s, const testing::DataFolder& d) {
-         JournalEngine(s, FilesOf(s.book, d)).Register({"101", "100", "700", "1000", "x"});
-         return true;
+         return JournalEngine(s, FilesOf(s.book, d))
+             .Register({"101", "100", "700", "1000", "x"})
+             .IsDone();
        },
        {}},
       {"the opening balances with their totals", "openingBalances",
        [](BookState& s, const testing::DataFolder& d) {
          return StoreOpeningBalancesWithTotals(
                     s, d.Path(PartsOf(s.book).files.openingBalances))
-             .done;
+             .IsDone();
        },
        {}},
       {"the profit-and-loss list", "plAccounts",
        [](BookState& s, const testing::DataFolder& d) {
          return StoreAccountTable(s, AccountTableFile::PLAccounts,
                                   d.Path(PartsOf(s.book).files.plAccounts))
-             .done;
+             .IsDone();
        },
        {}},
   };
@@ -159,12 +159,7 @@ TEST_P(StoresUnderTheGuard, AFailedStoreChangesNothingAndTellsNobody) {
     const testing::FailingWrite full(data.Path(file));
     const DataShown before = ShownOf(state);
     const Listener listener(state);
-    bool done = false;
-    try {
-      done = store.run(state, data);
-    } catch (const FileError&) {
-    }
-    EXPECT_FALSE(done);
+    EXPECT_FALSE(store.run(state, data));
     EXPECT_EQ(ShownOf(state), before);
     EXPECT_EQ(listener.heard, std::vector<std::string>{});
   }
@@ -175,18 +170,20 @@ TEST_P(StoresUnderTheGuard, AStoreTellsEachPieceThatChangedOnce) {
   {
     SCOPED_TRACE("a registration");
     const Listener listener(state);
-    JournalEngine(state, FilesOf(book(), data)).Register({"101", "100", "700", "1000", "x"});
+    EXPECT_TRUE(JournalEngine(state, FilesOf(book(), data))
+                    .Register({"101", "100", "700", "1000", "x"})
+                    .IsDone());
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"journal whole", "numbers"}));
   }
   {
     SCOPED_TRACE("a correction of the recalled entry");
     JournalEngine engine(state, FilesOf(book(), data));
-    engine.Recall("1");
+    ASSERT_TRUE(engine.Recall("1").IsDone());
     const Listener listener(state);
     if (PartsOf(book()).correctsThroughRegistration) {
-      engine.Register({"101", "100", "700", "2000", "y"});
+      EXPECT_TRUE(engine.Register({"101", "100", "700", "2000", "y"}).IsDone());
     } else {
-      engine.Correct({"101", "100", "700", "2000", "y"}, {});
+      EXPECT_TRUE(engine.Correct({"101", "100", "700", "2000", "y"}, {}).IsDone());
     }
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"journal whole", "numbers", "mark"}));
   }
@@ -197,7 +194,7 @@ TEST_P(StoresUnderTheGuard, AStoreTellsEachPieceThatChangedOnce) {
     const Listener listener(state);
     EXPECT_TRUE(
         StoreOpeningBalancesWithTotals(state, data.Path(PartsOf(book()).files.openingBalances))
-            .done);
+            .IsDone());
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"opening whole", "unbalanced"}));
   }
   {
@@ -206,7 +203,7 @@ TEST_P(StoresUnderTheGuard, AStoreTellsEachPieceThatChangedOnce) {
     const Listener listener(state);
     EXPECT_TRUE(StoreAccountTable(state, AccountTableFile::PLAccounts,
                                   data.Path(PartsOf(book()).files.plAccounts))
-                    .done);
+                    .IsDone());
     EXPECT_EQ(listener.heard, (std::vector<std::string>{"linesAsStored whole"}));
   }
 }

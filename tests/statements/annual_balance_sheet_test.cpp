@@ -46,11 +46,11 @@ struct Sides {
 Sides YearEnd(StateBook& book, const RateReader& rate) {
   const BookState& state = book.state;
   const StatementParts& parts = StatementPartsOf(state.book);
-  PressAnnualPL(book.state, book.statements, rate);
-  const Refusable<CellTexts> sheet =
+  EXPECT_TRUE(PressAnnualPL(book.state, book.statements, rate).IsDone());
+  const Answer<CellTexts> sheet =
       AnnualBalanceSheetCells(state, testing::DefaultSheetCodes(), rate);
-  if (sheet.Refused() != nullptr) {
-    ADD_FAILURE() << sheet.Refused()->message;
+  if (!sheet.IsDone()) {
+    ADD_FAILURE() << sheet.Words();
     // Whole sides, so that the test's rows can still be read.
     return {Amounts(kTotalsRow, "(refused)"), Amounts(kTotalsRow, "(refused)")};
   }

@@ -84,7 +84,7 @@ TEST_P(PreparedStatements, StartWithTheLeftSideCodesAlone) {
 // code that the file puts on line 1 counts on line 1.
 TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
   SaveAccountFiles("*");
-  PrepareAnnualStatementCells(book_.state, statements, Files());
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
   EXPECT_EQ(statements.annualPL.TextMatrix(1, 0), "700");
   EXPECT_EQ(statements.annualPL.TextMatrix(1, 1), "賃貸料*");
   EXPECT_EQ(statements.annualBalanceSheet.TextMatrix(2, 0), "110");
@@ -96,7 +96,7 @@ TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
   std::vector<std::string> lines = PLAccountLines(book());
   std::swap(lines[0], lines[1]);  // line 1 now sums 710, line 2 700
   data.Write(PLAccountFileName(book()), FileText(lines));
-  PrepareAnnualStatementCells(book_.state, statements, Files());
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
   StateBook state(book(), {{"301", "100", "710", "1,000", "", "非課税"}});
   const CellTexts pl = AnnualPLCells(state.state, statements, testing::RateFile("8"));
   WriteCells(statements.annualPL, pl);
@@ -110,30 +110,29 @@ TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
 TEST_P(PreparedStatements, LineTwentyOneAsShownIsTheIncomeHandedOver) {
   SaveAccountFiles();
   const RateReader rate = testing::RateFile("8");
-  PrepareAnnualStatementCells(book_.state, statements, Files());
-  PressAnnualPL(book_.state, statements, rate);
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
+  ASSERT_TRUE(PressAnnualPL(book_.state, statements, rate).IsDone());
   EXPECT_EQ(AnnualIncomeShown(statements), "0");
   EXPECT_EQ(book_.state.annualIncome.Get(), "0");
-  EXPECT_FALSE(PressAnnualBalanceSheet(book_.state, statements, rate).has_value());
-  EXPECT_FALSE(PressSpecialDeduction(book_.state, statements, kDeduction650k).has_value());
+  EXPECT_TRUE(PressAnnualBalanceSheet(book_.state, statements, rate).IsDone());
+  EXPECT_TRUE(PressSpecialDeduction(book_.state, statements, kDeduction650k).IsDone());
   EXPECT_EQ(AnnualIncomeShown(statements), "0");
 
-  PrepareAnnualStatementCells(book_.state, statements, Files());
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
   EXPECT_EQ(book_.state.annualIncome.Get(), "");
-  const std::optional<Refusal> sheet = PressAnnualBalanceSheet(book_.state, statements, rate);
-  ASSERT_TRUE(sheet.has_value());
-  EXPECT_EQ(sheet->message, kStartWithPLMessage);
-  const std::optional<Refusal> deduction =
-      PressSpecialDeduction(book_.state, statements, kDeduction650k);
-  ASSERT_TRUE(deduction.has_value());
-  EXPECT_EQ(deduction->message, kComputeFirstMessage);
+  const Answer<> sheet = PressAnnualBalanceSheet(book_.state, statements, rate);
+  EXPECT_EQ(sheet.Kind(), AnswerKind::Refused);
+  EXPECT_EQ(sheet.Words(), kStartWithPLMessage);
+  const Answer<> deduction = PressSpecialDeduction(book_.state, statements, kDeduction650k);
+  EXPECT_EQ(deduction.Kind(), AnswerKind::Refused);
+  EXPECT_EQ(deduction.Words(), kComputeFirstMessage);
 }
 
 // A file that cannot be read stops the preparation before either statement
 // changes.
 TEST_P(PreparedStatements, AnUnreadableFileChangesNoStatement) {
   SaveAccountFiles();
-  PrepareAnnualStatementCells(book_.state, statements, Files());
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
   WriteCells(statements.annualPL, {{1, Parts().annualPL.amount, "1,000"}});
   SaveAccountFiles("new");
   MakeUnreadable(OpeningBalanceFileName(book()));
@@ -141,16 +140,17 @@ TEST_P(PreparedStatements, AnUnreadableFileChangesNoStatement) {
   const std::vector<std::string> sheet = AllCellsOf(statements.annualBalanceSheet);
   const std::vector<std::string> monthly = AllCellsOf(statements.monthlyPL);
 
-  EXPECT_THROW(PrepareAnnualStatementCells(book_.state, statements, Files()), FileError);
-  EXPECT_THROW(PrepareMonthlyStatementCells(statements, Files(), MonthlyPreparer::StatementsMenu),
-               FileError);
+  EXPECT_EQ(PrepareAnnualStatementCells(book_.state, statements, Files()).Kind(), AnswerKind::Failed);
+  EXPECT_EQ(
+      PrepareMonthlyStatementCells(statements, Files(), MonthlyPreparer::StatementsMenu).Kind(),
+      AnswerKind::Failed);
   EXPECT_EQ(AllCellsOf(statements.annualPL), pl);
   EXPECT_EQ(AllCellsOf(statements.annualBalanceSheet), sheet);
   EXPECT_EQ(AllCellsOf(statements.monthlyPL), monthly);
 
   const std::vector<std::string> trend = AllCellsOf(statements.trend);
   MakeUnreadable(PLAccountFileName(book()));
-  EXPECT_THROW(PrepareTrendStatementCells(statements, Files().plAccounts), FileError);
+  EXPECT_EQ(PrepareTrendStatementCells(statements, Files().plAccounts).Kind(), AnswerKind::Failed);
   EXPECT_EQ(AllCellsOf(statements.trend), trend);
 }
 
@@ -169,8 +169,10 @@ TEST_P(PreparedStatements, MonthlyPreparationByWhoOpensIt) {
     SaveAccountFiles();
     WriteCells(statements.monthlyPL, {{1, amount, "1,234"}});
     WriteCells(statements.monthlyBalanceSheet, {{1, leftAmount, "9,999"}});
-    const MonthlyPrepared prepared = PrepareMonthlyStatementCells(statements, Files(), c.by);
-    EXPECT_TRUE(prepared.pl && prepared.balanceSheet);
+    const Answer<MonthlyPrepared> prepared =
+        PrepareMonthlyStatementCells(statements, Files(), c.by);
+    ASSERT_TRUE(prepared.IsDone());
+    EXPECT_TRUE(prepared->pl && prepared->balanceSheet);
     const bool kept = c.plainKeepsAmounts && book() == Book::Plain;
     EXPECT_EQ(statements.monthlyPL.TextMatrix(1, amount), kept ? "1,234" : "");
     EXPECT_EQ(statements.monthlyPL.TextMatrix(1, 0), "700");
@@ -180,10 +182,11 @@ TEST_P(PreparedStatements, MonthlyPreparationByWhoOpensIt) {
   WriteCells(statements.monthlyBalanceSheet, {{1, leftAmount, "9,999"}});
   std::filesystem::remove(data.Path(OpeningBalanceFileName(book())));
   const std::vector<std::string> sheet = AllCellsOf(statements.monthlyBalanceSheet);
-  const MonthlyPrepared back =
+  const Answer<MonthlyPrepared> back =
       PrepareMonthlyStatementCells(statements, Files(), MonthlyPreparer::BalanceSheetReturn);
-  EXPECT_TRUE(back.pl);
-  EXPECT_FALSE(back.balanceSheet);
+  ASSERT_TRUE(back.IsDone());
+  EXPECT_TRUE(back->pl);
+  EXPECT_FALSE(back->balanceSheet);
   EXPECT_EQ(AllCellsOf(statements.monthlyBalanceSheet), sheet);
 }
 
@@ -193,20 +196,20 @@ TEST_P(PreparedStatements, TrendMonthsAreWhatTheTableShowsSinceItsPreparation) {
   SaveAccountFiles();
   const StateBook state(book(), {{"115", "100", "700", "1,000", "", "課税"}});
   const RateReader rate = testing::RateFile("0");
-  PrepareTrendStatementCells(statements, Files().plAccounts);
+  ASSERT_TRUE(PrepareTrendStatementCells(statements, Files().plAccounts).IsDone());
   EXPECT_EQ(statements.trend.TextMatrix(0, TrendMonthColumn(book(), 1)), "１月");
   EXPECT_EQ(statements.trend.TextMatrix(1, 0), "700");
-  EXPECT_NE(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
+  EXPECT_FALSE(TrendQuarterTableCells(state.state, statements, 2, rate).IsDone());
 
-  const Refusable<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
-  ASSERT_EQ(first.Refused(), nullptr);
+  const Answer<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
+  ASSERT_TRUE(first.IsDone());
   WriteCells(statements.trend, *first);
-  EXPECT_EQ(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
+  EXPECT_TRUE(TrendQuarterTableCells(state.state, statements, 2, rate).IsDone());
 
-  PrepareTrendStatementCells(statements, Files().plAccounts);
+  ASSERT_TRUE(PrepareTrendStatementCells(statements, Files().plAccounts).IsDone());
   EXPECT_EQ(ColumnOf(statements.trend, TrendMonthColumn(book(), 1)),
             std::vector<std::string>(24, ""));
-  EXPECT_NE(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
+  EXPECT_FALSE(TrendQuarterTableCells(state.state, statements, 2, rate).IsDone());
 }
 
 // Leaving the table empties it whole, header and legend too: no quarter of
@@ -215,17 +218,17 @@ TEST_P(PreparedStatements, ClearingTheTrendTableLeavesNoCellAndNoMonthShown) {
   SaveAccountFiles();
   const StateBook state(book(), {{"115", "100", "700", "1,000", "", "課税"}});
   const RateReader rate = testing::RateFile("0");
-  PrepareAnnualStatementCells(book_.state, statements, Files());
-  PrepareTrendStatementCells(statements, Files().plAccounts);
-  const Refusable<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
-  ASSERT_EQ(first.Refused(), nullptr);
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
+  ASSERT_TRUE(PrepareTrendStatementCells(statements, Files().plAccounts).IsDone());
+  const Answer<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
+  ASSERT_TRUE(first.IsDone());
   WriteCells(statements.trend, *first);
   const std::vector<std::string> annual = AllCellsOf(statements.annualPL);
 
   ClearTrendTable(statements);
   EXPECT_EQ(AllCellsOf(statements.trend),
             std::vector<std::string>(AllCellsOf(statements.trend).size(), ""));
-  EXPECT_NE(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
+  EXPECT_FALSE(TrendQuarterTableCells(state.state, statements, 2, rate).IsDone());
   EXPECT_EQ(AllCellsOf(statements.annualPL), annual);
 }
 
@@ -233,14 +236,14 @@ TEST_P(PreparedStatements, ClearingTheTrendTableLeavesNoCellAndNoMonthShown) {
 // statement's cells hold.
 TEST_P(PreparedStatements, TheDeductionReadsTheAnnualIncomeOfTheState) {
   StateBook state(book());
-  const Refusable<CellTexts> refused = SpecialDeductionCells(state.state, kDeduction650k);
-  ASSERT_NE(refused.Refused(), nullptr);
-  EXPECT_EQ(refused.Refused()->message, kComputeFirstMessage);
+  const Answer<CellTexts> refused = SpecialDeductionCells(state.state, kDeduction650k);
+  ASSERT_FALSE(refused.IsDone());
+  EXPECT_EQ(refused.Words(), kComputeFirstMessage);
 
   state.state.annualIncome.Set("1,000,000");
-  const Refusable<CellTexts> lines = SpecialDeductionCells(state.state, kDeduction650k);
-  ASSERT_EQ(lines.Refused(), nullptr);
-  const Refusable<CellTexts> direct =
+  const Answer<CellTexts> lines = SpecialDeductionCells(state.state, kDeduction650k);
+  ASSERT_TRUE(lines.IsDone());
+  const Answer<CellTexts> direct =
       SpecialDeductionCells(book(), "1,000,000", kDeduction650k);
   ASSERT_EQ(lines->size(), direct->size());
   ASSERT_FALSE(lines->empty());

@@ -8,6 +8,7 @@
 #include "books/book_data.h"
 #include "books/journal_layout.h"
 #include "books/month_incomes.h"
+#include "common/answer.h"
 #include "platform/observed_value.h"
 
 namespace ledgerdesk {
@@ -62,8 +63,9 @@ class BookState : public BookData, public BookViewState {
   // before the journal, so a power cut while entry 5999 was registered
   // leaves the full book's number (6000) over an empty last row: the next
   // new number is then the one after the last entry, where the next
-  // registration writes.
-  void LoadJournal(const std::filesystem::path& file);
+  // registration writes. A file that cannot be read fails, naming it, and
+  // leaves the journal unsavable until a later load succeeds.
+  Answer<> LoadJournal(const std::filesystem::path& file);
   // Throws FileError naming the file unless the journal was loaded whole.
   void RefuseSavingJournal(const std::filesystem::path& file) const;
 

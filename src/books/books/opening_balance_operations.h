@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "books/book_answer.h"
 #include "books/book_state.h"
+#include "common/answer.h"
 
 namespace ledgerdesk {
 
@@ -16,15 +16,15 @@ namespace ledgerdesk {
 
 // The account name for a code of the layout's name list. Refused, changing
 // nothing, for characters the file cannot hold.
-BookAnswer RegisterOpeningName(BookState& state, std::string_view code, std::string_view name);
+Answer<> RegisterOpeningName(BookState& state, std::string_view code, std::string_view name);
 
 // The opening balance for a code of the layout's amount list, kept as typed
 // ("保　存" reads it as a number), and the warning taken away. Refused,
 // changing nothing, for characters the file cannot hold.
-BookAnswer RegisterOpeningBalance(BookState& state, std::string_view code, std::string_view amount);
+Answer<> RegisterOpeningBalance(BookState& state, std::string_view code, std::string_view amount);
 
 // The tax class for a code of the layout's amount list.
-BookAnswer RegisterOpeningClass(BookState& state, std::string_view code, std::string_view taxClass);
+Answer<> RegisterOpeningClass(BookState& state, std::string_view code, std::string_view taxClass);
 
 // What "保　存" shows beside the accounts: the totals row's two cells and
 // whether the warning that they differ shows.
@@ -42,8 +42,8 @@ OpeningTotalsShown TotalsShownOf(const BookData& book);
 // (BookEdit). A file that did not load whole and characters the file cannot
 // hold are refused before anything is worked out; a cell that is not a
 // number or a total beyond 32 bits with the input error's words; a file
-// that cannot be written is refused too. A refusal or failure leaves the
+// that cannot be written fails. A refusal or failure leaves the
 // totals row and the warning as they were.
-BookAnswer StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file);
+Answer<> StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file);
 
 }  // namespace ledgerdesk

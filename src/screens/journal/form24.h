@@ -81,16 +81,13 @@ class Form24 : public JournalScreen {
   // numbers'.
   using HeldMark = ObservedValue<CorrectionMark>::Held;
 
-  // "OK" while a recalled line waits for "修正OK", which the engine refused
-  // and whose recall it gave up: the notice, the inputs emptied, the recall
+  // "OK" while a recalled line waits for "修正OK", which the engine answered
+  // by giving the recall up: its notice, the inputs emptied, the recall
   // shown given up (no number shown, the marker blank), then the
   // registration's error box. Until a line is recalled and stored again,
   // "OK" has no number to register under.
-  void TellRefusedRegistration(HeldNumbers& numbers, HeldMark& mark);
-  // After a correction: the number file is only a copy of the next number,
-  // so one gone missing, blank or holding no entry number is reported
-  // rather than taken for entry 1.
-  void CheckVoucherNoFile();
+  void TellRecallGivenUp(const Answer<Registration>& done, HeldNumbers& numbers,
+                         HeldMark& mark);
   // The caret to the start of the date box, ready for the next line.
   void FocusDateBox();
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "books/book_state.h"
+#include "common/answer.h"
 #include "platform/cell_table.h"
 #include "statements/statements_state.h"
 
@@ -31,8 +32,8 @@ void PrepareStatementCells(CellTable& statement, std::string_view accountFileTex
 // The preparations of a book's statements (StatementsState) from its saved
 // account files, each what a button does before its statement is shown.
 // Every file is read before any cell changes, so a file that cannot be read
-// throws as ReadText does (FileError) and changes nothing. Each statement
-// prepared changes as one bulk change: who shows it hears of it once.
+// fails, naming it (ReadText), and changes nothing. Each statement prepared
+// changes as one bulk change: who shows it hears of it once.
 
 // Where a book's saved account files are.
 struct AccountFilePaths {
@@ -45,8 +46,8 @@ struct AccountFilePaths {
 // sheet, every amount column emptied; line 21 as the profit and loss now
 // shows it handed over to the book's state (BookState::annualIncome), as
 // each of its presses hands it over (statement_presses.h).
-void PrepareAnnualStatementCells(BookState& book, StatementsState& statements,
-                                 const AccountFilePaths& files);
+Answer<> PrepareAnnualStatementCells(BookState& book, StatementsState& statements,
+                                     const AccountFilePaths& files);
 
 // Who opens the monthly statements afresh.
 enum class MonthlyPreparer {
@@ -69,16 +70,17 @@ struct MonthlyPrepared {
 // where the book's statements leave them, StatementParts::
 // menuKeepsMonthlyAmounts), the opening-balance table into the monthly
 // balance sheet with both balance columns emptied.
-MonthlyPrepared PrepareMonthlyStatementCells(StatementsState& statements,
-                                             const AccountFilePaths& files, MonthlyPreparer by);
+Answer<MonthlyPrepared> PrepareMonthlyStatementCells(StatementsState& statements,
+                                                     const AccountFilePaths& files,
+                                                     MonthlyPreparer by);
 
 // The statements menu's month-by-month button: the profit-and-loss lines
 // into the table, every month column emptied (also of a table still shown
 // from an earlier preparation: a later quarter takes the months before it as
 // the table shows them), then the header row and legend
 // (WriteTrendTableFrame).
-void PrepareTrendStatementCells(StatementsState& statements,
-                                const std::filesystem::path& plAccounts);
+Answer<> PrepareTrendStatementCells(StatementsState& statements,
+                                    const std::filesystem::path& plAccounts);
 
 // The month-by-month table emptied, header and legend too, whenever its
 // screen is left: it lives only while it is shown, so that no month of one

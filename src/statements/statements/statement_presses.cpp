@@ -2,19 +2,20 @@
 
 #include <utility>
 
+#include "platform/answering.h"
 #include "statements/pl_line_table.h"
 #include "statements/statement_parts.h"
 
 namespace ledgerdesk {
 namespace {
 
-// A refusable press put in place unless it was refused.
-std::optional<Refusal> PutInPlaceUnlessRefused(const Refusable<CellTexts>& cells,
-                                               CellTable StatementsState::*statement,
-                                               BookState& book, StatementsState& statements) {
-  if (const Refusal* refusal = cells.Refused()) return *refusal;
+// A press that may be refused, put in place unless it was.
+Answer<> PutInPlaceUnlessRefused(const Answer<CellTexts>& cells,
+                                 CellTable StatementsState::*statement, BookState& book,
+                                 StatementsState& statements) {
+  if (!cells.IsDone()) return Answer<>::NotDone(cells);
   PutInPlace({.statement = statement, .cells = *cells, .handOver = {}}, book, statements);
-  return std::nullopt;
+  return Answer<>::Done();
 }
 
 }  // namespace
@@ -54,39 +55,59 @@ StatementPress MonthlyPLPress(const MonthlyPLCells& month) {
                        .month = MonthHandOver{month.month, month.income, month.hint}}};
 }
 
-void PressAnnualPL(BookState& book, StatementsState& statements, const RateReader& rate) {
-  PutInPlace(AnnualPLPress(book, statements, rate), book, statements);
+Answer<> PressAnnualPL(BookState& book, StatementsState& statements, const RateReader& rate) {
+  return Answering([&] { PutInPlace(AnnualPLPress(book, statements, rate), book, statements); });
 }
 
-std::optional<Refusal> PressSpecialDeduction(BookState& book, StatementsState& statements,
-                                             std::string_view choice) {
-  return PutInPlaceUnlessRefused(SpecialDeductionCells(book, choice), &StatementsState::annualPL,
-                                 book, statements);
+Answer<> PressSpecialDeduction(BookState& book, StatementsState& statements,
+                               std::string_view choice) {
+  return Answering([&] {
+    return PutInPlaceUnlessRefused(SpecialDeductionCells(book, choice),
+                                   &StatementsState::annualPL, book, statements);
+  });
 }
 
-std::optional<Refusal> PressAnnualBalanceSheet(BookState& book, StatementsState& statements,
-                                               const RateReader& rate) {
-  return PutInPlaceUnlessRefused(AnnualBalanceSheetCells(book, statements, rate),
-                                 &StatementsState::annualBalanceSheet, book, statements);
+Answer<> PressAnnualBalanceSheet(BookState& book, StatementsState& statements,
+                                 const RateReader& rate) {
+  return Answering([&] {
+    return PutInPlaceUnlessRefused(AnnualBalanceSheetCells(book, statements, rate),
+                                   &StatementsState::annualBalanceSheet, book, statements);
+  });
 }
 
-std::string PressMonthlyPL(BookState& book, StatementsState& statements, int month,
+Answer<std::string> PressMonthlyPL(BookState& book, StatementsState& statements, int month,
+                                   const RateReader& rate) {
+  return Answering([&] {
+    const MonthlyPLCells pl = MonthlyPLMonthCells(book, statements, month, rate);
+    PutInPlace(MonthlyPLPress(pl), book, statements);
+    return pl.monthLabel;
+  });
+}
+
+Answer<> PressMonthlyBalanceSheet(BookState& book, StatementsState& statements, int month,
+                                  const RateReader& rate) {
+  return Answering([&] {
+    return PutInPlaceUnlessRefused(MonthlyBalanceSheetCells(book, statements, month, rate),
+                                   &StatementsState::monthlyBalanceSheet, book, statements);
+  });
+}
+
+Answer<> PressTrendQuarter(BookState& book, StatementsState& statements, int quarter,
                            const RateReader& rate) {
-  const MonthlyPLCells pl = MonthlyPLMonthCells(book, statements, month, rate);
-  PutInPlace(MonthlyPLPress(pl), book, statements);
-  return pl.monthLabel;
+  return Answering([&] {
+    return PutInPlaceUnlessRefused(TrendQuarterTableCells(book, statements, quarter, rate),
+                                   &StatementsState::trend, book, statements);
+  });
 }
 
-std::optional<Refusal> PressMonthlyBalanceSheet(BookState& book, StatementsState& statements,
-                                                int month, const RateReader& rate) {
-  return PutInPlaceUnlessRefused(MonthlyBalanceSheetCells(book, statements, month, rate),
-                                 &StatementsState::monthlyBalanceSheet, book, statements);
+Answer<LedgerListing> PressAccountLedger(const BookState& book, std::string_view code,
+                                         const RateReader& rate) {
+  return Answering([&] { return AccountLedgerListing(book, code, rate); });
 }
 
-std::optional<Refusal> PressTrendQuarter(BookState& book, StatementsState& statements,
-                                         int quarter, const RateReader& rate) {
-  return PutInPlaceUnlessRefused(TrendQuarterTableCells(book, statements, quarter, rate),
-                                 &StatementsState::trend, book, statements);
+Answer<LedgerListing> PressTaxLedger(const BookState& book, TaxLedger ledger,
+                                     const RateReader& rate) {
+  return Answering([&] { return TaxLedgerListing(book, ledger, rate); });
 }
 
 }  // namespace ledgerdesk

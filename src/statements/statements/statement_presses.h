@@ -1,19 +1,23 @@
 #pragma once
 
-// Every press of a statement as one operation on the book's state: the press
-// is worked out whole from the state (book_statements.h: refused, or thrown
-// as the computations throw, before anything changes), then put in place
+// Every press of a statement or a ledger as one operation on the book's
+// state, answering in the one shape of common/answer.h: the press is worked
+// out whole from the state (book_statements.h), then put in place
 // (PutInPlace): the cells into the book's statement (StatementsState) and
-// what it hands to another statement into the book's state (BookState). The
-// screens call the operation and show what it answers; the tests, the
-// benchmarks and the fuzz targets call the same operations, so nothing
-// repeats the hand-overs.
+// what it hands to another statement into the book's state (BookState). A
+// press refused in its own words, or one that meets what it cannot read (a
+// rate file, a date or amount, a figure beyond 32 bits: the input error's
+// words; a taxed rate that cannot be used: where it is set), changes
+// nothing. The screens call the operation and show what it answers; the
+// tests and the fuzz targets call the same operations, so nothing repeats
+// the hand-overs.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "books/book_state.h"
+#include "common/answer.h"
 #include "platform/cell_table.h"
 #include "statements/book_statements.h"
 #include "statements/statement_cells.h"
@@ -66,32 +70,38 @@ StatementPress AnnualPLPress(const BookState& book, const StatementsState& state
 StatementPress MonthlyPLPress(const MonthlyPLCells& month);
 
 // The operations, one per button, each put in place only once worked out
-// whole; a refusal (in the program's own words) or a failure changes
-// nothing.
+// whole.
 
 // The annual profit and loss's compute button (AnnualPLCells).
-void PressAnnualPL(BookState& book, StatementsState& statements, const RateReader& rate);
+Answer<> PressAnnualPL(BookState& book, StatementsState& statements, const RateReader& rate);
 
 // A click on the annual profit and loss's deduction list
 // (SpecialDeductionCells): lines 22 and 23; line 21 stays as it is.
-std::optional<Refusal> PressSpecialDeduction(BookState& book, StatementsState& statements,
-                                             std::string_view choice);
+Answer<> PressSpecialDeduction(BookState& book, StatementsState& statements,
+                               std::string_view choice);
 
 // The annual balance sheet's compute button (AnnualBalanceSheetCells).
-std::optional<Refusal> PressAnnualBalanceSheet(BookState& book, StatementsState& statements,
-                                               const RateReader& rate);
+Answer<> PressAnnualBalanceSheet(BookState& book, StatementsState& statements,
+                                 const RateReader& rate);
 
-// A month button of the monthly profit and loss (MonthlyPLMonthCells).
-// Answers the month label its screen shows.
-std::string PressMonthlyPL(BookState& book, StatementsState& statements, int month,
-                           const RateReader& rate);
+// A month button of the monthly profit and loss (MonthlyPLMonthCells): done
+// with the month label its screen shows.
+Answer<std::string> PressMonthlyPL(BookState& book, StatementsState& statements, int month,
+                                   const RateReader& rate);
 
 // A month button of the monthly balance sheet (MonthlyBalanceSheetCells).
-std::optional<Refusal> PressMonthlyBalanceSheet(BookState& book, StatementsState& statements,
-                                                int month, const RateReader& rate);
+Answer<> PressMonthlyBalanceSheet(BookState& book, StatementsState& statements, int month,
+                                  const RateReader& rate);
 
 // A quarter button of the month-by-month table (TrendQuarterTableCells).
-std::optional<Refusal> PressTrendQuarter(BookState& book, StatementsState& statements,
-                                         int quarter, const RateReader& rate);
+Answer<> PressTrendQuarter(BookState& book, StatementsState& statements, int quarter,
+                           const RateReader& rate);
+
+// The ledger's list button (AccountLedgerListing) and the taxed ledger's tax
+// buttons (TaxLedgerListing): the listing, which the ledger screen shows.
+Answer<LedgerListing> PressAccountLedger(const BookState& book, std::string_view code,
+                                         const RateReader& rate);
+Answer<LedgerListing> PressTaxLedger(const BookState& book, TaxLedger ledger,
+                                     const RateReader& rate);
 
 }  // namespace ledgerdesk

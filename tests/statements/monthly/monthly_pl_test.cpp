@@ -53,7 +53,7 @@ TEST_P(MonthlyPLFigures, AnEmptyJournalShowsZeroOnLinesOneToTwentyOneAndHandsOve
   EXPECT_EQ(testing::ColumnOf(january.cells, StatementPartsOf(book()).monthlyPL.amount,
                               kPLLineCount),
             Lines({}));
-  PressMonthlyPL(state.state, state.statements, 1, MonthlyRate(book()));
+  ASSERT_TRUE(PressMonthlyPL(state.state, state.statements, 1, MonthlyRate(book())).IsDone());
   EXPECT_EQ(state.state.monthIncomes.Get().Of(1), "0");
 }
 
@@ -117,7 +117,8 @@ TEST_P(MonthlyPLFigures, EachMonthIsTheYearToDateAtItsCutoff) {
                                 kPLLineCount),
               expected)
         << "month " << m.month;
-    PressMonthlyPL(state.state, state.statements, m.month, MonthlyRate(book()));
+    ASSERT_TRUE(
+        PressMonthlyPL(state.state, state.statements, m.month, MonthlyRate(book())).IsDone());
     EXPECT_EQ(state.state.monthIncomes.Get().Of(m.month), expected[20]) << "month " << m.month;
   }
   // Each pressed month keeps its own figure; the others were never computed.
@@ -299,10 +300,10 @@ INSTANTIATE_TEST_SUITE_P(Rate, MonthlyPLFailure,
 
 TEST_P(MonthlyPLFigures, AHandedOverIncomeKeepsItsFigureWhenTheJournalChangesLater) {
   StateBook state(book(), {{"115", "100", "700", "1,000"}});
-  PressMonthlyPL(state.state, state.statements, 3, MonthlyRate(book()));
+  ASSERT_TRUE(PressMonthlyPL(state.state, state.statements, 3, MonthlyRate(book())).IsDone());
   testing::PostLine(state.state.journal, book(), 2, {"201", "100", "700", "5,000"});
   EXPECT_EQ(state.state.monthIncomes.Get().Of(3), "1,000");
-  PressMonthlyPL(state.state, state.statements, 3, MonthlyRate(book()));
+  ASSERT_TRUE(PressMonthlyPL(state.state, state.statements, 3, MonthlyRate(book())).IsDone());
   EXPECT_EQ(state.state.monthIncomes.Get().Of(3), "6,000");
 }
 

@@ -19,9 +19,7 @@ void AnnualBalanceSheetScreen::Form_Load() {
 }
 
 void AnnualBalanceSheetScreen::Command1_Click() {
-  Press([this] {
-    return PressAnnualBalanceSheet(app_.book(book_), app_.statements(book_), TaxRateFile(app_));
-  });
+  Told(PressAnnualBalanceSheet(app_.book(book_), app_.statements(book_), TaxRateFile(app_)));
 }
 
 void AnnualBalanceSheetScreen::Command2_Click() {

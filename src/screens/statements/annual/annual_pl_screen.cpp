@@ -20,16 +20,11 @@ void AnnualPLScreen::Form_Load() {
 }
 
 void AnnualPLScreen::Command1_Click() {
-  Press([this] {
-    PressAnnualPL(app_.book(book_), app_.statements(book_), TaxRateFile(app_));
-    return std::nullopt;
-  });
+  Told(PressAnnualPL(app_.book(book_), app_.statements(book_), TaxRateFile(app_)));
 }
 
 void AnnualPLScreen::List1_Click() {
-  Press([this] {
-    return PressSpecialDeduction(app_.book(book_), app_.statements(book_), List1.Text());
-  });
+  Told(PressSpecialDeduction(app_.book(book_), app_.statements(book_), List1.Text()));
 }
 
 void AnnualPLScreen::Command2_Click() {

@@ -43,16 +43,12 @@ void MonthlyBalanceSheetScreen::Command1_Click() {
 void MonthlyBalanceSheetScreen::Command14_Click() { PrintStatement(MSFlexGrid1, layout_.print); }
 
 void MonthlyBalanceSheetScreen::Command15_Click() {
-  ReportingSystemErrors([this] {
-    PrepareMonthlyStatements(app_, book_, *this, MonthlyPreparer::BalanceSheetReturn);
-  });
+  Told(PrepareMonthlyStatements(app_, book_, *this, MonthlyPreparer::BalanceSheetReturn));
 }
 
 void MonthlyBalanceSheetScreen::MonthButton_Click(int month) {
-  Press([this, month] {
-    return PressMonthlyBalanceSheet(app_.book(book_), app_.statements(book_), month,
-                                    TaxRateFile(app_));
-  });
+  Told(PressMonthlyBalanceSheet(app_.book(book_), app_.statements(book_), month,
+                                TaxRateFile(app_)));
 }
 
 }  // namespace ledgerdesk

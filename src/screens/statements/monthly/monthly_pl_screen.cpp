@@ -25,11 +25,9 @@ void MonthlyPLScreen::Command14_Click() {
 void MonthlyPLScreen::PrintButton_Click() { PrintStatement(MSFlexGrid1, layout_.print); }
 
 void MonthlyPLScreen::MonthButton_Click(int month) {
-  Press([&] {
-    MonthLabel().setCaption(
-        PressMonthlyPL(app_.book(book_), app_.statements(book_), month, TaxRateFile(app_)));
-    return std::nullopt;
-  });
+  const Answer<std::string> label =
+      PressMonthlyPL(app_.book(book_), app_.statements(book_), month, TaxRateFile(app_));
+  if (Told(label)) MonthLabel().setCaption(*label);
 }
 
 }  // namespace ledgerdesk

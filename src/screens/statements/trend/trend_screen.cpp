@@ -18,10 +18,7 @@ TrendScreen::TrendScreen(App& app, std::string name, Book book)
 }
 
 void TrendScreen::Quarter_Click(int quarter) {
-  Press([this, quarter] {
-    return PressTrendQuarter(app_.book(book_), app_.statements(book_), quarter,
-                             TaxRateFile(app_));
-  });
+  Told(PressTrendQuarter(app_.book(book_), app_.statements(book_), quarter, TaxRateFile(app_)));
 }
 
 void TrendScreen::Command3_Click() {
