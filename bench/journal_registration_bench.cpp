@@ -25,7 +25,8 @@ void BM_RegisterEntry5999(benchmark::State& state) {
   RecordingDesktop desktop;
   App app(desktop);
   form2& form = app.screen<form2>();
-  if (!form.Journal().Load().IsDone()) state.SkipWithError("the journal did not load");  // as the menu does: no journal file yet
+  // As the menu does: no journal file yet.
+  if (!form.Journal().Load().IsDone()) state.SkipWithError("the journal did not load");
   bench::FillJournal(form.MSFlexGrid1.Cells(), PlainJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
@@ -49,7 +50,8 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   RecordingDesktop desktop;
   App app(desktop);
   Form24& form = app.screen<Form24>();
-  if (!form.Journal().Load().IsDone()) state.SkipWithError("the journal did not load");  // as the menu does: no journal file yet
+  // As the menu does: no journal file yet.
+  if (!form.Journal().Load().IsDone()) state.SkipWithError("the journal did not load");
   bench::FillJournal(form.MSFlexGrid1.Cells(), TaxedJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();

@@ -45,8 +45,8 @@ void BalanceSheet(FuzzBook& book, StatementsState& statements) {
     Fail("the balance sheet is refused other than while it has no income");
   }
   if (!pressed->IsDone()) return;
-  PutInPlace({.statement = &StatementsState::annualBalanceSheet, .cells = **pressed, .handOver = {}}, book.state,
-             statements);
+  PutInPlace({.statement = &StatementsState::annualBalanceSheet, .cells = **pressed, .handOver = {}},
+             book.state, statements);
   CheckReadsBack(**pressed, sheet, "the balance sheet");
   CheckBalanceSheetTotals(sheet, layout, "the balance sheet");
   if (sheet.TextMatrix(kPreDeductionIncomeRow, layout.right.amount) != income) {

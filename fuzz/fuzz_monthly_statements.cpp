@@ -64,8 +64,9 @@ void BalanceSheet(FuzzBook& book, StatementsState& statements, int month) {
     Fail("a month of the balance sheet is refused other than while its income is missing");
   }
   if (!pressed->IsDone()) return;
-  PutInPlace({.statement = &StatementsState::monthlyBalanceSheet, .cells = **pressed, .handOver = {}}, book.state,
-             statements);
+  PutInPlace(
+      {.statement = &StatementsState::monthlyBalanceSheet, .cells = **pressed, .handOver = {}},
+      book.state, statements);
   CheckReadsBack(**pressed, sheet, "a month of the balance sheet");
   CheckBalanceSheetTotals(sheet, layout, "a month of the balance sheet");
   if (sheet.TextMatrix(kPreDeductionIncomeRow, layout.right.amount) != *income) {

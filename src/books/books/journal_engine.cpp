@@ -191,9 +191,9 @@ std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<st
   return unconfirmed;
 }
 
-std::optional<std::string> JournalEngine::StoreRowOf(BookData& draft, int row,
-                                                     const std::vector<std::string>& cells,
-                                                     const std::optional<std::string>& nextVoucherNo) {
+std::optional<std::string> JournalEngine::StoreRowOf(
+    BookData& draft, int row, const std::vector<std::string>& cells,
+    const std::optional<std::string>& nextVoucherNo) {
   if (static_cast<int>(cells.size()) != layout_.Cols()) {
     throw ProgrammingError("a journal row of " + std::to_string(cells.size()) + " cells");
   }

@@ -62,7 +62,8 @@ std::string PrintField(const std::string& cellText, FieldKind kind, int length,
   return std::string(static_cast<std::size_t>(blanks), ' ') + cellText;
 }
 
-Answer<> PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const PrintLayout& layout) {
+Answer<> PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid,
+                   const PrintLayout& layout) {
   return Answering([&] {
     PlaceTitle(printer, layout);
     printer.setCurrentY(kFirstRowY);

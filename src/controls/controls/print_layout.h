@@ -24,6 +24,7 @@ std::string PrintField(const std::string& cellText, FieldKind kind, int length,
 // the dialog. After a cancelled dialog nothing is printed and the placed
 // title is discarded: done all the same. Fails, in the printer's words, when
 // the printer itself fails, and nothing comes out.
-Answer<> PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const PrintLayout& layout);
+Answer<> PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid,
+                   const PrintLayout& layout);
 
 }  // namespace ledgerdesk

@@ -246,7 +246,8 @@ void CellTable::SortRows(int firstRow, int left, int right) {
       sorted[i * cols + c] = std::move(cells[at(first + rowOrder[i], c)]);
     }
   }
-  std::move(sorted.begin(), sorted.end(), cells.begin() + static_cast<std::ptrdiff_t>(at(first, 0)));
+  std::move(sorted.begin(), sorted.end(),
+            cells.begin() + static_cast<std::ptrdiff_t>(at(first, 0)));
   PutCells(std::move(cells));
   WholeTableChanged();
 }
