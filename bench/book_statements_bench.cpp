@@ -106,7 +106,7 @@ void BM_TrendQuarterTableCells(benchmark::State& state) {
   const int quarter = static_cast<int>(state.range(1));
   TrendMonthTexts shown{};
   for (int earlier = 1; earlier < quarter; ++earlier) {
-    const Refusable<CellTexts> cells =
+    const Answer<CellTexts> cells =
         TrendQuarterTableCells(book.State(), lines, shown, earlier, TenPercent);
     for (const CellText& cell : *cells) {
       for (int month = 1; month <= kMonthsInYear; ++month) {

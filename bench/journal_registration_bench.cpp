@@ -6,6 +6,8 @@
 
 #include "app/app.h"
 #include "bench_journal.h"
+#include "books/book_edit.h"
+#include "books/book_state.h"
 #include "journal/form2.h"
 #include "journal/form24.h"
 #include "support/recording_desktop.h"
@@ -23,7 +25,8 @@ void BM_RegisterEntry5999(benchmark::State& state) {
   RecordingDesktop desktop;
   App app(desktop);
   form2& form = app.screen<form2>();
-  form.Journal().Load();  // as the menu does: no journal file yet
+  // As the menu does: no journal file yet.
+  if (!form.Journal().Load().IsDone()) state.SkipWithError("the journal did not load");
   bench::FillJournal(form.MSFlexGrid1.Cells(), PlainJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
@@ -47,7 +50,8 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   RecordingDesktop desktop;
   App app(desktop);
   Form24& form = app.screen<Form24>();
-  form.Journal().Load();  // as the menu does: no journal file yet
+  // As the menu does: no journal file yet.
+  if (!form.Journal().Load().IsDone()) state.SkipWithError("the journal did not load");
   bench::FillJournal(form.MSFlexGrid1.Cells(), TaxedJournal(), 5998);
   for (auto _ : state) {
     state.PauseTiming();
@@ -66,6 +70,24 @@ void BM_RegisterTaxedEntry5999(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RegisterTaxedEntry5999)->Unit(benchmark::kMillisecond);
+
+// What the edit guard adds to every store of a full journal: the draft of
+// the book's data, one entry's row written in it, and the draft put in
+// place (BookEdit), without the files.
+void BM_EditGuardOverAFullJournal(benchmark::State& state) {
+  BookState book(Book::Plain);
+  bench::FillJournal(book.journal, PlainJournal(), 5998);
+  int turn = 0;
+  for (auto _ : state) {
+    BookEdit edit(book);
+    CellTable& journal = edit.Draft().journal;
+    for (int col = 0; col < journal.Cols(); ++col) {
+      journal.setTextMatrix(5999, col, std::to_string(++turn));
+    }
+    edit.PutInPlace();
+  }
+}
+BENCHMARK(BM_EditGuardOverAFullJournal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ledgerdesk

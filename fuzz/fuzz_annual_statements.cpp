@@ -19,6 +19,8 @@
 #include "common/number_text.h"
 #include "statements/annual_grids.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
+#include "statements/statements_state.h"
 #include "statements/pl_line_table.h"
 #include "statements/special_deduction.h"
 #include "statements/statement_parts.h"
@@ -28,23 +30,23 @@
 namespace ledgerdesk::fuzz {
 namespace {
 
-// The balance sheet's button.
-void BalanceSheet(FuzzBook& book) {
+// The balance sheet's button, on the sheet prepared afresh.
+void BalanceSheet(FuzzBook& book, StatementsState& statements) {
   const AnnualBalanceSheetLayout& layout = StatementPartsOf(book.book()).annualBalanceSheet;
-  CellTable sheet("MSFlexGrid1", kAnnualBalanceSheetRows, layout.Cols());
+  CellTable& sheet = statements.annualBalanceSheet;
   PrepareBalanceSheet(book, sheet, layout);
-  std::optional<Refusable<CellTexts>> pressed;
+  std::optional<Answer<CellTexts>> pressed;
   const auto press = [&] {
-    pressed.emplace(
-        AnnualBalanceSheetCells(book.state, BalanceSheetCodes(sheet, layout), book.Rate()));
+    pressed.emplace(AnnualBalanceSheetCells(book.state, statements, book.Rate()));
   };
   if (!Computes("the balance sheet", press)) return;
   const std::string& income = book.state.annualIncome.Get();
-  if ((pressed->Refused() != nullptr) == TryToInt32(income).has_value()) {
+  if ((!pressed->IsDone()) == TryToInt32(income).has_value()) {
     Fail("the balance sheet is refused other than while it has no income");
   }
-  if (pressed->Refused()) return;
-  WriteCells(sheet, **pressed);
+  if (!pressed->IsDone()) return;
+  PutInPlace({.statement = &StatementsState::annualBalanceSheet, .cells = **pressed, .handOver = {}},
+             book.state, statements);
   CheckReadsBack(**pressed, sheet, "the balance sheet");
   CheckBalanceSheetTotals(sheet, layout, "the balance sheet");
   if (sheet.TextMatrix(kPreDeductionIncomeRow, layout.right.amount) != income) {
@@ -52,36 +54,40 @@ void BalanceSheet(FuzzBook& book) {
   }
 }
 
+// The book's income as the profit and loss's presses leave it: line 21 as
+// shown.
+void CheckHandedOver(const FuzzBook& book, const StatementsState& statements) {
+  if (book.state.annualIncome.Get() != AnnualIncomeShown(statements)) {
+    Fail("the income handed over is not line 21 as shown");
+  }
+}
+
 void Run(const BookInput& input) {
   FuzzBook book(input);
+  StatementsState statements(book.book());
   const AnnualPLLayout& layout = StatementPartsOf(book.book()).annualPL;
-  CellTable pl("MSFlexGrid1", kAnnualPLRows, layout.Cols());
+  CellTable& pl = statements.annualPL;
   PreparePL(book, pl, layout.amount);
-  HandOverAnnualIncome(book.state, pl);
-  if ((input.detail & 1) != 0) BalanceSheet(book);
+  CheckHandedOver(book, statements);
+  if ((input.detail & 1) != 0) BalanceSheet(book, statements);
 
-  CellTexts cells;
-  const auto press = [&] {
-    cells = AnnualPLCells(book.state, StatementLineCodes(pl), book.Rate());
-  };
+  std::optional<StatementPress> pressed;
+  const auto press = [&] { pressed = AnnualPLPress(book.state, statements, book.Rate()); };
   if (!Computes("the profit and loss", press)) return;
-  WriteCells(pl, cells);
-  HandOverAnnualIncome(book.state, pl);
-  CheckReadsBack(cells, pl, "the profit and loss");
+  PutInPlace(*pressed, book.state, statements);
+  CheckHandedOver(book, statements);
+  CheckReadsBack(pressed->cells, pl, "the profit and loss");
   CheckPLTotals(pl, layout.amount, "the profit and loss");
 
   const std::string income = pl.TextMatrix(kPreDeductionIncomeLine, layout.amount);
   const std::string_view choice = (input.choice & 4) != 0 ? kDeduction100k : kDeduction650k;
-  std::optional<Refusable<CellTexts>> deduction;
-  if (Computes("the deduction",
-               [&] { deduction.emplace(SpecialDeductionCells(book.book(), income, choice)); })) {
-    if ((deduction->Refused() != nullptr) == TryToInt32(income).has_value()) {
-      Fail("the deduction is refused other than while line 21 holds no figure");
-    }
-    if (!deduction->Refused()) WriteCells(pl, **deduction);
+  const Answer<> deduction = PressSpecialDeduction(book.state, statements, choice);
+  if (deduction.IsDone() != TryToInt32(income).has_value() ||
+      deduction.Kind() == AnswerKind::Failed) {
+    Fail("the deduction is refused other than while line 21 holds no figure");
   }
-  HandOverAnnualIncome(book.state, pl);
-  BalanceSheet(book);
+  CheckHandedOver(book, statements);
+  BalanceSheet(book, statements);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 
 #include "books/account_tables.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
+#include "statements/statements_state.h"
 #include "statements/monthly_balance_sheet.h"
 #include "statements/monthly_pl.h"
 #include "statements/pl_line_table.h"
@@ -28,44 +30,43 @@
 namespace ledgerdesk::fuzz {
 namespace {
 
-void ProfitAndLoss(FuzzBook& book, int month) {
+// A month button of the profit and loss, on the statement prepared afresh.
+void ProfitAndLoss(FuzzBook& book, StatementsState& statements, int month) {
   const MonthlyPLLayout& layout = StatementPartsOf(book.book()).monthlyPL;
-  CellTable pl("MSFlexGrid1", kPLLineCount + 1, static_cast<int>(layout.columns.size()));
+  CellTable& pl = statements.monthlyPL;
   PreparePL(book, pl, layout.amount);
   MonthlyPLCells pressed;
   const auto press = [&] {
-    pressed = MonthlyPLMonthCells(book.state, StatementLineCodes(pl), month, book.Rate());
+    pressed = MonthlyPLMonthCells(book.state, statements, month, book.Rate());
   };
   if (!Computes("a month of the profit and loss", press)) return;
-  WriteCells(pl, pressed.cells);
+  PutInPlace(MonthlyPLPress(pressed), book.state, statements);
   CheckReadsBack(pressed.cells, pl, "a month of the profit and loss");
   CheckPLTotals(pl, layout.amount, "a month of the profit and loss");
-  if (pressed.month != month ||
-      pressed.income != pl.TextMatrix(kPreDeductionIncomeLine, layout.amount)) {
+  const std::string& shown = pl.TextMatrix(kPreDeductionIncomeLine, layout.amount);
+  if (pressed.month != month || book.state.monthIncomes.Get().Of(month) != shown) {
     Fail("the income handed over is not line 21 as shown");
-  }
-  HandOverMonth(book.state, pressed);
-  if (book.state.monthIncomes.Get().Of(month) != pressed.income) {
-    Fail("the month's income was not handed over");
   }
 }
 
-void BalanceSheet(FuzzBook& book, int month) {
+// A month button of the balance sheet, on the sheet prepared afresh.
+void BalanceSheet(FuzzBook& book, StatementsState& statements, int month) {
   const MonthlyBalanceSheetLayout& layout = StatementPartsOf(book.book()).monthlyBalanceSheet;
-  CellTable sheet("MSFlexGrid1", kOpeningBalanceRows, layout.Cols());
+  CellTable& sheet = statements.monthlyBalanceSheet;
   PrepareBalanceSheet(book, sheet, layout);
-  std::optional<Refusable<CellTexts>> pressed;
+  std::optional<Answer<CellTexts>> pressed;
   const auto press = [&] {
-    pressed.emplace(MonthlyBalanceSheetCells(book.state, BalanceSheetCodes(sheet, layout), month,
-                                             book.Rate()));
+    pressed.emplace(MonthlyBalanceSheetCells(book.state, statements, month, book.Rate()));
   };
   if (!Computes("a month of the balance sheet", press)) return;
   const std::optional<std::string>& income = book.state.monthIncomes.Get().Of(month);
-  if ((pressed->Refused() != nullptr) == income.has_value()) {
+  if ((!pressed->IsDone()) == income.has_value()) {
     Fail("a month of the balance sheet is refused other than while its income is missing");
   }
-  if (pressed->Refused()) return;
-  WriteCells(sheet, **pressed);
+  if (!pressed->IsDone()) return;
+  PutInPlace(
+      {.statement = &StatementsState::monthlyBalanceSheet, .cells = **pressed, .handOver = {}},
+      book.state, statements);
   CheckReadsBack(**pressed, sheet, "a month of the balance sheet");
   CheckBalanceSheetTotals(sheet, layout, "a month of the balance sheet");
   if (sheet.TextMatrix(kPreDeductionIncomeRow, layout.right.amount) != *income) {
@@ -75,12 +76,13 @@ void BalanceSheet(FuzzBook& book, int month) {
 
 void Run(const BookInput& input) {
   FuzzBook book(input);
+  StatementsState statements(book.book());
   const int plMonth = (input.detail & 0x0F) % kMonthsInYear + 1;
   const int sheetMonth =
       (input.choice & 4) != 0 ? plMonth : (input.detail >> 4) % kMonthsInYear + 1;
-  if ((input.choice & 8) != 0) ProfitAndLoss(book, sheetMonth);
-  ProfitAndLoss(book, plMonth);
-  BalanceSheet(book, sheetMonth);
+  if ((input.choice & 8) != 0) ProfitAndLoss(book, statements, sheetMonth);
+  ProfitAndLoss(book, statements, plMonth);
+  BalanceSheet(book, statements, sheetMonth);
 }
 
 }  // namespace

@@ -29,16 +29,16 @@ namespace {
 
 void Quarter(const FuzzBook& book, CellTable& table, int quarter) {
   const TrendMonthTexts shown = TrendMonthsShown(table, book.book());
-  std::optional<Refusable<CellTexts>> pressed;
+  std::optional<Answer<CellTexts>> pressed;
   const auto press = [&] {
     pressed.emplace(TrendQuarterTableCells(book.state, StatementLineCodes(table), shown, quarter,
                                            book.Rate()));
   };
   if (!Computes("a quarter", press)) return;
-  if ((pressed->Refused() != nullptr) == EarlierMonthsShown(shown, quarter)) {
+  if ((!pressed->IsDone()) == EarlierMonthsShown(shown, quarter)) {
     Fail("a quarter is refused other than out of turn");
   }
-  if (pressed->Refused()) return;
+  if (!pressed->IsDone()) return;
   WriteCells(table, **pressed);
   CheckReadsBack(**pressed, table, "a quarter");
   for (int i = 0; i < kMonthsPerQuarter; ++i) {

@@ -39,7 +39,7 @@ struct JournalWorld {
     data.Write(JournalFile(), testing::JournalText(Layout(), rows));
     data.Write(NumberFile(), "3\r\n");
     app.book(book).numbers.Set({.next = "3", .shown = "3"});
-    testing::JournalOf(app, book).Load();
+    EXPECT_TRUE(testing::JournalOf(app, book).Load().IsDone());
   }
 
   bool Taxed() const { return book == Book::Taxed; }

@@ -69,7 +69,7 @@ void OpenJournal(App& app, testing::DataFolder& data, Book book) {
                                            "課税", "1,000", "家賃"};
   data.Write(testing::FileName(parts.files.journal), testing::JournalText(layout, rows));
   data.Write(testing::FileName(parts.files.voucherNo), "2\r\n");
-  LoadJournal(app, book);
+  ASSERT_TRUE(LoadJournal(app, book).IsDone());
 }
 
 void PlainLine(App& app, testing::DataFolder& data) {

@@ -11,6 +11,7 @@
 #include "books/grid_file.h"
 #include "books/opening_balance_operations.h"
 #include "books/pl_account_operations.h"
+#include "common/error_words.h"
 #include "common/errors.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
@@ -87,16 +88,16 @@ class AccountTableOperations : public ::testing::TestWithParam<Book> {
 
 TEST_P(AccountTableOperations, RegistrationsWriteTheCodesCellAndNothingElse) {
   const Shown before = ShownOf(state);
-  EXPECT_TRUE(RegisterOpeningName(state, "300", "預け金").DoneQuietly());
-  EXPECT_TRUE(RegisterOpeningBalance(state, "100", "1,500,000").DoneQuietly());
-  EXPECT_TRUE(RegisterPLLine(state, "810", "管理費", "課税").DoneQuietly());
+  EXPECT_EQ(RegisterOpeningName(state, "300", "預け金").Kind(), AnswerKind::Done);
+  EXPECT_EQ(RegisterOpeningBalance(state, "100", "1,500,000").Kind(), AnswerKind::Done);
+  EXPECT_EQ(RegisterPLLine(state, "810", "管理費", "課税").Kind(), AnswerKind::Done);
   Shown expected = before;
   expected.opening[21 * Sheet().Cols() + Sheet().left.name] = "預け金";
   expected.opening[1 * Sheet().Cols() + Sheet().left.amount] = "1,500,000";
   expected.lines[(810 - 690) / 10 * Lines().Cols() + Lines().name] = "管理費";
   if (Lines().Taxed()) {
     expected.lines[(810 - 690) / 10 * Lines().Cols() + Lines().taxClass] = "課税";
-    EXPECT_TRUE(RegisterOpeningClass(state, "400", "非課税").DoneQuietly());
+    EXPECT_EQ(RegisterOpeningClass(state, "400", "非課税").Kind(), AnswerKind::Done);
     expected.opening[1 * Sheet().Cols() + Sheet().right.taxClass] = "非課税";
   }
   EXPECT_EQ(ShownOf(state), expected);
@@ -105,13 +106,13 @@ TEST_P(AccountTableOperations, RegistrationsWriteTheCodesCellAndNothingElse) {
   // a code outside the list, no selection.
   for (const std::string_view code : {"340", "640", "100", ""}) {
     SCOPED_TRACE(code);
-    EXPECT_TRUE(RegisterOpeningName(state, code, "x").DoneQuietly());
+    EXPECT_EQ(RegisterOpeningName(state, code, "x").Kind(), AnswerKind::Done);
   }
   for (const std::string_view code : {"340", "", "abc"}) {
-    EXPECT_TRUE(RegisterOpeningBalance(state, code, "5").DoneQuietly());
+    EXPECT_EQ(RegisterOpeningBalance(state, code, "5").Kind(), AnswerKind::Done);
   }
   for (const std::string_view code : {"700", "", "720 "}) {
-    EXPECT_TRUE(RegisterPLLine(state, code, "x", "課税").DoneQuietly());
+    EXPECT_EQ(RegisterPLLine(state, code, "x", "課税").Kind(), AnswerKind::Done);
   }
   EXPECT_EQ(ShownOf(state), expected);
 }
@@ -120,18 +121,18 @@ TEST_P(AccountTableOperations, RegistrationsRefuseUnstorableTextChangingNothing)
   state.openingUnbalanced.Set(true);
   const Shown before = ShownOf(state);
   const std::string text = "現金" + std::string(kUnstorable);
-  for (const BookAnswer& answer :
+  for (const Answer<>& answer :
        {RegisterOpeningName(state, "300", text), RegisterOpeningBalance(state, "100", text),
         RegisterPLLine(state, "810", text, "課税")}) {
-    EXPECT_FALSE(answer.done);
-    EXPECT_EQ(answer.message, kUnstorableRefusal);
+    EXPECT_FALSE(answer.IsDone());
+    EXPECT_EQ(answer.Words(), kUnstorableRefusal);
   }
   EXPECT_EQ(ShownOf(state), before);
 }
 
 TEST_P(AccountTableOperations, ARegisteredOpeningBalanceTakesTheWarningAway) {
   state.openingUnbalanced.Set(true);
-  RegisterOpeningBalance(state, "", "");
+  EXPECT_TRUE(RegisterOpeningBalance(state, "", "").IsDone());
   EXPECT_FALSE(state.openingUnbalanced.Get());
 }
 
@@ -140,14 +141,14 @@ TEST_P(AccountTableOperations, StoreWritesTheTotalsAndWarnsWhenTheSidesDiffer) {
   SetOpening(2, Sheet().left.amount, "250.5");  // to the nearest yen, halves to even
   SetOpening(1, Sheet().right.amount, "1,250");
   SetOpening(kOwnerDrawingsRow, Sheet().left.amount, "999");  // outside the totals
-  EXPECT_TRUE(StoreOpeningBalancesWithTotals(state, SheetFile()).DoneQuietly());
+  EXPECT_EQ(StoreOpeningBalancesWithTotals(state, SheetFile()).Kind(), AnswerKind::Done);
   EXPECT_EQ(OpeningCell(kTotalsRow, Sheet().left.amount), "1250");
   EXPECT_EQ(OpeningCell(kTotalsRow, Sheet().right.amount), "1250");
   EXPECT_FALSE(state.openingUnbalanced.Get());
   EXPECT_EQ(data.Read("data03b.txt"), GridFileText(state.tables.openingBalances));
 
   SetOpening(1, Sheet().right.amount, "1,000");
-  EXPECT_TRUE(StoreOpeningBalancesWithTotals(state, SheetFile()).DoneQuietly());
+  EXPECT_EQ(StoreOpeningBalancesWithTotals(state, SheetFile()).Kind(), AnswerKind::Done);
   EXPECT_EQ(OpeningCell(kTotalsRow, Sheet().right.amount), "1000");
   EXPECT_TRUE(state.openingUnbalanced.Get());
   EXPECT_EQ(TotalsShownOf(state), (OpeningTotalsShown{"1250", "1000", true}));
@@ -157,9 +158,9 @@ TEST_P(AccountTableOperations, ARefusedStoreChangesNothing) {
   SetOpening(kTotalsRow, Sheet().left.amount, "old");
   state.openingUnbalanced.Set(true);
   data.Write("data03b.txt", "stored\r\n");
-  const auto expectRefused = [&](const BookAnswer& answer, const std::string& message) {
-    EXPECT_FALSE(answer.done);
-    EXPECT_EQ(answer.message, message);
+  const auto expectRefused = [&](const Answer<>& answer, const std::string& message) {
+    EXPECT_FALSE(answer.IsDone());
+    EXPECT_EQ(answer.Words(), message);
     EXPECT_EQ(OpeningCell(kTotalsRow, Sheet().left.amount), "old");
     EXPECT_TRUE(state.openingUnbalanced.Get());
     EXPECT_EQ(data.Read("data03b.txt"), "stored\r\n");
@@ -192,7 +193,7 @@ TEST_P(AccountTableOperations, ARefusedStoreChangesNothing) {
     SCOPED_TRACE("a file not loaded whole");
     data.Write("data03b.txt", "stored\r\n" + std::string(30, '\n') + "beyond\r\n");
     EXPECT_TRUE(
-        ReloadAccountTable(state, AccountTableFile::OpeningBalances, SheetFile()).DoneQuietly());
+        ReloadAccountTable(state, AccountTableFile::OpeningBalances, SheetFile()).Kind() == AnswerKind::Done);
     SetOpening(kTotalsRow, Sheet().left.amount, "old");
     std::string message;
     try {
@@ -211,23 +212,23 @@ TEST_P(AccountTableOperations, ARefusedStoreChangesNothing) {
 TEST_P(AccountTableOperations, AStoreRefusesNoUnreadableBytesOfAFileItLoadedWhole) {
   // U+FFFD stands for bytes never read, not for what the user typed.
   SetOpening(5, Sheet().left.name, "\xEF\xBF\xBD");
-  EXPECT_TRUE(StoreAccountTable(state, AccountTableFile::OpeningBalances, SheetFile()).done);
+  EXPECT_TRUE(StoreAccountTable(state, AccountTableFile::OpeningBalances, SheetFile()).IsDone());
 }
 
 TEST_P(AccountTableOperations, TheListGoesBackToWhatWasLastStoredOrLoaded) {
-  RegisterPLLine(state, "720", "共益費", "課税");
-  EXPECT_TRUE(StoreAccountTable(state, AccountTableFile::PLAccounts, LinesFile()).DoneQuietly());
+  EXPECT_TRUE(RegisterPLLine(state, "720", "共益費", "課税").IsDone());
+  EXPECT_EQ(StoreAccountTable(state, AccountTableFile::PLAccounts, LinesFile()).Kind(), AnswerKind::Done);
   EXPECT_EQ(AllCells(state.tables.plAccountsAsStored), AllCells(state.tables.plAccounts));
   const std::vector<std::string> stored = AllCells(state.tables.plAccounts);
 
-  RegisterPLLine(state, "810", "管理費", "課税");
+  EXPECT_TRUE(RegisterPLLine(state, "810", "管理費", "課税").IsDone());
   {
     // A folder where the file should be: the store fails and changes nothing.
     std::filesystem::remove(LinesFile());
     std::filesystem::create_directory(LinesFile());
-    const BookAnswer answer = StoreAccountTable(state, AccountTableFile::PLAccounts, LinesFile());
-    EXPECT_FALSE(answer.done);
-    EXPECT_EQ(answer.message, ledgerdesk::CannotWrite(LinesFile(), SystemErrorText(EISDIR)).what());
+    const Answer<> answer = StoreAccountTable(state, AccountTableFile::PLAccounts, LinesFile());
+    EXPECT_FALSE(answer.IsDone());
+    EXPECT_EQ(answer.Words(), ledgerdesk::CannotWrite(LinesFile(), SystemErrorText(EISDIR)).what());
     EXPECT_EQ(AllCells(state.tables.plAccountsAsStored), stored);
     std::filesystem::remove(LinesFile());
   }
@@ -236,8 +237,8 @@ TEST_P(AccountTableOperations, TheListGoesBackToWhatWasLastStoredOrLoaded) {
 
   // A load is what the list goes back to as well.
   data.Write("data03p.txt", "700\t受取家賃\r\n");
-  RegisterPLLine(state, "820", "x", "");
-  EXPECT_TRUE(ReloadAccountTable(state, AccountTableFile::PLAccounts, LinesFile()).DoneQuietly());
+  EXPECT_TRUE(RegisterPLLine(state, "820", "x", "").IsDone());
+  EXPECT_EQ(ReloadAccountTable(state, AccountTableFile::PLAccounts, LinesFile()).Kind(), AnswerKind::Done);
   EXPECT_EQ(state.tables.plAccounts.TextMatrix(1, Lines().name), "受取家賃");
   PutBackPLAccountsAsStored(state);
   EXPECT_EQ(state.tables.plAccounts.TextMatrix(1, Lines().name), "受取家賃");
@@ -245,23 +246,23 @@ TEST_P(AccountTableOperations, TheListGoesBackToWhatWasLastStoredOrLoaded) {
 }
 
 TEST_P(AccountTableOperations, AMissingFileIsKeptOrReported) {
-  RegisterOpeningName(state, "300", "預け金");
+  EXPECT_TRUE(RegisterOpeningName(state, "300", "預け金").IsDone());
   const Shown before = ShownOf(state);
   EXPECT_TRUE(ReloadAccountTable(state, AccountTableFile::OpeningBalances, SheetFile(),
                                  MissingTableFile::KeepTable)
-                  .DoneQuietly());
+                  .Kind() == AnswerKind::Done);
   EXPECT_EQ(ShownOf(state), before);
-  const BookAnswer reported = ReloadAccountTable(state, AccountTableFile::OpeningBalances,
+  const Answer<> reported = ReloadAccountTable(state, AccountTableFile::OpeningBalances,
                                                  SheetFile(), MissingTableFile::Report);
-  EXPECT_FALSE(reported.done);
-  EXPECT_EQ(reported.message, ledgerdesk::CannotRead(SheetFile(), SystemErrorText(ENOENT)).what());
+  EXPECT_FALSE(reported.IsDone());
+  EXPECT_EQ(reported.Words(), ledgerdesk::CannotRead(SheetFile(), SystemErrorText(ENOENT)).what());
   EXPECT_EQ(ShownOf(state), before);
 
   const testing::FailingRead bad(LinesFile());
   data.Write("data03p.txt", "700\t受取家賃\r\n");
-  const BookAnswer unread = ReloadAccountTable(state, AccountTableFile::PLAccounts, LinesFile());
-  EXPECT_FALSE(unread.done);
-  EXPECT_EQ(unread.message, ledgerdesk::CannotRead(LinesFile(), SystemErrorText(EIO)).what());
+  const Answer<> unread = ReloadAccountTable(state, AccountTableFile::PLAccounts, LinesFile());
+  EXPECT_FALSE(unread.IsDone());
+  EXPECT_EQ(unread.Words(), ledgerdesk::CannotRead(LinesFile(), SystemErrorText(EIO)).what());
   EXPECT_EQ(ShownOf(state), before);
 }
 

@@ -63,17 +63,17 @@ class BookOpening : public ::testing::TestWithParam<Book> {
  protected:
   // Every file of the book stored by a state that the user changed.
   void StoreEveryFile() {
-    ASSERT_TRUE(RegisterOpeningBalance(stored, "120", "150000").DoneQuietly());
-    ASSERT_TRUE(RegisterPLLine(stored, "830", "管理委託料", KeepsTax() ? "課税" : "").DoneQuietly());
+    ASSERT_TRUE(RegisterOpeningBalance(stored, "120", "150000").Kind() == AnswerKind::Done);
+    ASSERT_TRUE(RegisterPLLine(stored, "830", "管理委託料", KeepsTax() ? "課税" : "").Kind() == AnswerKind::Done);
     stored.userName.Set("山田　太郎");
     stored.rate.Set("10");
     ASSERT_TRUE(StoreAccountTable(stored, AccountTableFile::OpeningBalances, files.openingBalances)
-                    .DoneQuietly());
+                    .Kind() == AnswerKind::Done);
     ASSERT_TRUE(
-        StoreAccountTable(stored, AccountTableFile::PLAccounts, files.plAccounts).DoneQuietly());
-    ASSERT_TRUE(StoreUserName(stored, files.userName).DoneQuietly());
+        StoreAccountTable(stored, AccountTableFile::PLAccounts, files.plAccounts).Kind() == AnswerKind::Done);
+    ASSERT_TRUE(StoreUserName(stored, files.userName).Kind() == AnswerKind::Done);
     if (KeepsTax()) {
-      ASSERT_TRUE(StoreRate(stored, files.taxRate).DoneQuietly());
+      ASSERT_TRUE(StoreRate(stored, files.taxRate).Kind() == AnswerKind::Done);
     }
     WriteVoucherNo(files.voucherNo, "12");
   }
@@ -88,7 +88,7 @@ class BookOpening : public ::testing::TestWithParam<Book> {
 
 TEST_P(BookOpening, FillsTheStateAsItsFilesHoldIt) {
   StoreEveryFile();
-  OpenBookState(state, files);
+  ASSERT_TRUE(OpenBookState(state, files).IsDone());
   Opened expected = Opened::Of(stored);
   expected.plAccountsAsStored = expected.plAccounts;
   expected.numbers = {"12", "12", std::nullopt};
@@ -98,7 +98,7 @@ TEST_P(BookOpening, FillsTheStateAsItsFilesHoldIt) {
 
 TEST_P(BookOpening, MissingFilesLeaveTheDefaultsAndTheFirstEntryNumber) {
   const Opened before = Opened::Of(state);
-  OpenBookState(state, files);
+  ASSERT_TRUE(OpenBookState(state, files).IsDone());
   Opened expected = before;
   expected.numbers = {"1", "1", std::nullopt};
   EXPECT_EQ(Opened::Of(state), expected);
@@ -117,7 +117,7 @@ TEST_P(BookOpening, AFileThatCannotBeReadChangesNothing) {
   for (const std::filesystem::path& file : every) {
     SCOPED_TRACE(file.filename().string());
     testing::FailingRead failing(file);
-    EXPECT_THROW(OpenBookState(state, files), FileError);
+    EXPECT_EQ(OpenBookState(state, files).Kind(), AnswerKind::Failed);
     EXPECT_EQ(Opened::Of(state), before);
   }
 }

@@ -24,7 +24,7 @@ using testing::DataFolder;
 struct OneLine {
   const char* name;
   ObservedValue<std::string> BookState::*value;
-  BookAnswer (*store)(const BookState&, const std::filesystem::path&);
+  Answer<> (*store)(const BookState&, const std::filesystem::path&);
   const char* file;
 };
 
@@ -38,7 +38,7 @@ void PrintTo(const OneLine& line, std::ostream* out) { *out << line.name; }
 class OneLineOperations : public ::testing::TestWithParam<OneLine> {
  protected:
   ObservedValue<std::string>& Value() { return state.*GetParam().value; }
-  BookAnswer Store() { return GetParam().store(state, data.Path(GetParam().file)); }
+  Answer<> Store() { return GetParam().store(state, data.Path(GetParam().file)); }
 
   DataFolder data;
   BookState state{Book::Taxed};
@@ -46,27 +46,27 @@ class OneLineOperations : public ::testing::TestWithParam<OneLine> {
 
 TEST_P(OneLineOperations, StoresTheStatesValueAsOneLine) {
   Value().Set("山田　太郎 8");
-  EXPECT_TRUE(Store().DoneQuietly());
+  EXPECT_EQ(Store().Kind(), AnswerKind::Done);
   EXPECT_EQ(data.Read(GetParam().file), "山田　太郎 8\r\n");
   Value().Set("");
-  EXPECT_TRUE(Store().DoneQuietly());
+  EXPECT_EQ(Store().Kind(), AnswerKind::Done);
   EXPECT_EQ(data.Read(GetParam().file), "\r\n");
 }
 
 TEST_P(OneLineOperations, RefusesWithoutWriting) {
   data.Write(GetParam().file, "before\r\n");
   Value().Set("名😀");
-  BookAnswer answer = Store();
-  EXPECT_FALSE(answer.done);
+  Answer<> answer = Store();
+  EXPECT_FALSE(answer.IsDone());
   EXPECT_EQ(
-      answer.message,
+      answer.Words(),
       "保存できない文字が含まれています：「😀」\n別の文字に直してから、もう一度押してください。");
 
   Value().Set("8");
   const testing::FailingWrite full(GetParam().file);
   answer = Store();
-  EXPECT_FALSE(answer.done);
-  EXPECT_EQ(answer.message,
+  EXPECT_FALSE(answer.IsDone());
+  EXPECT_EQ(answer.Words(),
             ledgerdesk::CannotWrite(data.Path(GetParam().file), SystemErrorText(ENOSPC)).what());
   EXPECT_EQ(data.Read(GetParam().file), "before\r\n");
   EXPECT_EQ(Value().Get(), "8");

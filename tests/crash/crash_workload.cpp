@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "books/account_table_files.h"
-#include "books/book_answer.h"
+#include "books/unstorable_text.h"
 #include "books/book_opening.h"
 #include "books/book_parts.h"
 #include "books/journal_engine.h"
@@ -38,23 +38,16 @@ std::int64_t AmountOf(int number) {
 
 // What a screen shows for an operation's answer, or nothing when it was
 // done without a word.
-std::optional<std::string> Told(const BookAnswer& answer, const char* what) {
-  if (!answer.message.empty()) return answer.message;
-  if (!answer.done) return std::string(what) + " was refused";
+template <typename T>
+std::optional<std::string> Told(const Answer<T>& answer, const char* what) {
+  if (!answer.Words().empty()) return answer.Words();
+  if (!answer.IsDone()) return std::string(what) + " was refused";
   return std::nullopt;
 }
 
-// Runs `step`, answering what the screen's guard would have told of an
-// error it throws.
-template <typename Step>
-std::optional<std::string> Guarded(Step step) {
-  try {
-    return step();
-  } catch (const ProgrammingError&) {
-    throw;
-  } catch (const std::exception& error) {
-    return error.what();
-  }
+// An operation of the opening that was not done stops the driver.
+void Opened(const Answer<>& answer) {
+  if (!answer.IsDone()) throw FileError(answer.Words());
 }
 
 }  // namespace
@@ -98,8 +91,8 @@ std::string StoredLineFor(Book book, int number) {
 
 OpenedBook::OpenedBook(const std::filesystem::path& driveRoot, Book book)
     : files(BookFilePathsOn(driveRoot, book)), state(book) {
-  OpenBookState(state, files);
-  state.LoadJournal(files.journal);
+  Opened(OpenBookState(state, files));
+  Opened(state.LoadJournal(files.journal));
 }
 
 std::string NextNumberShown(const OpenedBook& opened) { return opened.state.numbers.Get().shown; }
@@ -112,38 +105,36 @@ std::optional<std::string> RegisterEntry(OpenedBook& opened, int number) {
   const LineClasses classes = PartsOf(opened.state.book).keepsTax
                                   ? LineClasses{DebitOf(number).taxClass, kRent.taxClass}
                                   : LineClasses{};
-  return Guarded([&]() -> std::optional<std::string> {
-    const Registration done = journal.Register(
-        {typed.date, typed.debitCode, typed.creditCode, typed.amount, typed.description}, classes);
-    if (done.outcome == Registration::Outcome::MovedOn) {
-      return "entry " + std::to_string(done.taken) + " was taken; moved on to " +
-             std::to_string(done.free);
-    }
-    if (done.outcome != Registration::Outcome::Stored) return "the registration was refused";
-    return done.stored.unconfirmed;
-  });
+  const Answer<Registration> done = journal.Register(
+      {typed.date, typed.debitCode, typed.creditCode, typed.amount, typed.description}, classes);
+  if (done.IsDone() && done->outcome == Registration::Outcome::MovedOn) {
+    return "entry " + std::to_string(done->taken) + " was taken; moved on to " +
+           std::to_string(done->free);
+  }
+  if (done.IsDone() && done->outcome != Registration::Outcome::Stored) {
+    return "the registration was refused";
+  }
+  return Told(done, "the registration");
 }
 
 std::optional<std::string> StoreTables(OpenedBook& opened, int variant) {
   ledgerdesk::BookState& state = opened.state;
   const TableContent content = TableContentOf(variant);
   const char* taxClass = PartsOf(state.book).keepsTax ? content.plClass : "";
-  return Guarded([&]() -> std::optional<std::string> {
-    if (auto told = Told(RegisterOpeningBalance(state, content.balanceCode, content.balance),
-                         "the opening balance")) {
-      return told;
-    }
-    if (auto told = Told(StoreOpeningBalancesWithTotals(state, opened.files.openingBalances),
-                         "storing the opening balance sheet")) {
-      return told;
-    }
-    if (auto told = Told(RegisterPLLine(state, content.plCode, content.plName, taxClass),
-                         "the profit-and-loss line")) {
-      return told;
-    }
-    return Told(StoreAccountTable(state, AccountTableFile::PLAccounts, opened.files.plAccounts),
-                "storing the profit-and-loss accounts");
-  });
+  if (auto told = Told(RegisterOpeningBalance(state, content.balanceCode, content.balance),
+                       "the opening balance")) {
+    return told;
+  }
+  if (auto told = Told(StoreOpeningBalancesWithTotals(state, opened.files.openingBalances),
+                       "storing the opening balance sheet")) {
+    return told;
+  }
+  if (auto told = Told(RegisterPLLine(state, content.plCode, content.plName, taxClass),
+                       "the profit-and-loss line")) {
+    return told;
+  }
+  return Told(StoreAccountTable(state, AccountTableFile::PLAccounts, opened.files.plAccounts),
+              "storing the profit-and-loss accounts");
 }
 
 }  // namespace ledgerdesk::crash

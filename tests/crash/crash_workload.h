@@ -36,7 +36,8 @@ struct OpenedBook {
   // Opens the book as a user does at start-up: its state from its files, as
   // the start screen's button for the book does (OpenBookState: the account
   // tables, the name, the entry number), then its journal, as the menu's
-  // journal button does (BookState::LoadJournal). Throws as they do.
+  // journal button does (BookState::LoadJournal). Throws FileError in their
+  // words where either is not done.
   OpenedBook(const std::filesystem::path& driveRoot, Book book);
 
   const BookFilePaths files;

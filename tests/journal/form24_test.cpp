@@ -229,6 +229,22 @@ TEST_F(TaxedJournalTest, OkWhileARecallIsPendingIsRefusedAndWritesNothing) {
   EXPECT_EQ(form.Label15.Caption(), "9");
 }
 
+// The engine gives the recall up as it refuses, but the screen shows it
+// given up only once the notice is closed: the notice is read over the
+// recalled number and the marker, the error box over neither.
+TEST_F(TaxedJournalTest, TheRefusedRecallShowsGivenUpOnlyAfterTheNotice) {
+  Open("8", SevenEntries());
+  Recall("4");
+  Type("120", "100", "700", "1");
+  std::vector<std::string> shownAtEachBox;
+  desktop.OnMessageBox([&](const auto&) {
+    shownAtEachBox.push_back(form.Label15.Caption() + "|" + form.Label14.Caption() + "|" +
+                             form.Text1.Text());
+  });
+  form.Command2_Click();
+  EXPECT_EQ(shownAtEachBox, (std::vector<std::string>{"4|修正仕訳|120", "||"}));
+}
+
 // The number file is only a copy of the next number: whatever it holds when a
 // correction is stored, the next registration goes to the number the book had
 // before the recall, never over an entry. A copy gone missing or blank is

@@ -166,7 +166,7 @@ TEST_P(JournalFiles, AJournalLinkToAMissingFileIsSavedThroughOrRefused) {
     Open("1");
     std::filesystem::remove(JournalFile());
     std::filesystem::create_symlink(target, JournalFile());
-    testing::JournalOf(app, book()).Load();
+    ASSERT_TRUE(testing::JournalOf(app, book()).Load().IsDone());
     const testing::BookSnapshot before = Snapshot();
     const std::size_t messages = desktop.Messages().size();
     Type("1231", "810", "110", "2500", "返金");

@@ -231,7 +231,7 @@ class JournalTest : public AppTest {
     data.Write(FileName(files().voucherNo), number + "\r\n");
     data.Write(FileName(files().journal), JournalText(layout(), rows));
     app.book(book_).numbers.Set({.next = number, .shown = number});
-    JournalOf(app, book_).Load();
+    ASSERT_TRUE(JournalOf(app, book_).Load().IsDone());
   }
 
   EntryBoxes Boxes() const { return screen_.boxes; }

@@ -58,7 +58,7 @@ class PrintGridTest : public ::testing::Test {
 
 TEST_F(PrintGridTest, PrintsTitleThenEveryRowAtItsPositions) {
   desktop.AnswerPrinterDialog(true);
-  PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout());
+  EXPECT_TRUE(PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout()).IsDone());
   ASSERT_EQ(desktop.Documents().size(), 1u);
   const auto texts = desktop.PrintedTexts();
   ASSERT_EQ(texts.size(), 1u + 3 * 6);
@@ -79,12 +79,12 @@ TEST_F(PrintGridTest, PrintsTitleThenEveryRowAtItsPositions) {
 
 TEST_F(PrintGridTest, ACancelPrintsNothingAndDiscardsTheTitle) {
   desktop.AnswerPrinterDialog(false);
-  PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout());
+  EXPECT_TRUE(PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout()).IsDone());
   EXPECT_TRUE(desktop.Documents().empty());
   EXPECT_FALSE(printer.HasPendingDocument());
 
   desktop.AnswerPrinterDialog(true);
-  PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout());
+  EXPECT_TRUE(PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout()).IsDone());
   ASSERT_EQ(desktop.Documents().size(), 1u);
   EXPECT_EQ(desktop.PrintedLine(0, 0, 1000), (std::vector<std::string>{"開始貸借対照表"}));
   EXPECT_EQ(desktop.PrinterDialogs(), 2);
@@ -93,7 +93,8 @@ TEST_F(PrintGridTest, ACancelPrintsNothingAndDiscardsTheTitle) {
 TEST_F(PrintGridTest, AFailingPrinterLeavesNothingPending) {
   desktop.AnswerPrinterDialog(true);
   desktop.FailNextPrint();
-  EXPECT_THROW(PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout()), PrinterError);
+  EXPECT_EQ(PrintGrid(printer, desktop, grid, OpeningBalanceSheetLayout()).Kind(),
+            AnswerKind::Failed);
   EXPECT_FALSE(printer.HasPendingDocument());
 }
 
@@ -102,7 +103,7 @@ TEST_F(PrintGridTest, AFailingPrinterLeavesNothingPending) {
 TEST_F(PrintGridTest, ALayoutColumnOutsideTheGridFailsLoudlyAndPrintsNothing) {
   desktop.AnswerPrinterDialog(true);
   const PrintLayout wrong{"開始貸借対照表", 2200, {{6, 900, FieldKind::RightCut, 5}}};
-  EXPECT_THROW(PrintGrid(printer, desktop, grid, wrong), ProgrammingError);
+  EXPECT_THROW(static_cast<void>(PrintGrid(printer, desktop, grid, wrong)), ProgrammingError);
   EXPECT_FALSE(printer.HasPendingDocument());
   EXPECT_TRUE(desktop.Documents().empty());
 }
@@ -111,7 +112,7 @@ TEST_F(PrintGridTest, ALongGridGoesOnOnNewPages) {
   Grid tall("t", 100, 1);
   for (int r = 0; r < 100; ++r) tall.setTextMatrix(r, 0, std::to_string(r));
   desktop.AnswerPrinterDialog(true);
-  PrintGrid(printer, desktop, tall, {"元帳", 3000, {{0, 900, FieldKind::RightCut, 5}}});
+  EXPECT_TRUE(PrintGrid(printer, desktop, tall, {"元帳", 3000, {{0, 900, FieldKind::RightCut, 5}}}).IsDone());
   const auto& pages = desktop.Documents().at(0).pages;
   ASSERT_GT(pages.size(), 1u);
   for (const auto& page : pages) {
@@ -145,7 +146,7 @@ TEST_F(PrintGridTest, DrawsThePageSmallerOnlyWhenATextWouldPassTheRightEdge) {
     wide.setTextMatrix(1, 0, c.amount);
     desktop.SetPrintableArea(c.paper);
     desktop.AnswerPrinterDialog(true);
-    PrintGrid(printer, desktop, wide, layout);
+    EXPECT_TRUE(PrintGrid(printer, desktop, wide, layout).IsDone());
     ASSERT_FALSE(desktop.Documents().empty());
     const PrintedPage& page = desktop.Documents().back().pages.at(0);
     const double scale = c.rightEdge == 0 ? 1.0 : static_cast<double>(c.paper.width) / c.rightEdge;

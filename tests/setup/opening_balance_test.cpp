@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "common/error_words.h"
+
 #include "app/screen.h"
 #include "books/journal_layout.h"
 #include "books/account_tables.h"

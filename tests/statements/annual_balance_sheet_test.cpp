@@ -11,6 +11,7 @@
 #include "common/errors.h"
 #include "statements/annual_grids.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/statement_parts.h"
 #include "support/both_books.h"
 #include "support/rate_not_set_text.h"
@@ -42,15 +43,14 @@ struct Sides {
 // The year-end balance sheet of a book's state, pressed after its profit
 // and loss as the two screens press them: the profit and loss's income
 // handed over, then the sheet of the default codes.
-Sides YearEnd(BookState& state, const RateReader& rate) {
+Sides YearEnd(StateBook& book, const RateReader& rate) {
+  const BookState& state = book.state;
   const StatementParts& parts = StatementPartsOf(state.book);
-  CellTable pl("MSFlexGrid1", kAnnualPLRows, parts.annualPL.Cols());
-  WriteCells(pl, AnnualPLCells(state, testing::StandardPLCodes(), rate));
-  HandOverAnnualIncome(state, pl);
-  const Refusable<CellTexts> sheet =
+  EXPECT_TRUE(PressAnnualPL(book.state, book.statements, rate).IsDone());
+  const Answer<CellTexts> sheet =
       AnnualBalanceSheetCells(state, testing::DefaultSheetCodes(), rate);
-  if (sheet.Refused() != nullptr) {
-    ADD_FAILURE() << sheet.Refused()->message;
+  if (!sheet.IsDone()) {
+    ADD_FAILURE() << sheet.Words();
     // Whole sides, so that the test's rows can still be read.
     return {Amounts(kTotalsRow, "(refused)"), Amounts(kTotalsRow, "(refused)")};
   }
@@ -84,7 +84,7 @@ class AnnualBalanceSheetFigures : public ::testing::TestWithParam<Book> {
     StateBook state(book(), lines);
     OpenSmallLandlord(state);
     for (const auto& [side, row, amount] : openings_) state.SetOpening(side, row, amount);
-    return YearEnd(state.state, TenPercentIfTaxed(book()));
+    return YearEnd(state, TenPercentIfTaxed(book()));
   }
   void SetOpening(AccountTable side, int row, const std::string& amount) {
     openings_.push_back({side, row, amount});
@@ -215,7 +215,7 @@ TEST_P(AnnualBalanceSheet, CopiesTheIncomeAsItStandsWhateverTheDeduction) {
 // Asked for before the profit and loss was computed in this visit.
 TEST_P(AnnualBalanceSheet, IsRefusedUntilTheProfitAndLossIsComputed) {
   for (const char* income : {"", "abc"}) {
-    PL(book()).setTextMatrix(21, PLAmount(book()), income);
+    ShowIncome(book(), income);
     const auto before = AllCells(Sheet(book()));
     const std::size_t messages = desktop.Messages().size();
     ComputeSheet(book());
@@ -224,6 +224,20 @@ TEST_P(AnnualBalanceSheet, IsRefusedUntilTheProfitAndLossIsComputed) {
     EXPECT_EQ(desktop.Messages().back().title, "ソラミ会計");
     EXPECT_EQ(AllCells(Sheet(book())), before);
   }
+}
+
+// The menu's preparation empties line 21, so the income computed in an
+// earlier visit is no longer the sheet's to take.
+TEST_P(AnnualBalanceSheet, IsRefusedAgainOnceTheMenuPreparesTheStatementsAfresh) {
+  ComputePL(book());
+  ComputeSheet(book());
+  ASSERT_TRUE(desktop.Messages().empty());
+  PrepareAnnual(book());
+  const auto before = AllCells(Sheet(book()));
+  ComputeSheet(book());
+  ASSERT_EQ(desktop.Messages().size(), 1u);
+  EXPECT_EQ(desktop.Messages().back().text, "必ず、年次損益計算書から始めてください。");
+  EXPECT_EQ(AllCells(Sheet(book())), before);
 }
 
 // A sheet that cannot be worked out is told once and writes nothing.
@@ -265,7 +279,7 @@ TEST_P(LandlordBalanceSheet, BothSidesAndTheirTotals) {
   book.SetOpening(kLiabilities, 1, "8,000,000");
   book.SetOpening(kLiabilities, 3, "600,000");
   book.SetOpening(kLiabilities, 23, "7,450,000");
-  const Sides sheet = YearEnd(book.state, TenPercentIfTaxed(c.book));
+  const Sides sheet = YearEnd(book, TenPercentIfTaxed(c.book));
   EXPECT_EQ(sheet.left, c.left);
   EXPECT_EQ(sheet.right, c.right);
 }
@@ -312,7 +326,7 @@ Sides TaxedYearEnd(const std::string& rate, const std::vector<JournalLine>& line
                    const std::vector<std::tuple<AccountTable, int, std::string>>& openings = {}) {
   StateBook book(Book::Taxed, lines);
   for (const auto& [side, row, amount] : openings) book.SetOpening(side, row, amount);
-  return YearEnd(book.state, testing::RateFile(rate + "\r\n"));
+  return YearEnd(book, testing::RateFile(rate + "\r\n"));
 }
 
 std::string Row(const Amounts& side, int row) { return side[static_cast<std::size_t>(row - 1)]; }

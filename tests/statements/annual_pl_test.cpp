@@ -336,8 +336,8 @@ TEST_P(LandlordYear, ProfitAndLossAndDeduction) {
   const int amountCol = StatementPartsOf(c.book).annualPL.amount;
   for (const auto& [choice, expected] :
        {std::pair{"650,000", c.deductions[0]}, std::pair{"100,000", c.deductions[1]}}) {
-    const Refusable<CellTexts> deduction = SpecialDeductionCells(c.book, amounts[20], choice);
-    ASSERT_EQ(deduction.Refused(), nullptr);
+    const Answer<CellTexts> deduction = SpecialDeductionCells(c.book, amounts[20], choice);
+    ASSERT_TRUE(deduction.IsDone());
     const Amounts lines = testing::ColumnOf(*deduction, amountCol, kPLLineCount);
     EXPECT_EQ(lines[21], expected.first) << choice;
     EXPECT_EQ(lines[22], expected.second) << choice;

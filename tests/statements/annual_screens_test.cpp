@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct PLScreen {
   const char* name;
+  Book book;
   std::function<Grid&(App&)> grid;
   std::function<ListBox&(App&)> list;
   int amount;
@@ -165,6 +166,12 @@ class DeductionList : public testing::AppTest, public ::testing::WithParamInterf
   Grid& grid() { return GetParam().grid(app); }
   ListBox& list() { return GetParam().list(app); }
   std::string Amount(int row) { return grid().TextMatrix(row, GetParam().amount); }
+  // Line 21 showing `income` as the profit and loss's presses leave it: the
+  // cell, and the income they hand over (BookState::annualIncome).
+  void ShowIncome(const std::string& income) {
+    grid().setTextMatrix(21, GetParam().amount, income);
+    app.book(GetParam().book).annualIncome.Set(income);
+  }
   void Choose(int index) {
     list().setListIndex(index);
     list().Click();
@@ -172,7 +179,7 @@ class DeductionList : public testing::AppTest, public ::testing::WithParamInterf
 };
 
 TEST_P(DeductionList, WritesLinesTwentyTwoAndThreeFromLineTwentyOne) {
-  grid().setTextMatrix(21, GetParam().amount, "1,234,567");
+  ShowIncome("1,234,567");
   Choose(0);
   EXPECT_EQ(Amount(22), "650,000");
   EXPECT_EQ(Amount(23), "584,567");
@@ -185,9 +192,9 @@ TEST_P(DeductionList, WritesLinesTwentyTwoAndThreeFromLineTwentyOne) {
 // A second click on the item already selected applies it again, to the
 // figure line 21 holds now.
 TEST_P(DeductionList, EveryClickAppliesTheItemAlsoTheSelectedOne) {
-  grid().setTextMatrix(21, GetParam().amount, "1,234,567");
+  ShowIncome("1,234,567");
   Choose(1);
-  grid().setTextMatrix(21, GetParam().amount, "300,000");
+  ShowIncome("300,000");
   EXPECT_EQ(Amount(23), "1,134,567");
   Choose(1);
   EXPECT_EQ(Amount(22), "100,000");
@@ -196,7 +203,7 @@ TEST_P(DeductionList, EveryClickAppliesTheItemAlsoTheSelectedOne) {
 
 TEST_P(DeductionList, IsRefusedUntilTheFiguresAreShown) {
   for (const char* income : {"", "abc"}) {
-    grid().setTextMatrix(21, GetParam().amount, income);
+    ShowIncome(income);
     grid().setTextMatrix(22, GetParam().amount, "old 22");
     grid().setTextMatrix(23, GetParam().amount, "old 23");
     const std::size_t before = desktop.Messages().size();
@@ -212,9 +219,9 @@ TEST_P(DeductionList, IsRefusedUntilTheFiguresAreShown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Books, DeductionList,
-    ::testing::Values(PLScreen{"Plain", [](App& a) -> Grid& { return a.screen<Form10>().MSFlexGrid1; },
+    ::testing::Values(PLScreen{"Plain", Book::Plain, [](App& a) -> Grid& { return a.screen<Form10>().MSFlexGrid1; },
                                [](App& a) -> ListBox& { return a.screen<Form10>().List1; }, 2},
-                      PLScreen{"Taxed", [](App& a) -> Grid& { return a.screen<Form27>().MSFlexGrid1; },
+                      PLScreen{"Taxed", Book::Taxed, [](App& a) -> Grid& { return a.screen<Form27>().MSFlexGrid1; },
                                [](App& a) -> ListBox& { return a.screen<Form27>().List1; }, 3}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 

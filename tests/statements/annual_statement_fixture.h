@@ -49,6 +49,12 @@ class AnnualStatementTest : public StatementTest {
     return book == Book::Plain ? app.screen<Form11>().MSFlexGrid1 : app.screen<Form28>().MSFlexGrid1;
   }
   int PLAmount(Book book) { return book == Book::Plain ? 2 : 3; }
+  // Line 21 of the profit and loss showing `income` as its presses leave
+  // it: the cell, and the income they hand over (BookState::annualIncome).
+  void ShowIncome(Book book, const std::string& income) {
+    PL(book).setTextMatrix(21, PLAmount(book), income);
+    app.book(book).annualIncome.Set(income);
+  }
   int LeftAmount(Book book) { return book == Book::Plain ? 2 : 3; }
   int RightAmount(Book book) { return book == Book::Plain ? 5 : 7; }
 

@@ -1,6 +1,7 @@
 // Every statement and ledger of a small book, pressed as functions of the
 // book's state alone: no App, no screen, no file.
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 
 #include <ostream>
 #include <string>
@@ -117,9 +118,9 @@ class BookStatements : public ::testing::TestWithParam<BookCase> {
 TEST_P(BookStatements, TheAnnualProfitAndLossAndItsDeduction) {
   const CellTexts pl = AnnualPLCells(book.state, StandardPLCodes(), Rate());
   EXPECT_EQ(ColumnOf(pl, Parts().annualPL.amount, kPLLineCount), c().annualPL);
-  const Refusable<CellTexts> deduction =
+  const Answer<CellTexts> deduction =
       SpecialDeductionCells(c().book, c().annualPL[20], "650,000");
-  ASSERT_EQ(deduction.Refused(), nullptr);
+  ASSERT_TRUE(deduction.IsDone());
   Column lines(kPLLineCount);
   lines[21] = c().deduction[0];
   lines[22] = c().deduction[1];
@@ -127,15 +128,14 @@ TEST_P(BookStatements, TheAnnualProfitAndLossAndItsDeduction) {
 }
 
 TEST_P(BookStatements, TheAnnualBalanceSheetTakesTheIncomeTheProfitAndLossShows) {
-  const Refusable<CellTexts> before = AnnualBalanceSheetCells(book.state, DefaultSheetCodes(), Rate());
-  ASSERT_NE(before.Refused(), nullptr);
-  EXPECT_EQ(before.Refused()->message, "必ず、年次損益計算書から始めてください。");
+  const Answer<CellTexts> before = AnnualBalanceSheetCells(book.state, DefaultSheetCodes(), Rate());
+  ASSERT_FALSE(before.IsDone());
+  EXPECT_EQ(before.Words(), "必ず、年次損益計算書から始めてください。");
 
-  CellTable pl("MSFlexGrid1", kAnnualPLRows, Parts().annualPL.Cols());
-  WriteCells(pl, AnnualPLCells(book.state, StandardPLCodes(), Rate()));
-  HandOverAnnualIncome(book.state, pl);
-  const Refusable<CellTexts> sheet = AnnualBalanceSheetCells(book.state, DefaultSheetCodes(), Rate());
-  ASSERT_EQ(sheet.Refused(), nullptr);
+  ASSERT_TRUE(PressAnnualPL(book.state, book.statements, Rate()).IsDone());
+  EXPECT_EQ(book.state.annualIncome.Get(), c().annualPL[20]);
+  const Answer<CellTexts> sheet = AnnualBalanceSheetCells(book.state, DefaultSheetCodes(), Rate());
+  ASSERT_TRUE(sheet.IsDone());
   EXPECT_EQ(ColumnOf(*sheet, Parts().annualBalanceSheet.left.amount, kTotalsRow),
             c().annualAssets);
   EXPECT_EQ(ColumnOf(*sheet, Parts().annualBalanceSheet.right.amount, kTotalsRow),
@@ -143,41 +143,42 @@ TEST_P(BookStatements, TheAnnualBalanceSheetTakesTheIncomeTheProfitAndLossShows)
 }
 
 TEST_P(BookStatements, AMonthOfTheProfitAndLossHandsItsIncomeToItsBalanceSheet) {
-  const Refusable<CellTexts> refused =
+  const Answer<CellTexts> refused =
       MonthlyBalanceSheetCells(book.state, DefaultSheetCodes(), 2, Rate());
-  ASSERT_NE(refused.Refused(), nullptr);
-  EXPECT_EQ(refused.Refused()->message,
+  ASSERT_FALSE(refused.IsDone());
+  EXPECT_EQ(refused.Words(),
             "上記の月次損益計算書で選択した「月」と同じ「月」を押してください。");
 
   const MonthlyPLCells february = MonthlyPLMonthCells(book.state, StandardPLCodes(), 2, Rate());
   EXPECT_EQ(ColumnOf(february.cells, Parts().monthlyPL.amount, kPLLineCount), c().februaryPL);
   EXPECT_EQ(february.income, c().februaryPL[20]);
-  HandOverMonth(book.state, february);
+  const Answer<std::string> label = PressMonthlyPL(book.state, book.statements, 2, Rate());
+  ASSERT_TRUE(label.IsDone());
+  EXPECT_EQ(*label, february.monthLabel);
   EXPECT_EQ(book.state.monthIncomes.Get().Of(2), c().februaryPL[20]);
   EXPECT_EQ(book.state.monthHint.Get(), february.hint);
 
-  const Refusable<CellTexts> sheet =
+  const Answer<CellTexts> sheet =
       MonthlyBalanceSheetCells(book.state, DefaultSheetCodes(), 2, Rate());
-  ASSERT_EQ(sheet.Refused(), nullptr);
+  ASSERT_TRUE(sheet.IsDone());
   EXPECT_EQ(ColumnOf(*sheet, Parts().monthlyBalanceSheet.left.amount, kTotalsRow),
             c().februaryAssets);
   EXPECT_EQ(ColumnOf(*sheet, Parts().monthlyBalanceSheet.right.amount, kTotalsRow),
             c().februaryLiabilities);
-  EXPECT_NE(MonthlyBalanceSheetCells(book.state, DefaultSheetCodes(), 3, Rate()).Refused(),
-            nullptr);
+  EXPECT_FALSE(MonthlyBalanceSheetCells(book.state, DefaultSheetCodes(), 3, Rate()).IsDone());
 }
 
 TEST_P(BookStatements, TheMonthByMonthTableQuarterByQuarter) {
   TrendMonthTexts shown{};
-  const Refusable<CellTexts> outOfTurn =
+  const Answer<CellTexts> outOfTurn =
       TrendQuarterTableCells(book.state, StandardPLCodes(), shown, 2, Rate());
-  ASSERT_NE(outOfTurn.Refused(), nullptr);
-  EXPECT_EQ(outOfTurn.Refused()->message, "1月より順番に押してください。");
+  ASSERT_FALSE(outOfTurn.IsDone());
+  EXPECT_EQ(outOfTurn.Words(), "1月より順番に押してください。");
 
   const auto press = [&](int quarter) {
-    const Refusable<CellTexts> cells =
+    const Answer<CellTexts> cells =
         TrendQuarterTableCells(book.state, StandardPLCodes(), shown, quarter, Rate());
-    EXPECT_EQ(cells.Refused(), nullptr) << "quarter " << quarter;
+    EXPECT_TRUE(cells.IsDone()) << "quarter " << quarter;
     for (int month = 1; month <= kMonthsInYear; ++month) {
       const Column column = ColumnOf(*cells, TrendMonthColumn(c().book, month), kComputedPLLines);
       for (int line = 1; line <= kComputedPLLines; ++line) {

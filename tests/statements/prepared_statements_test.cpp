@@ -12,6 +12,8 @@
 
 #include "common/errors.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
+#include "statements/annual_balance_sheet.h"
 #include "statements/special_deduction.h"
 #include "statements/statement_parts.h"
 #include "statements/trend_table.h"
@@ -64,6 +66,7 @@ class PreparedStatements : public ::testing::TestWithParam<Book> {
   }
 
   testing::DataFolder data;
+  StateBook book_{GetParam()};
   StatementsState statements{GetParam()};
 };
 
@@ -81,7 +84,7 @@ TEST_P(PreparedStatements, StartWithTheLeftSideCodesAlone) {
 // code that the file puts on line 1 counts on line 1.
 TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
   SaveAccountFiles("*");
-  PrepareAnnualStatementCells(statements, Files());
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
   EXPECT_EQ(statements.annualPL.TextMatrix(1, 0), "700");
   EXPECT_EQ(statements.annualPL.TextMatrix(1, 1), "賃貸料*");
   EXPECT_EQ(statements.annualBalanceSheet.TextMatrix(2, 0), "110");
@@ -93,7 +96,7 @@ TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
   std::vector<std::string> lines = PLAccountLines(book());
   std::swap(lines[0], lines[1]);  // line 1 now sums 710, line 2 700
   data.Write(PLAccountFileName(book()), FileText(lines));
-  PrepareAnnualStatementCells(statements, Files());
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
   StateBook state(book(), {{"301", "100", "710", "1,000", "", "非課税"}});
   const CellTexts pl = AnnualPLCells(state.state, statements, testing::RateFile("8"));
   WriteCells(statements.annualPL, pl);
@@ -101,11 +104,35 @@ TEST_P(PreparedStatements, AnnualPreparationGivesThePressesTheFilesCodes) {
   EXPECT_EQ(statements.annualPL.TextMatrix(2, Parts().annualPL.amount), "0");
 }
 
+// The book's state holds line 21 as the profit and loss shows it: the
+// compute button's figure, which the balance sheet and the deduction take,
+// then nothing once the menu prepares the statements again.
+TEST_P(PreparedStatements, LineTwentyOneAsShownIsTheIncomeHandedOver) {
+  SaveAccountFiles();
+  const RateReader rate = testing::RateFile("8");
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
+  ASSERT_TRUE(PressAnnualPL(book_.state, statements, rate).IsDone());
+  EXPECT_EQ(AnnualIncomeShown(statements), "0");
+  EXPECT_EQ(book_.state.annualIncome.Get(), "0");
+  EXPECT_TRUE(PressAnnualBalanceSheet(book_.state, statements, rate).IsDone());
+  EXPECT_TRUE(PressSpecialDeduction(book_.state, statements, kDeduction650k).IsDone());
+  EXPECT_EQ(AnnualIncomeShown(statements), "0");
+
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
+  EXPECT_EQ(book_.state.annualIncome.Get(), "");
+  const Answer<> sheet = PressAnnualBalanceSheet(book_.state, statements, rate);
+  EXPECT_EQ(sheet.Kind(), AnswerKind::Refused);
+  EXPECT_EQ(sheet.Words(), kStartWithPLMessage);
+  const Answer<> deduction = PressSpecialDeduction(book_.state, statements, kDeduction650k);
+  EXPECT_EQ(deduction.Kind(), AnswerKind::Refused);
+  EXPECT_EQ(deduction.Words(), kComputeFirstMessage);
+}
+
 // A file that cannot be read stops the preparation before either statement
 // changes.
 TEST_P(PreparedStatements, AnUnreadableFileChangesNoStatement) {
   SaveAccountFiles();
-  PrepareAnnualStatementCells(statements, Files());
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
   WriteCells(statements.annualPL, {{1, Parts().annualPL.amount, "1,000"}});
   SaveAccountFiles("new");
   MakeUnreadable(OpeningBalanceFileName(book()));
@@ -113,16 +140,17 @@ TEST_P(PreparedStatements, AnUnreadableFileChangesNoStatement) {
   const std::vector<std::string> sheet = AllCellsOf(statements.annualBalanceSheet);
   const std::vector<std::string> monthly = AllCellsOf(statements.monthlyPL);
 
-  EXPECT_THROW(PrepareAnnualStatementCells(statements, Files()), FileError);
-  EXPECT_THROW(PrepareMonthlyStatementCells(statements, Files(), MonthlyPreparer::StatementsMenu),
-               FileError);
+  EXPECT_EQ(PrepareAnnualStatementCells(book_.state, statements, Files()).Kind(), AnswerKind::Failed);
+  EXPECT_EQ(
+      PrepareMonthlyStatementCells(statements, Files(), MonthlyPreparer::StatementsMenu).Kind(),
+      AnswerKind::Failed);
   EXPECT_EQ(AllCellsOf(statements.annualPL), pl);
   EXPECT_EQ(AllCellsOf(statements.annualBalanceSheet), sheet);
   EXPECT_EQ(AllCellsOf(statements.monthlyPL), monthly);
 
   const std::vector<std::string> trend = AllCellsOf(statements.trend);
   MakeUnreadable(PLAccountFileName(book()));
-  EXPECT_THROW(PrepareTrendStatementCells(statements, Files().plAccounts), FileError);
+  EXPECT_EQ(PrepareTrendStatementCells(statements, Files().plAccounts).Kind(), AnswerKind::Failed);
   EXPECT_EQ(AllCellsOf(statements.trend), trend);
 }
 
@@ -141,8 +169,10 @@ TEST_P(PreparedStatements, MonthlyPreparationByWhoOpensIt) {
     SaveAccountFiles();
     WriteCells(statements.monthlyPL, {{1, amount, "1,234"}});
     WriteCells(statements.monthlyBalanceSheet, {{1, leftAmount, "9,999"}});
-    const MonthlyPrepared prepared = PrepareMonthlyStatementCells(statements, Files(), c.by);
-    EXPECT_TRUE(prepared.pl && prepared.balanceSheet);
+    const Answer<MonthlyPrepared> prepared =
+        PrepareMonthlyStatementCells(statements, Files(), c.by);
+    ASSERT_TRUE(prepared.IsDone());
+    EXPECT_TRUE(prepared->pl && prepared->balanceSheet);
     const bool kept = c.plainKeepsAmounts && book() == Book::Plain;
     EXPECT_EQ(statements.monthlyPL.TextMatrix(1, amount), kept ? "1,234" : "");
     EXPECT_EQ(statements.monthlyPL.TextMatrix(1, 0), "700");
@@ -152,10 +182,11 @@ TEST_P(PreparedStatements, MonthlyPreparationByWhoOpensIt) {
   WriteCells(statements.monthlyBalanceSheet, {{1, leftAmount, "9,999"}});
   std::filesystem::remove(data.Path(OpeningBalanceFileName(book())));
   const std::vector<std::string> sheet = AllCellsOf(statements.monthlyBalanceSheet);
-  const MonthlyPrepared back =
+  const Answer<MonthlyPrepared> back =
       PrepareMonthlyStatementCells(statements, Files(), MonthlyPreparer::BalanceSheetReturn);
-  EXPECT_TRUE(back.pl);
-  EXPECT_FALSE(back.balanceSheet);
+  ASSERT_TRUE(back.IsDone());
+  EXPECT_TRUE(back->pl);
+  EXPECT_FALSE(back->balanceSheet);
   EXPECT_EQ(AllCellsOf(statements.monthlyBalanceSheet), sheet);
 }
 
@@ -165,34 +196,54 @@ TEST_P(PreparedStatements, TrendMonthsAreWhatTheTableShowsSinceItsPreparation) {
   SaveAccountFiles();
   const StateBook state(book(), {{"115", "100", "700", "1,000", "", "課税"}});
   const RateReader rate = testing::RateFile("0");
-  PrepareTrendStatementCells(statements, Files().plAccounts);
+  ASSERT_TRUE(PrepareTrendStatementCells(statements, Files().plAccounts).IsDone());
   EXPECT_EQ(statements.trend.TextMatrix(0, TrendMonthColumn(book(), 1)), "１月");
   EXPECT_EQ(statements.trend.TextMatrix(1, 0), "700");
-  EXPECT_NE(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
+  EXPECT_FALSE(TrendQuarterTableCells(state.state, statements, 2, rate).IsDone());
 
-  const Refusable<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
-  ASSERT_EQ(first.Refused(), nullptr);
+  const Answer<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
+  ASSERT_TRUE(first.IsDone());
   WriteCells(statements.trend, *first);
-  EXPECT_EQ(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
+  EXPECT_TRUE(TrendQuarterTableCells(state.state, statements, 2, rate).IsDone());
 
-  PrepareTrendStatementCells(statements, Files().plAccounts);
+  ASSERT_TRUE(PrepareTrendStatementCells(statements, Files().plAccounts).IsDone());
   EXPECT_EQ(ColumnOf(statements.trend, TrendMonthColumn(book(), 1)),
             std::vector<std::string>(24, ""));
-  EXPECT_NE(TrendQuarterTableCells(state.state, statements, 2, rate).Refused(), nullptr);
+  EXPECT_FALSE(TrendQuarterTableCells(state.state, statements, 2, rate).IsDone());
+}
+
+// Leaving the table empties it whole, header and legend too: no quarter of
+// a later visit finds a month shown, and the other statements keep theirs.
+TEST_P(PreparedStatements, ClearingTheTrendTableLeavesNoCellAndNoMonthShown) {
+  SaveAccountFiles();
+  const StateBook state(book(), {{"115", "100", "700", "1,000", "", "課税"}});
+  const RateReader rate = testing::RateFile("0");
+  ASSERT_TRUE(PrepareAnnualStatementCells(book_.state, statements, Files()).IsDone());
+  ASSERT_TRUE(PrepareTrendStatementCells(statements, Files().plAccounts).IsDone());
+  const Answer<CellTexts> first = TrendQuarterTableCells(state.state, statements, 1, rate);
+  ASSERT_TRUE(first.IsDone());
+  WriteCells(statements.trend, *first);
+  const std::vector<std::string> annual = AllCellsOf(statements.annualPL);
+
+  ClearTrendTable(statements);
+  EXPECT_EQ(AllCellsOf(statements.trend),
+            std::vector<std::string>(AllCellsOf(statements.trend).size(), ""));
+  EXPECT_FALSE(TrendQuarterTableCells(state.state, statements, 2, rate).IsDone());
+  EXPECT_EQ(AllCellsOf(statements.annualPL), annual);
 }
 
 // The deduction takes line 21 as the book's state holds it, whatever any
 // statement's cells hold.
 TEST_P(PreparedStatements, TheDeductionReadsTheAnnualIncomeOfTheState) {
   StateBook state(book());
-  const Refusable<CellTexts> refused = SpecialDeductionCells(state.state, kDeduction650k);
-  ASSERT_NE(refused.Refused(), nullptr);
-  EXPECT_EQ(refused.Refused()->message, kComputeFirstMessage);
+  const Answer<CellTexts> refused = SpecialDeductionCells(state.state, kDeduction650k);
+  ASSERT_FALSE(refused.IsDone());
+  EXPECT_EQ(refused.Words(), kComputeFirstMessage);
 
   state.state.annualIncome.Set("1,000,000");
-  const Refusable<CellTexts> lines = SpecialDeductionCells(state.state, kDeduction650k);
-  ASSERT_EQ(lines.Refused(), nullptr);
-  const Refusable<CellTexts> direct =
+  const Answer<CellTexts> lines = SpecialDeductionCells(state.state, kDeduction650k);
+  ASSERT_TRUE(lines.IsDone());
+  const Answer<CellTexts> direct =
       SpecialDeductionCells(book(), "1,000,000", kDeduction650k);
   ASSERT_EQ(lines->size(), direct->size());
   ASSERT_FALSE(lines->empty());

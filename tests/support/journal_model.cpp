@@ -190,7 +190,8 @@ class Run {
   }
 
   void Load() {
-    Engine().Load();
+    const Answer<> loaded = Engine().Load();
+    Expect(loaded.IsDone(), "the journal did not load: " + loaded.Words());
     // The full book's number over an empty last row: the next new number is
     // the one after the last entry.
     EntryNumbers& numbers = model_.numbers;
@@ -270,33 +271,28 @@ class Run {
   }
 
   // Runs an operation that the model says writes `write` (or nothing, with
-  // none): checks that it stored, or failed with nothing changed.
+  // none): checks that it stored, or was refused or failed with nothing
+  // changed. The operation answers none where it already broke the model.
   template <typename Op>
   void Expecting(const std::optional<Write>& write, Fault fault, Op op) {
     touched_ = write ? write->row : 0;
     journalWritten_ = true;
-    bool threw = false;
-    std::optional<StoredLine> stored;
-    WithFault(fault, files_, [&] {
-      try {
-        stored = op();
-      } catch (const ProgrammingError&) {
-        throw;
-      } catch (const std::exception& error) {
-        threw = true;
-        log_ << "  refused: " << error.what() << '\n';
-      }
-    });
+    std::optional<Answer<StoredLine>> stored;
+    WithFault(fault, files_, [&] { stored = op(); });
+    if (!stored) return;
+    const bool refused = !stored->IsDone();
+    if (refused) log_ << "  refused: " << stored->Words() << '\n';
     const bool fails = !write || Fails(fault, *write);
     if (fails) {
-      Expect(threw, "an operation the model refuses went through");
+      Expect(refused, "an operation the model refuses went through");
       return;
     }
-    Expect(!threw, "an operation the model allows was refused");
-    if (threw || !stored) return;
-    Expect(stored->row == write->row, "stored in row " + std::to_string(stored->row) +
-                                          ", the model says " + std::to_string(write->row));
-    Expect(stored->unconfirmed.has_value() == (fault == Fault::Unconfirmed),
+    Expect(!refused, "an operation the model allows was refused");
+    if (refused) return;
+    const int row = (*stored)->row;
+    Expect(row == write->row, "stored in row " + std::to_string(row) + ", the model says " +
+                                  std::to_string(write->row));
+    Expect((stored->Kind() == AnswerKind::DoneButTold) == (fault == Fault::Unconfirmed),
            "an unconfirmed store not told, or a confirmed one told");
     model_.entries[write->row] = write->cells;
     if (write->number) {
@@ -317,13 +313,13 @@ class Run {
          << '\n';
     const EntryNumbers numbers = model_.numbers;
     if (numbers.recalled && taxed_) {
-      const Registration done = Engine().Register(typed, classes);
-      Expect(done.outcome == Registration::Outcome::RefusedForPendingCorrection,
+      const Answer<Registration> done = Engine().Register(typed, classes);
+      Expect(done.IsDone() && done->outcome == Registration::Outcome::RecallGivenUp,
              "a registration with a correction pending was not refused");
-      Check(false);  // the refusal changed nothing
-      Engine().GiveUpRecall(JournalEngine::GivenUp::ByRefusedRegistration);
+      // Nothing is stored; the recall is given up.
       model_.numbers = {numbers.next, std::string(), std::nullopt};
       model_.mark = CorrectionMark::Refused;
+      Check(false);
       return;
     }
     std::optional<Write> write;
@@ -347,22 +343,24 @@ class Run {
     }
     if (movedOnFrom) {
       touched_ = *movedOnFrom;
-      const Registration done = Engine().Register(typed, classes);
+      const Answer<Registration> done = Engine().Register(typed, classes);
       const int free = model_.AfterLastEntry();
-      Expect(done.outcome == Registration::Outcome::MovedOn && done.taken == *movedOnFrom &&
-                 done.free == free,
+      Expect(done.IsDone() && done->outcome == Registration::Outcome::MovedOn &&
+                 done->taken == *movedOnFrom && done->free == free,
              "a taken number " + std::to_string(*movedOnFrom) + " did not move on to " +
                  std::to_string(free));
       model_.numbers = {std::to_string(free), std::to_string(free), std::nullopt};
       return;
     }
-    Expecting(write, fault, [&]() -> std::optional<StoredLine> {
-      const Registration done = Engine().Register(typed, classes);
-      if (done.outcome != Registration::Outcome::Stored) {
+    Expecting(write, fault, [&]() -> std::optional<Answer<StoredLine>> {
+      const Answer<Registration> done = Engine().Register(typed, classes);
+      if (!done.IsDone()) return Answer<StoredLine>::NotDone(done);
+      if (done->outcome != Registration::Outcome::Stored) {
         Broke("a registration the model stores was not stored");
         return std::nullopt;
       }
-      return done.stored;
+      if (done.Words().empty()) return Answer<StoredLine>::Done(done->stored);
+      return Answer<StoredLine>::DoneButTold(done->stored, done.Words());
     });
   }
 
@@ -379,7 +377,7 @@ class Run {
       const int row = *model_.numbers.recalled;
       write = Write{row, CellsOf(row, typed, classes), std::nullopt};
     }
-    Expecting(write, fault, [&]() -> std::optional<StoredLine> {
+    Expecting(write, fault, [&]() -> std::optional<Answer<StoredLine>> {
       return Engine().Correct(typed, classes);
     });
   }
@@ -401,21 +399,18 @@ class Run {
     log_ << "recall " << text << '\n';
     const std::optional<int> row = DigitsOf(text);
     const bool recalls = row && model_.Holds(*row);
-    try {
-      const RecalledLine line = Engine().Recall(text);
-      Expect(recalls, "recalled " + text + ", which holds no entry");
-      if (!recalls) return;
-      const std::string& tag =
-          model_.entries[*row][static_cast<std::size_t>(layout_.description)];
-      Expect(line.row == *row && line.description == tag,
-             "recalled " + text + " as " + line.description + ", not " + tag);
-      model_.numbers = {model_.numbers.next, std::to_string(*row), *row};
-      model_.mark = CorrectionMark::Pending;
-    } catch (const ProgrammingError&) {
-      throw;
-    } catch (const std::exception&) {
+    const Answer<RecalledLine> line = Engine().Recall(text);
+    if (!line.IsDone()) {
       Expect(!recalls, "could not recall entry " + text);
+      return;
     }
+    Expect(recalls, "recalled " + text + ", which holds no entry");
+    if (!recalls) return;
+    const std::string& tag = model_.entries[*row][static_cast<std::size_t>(layout_.description)];
+    Expect(line->row == *row && line->description == tag,
+           "recalled " + text + " as " + line->description + ", not " + tag);
+    model_.numbers = {model_.numbers.next, std::to_string(*row), *row};
+    model_.mark = CorrectionMark::Pending;
   }
 
   // Leaving the journal screen and coming back through the menu: the plain
@@ -436,15 +431,10 @@ class Run {
     const bool fails = in_.Below(4) == 0;
     log_ << "save" << (fails ? " [journal write fails]" : "") << '\n';
     journalWritten_ = true;
-    bool threw = false;
-    WithFault(fails ? Fault::JournalWrite : Fault::None, files_, [&] {
-      try {
-        Engine().Save();
-      } catch (const FileError&) {
-        threw = true;
-      }
-    });
-    Expect(threw == fails, "a save failed or went through against the model");
+    bool saved = false;
+    WithFault(fails ? Fault::JournalWrite : Fault::None, files_,
+              [&] { saved = Engine().Save().IsDone(); });
+    Expect(saved != fails, "a save failed or went through against the model");
   }
 
   void PutNumberBack() {

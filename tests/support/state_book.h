@@ -1,8 +1,8 @@
 #pragma once
 
 // A book's state built from a few journal lines, for the tests that press
-// statements and ledgers as functions of it (statements/book_statements.h)
-// without any App or screen.
+// statements and ledgers as functions of it (statements/book_statements.h,
+// statements/statement_presses.h) without any App or screen.
 
 #include <cstddef>
 #include <string>
@@ -17,6 +17,8 @@
 #include "common/errors.h"
 #include "statements/statement_cells.h"
 #include "statements/statement_inputs_of.h"
+#include "statements/statement_parts.h"
+#include "statements/statements_state.h"
 #include "support/journal_builder.h"
 #include "support/plain_values.h"
 
@@ -34,13 +36,51 @@ inline RateReader NoRate() {
   return []() -> double { throw ProgrammingError("the rate was read"); };
 }
 
+// The codes of a balance sheet prepared from the default opening balance
+// sheet: row r of each side holds its account's code.
+inline BalanceSheetTexts DefaultSheetCodes() {
+  BalanceSheetTexts codes;
+  for (int row = 1; row <= kLastAccountRow; ++row) {
+    const auto index = static_cast<std::size_t>(row - 1);
+    codes.assets[index] = AccountCodeOfRow(AccountTable::BalanceSheetLeft, row);
+    codes.liabilities[index] = AccountCodeOfRow(AccountTable::BalanceSheetRight, row);
+  }
+  return codes;
+}
+
+// A book's statements as the statements menus prepare them from a freshly
+// set-up book: each line's code (StandardPLCodes) and each side's
+// (DefaultSheetCodes) in its code column, no amounts.
+inline void WriteStandardCodes(StatementsState& statements) {
+  const StatementParts& parts = StatementPartsOf(statements.book);
+  const PLCodes lines = StandardPLCodes();
+  for (CellTable* pl : {&statements.annualPL, &statements.monthlyPL, &statements.trend}) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      pl->setTextMatrix(static_cast<int>(i) + 1, 0, lines[i]);
+    }
+  }
+  const BalanceSheetTexts sides = DefaultSheetCodes();
+  const auto writeSides = [&sides](CellTable& sheet, const BalanceSheetStatementLayout& layout) {
+    for (std::size_t i = 0; i < sides.assets.size(); ++i) {
+      sheet.setTextMatrix(static_cast<int>(i) + 1, layout.left.code, sides.assets[i]);
+      sheet.setTextMatrix(static_cast<int>(i) + 1, layout.right.code, sides.liabilities[i]);
+    }
+  };
+  writeSides(statements.annualBalanceSheet, parts.annualBalanceSheet);
+  writeSides(statements.monthlyBalanceSheet, parts.monthlyBalanceSheet);
+}
+
 // A book's state whose journal holds the lines in rows 1, 2, ... (or the
 // rows they name), names and descriptions as PostLines leaves them; its
-// account tables at their defaults.
+// account tables at their defaults; and its statements holding the
+// standard codes (WriteStandardCodes), for the presses of
+// statements/statement_presses.h.
 class StateBook {
  public:
-  explicit StateBook(Book book, const std::vector<JournalLine>& lines = {}) : state(book) {
+  explicit StateBook(Book book, const std::vector<JournalLine>& lines = {})
+      : state(book), statements(book) {
     PostLines(state.journal, book, lines);
+    WriteStandardCodes(statements);
   }
 
   // The opening balance of a row of the assets (left) or of the
@@ -53,19 +93,8 @@ class StateBook {
   }
 
   BookState state;
+  StatementsState statements;
 };
-
-// The codes of a balance sheet prepared from the default opening balance
-// sheet: row r of each side holds its account's code.
-inline BalanceSheetTexts DefaultSheetCodes() {
-  BalanceSheetTexts codes;
-  for (int row = 1; row <= kLastAccountRow; ++row) {
-    const auto index = static_cast<std::size_t>(row - 1);
-    codes.assets[index] = AccountCodeOfRow(AccountTable::BalanceSheetLeft, row);
-    codes.liabilities[index] = AccountCodeOfRow(AccountTable::BalanceSheetRight, row);
-  }
-  return codes;
-}
 
 // Rows 1 .. `rows` of one column of a press's cells: a row the press does
 // not write is "".

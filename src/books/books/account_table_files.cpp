@@ -5,8 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "books/book_edit.h"
 #include "books/grid_file.h"
 #include "common/errors.h"
+#include "books/unstorable_text.h"
+#include "platform/answering.h"
 #include "platform/code_page.h"
 #include "platform/system_error_text.h"
 #include "platform/text_file.h"
@@ -16,61 +19,72 @@ namespace {
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
-BookAnswer RefusalOfUnstorableCells(const CellTable& cells) {
+Answer<> RefusalOfUnstorableCells(const CellTable& cells) {
   std::string text;
   for (int row = 0; row < cells.Rows(); ++row) {
     for (int col = 0; col < cells.Cols(); ++col) (text += cells.TextMatrix(row, col)) += '\t';
   }
   std::vector<std::string> characters = CharactersNotInCp932(text);
   std::erase(characters, std::string(kReplacementCharacter));
-  if (characters.empty()) return BookAnswer::Done();
-  return BookAnswer::Refused(UnstorableCharactersMessage(characters));
+  if (characters.empty()) return Answer<>::Done();
+  return Answer<>::Refused(UnstorableCharactersMessage(characters));
 }
 
 }  // namespace
 
-CellTable& CellsOf(BookState& state, AccountTableFile table) {
-  return table == AccountTableFile::OpeningBalances ? state.tables.openingBalances
-                                                    : state.tables.plAccounts;
+CellTable& CellsOf(BookData& book, AccountTableFile table) {
+  return table == AccountTableFile::OpeningBalances ? book.tables.openingBalances
+                                                    : book.tables.plAccounts;
 }
 
-const CellTable& CellsOf(const BookState& state, AccountTableFile table) {
-  return table == AccountTableFile::OpeningBalances ? state.tables.openingBalances
-                                                    : state.tables.plAccounts;
+const CellTable& CellsOf(const BookData& book, AccountTableFile table) {
+  return table == AccountTableFile::OpeningBalances ? book.tables.openingBalances
+                                                    : book.tables.plAccounts;
 }
 
-BookAnswer RefusalOfStoringTable(const BookState& state, AccountTableFile table,
-                                 const std::filesystem::path& file) {
+Answer<> RefusalOfStoringTable(const BookData& book, AccountTableFile table,
+                               const std::filesystem::path& file) {
   try {
-    state.loads.RefuseSavingOver(file, GridFileLoads::ReadAgainBy::ItsOpenButton);
+    book.loads.RefuseSavingOver(file, GridFileLoads::ReadAgainBy::ItsOpenButton);
   } catch (const FileError& refusal) {
-    return BookAnswer::Refused(refusal.what());
+    return Answer<>::Refused(refusal.what());
   }
-  return RefusalOfUnstorableCells(CellsOf(state, table));
+  return RefusalOfUnstorableCells(CellsOf(book, table));
 }
 
-BookAnswer StoreAccountTable(BookState& state, AccountTableFile table,
+Answer<> StoreAccountTable(BookState& state, AccountTableFile table,
+                           const std::filesystem::path& file) {
+  return Answering([&] {
+    BookEdit edit(state);
+    Answer<> answer = StoreAccountTableOf(edit.Draft(), table, file);
+    if (answer.IsDone()) edit.PutInPlace();
+    return answer;
+  });
+}
+
+Answer<> StoreAccountTableOf(BookData& draft, AccountTableFile table,
                              const std::filesystem::path& file) {
-  const CellTable& cells = CellsOf(state, table);
-  if (BookAnswer refusal = RefusalOfStoringTable(state, table, file); !refusal.done) return refusal;
-  BookAnswer answer;
+  const CellTable& cells = CellsOf(draft, table);
+  if (Answer<> refusal = RefusalOfStoringTable(draft, table, file); !refusal.IsDone()) {
+    return refusal;
+  }
+  // A table in place but not confirmed on the disk is the file now: the
+  // store is done, and told.
+  std::string unconfirmed;
   try {
-    state.loads.Save(cells, file, GridFileLoads::ReadAgainBy::ItsOpenButton);
-  } catch (const UnconfirmedWriteError& unconfirmed) {
-    // The new content is the file now: nothing is to be put back.
-    answer = BookAnswer::DoneButTold(unconfirmed.what());
-  } catch (const FileError& failure) {
-    return BookAnswer::Refused(failure.what());
+    draft.loads.Save(cells, file, GridFileLoads::ReadAgainBy::ItsOpenButton);
+  } catch (const UnconfirmedWriteError& error) {
+    unconfirmed = error.what();
   }
   if (table == AccountTableFile::PLAccounts) {
-    PasteGridFileText(state.tables.plAccountsAsStored, GridFileText(cells));
+    PasteGridFileText(draft.tables.plAccountsAsStored, GridFileText(cells));
   }
-  return answer;
+  return unconfirmed.empty() ? Answer<>::Done() : Answer<>::DoneButTold({}, unconfirmed);
 }
 
-BookAnswer ReloadAccountTable(BookState& state, AccountTableFile table,
-                              const std::filesystem::path& file, MissingTableFile missing) {
-  try {
+Answer<> ReloadAccountTable(BookState& state, AccountTableFile table,
+                            const std::filesystem::path& file, MissingTableFile missing) {
+  return Answering([&] {
     if (missing == MissingTableFile::Report && !FileExists(file)) {
       throw CannotRead(file, SystemErrorText(ENOENT));
     }
@@ -79,10 +93,7 @@ BookAnswer ReloadAccountTable(BookState& state, AccountTableFile table,
     } else {
       state.loads.Load(CellsOf(state, table), file);
     }
-  } catch (const FileError& failure) {
-    return BookAnswer::Refused(failure.what());
-  }
-  return BookAnswer::Done();
+  });
 }
 
 void PutBackPLAccountsAsStored(BookState& state) {

@@ -2,6 +2,7 @@
 
 #include "books/book_file_paths.h"
 #include "books/book_state.h"
+#include "common/answer.h"
 
 namespace ledgerdesk {
 
@@ -11,8 +12,8 @@ namespace ledgerdesk {
 // and, where the book keeps tax, the rate as stored. The journal is loaded
 // apart (BookState::LoadJournal). Missing files leave what the state holds;
 // nothing is written. Every file is read before the state changes: one that
-// exists but cannot be read throws FileError with the system's description,
-// and the state is as it was.
-void OpenBookState(BookState& state, const BookFilePaths& files);
+// exists but cannot be read fails with the system's description, and the
+// state is as it was.
+Answer<> OpenBookState(BookState& state, const BookFilePaths& files);
 
 }  // namespace ledgerdesk

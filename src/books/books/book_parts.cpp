@@ -1,6 +1,7 @@
 #include "books/book_parts.h"
 
 #include "books/data_files.h"
+#include "common/error_words.h"
 
 namespace ledgerdesk {
 
@@ -18,6 +19,7 @@ const BookParts& PartsOf(Book book) {
       .plAccounts = PlainPLAccounts(),
       .entryFieldMessages = {"日付エラーです", "借方コードエラーです", "貸方コードエラーです",
                              "金額エラーです"},
+      .lineRefused = kInputErrorMessage,
       .keepsTax = false,
       .correctsThroughRegistration = true,
   };
@@ -34,6 +36,7 @@ const BookParts& PartsOf(Book book) {
       .plAccounts = TaxedPLAccounts(),
       .entryFieldMessages = {"日付を入れましょう", "借方コードエラーです", "貸方コードエラーです",
                              "金額エラーです"},
+      .lineRefused = "エラーが発生しました。入力をやり直してください。",
       .keepsTax = true,
       .correctsThroughRegistration = false,
   };

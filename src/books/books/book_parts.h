@@ -33,6 +33,9 @@ struct BookParts {
   // The red message for the first entry field that fails: date, debit code,
   // credit code, amount.
   std::array<std::string_view, 4> entryFieldMessages;
+  // What its journal screen says of a typed line it could not register
+  // (a number or line that cannot be read).
+  std::string_view lineRefused;
   // Whether the book keeps consumption tax: tax classes on its journal lines
   // and accounts, a rate, and accounts of its own for the tax.
   bool keepsTax;

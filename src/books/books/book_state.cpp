@@ -5,28 +5,28 @@
 #include "books/journal_entries.h"
 #include "common/number_text.h"
 #include "common/errors.h"
+#include "platform/answering.h"
 #include "platform/text_file.h"
 
 namespace ledgerdesk {
 
-BookState::BookState(Book which, int journalRows)
-    : book(which),
-      journal("MSFlexGrid1", journalRows, PartsOf(which).journal.Cols()),
-      tables(which) {}
+BookState::BookState(Book which, int journalRows) : BookData(which, journalRows) {}
 
-void BookState::LoadJournal(const std::filesystem::path& file) {
-  journalLoaded_ = false;
-  loads.Load(journal, file);
-  journalLoaded_ = true;
-  EntryNumbers entryNumbers = numbers.Get();
-  if (entryNumbers.next && TryToInt32(*entryNumbers.next) == kLastVoucherNo + 1 &&
-      !HoldsEntry(journal, kLastVoucherNo)) {
-    const std::string free = std::to_string(NumberAfterLastEntry(journal));
-    if (entryNumbers.shown == *entryNumbers.next) entryNumbers.shown = free;
-    entryNumbers.next = free;
-    numbers.Set(entryNumbers);
-  }
-  journalLoads.Set(journalLoads.Get() + 1);
+Answer<> BookState::LoadJournal(const std::filesystem::path& file) {
+  return Answering([&] {
+    journalLoaded_ = false;
+    loads.Load(journal, file);
+    journalLoaded_ = true;
+    EntryNumbers entryNumbers = numbers.Get();
+    if (entryNumbers.next && TryToInt32(*entryNumbers.next) == kLastVoucherNo + 1 &&
+        !HoldsEntry(journal, kLastVoucherNo)) {
+      const std::string free = std::to_string(NumberAfterLastEntry(journal));
+      if (entryNumbers.shown == *entryNumbers.next) entryNumbers.shown = free;
+      entryNumbers.next = free;
+      numbers.Set(entryNumbers);
+    }
+    journalLoads.Set(journalLoads.Get() + 1);
+  });
 }
 
 void BookState::LoadPLAccounts(const std::filesystem::path& file) {

@@ -5,44 +5,19 @@
 #include <string_view>
 
 #include "books/book.h"
-#include "books/book_tables.h"
-#include "books/entry_numbers.h"
-#include "books/grid_file_loads.h"
+#include "books/book_data.h"
 #include "books/journal_layout.h"
 #include "books/month_incomes.h"
-#include "platform/cell_table.h"
+#include "common/answer.h"
 #include "platform/observed_value.h"
 
 namespace ledgerdesk {
 
-// One book as the program holds it while it runs, apart from any screen:
-// its journal's cells, its account tables, which of its files loaded whole,
-// its entry numbers, the user's name, the rate as typed and the incomes
-// handed from one statement to another. The App holds one per book; the
-// screens show it and change it through it, and the statements and ledgers
-// are computed from it.
-class BookState {
- public:
-  // A book as it starts: an empty journal of `journalRows` rows (the
-  // header and the entries), the account tables at their defaults, no file
-  // loaded yet.
-  explicit BookState(Book which, int journalRows = kJournalRows);
-  BookState(const BookState&) = delete;
-  BookState& operator=(const BookState&) = delete;
-
-  const Book book;
-  // The journal: row 0 the header, row r the entry numbered r.
-  CellTable journal;
-  // The opening balance sheet and the profit-and-loss accounts.
-  BookTables tables;
-  // What each of the book's grid files lost at its last load, if anything.
-  GridFileLoads loads;
-  // The journal's entry numbers: the next new one, the one shown, the one
-  // recalled.
-  ObservedValue<EntryNumbers> numbers;
-  // Whether a correction waits for its entry, as the taxed journal screen
-  // marks it (journal_engine.h keeps it with `numbers`).
-  ObservedValue<CorrectionMark> correctionMark{CorrectionMark::None};
+// What the program holds of a book beside its data (BookData): what its
+// boxes hold as typed before it is stored, what one statement hands
+// another, and how often its journal was loaded. None of it is in the
+// book's files, and no edit of the book's data (BookEdit) takes it along.
+struct BookViewState {
   // The user's name as the set-up screen's box holds it (one line: the box
   // takes a TAB as a blank).
   ObservedValue<std::string> userName;
@@ -62,10 +37,24 @@ class BookState {
   // How many loads of the journal have succeeded: a screen that shows the
   // journal starts it again at its first entry after each.
   ObservedValue<int> journalLoads;
-  // Whether the opening balance sheet's red warning shows: its two sides
-  // did not agree at its last "保　存" (kUnbalancedWarning). A registered
-  // opening balance takes it away (books/opening_balance_operations.h).
-  ObservedValue<bool> openingUnbalanced;
+};
+
+// One book as the program holds it while it runs, apart from any screen:
+// its data (BookData: the journal's cells, its account tables, which of its
+// files loaded whole, its entry numbers) and what the screens hold of it
+// beside (BookViewState: the user's name and the rate as typed, the incomes
+// handed from one statement to another). Each piece is reached by its name
+// (state.journal, state.userName). The App holds one per book; the screens
+// show it and change it through operations on it, and the statements and
+// ledgers are computed from it.
+class BookState : public BookData, public BookViewState {
+ public:
+  // A book as it starts: an empty journal of `journalRows` rows (the
+  // header and the entries), the account tables at their defaults, no file
+  // loaded yet.
+  explicit BookState(Book which, int journalRows = kJournalRows);
+  BookState(const BookState&) = delete;
+  BookState& operator=(const BookState&) = delete;
 
   // Pastes the stored journal file over the journal's cells (GridFileLoads).
   // Only a load that succeeded, and took the file whole, lets the journal
@@ -74,8 +63,9 @@ class BookState {
   // before the journal, so a power cut while entry 5999 was registered
   // leaves the full book's number (6000) over an empty last row: the next
   // new number is then the one after the last entry, where the next
-  // registration writes.
-  void LoadJournal(const std::filesystem::path& file);
+  // registration writes. A file that cannot be read fails, naming it, and
+  // leaves the journal unsavable until a later load succeeds.
+  Answer<> LoadJournal(const std::filesystem::path& file);
   // Throws FileError naming the file unless the journal was loaded whole.
   void RefuseSavingJournal(const std::filesystem::path& file) const;
 

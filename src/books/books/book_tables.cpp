@@ -13,4 +13,17 @@ BookTables::BookTables(Book book)
   WritePLAccountDefaults(plAccountsAsStored, PartsOf(book).plAccounts);
 }
 
+BookTables::BookTables(const BookTables& other, Copying)
+    : openingBalances(other.openingBalances.Copy()),
+      plAccounts(other.plAccounts.Copy()),
+      plAccountsAsStored(other.plAccountsAsStored.Copy()) {}
+
+BookTables BookTables::Copy() const { return BookTables(*this, Copying{}); }
+
+void BookTables::PutInPlace(const BookTables& draft) {
+  openingBalances.PutInPlace(draft.openingBalances);
+  plAccounts.PutInPlace(draft.plAccounts);
+  plAccountsAsStored.PutInPlace(draft.plAccountsAsStored);
+}
+
 }  // namespace ledgerdesk

@@ -11,6 +11,13 @@ namespace ledgerdesk {
 // them; the chart of accounts, the ledgers and the balance sheets read them.
 struct BookTables {
   explicit BookTables(Book book);
+  BookTables(const BookTables&) = delete;
+  BookTables& operator=(const BookTables&) = delete;
+
+  // A copy of the three tables to change apart (CellTable::Copy), and the
+  // tables taking such a copy back (CellTable::PutInPlace).
+  BookTables Copy() const;
+  void PutInPlace(const BookTables& draft);
 
   CellTable openingBalances;
   CellTable plAccounts;
@@ -19,6 +26,10 @@ struct BookTables {
   // pasted over it as over the list, so that cells a short file does not
   // reach keep what was stored there, not what was typed since.
   CellTable plAccountsAsStored;
+
+ private:
+  struct Copying {};
+  BookTables(const BookTables& other, Copying);
 };
 
 }  // namespace ledgerdesk

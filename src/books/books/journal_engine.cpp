@@ -2,16 +2,23 @@
 
 #include <utility>
 
+#include "books/book_edit.h"
 #include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "books/journal_entries.h"
 #include "books/voucher_no_file.h"
 #include "common/errors.h"
 #include "common/number_text.h"
+#include "platform/answering.h"
 #include "platform/text_file.h"
 
 namespace ledgerdesk {
 namespace {
+
+// The taxed book's refusal of a registration while a recalled entry waits
+// for "修正ＯＫ": its screen's registration error follows it.
+constexpr std::string_view kUseCorrectionOk =
+    "登録ＯＫではなく、修正ＯＫを押してください。このウィンドウを閉じたあと、再度エラーメッセージが表示されます。";
 
 // Puts a file back as it was before a write that has to be undone.
 void RestoreFile(const std::filesystem::path& path, const std::optional<std::string>& bytes) {
@@ -22,7 +29,20 @@ void RestoreFile(const std::filesystem::path& path, const std::optional<std::str
   }
 }
 
+// A stored line as a registration's answer, told as the store was.
+Answer<Registration> Registered(const Answer<StoredLine>& stored) {
+  const Registration done{.outcome = Registration::Outcome::Stored, .stored = *stored};
+  if (stored.Words().empty()) return Answer<Registration>::Done(done);
+  return Answer<Registration>::DoneButTold(done, stored.Words());
+}
+
 }  // namespace
+
+std::string TakenNumberMessage(int row, int free) {
+  return "仕訳番号 " + std::to_string(row) +
+         " には既に仕訳が登録されているため、登録しませんでした。\n"
+         "次の番号を " + std::to_string(free) + " にしました。もう一度登録してください。";
+}
 
 JournalEngine::JournalEngine(BookState& state, JournalFiles files)
     : state_(state), files_(std::move(files)), layout_(PartsOf(state.book).journal) {}
@@ -31,94 +51,118 @@ AccountChart JournalEngine::Chart() const {
   return AccountChart(state_.book, state_.tables.openingBalances, state_.tables.plAccounts);
 }
 
-void JournalEngine::Load() {
+Answer<> JournalEngine::Load() {
   const CellTable::BulkChange quiet(state_.journal);
-  state_.LoadJournal(files_.journal);
+  return state_.LoadJournal(files_.journal);
 }
 
 void JournalEngine::RefuseUnlessLoadedWhole() const {
   state_.RefuseSavingJournal(files_.journal);
 }
 
-void JournalEngine::Save() {
-  RefuseUnlessLoadedWhole();
-  const CellTable::BulkChange quiet(state_.journal);
-  SaveGridFile(state_.journal, files_.journal);
+Answer<> JournalEngine::Writable() const {
+  return Answering([this] { RefuseUnlessLoadedWhole(); });
 }
 
-Registration JournalEngine::Register(const LineAsTyped& typed, const LineClasses& classes) {
-  RefuseUnlessLoadedWhole();
-  const EntryNumbers numbers = state_.numbers.Get();
-  if (numbers.recalled && !PartsOf(state_.book).correctsThroughRegistration) {
-    return {.outcome = Registration::Outcome::RefusedForPendingCorrection};
-  }
-  const JournalLine line = ReadJournalLine(typed);
-  if (numbers.recalled) {
-    // The recalled entry is rewritten in its own row, whatever the number
-    // file says: it may lag behind the journal and name the same number.
-    if (numbers.shown != NumberText(*numbers.recalled)) {
-      throw OutOfRangeError("the number names no recalled entry");
+Answer<> JournalEngine::Save() {
+  return Answering([this] {
+    RefuseUnlessLoadedWhole();
+    const CellTable::BulkChange quiet(state_.journal);
+    SaveGridFile(state_.journal, files_.journal);
+  });
+}
+
+Answer<Registration> JournalEngine::Register(const LineAsTyped& typed, const LineClasses& classes) {
+  return Answering(
+      [&]() -> Answer<Registration> {
+        RefuseUnlessLoadedWhole();
+        const EntryNumbers numbers = state_.numbers.Get();
+        if (numbers.recalled && !PartsOf(state_.book).correctsThroughRegistration) {
+          GiveUp(GivenUp::ByRefusedRegistration);
+          return Answer<Registration>::DoneButTold(
+              {.outcome = Registration::Outcome::RecallGivenUp}, std::string(kUseCorrectionOk));
+        }
+        const JournalLine line = ReadJournalLine(typed);
+        if (numbers.recalled) {
+          // The recalled entry is rewritten in its own row, whatever the
+          // number file says: it may lag behind the journal and name the
+          // same number.
+          if (numbers.shown != NumberText(*numbers.recalled)) {
+            throw OutOfRangeError("the number names no recalled entry");
+          }
+          // The next number is written back as digits, so that the two
+          // compare equal again (a number file holding " 5" would
+          // otherwise leave "5" and " 5" apart for good).
+          const std::string next = NumberText(ToInt32(numbers.next.value_or(std::string())));
+          return Registered(StoreLine(*numbers.recalled, line, classes, next));
+        }
+        // A new entry never replaces a stored one.
+        const int row = NewEntryRow(numbers.shown);
+        if (HoldsEntry(state_.journal, row)) {
+          const int free = NumberAfterLastEntry(state_.journal);
+          state_.numbers.Set({NumberText(free), NumberText(free), std::nullopt});
+          return Answer<Registration>::DoneButTold(
+              {.outcome = Registration::Outcome::MovedOn, .taken = row, .free = free},
+              TakenNumberMessage(row, free));
+        }
+        return Registered(StoreLine(row, line, classes, NumberText(row + 1)));
+      },
+      PartsOf(state_.book).lineRefused);
+}
+
+Answer<StoredLine> JournalEngine::Correct(const LineAsTyped& typed, const LineClasses& classes) {
+  return Answering([&] {
+    RefuseUnlessLoadedWhole();
+    const std::optional<int> recalled = state_.numbers.Get().recalled;
+    if (!recalled) throw OutOfRangeError("no recalled entry to store");
+    const JournalLine line = ReadJournalLine(typed);
+    return StoreLine(*recalled, line, classes, std::nullopt);
+  });
+}
+
+Answer<StoredLine> JournalEngine::StoreLine(int row, const JournalLine& line,
+                                            const LineClasses& classes,
+                                            const std::optional<std::string>& next) {
+  BookEdit edit(state_);
+  BookData& draft = edit.Draft();
+  const std::optional<std::string> unconfirmed =
+      StoreRowOf(draft, row, JournalRowCells(layout_, row, line, Chart(), classes), next);
+  const std::optional<std::string> nextNumber = next ? next : draft.numbers.Get().next;
+  draft.numbers.Set({nextNumber, nextNumber.value_or(std::string()), std::nullopt});
+  EndPendingMark(draft);
+  edit.PutInPlace();
+  if (!unconfirmed) return Answer<StoredLine>::Done({row});
+  return Answer<StoredLine>::DoneButTold({row}, *unconfirmed);
+}
+
+Answer<RecalledLine> JournalEngine::Recall(std::string_view numberText) {
+  return Answering([&] {
+    const int row = EntryRow(numberText);
+    if (!HoldsEntry(state_.journal, row)) {
+      throw OutOfRangeError("journal row " + std::to_string(row) + " holds no entry");
     }
-    // The next number is written back as digits, so that the two compare
-    // equal again (a number file holding " 5" would otherwise leave "5" and
-    // " 5" apart for good).
-    const std::string next = NumberText(ToInt32(numbers.next.value_or(std::string())));
-    return {.outcome = Registration::Outcome::Stored,
-            .stored = StoreLine(*numbers.recalled, line, classes, next)};
-  }
-  // A new entry never replaces a stored one.
-  const int row = NewEntryRow(numbers.shown);
-  if (HoldsEntry(state_.journal, row)) {
-    const int free = NumberAfterLastEntry(state_.journal);
-    state_.numbers.Set({NumberText(free), NumberText(free), std::nullopt});
-    return {.outcome = Registration::Outcome::MovedOn, .taken = row, .free = free};
-  }
-  return {.outcome = Registration::Outcome::Stored,
-          .stored = StoreLine(row, line, classes, NumberText(row + 1))};
+    auto cell = [this, row](int col) {
+      return col < 0 ? std::string() : state_.journal.TextMatrix(row, col);
+    };
+    RecalledLine line{
+        .row = row,
+        .date = cell(layout_.entryDate),
+        .debitCode = cell(layout_.debitCode),
+        .creditCode = cell(layout_.creditCode),
+        .amount = cell(layout_.amount),
+        .description = cell(layout_.description),
+        .debitClass = cell(layout_.debitTaxClass),
+        .creditClass = cell(layout_.creditTaxClass),
+    };
+    state_.numbers.Set({state_.numbers.Get().next, NumberText(row), row});
+    state_.correctionMark.Set(CorrectionMark::Pending);
+    return line;
+  });
 }
 
-StoredLine JournalEngine::Correct(const LineAsTyped& typed, const LineClasses& classes) {
-  RefuseUnlessLoadedWhole();
-  const std::optional<int> recalled = state_.numbers.Get().recalled;
-  if (!recalled) throw OutOfRangeError("no recalled entry to store");
-  const JournalLine line = ReadJournalLine(typed);
-  return StoreLine(*recalled, line, classes, std::nullopt);
-}
+bool JournalEngine::GiveUpRecall() { return GiveUp(GivenUp::ByLeaving); }
 
-StoredLine JournalEngine::StoreLine(int row, const JournalLine& line, const LineClasses& classes,
-                                    const std::optional<std::string>& next) {
-  std::optional<std::string> unconfirmed =
-      StoreRow(row, JournalRowCells(layout_, row, line, Chart(), classes), next);
-  const std::optional<std::string> nextNumber = next ? next : state_.numbers.Get().next;
-  state_.numbers.Set({nextNumber, nextNumber.value_or(std::string()), std::nullopt});
-  EndPendingMark();
-  return {row, std::move(unconfirmed)};
-}
-
-RecalledLine JournalEngine::Recall(std::string_view numberText) {
-  const int row = EntryRow(numberText);
-  if (!HoldsEntry(state_.journal, row)) {
-    throw OutOfRangeError("journal row " + std::to_string(row) + " holds no entry");
-  }
-  auto cell = [this, row](int col) {
-    return col < 0 ? std::string() : state_.journal.TextMatrix(row, col);
-  };
-  RecalledLine line{
-      .row = row,
-      .date = cell(layout_.entryDate),
-      .debitCode = cell(layout_.debitCode),
-      .creditCode = cell(layout_.creditCode),
-      .amount = cell(layout_.amount),
-      .description = cell(layout_.description),
-      .debitClass = cell(layout_.debitTaxClass),
-      .creditClass = cell(layout_.creditTaxClass),
-  };
-  state_.numbers.Set({state_.numbers.Get().next, NumberText(row), row});
-  state_.correctionMark.Set(CorrectionMark::Pending);
-  return line;
-}
-
-bool JournalEngine::GiveUpRecall(GivenUp how) {
+bool JournalEngine::GiveUp(GivenUp how) {
   EntryNumbers numbers = state_.numbers.Get();
   const bool recalled = numbers.recalled.has_value();
   numbers.recalled.reset();
@@ -128,19 +172,28 @@ bool JournalEngine::GiveUpRecall(GivenUp how) {
   if (refused) {
     state_.correctionMark.Set(CorrectionMark::Refused);
   } else {
-    EndPendingMark();
+    EndPendingMark(state_);
   }
   return recalled;
 }
 
-void JournalEngine::EndPendingMark() {
-  if (state_.correctionMark.Get() == CorrectionMark::Pending) {
-    state_.correctionMark.Set(CorrectionMark::None);
+void JournalEngine::EndPendingMark(BookData& book) {
+  if (book.correctionMark.Get() == CorrectionMark::Pending) {
+    book.correctionMark.Set(CorrectionMark::None);
   }
 }
 
 std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<std::string>& cells,
                                                    const std::optional<std::string>& nextVoucherNo) {
+  BookEdit edit(state_);
+  std::optional<std::string> unconfirmed = StoreRowOf(edit.Draft(), row, cells, nextVoucherNo);
+  edit.PutInPlace();
+  return unconfirmed;
+}
+
+std::optional<std::string> JournalEngine::StoreRowOf(
+    BookData& draft, int row, const std::vector<std::string>& cells,
+    const std::optional<std::string>& nextVoucherNo) {
   if (static_cast<int>(cells.size()) != layout_.Cols()) {
     throw ProgrammingError("a journal row of " + std::to_string(cells.size()) + " cells");
   }
@@ -150,48 +203,39 @@ std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<st
   const std::optional<std::string> numberBefore =
       nextVoucherNo ? ReadFileBytes(files_.voucherNo) : std::nullopt;
 
-  CellTable& journal = state_.journal;
-  std::vector<std::string> before;
-  before.reserve(cells.size());
+  CellTable& journal = draft.journal;
   for (int col = 0; col < layout_.Cols(); ++col) {
-    before.push_back(journal.TextMatrix(row, col));
     journal.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
   }
   // A file in place but not confirmed on the disk counts as stored: putting
   // it back would undo what the disk may already hold, and the entry would
   // be posted twice.
   std::optional<UnconfirmedWriteError> unconfirmed;
-  try {
-    // The journal's bytes are made, and their size checked, before either
-    // file is written: a journal too big to be read back is refused with
-    // the number file untouched.
-    const CellTable::BulkChange quiet(journal);
-    const std::string journalBytes = GridFileBytes(journal);
-    RefuseUnreadableSize(files_.journal, journalBytes.size());
-    if (nextVoucherNo) {
-      try {
-        WriteVoucherNo(files_.voucherNo, *nextVoucherNo);
-      } catch (const UnconfirmedWriteError& error) {
-        unconfirmed = error;
-      }
-    }
+  // The journal's bytes are made, and their size checked, before either
+  // file is written: a journal too big to be read back is refused with the
+  // number file untouched.
+  const std::string journalBytes = GridFileBytes(journal);
+  RefuseUnreadableSize(files_.journal, journalBytes.size());
+  if (nextVoucherNo) {
     try {
-      ReplaceFileBytes(files_.journal, journalBytes);
+      WriteVoucherNo(files_.voucherNo, *nextVoucherNo);
     } catch (const UnconfirmedWriteError& error) {
       unconfirmed = error;
-    } catch (...) {
-      if (nextVoucherNo) {
-        try {
-          RestoreFile(files_.voucherNo, numberBefore);
-        } catch (const std::exception&) {
-          // The number stays one ahead: an unused number, nothing lost.
-        }
-      }
-      throw;
     }
+  }
+  try {
+    ReplaceFileBytes(files_.journal, journalBytes);
+  } catch (const UnconfirmedWriteError& error) {
+    unconfirmed = error;
   } catch (...) {
-    for (int col = 0; col < layout_.Cols(); ++col) {
-      journal.setTextMatrix(row, col, std::move(before[static_cast<std::size_t>(col)]));
+    // The number file is put back so that it counts no line the journal
+    // does not hold.
+    if (nextVoucherNo) {
+      try {
+        RestoreFile(files_.voucherNo, numberBefore);
+      } catch (const std::exception&) {
+        // The number stays one ahead: an unused number, nothing lost.
+      }
     }
     throw;
   }
@@ -201,8 +245,14 @@ std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<st
          unconfirmed->what();
 }
 
-std::optional<std::string> JournalEngine::StoredNextNumber() const {
-  return StoredVoucherNo(files_.voucherNo);
+Answer<> JournalEngine::CheckNumberFile() const {
+  return Answering([this] {
+    if (StoredVoucherNo(files_.voucherNo)) return Answer<>::Done();
+    return Answer<>::DoneButTold(
+        {}, "次の仕訳番号を保存するファイル「" + files_.voucherNo.string() +
+                "」が無いか、空か、仕訳番号として読めません。\n次の番号は「" +
+                state_.numbers.Get().shown + "」のままで、次の「OK」で保存し直されます。");
+  });
 }
 
 int JournalEngine::NewEntryRow(std::string_view numberText) const {

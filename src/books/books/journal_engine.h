@@ -10,6 +10,7 @@
 #include "books/book_state.h"
 #include "books/journal_layout.h"
 #include "books/journal_line.h"
+#include "common/answer.h"
 
 namespace ledgerdesk {
 
@@ -19,12 +20,11 @@ struct JournalFiles {
   std::filesystem::path voucherNo;  // the next entry number
 };
 
-// A line written over its row and stored.
+// A line written over its row and stored. A store whose files are in place
+// but which the system could not confirm on the disk is done, and told: the
+// answer's words, to show once the entry is shown as stored.
 struct StoredLine {
   int row = 0;
-  // A store whose files are in place but which the system could not confirm
-  // on the disk: the message to show once the entry is shown as stored.
-  std::optional<std::string> unconfirmed;
 };
 
 // What a registration did.
@@ -34,39 +34,48 @@ struct Registration {
     // correction) and the entry numbers moved on.
     Stored,
     // The number's row already holds an entry: nothing was written, the
-    // next number is now the one after the last entry.
+    // next number is now the one after the last entry; told as the
+    // taken-number notice.
     MovedOn,
     // A correction is pending in a book that corrects with its own call:
-    // nothing changed; the screen tells it, then gives the recall up
-    // (GiveUpRecall(ByRefusedRegistration)).
-    RefusedForPendingCorrection,
+    // nothing is stored, and the recall is given up: no number shown, the
+    // correction marker blank until the next recall; told as the notice to
+    // press "修正ＯＫ" instead.
+    RecallGivenUp,
   };
-  Outcome outcome;
+  Outcome outcome = Outcome::Stored;
   StoredLine stored{};
   int taken = 0;  // MovedOn: the number that holds an entry
   int free = 0;   // MovedOn: the number shown instead
 };
 
+// What the journal screen says when the number it would register under
+// already holds an entry and it moves on to the free one (MovedOn).
+std::string TakenNumberMessage(int row, int free);
+
 // The writes of one book's journal, as operations on its state (BookState:
 // the journal's cells, its entry numbers, the correction marker) and its two
-// files. Each operation either does all it says or throws before it changed
-// anything: a FileError naming the file, or NotANumberError /
-// OutOfRangeError for a line or number that cannot be used, which a screen
-// tells in its own words. Cheap to make; a screen makes one per action.
+// files. Each answers what it did (common/answer.h): done; refused, changing
+// nothing, for a line or number that cannot be used, in the words of the
+// book's journal screen; failed, changing nothing, for a file that cannot be
+// read or written, naming it. A store changes a draft of the book's data and
+// puts it in place once its files are stored (BookEdit). Cheap to make; a
+// screen makes one per action.
 class JournalEngine {
  public:
   JournalEngine(BookState& state, JournalFiles files);
 
   // Pastes the stored journal over the cells (BookState::LoadJournal).
-  void Load();
+  Answer<> Load();
 
-  // Stores the whole journal; refused (FileError naming the file) unless the
-  // journal was loaded whole.
-  void Save();
+  // Stores the whole journal; refused, naming the file, unless the journal
+  // was loaded whole.
+  Answer<> Save();
 
-  // Throws that refusal unless the journal was loaded whole. Every write
-  // asks first, so that a journal that cannot take a line says only that.
-  void RefuseUnlessLoadedWhole() const;
+  // Done while the journal was loaded whole; refused, naming the file,
+  // otherwise. Every write asks first, so that a journal that cannot take a
+  // line says only that.
+  Answer<> Writable() const;
 
   // Registers a typed line (the classes count in the taxed book). A new
   // entry goes to the number shown (NewEntryRow) and the numbers advance
@@ -75,47 +84,45 @@ class JournalEngine {
   // the last entry (MovedOn). While a recall is pending, the plain book
   // rewrites the recalled entry in place, whatever the number file says,
   // and shows the next new number again (written back as digits); the
-  // taxed book refuses, changing nothing (RefusedForPendingCorrection).
-  // Refused first unless the journal was loaded whole.
-  Registration Register(const LineAsTyped& typed, const LineClasses& classes = {});
+  // taxed book stores nothing and gives the recall up (RecallGivenUp).
+  // Refused first unless the journal was loaded whole; a line or number
+  // that cannot be used in the words of the book's journal screen
+  // (BookParts::lineRefused).
+  Answer<Registration> Register(const LineAsTyped& typed, const LineClasses& classes = {});
 
   // Stores the typed line over the recalled entry, in its own row, and
   // shows the next new number again; the number file is left alone.
-  // OutOfRangeError unless a recall is pending.
-  StoredLine Correct(const LineAsTyped& typed, const LineClasses& classes);
+  // Refused unless a recall is pending.
+  Answer<StoredLine> Correct(const LineAsTyped& typed, const LineClasses& classes);
 
   // Reads back the entry of the number (codes from the code cells, classes
   // from the class cells) and marks its correction pending, its number
-  // shown. NotANumberError or OutOfRangeError for a number that is not
-  // 1 .. 5999 or whose row holds no entry.
-  RecalledLine Recall(std::string_view numberText);
+  // shown. Refused for a number that is not 1 .. 5999 or whose row holds no
+  // entry.
+  Answer<RecalledLine> Recall(std::string_view numberText);
 
-  // How a recall is given up: by leaving the screen, which shows the next
-  // new number again; or after a registration refused for it
-  // (RefusedForPendingCorrection), which shows no number and leaves the
-  // correction marker blank until the next recall.
-  enum class GivenUp { ByLeaving, ByRefusedRegistration };
-
-  // Gives up a pending recall as `how` says. Answers whether one was
-  // pending.
-  bool GiveUpRecall(GivenUp how = GivenUp::ByLeaving);
+  // Gives up a pending recall on leaving the screen: the next new number
+  // is shown again. Answers whether one was pending.
+  bool GiveUpRecall();
 
   // Writes the cells over the row and stores the journal file, and with a
   // next number the number file too. The number file goes first and, should
   // the journal then fail, gets its old bytes back; if even that fails the
   // number stays one ahead, an unused number, never a stored line that the
   // number does not count. Each file is replaced whole or not at all. On any
-  // failure the row gets its old cells back and the error is thrown on, so
-  // the next registration writes both files again. A row outside the
+  // failure the journal is as it was (BookEdit) and the error is thrown on,
+  // so the next registration writes both files again. A row outside the
   // journal is OutOfRangeError; cells other than the layout's count a
   // ProgrammingError. A file in place that the system could not confirm on
   // the disk is stored, not failed: the answer is then the message to show.
   [[nodiscard]] std::optional<std::string> StoreRow(int row, const std::vector<std::string>& cells,
                                                     const std::optional<std::string>& nextVoucherNo);
 
-  // The number file's number, none when it is missing, blank or holds no
-  // entry number (StoredVoucherNo).
-  std::optional<std::string> StoredNextNumber() const;
+  // After a correction: the number file is only a copy of the next number,
+  // so one gone missing, blank or holding no entry number (StoredVoucherNo)
+  // is told, done, rather than taken for entry 1; one that cannot be read
+  // fails, naming it.
+  Answer<> CheckNumberFile() const;
 
   // The row a new entry under the shown number goes to: the number's row
   // (EntryRow), but for the full book's number (6000) over an empty last
@@ -126,14 +133,29 @@ class JournalEngine {
   int NewEntryRow(std::string_view numberText) const;
 
  private:
+  // How a recall is given up: by leaving the screen, which shows the next
+  // new number again; or by a registration refused for it
+  // (RecallGivenUp), which shows no number and leaves the
+  // correction marker blank until the next recall.
+  enum class GivenUp { ByLeaving, ByRefusedRegistration };
+  bool GiveUp(GivenUp how);
+
   AccountChart Chart() const;
   // A marker left pending by a recall goes back to none; a refused one
   // stays until the next recall.
-  void EndPendingMark();
+  static void EndPendingMark(BookData& book);
   // Stores the line's cells in the row (StoreRow), then shows `next`, or
-  // without one the next new number again, with no recall pending.
-  StoredLine StoreLine(int row, const JournalLine& line, const LineClasses& classes,
+  // without one the next new number again, with no recall pending. Throws
+  // what StoreRow throws.
+  Answer<StoredLine> StoreLine(int row, const JournalLine& line, const LineClasses& classes,
                        const std::optional<std::string>& next);
+  // Throws the refusal of Writable.
+  void RefuseUnlessLoadedWhole() const;
+  // StoreRow's writes on a draft of the book's data (BookEdit::Draft), the
+  // files stored from it.
+  std::optional<std::string> StoreRowOf(BookData& draft, int row,
+                                        const std::vector<std::string>& cells,
+                                        const std::optional<std::string>& nextVoucherNo);
 
   BookState& state_;
   JournalFiles files_;

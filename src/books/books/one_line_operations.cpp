@@ -3,31 +3,43 @@
 #include <string_view>
 
 #include "books/grid_file.h"
+#include "books/unstorable_text.h"
+#include "platform/answering.h"
+#include "platform/text_file.h"
 #include "common/errors.h"
 
 namespace ledgerdesk {
 namespace {
 
-BookAnswer StoreOneLine(std::string_view text, const std::filesystem::path& file) {
-  if (BookAnswer refusal = RefusalOfUnstorableText(text); !refusal.done) return refusal;
-  try {
-    WriteOneLineFile(file, text);
-  } catch (const UnconfirmedWriteError& unconfirmed) {
-    return BookAnswer::DoneButTold(unconfirmed.what());
-  } catch (const FileError& failure) {
-    return BookAnswer::Refused(failure.what());
-  }
-  return BookAnswer::Done();
+Answer<> StoreOneLine(std::string_view text, const std::filesystem::path& file) {
+  return Answering([&] {
+    Answer<> storable = RefusalOfUnstorableText(text);
+    if (!storable.IsDone()) return storable;
+    try {
+      WriteOneLineFile(file, text);
+    } catch (const UnconfirmedWriteError& unconfirmed) {
+      return Answer<>::DoneButTold({}, unconfirmed.what());
+    }
+    return storable;
+  });
 }
 
 }  // namespace
 
-BookAnswer StoreUserName(const BookState& state, const std::filesystem::path& file) {
+Answer<> StoreUserName(const BookState& state, const std::filesystem::path& file) {
   return StoreOneLine(state.userName.Get(), file);
 }
 
-BookAnswer StoreRate(const BookState& state, const std::filesystem::path& file) {
+Answer<> StoreRate(const BookState& state, const std::filesystem::path& file) {
   return StoreOneLine(state.rate.Get(), file);
+}
+
+Answer<> CreateChosenFile(const std::filesystem::path& file, std::string_view text) {
+  return Answering([&] {
+    Answer<> storable = RefusalOfUnstorableText(text);
+    if (storable.IsDone()) ReplaceTextFile(file, text);
+    return storable;
+  });
 }
 
 }  // namespace ledgerdesk

@@ -6,14 +6,17 @@
 
 #include "books/account_table_files.h"
 #include "books/account_tables.h"
+#include "books/book_edit.h"
 #include "books/book_parts.h"
+#include "books/unstorable_text.h"
 #include "common/errors.h"
+#include "platform/answering.h"
 
 namespace ledgerdesk {
 namespace {
 
-const OpeningBalanceLayout& LayoutOf(const BookState& state) {
-  return PartsOf(state.book).openingBalances;
+const OpeningBalanceLayout& LayoutOf(const BookData& book) {
+  return PartsOf(book.book).openingBalances;
 }
 
 // Writes the text in the cell that the code names for the field, if any.
@@ -27,67 +30,59 @@ void Register(BookState& state, const std::vector<std::string>& accepted, std::s
 
 }  // namespace
 
-BookAnswer RegisterOpeningName(BookState& state, std::string_view code, std::string_view name) {
-  if (BookAnswer refusal = RefusalOfUnstorableText(name); !refusal.done) return refusal;
-  Register(state, LayoutOf(state).nameCodes, code, BalanceSheetField::Name, name);
-  return BookAnswer::Done();
+Answer<> RegisterOpeningName(BookState& state, std::string_view code, std::string_view name) {
+  return Answering([&] {
+    Answer<> storable = RefusalOfUnstorableText(name);
+    if (!storable.IsDone()) return storable;
+    Register(state, LayoutOf(state).nameCodes, code, BalanceSheetField::Name, name);
+    return storable;
+  });
 }
 
-BookAnswer RegisterOpeningBalance(BookState& state, std::string_view code,
-                                  std::string_view amount) {
-  if (BookAnswer refusal = RefusalOfUnstorableText(amount); !refusal.done) return refusal;
-  Register(state, LayoutOf(state).amountCodes, code, BalanceSheetField::Amount, amount);
-  state.openingUnbalanced.Set(false);
-  return BookAnswer::Done();
+Answer<> RegisterOpeningBalance(BookState& state, std::string_view code, std::string_view amount) {
+  return Answering([&] {
+    Answer<> storable = RefusalOfUnstorableText(amount);
+    if (!storable.IsDone()) return storable;
+    Register(state, LayoutOf(state).amountCodes, code, BalanceSheetField::Amount, amount);
+    state.openingUnbalanced.Set(false);
+    return storable;
+  });
 }
 
-BookAnswer RegisterOpeningClass(BookState& state, std::string_view code,
-                                std::string_view taxClass) {
-  Register(state, LayoutOf(state).amountCodes, code, BalanceSheetField::TaxClass, taxClass);
-  return BookAnswer::Done();
+Answer<> RegisterOpeningClass(BookState& state, std::string_view code, std::string_view taxClass) {
+  return Answering([&] {
+    Register(state, LayoutOf(state).amountCodes, code, BalanceSheetField::TaxClass, taxClass);
+  });
 }
 
-OpeningTotalsShown TotalsShownOf(const BookState& state) {
-  const CellTable& cells = state.tables.openingBalances;
-  return {.left = cells.TextMatrix(kTotalsRow, LayoutOf(state).left.amount),
-          .right = cells.TextMatrix(kTotalsRow, LayoutOf(state).right.amount),
-          .unbalanced = state.openingUnbalanced.Get()};
+OpeningTotalsShown TotalsShownOf(const BookData& book) {
+  const CellTable& cells = book.tables.openingBalances;
+  const OpeningBalanceLayout& layout = LayoutOf(book);
+  return {.left = cells.TextMatrix(kTotalsRow, layout.left.amount),
+          .right = cells.TextMatrix(kTotalsRow, layout.right.amount),
+          .unbalanced = book.openingUnbalanced.Get()};
 }
 
-void ShowTotals(BookState& state, const OpeningTotalsShown& shown) {
-  CellTable& cells = state.tables.openingBalances;
-  cells.setTextMatrix(kTotalsRow, LayoutOf(state).left.amount, shown.left);
-  cells.setTextMatrix(kTotalsRow, LayoutOf(state).right.amount, shown.right);
-  state.openingUnbalanced.Set(shown.unbalanced);
-}
-
-BookAnswer StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file) {
-  // Refused before the totals are read, as the store itself would refuse.
-  if (BookAnswer refusal = RefusalOfStoringTable(state, AccountTableFile::OpeningBalances, file);
-      !refusal.done) {
-    return refusal;
-  }
-  OpeningTotals totals{};
-  try {
-    totals = SumOpeningBalances(state.tables.openingBalances, LayoutOf(state));
-  } catch (const LedgerError&) {
-    return BookAnswer::Refused(std::string(kInputErrorMessage));
-  }
-
-  const OpeningTotalsShown before = TotalsShownOf(state);
-  ShowTotals(state, {.left = std::to_string(totals.left),
-                     .right = std::to_string(totals.right),
-                     .unbalanced = totals.left != totals.right});
-  BookAnswer answer;
-  try {
-    answer = StoreAccountTable(state, AccountTableFile::OpeningBalances, file);
-  } catch (...) {
-    ShowTotals(state, before);
-    throw;
-  }
-  // Nothing was stored, so the sheet goes back to what it showed.
-  if (!answer.done) ShowTotals(state, before);
-  return answer;
+Answer<> StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file) {
+  return Answering([&] {
+    // Refused before the totals are read, as the store itself would refuse.
+    if (Answer<> refusal = RefusalOfStoringTable(state, AccountTableFile::OpeningBalances, file);
+        !refusal.IsDone()) {
+      return refusal;
+    }
+    // A cell that is not a number, or a total beyond 32 bits, is the
+    // input's: refused in its words (Answering).
+    const OpeningTotals totals = SumOpeningBalances(state.tables.openingBalances, LayoutOf(state));
+    BookEdit edit(state);
+    BookData& draft = edit.Draft();
+    CellTable& cells = draft.tables.openingBalances;
+    cells.setTextMatrix(kTotalsRow, LayoutOf(state).left.amount, std::to_string(totals.left));
+    cells.setTextMatrix(kTotalsRow, LayoutOf(state).right.amount, std::to_string(totals.right));
+    draft.openingUnbalanced.Set(totals.left != totals.right);
+    Answer<> answer = StoreAccountTableOf(draft, AccountTableFile::OpeningBalances, file);
+    if (answer.IsDone()) edit.PutInPlace();
+    return answer;
+  });
 }
 
 }  // namespace ledgerdesk

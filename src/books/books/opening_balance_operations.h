@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "books/book_answer.h"
 #include "books/book_state.h"
+#include "common/answer.h"
 
 namespace ledgerdesk {
 
@@ -16,15 +16,15 @@ namespace ledgerdesk {
 
 // The account name for a code of the layout's name list. Refused, changing
 // nothing, for characters the file cannot hold.
-BookAnswer RegisterOpeningName(BookState& state, std::string_view code, std::string_view name);
+Answer<> RegisterOpeningName(BookState& state, std::string_view code, std::string_view name);
 
 // The opening balance for a code of the layout's amount list, kept as typed
 // ("保　存" reads it as a number), and the warning taken away. Refused,
 // changing nothing, for characters the file cannot hold.
-BookAnswer RegisterOpeningBalance(BookState& state, std::string_view code, std::string_view amount);
+Answer<> RegisterOpeningBalance(BookState& state, std::string_view code, std::string_view amount);
 
 // The tax class for a code of the layout's amount list.
-BookAnswer RegisterOpeningClass(BookState& state, std::string_view code, std::string_view taxClass);
+Answer<> RegisterOpeningClass(BookState& state, std::string_view code, std::string_view taxClass);
 
 // What "保　存" shows beside the accounts: the totals row's two cells and
 // whether the warning that they differ shows.
@@ -34,16 +34,16 @@ struct OpeningTotalsShown {
   bool unbalanced = false;
   friend bool operator==(const OpeningTotalsShown&, const OpeningTotalsShown&) = default;
 };
-OpeningTotalsShown TotalsShownOf(const BookState& state);
-void ShowTotals(BookState& state, const OpeningTotalsShown& shown);
+OpeningTotalsShown TotalsShownOf(const BookData& book);
 
 // "保　存": the totals (SumOpeningBalances) in the totals row, the warning
-// when they differ, then the table stored (StoreAccountTable). A file that
-// did not load whole and characters the file cannot hold are refused before
-// anything changes; a cell that is not a number or a total beyond 32 bits
-// with the input error's words. A file that cannot be written is refused
-// too, and the totals row and the warning go back to what they showed
-// (ShowTotals), as when anything else fails.
-BookAnswer StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file);
+// when they differ, then the table stored (StoreAccountTableOf), all on a
+// draft of the book's data put in place only once the file is stored
+// (BookEdit). A file that did not load whole and characters the file cannot
+// hold are refused before anything is worked out; a cell that is not a
+// number or a total beyond 32 bits with the input error's words; a file
+// that cannot be written fails. A refusal or failure leaves the
+// totals row and the warning as they were.
+Answer<> StoreOpeningBalancesWithTotals(BookState& state, const std::filesystem::path& file);
 
 }  // namespace ledgerdesk

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "books/book_answer.h"
 #include "books/book_state.h"
+#include "common/answer.h"
 
 namespace ledgerdesk {
 
@@ -12,7 +12,7 @@ namespace ledgerdesk {
 // the book keeps tax, the class (the screen's selection, "" for none). A code
 // that names no such line writes nothing and is no refusal. Refused, changing
 // nothing, for characters the file cannot hold.
-BookAnswer RegisterPLLine(BookState& state, std::string_view code, std::string_view name,
-                          std::string_view taxClass);
+Answer<> RegisterPLLine(BookState& state, std::string_view code, std::string_view name,
+                        std::string_view taxClass);
 
 }  // namespace ledgerdesk

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/errors.h"
+#include "platform/answering.h"
 #include "platform/text_width.h"
 
 namespace ledgerdesk {
@@ -61,37 +62,40 @@ std::string PrintField(const std::string& cellText, FieldKind kind, int length,
   return std::string(static_cast<std::size_t>(blanks), ' ') + cellText;
 }
 
-void PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const PrintLayout& layout) {
-  PlaceTitle(printer, layout);
-  printer.setCurrentY(kFirstRowY);
-  if (!ShowPrinterDialog(desktop)) {
-    printer.KillDoc();
-    return;
-  }
-  try {
-    std::vector<std::string> fields = PrintedFields(grid, layout);
-    printer.FitTo(desktop.PrintableArea(), RightEdge(fields, layout));
-    if (layout.titleAgainAfterDialog) {
-      PlaceTitle(printer, layout);
-      printer.setCurrentY(kFirstRowY);
+Answer<> PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid,
+                   const PrintLayout& layout) {
+  return Answering([&] {
+    PlaceTitle(printer, layout);
+    printer.setCurrentY(kFirstRowY);
+    if (!ShowPrinterDialog(desktop)) {
+      printer.KillDoc();
+      return;
     }
-    auto field = fields.begin();
-    for (int row = 0; row < grid.Rows(); ++row) {
-      for (std::size_t i = 0; i < layout.columns.size(); ++i, ++field) {
-        printer.setCurrentX(layout.columns[i].x);
-        if (i + 1 == layout.columns.size()) {
-          printer.PrintLine(std::move(*field));
-        } else {
-          printer.Print(std::move(*field));
+    try {
+      std::vector<std::string> fields = PrintedFields(grid, layout);
+      printer.FitTo(desktop.PrintableArea(), RightEdge(fields, layout));
+      if (layout.titleAgainAfterDialog) {
+        PlaceTitle(printer, layout);
+        printer.setCurrentY(kFirstRowY);
+      }
+      auto field = fields.begin();
+      for (int row = 0; row < grid.Rows(); ++row) {
+        for (std::size_t i = 0; i < layout.columns.size(); ++i, ++field) {
+          printer.setCurrentX(layout.columns[i].x);
+          if (i + 1 == layout.columns.size()) {
+            printer.PrintLine(std::move(*field));
+          } else {
+            printer.Print(std::move(*field));
+          }
         }
       }
+      printer.EndDoc();
+    } catch (...) {
+      // A half-built report never comes out with the next one.
+      printer.KillDoc();
+      throw;
     }
-    printer.EndDoc();
-  } catch (...) {
-    // A half-built report never comes out with the next one.
-    printer.KillDoc();
-    throw;
-  }
+  });
 }
 
 }  // namespace ledgerdesk

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "common/answer.h"
 #include "controls/desktop.h"
 #include "controls/grid.h"
 #include "platform/print_columns.h"
@@ -21,7 +22,9 @@ std::string PrintField(const std::string& cellText, FieldKind kind, int length,
 // Prints the grid by the layout: title, printer dialog, every row, end of the
 // document, its pages fitted to the printable area of the paper chosen in
 // the dialog. After a cancelled dialog nothing is printed and the placed
-// title is discarded. Throws PrinterError when the printer itself fails.
-void PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid, const PrintLayout& layout);
+// title is discarded: done all the same. Fails, in the printer's words, when
+// the printer itself fails, and nothing comes out.
+Answer<> PrintGrid(Printer& printer, Desktop& desktop, const Grid& grid,
+                   const PrintLayout& layout);
 
 }  // namespace ledgerdesk

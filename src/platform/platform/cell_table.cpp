@@ -1,6 +1,7 @@
 #include "platform/cell_table.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 
 #include "common/errors.h"
@@ -35,12 +36,23 @@ int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b) {
 }
 
 CellTable::CellTable(std::string name, int rows, int cols)
-    : name_(std::move(name)),
-      rows_(rows),
-      cols_(cols),
-      cells_(static_cast<std::size_t>(std::max(rows, 0)) *
-             static_cast<std::size_t>(std::max(cols, 0))) {
+    : name_(std::move(name)), rows_(rows), cols_(cols) {
   if (rows < 1 || cols < 1) throw ProgrammingError(name_ + ": table shape out of range");
+  PutCells(std::vector<std::string>(static_cast<std::size_t>(rows) *
+                                    static_cast<std::size_t>(cols)));
+}
+
+CellTable::CellTable(const CellTable& other, Copying)
+    : name_(other.name_), rows_(other.rows_), cols_(other.cols_), chunks_(other.chunks_) {}
+
+CellTable CellTable::Copy() const { return CellTable(*this, Copying{}); }
+
+void CellTable::PutInPlace(const CellTable& draft) {
+  if (draft.rows_ == rows_ && draft.cols_ == cols_ && draft.chunks_ == chunks_) return;
+  rows_ = draft.rows_;
+  cols_ = draft.cols_;
+  chunks_ = draft.chunks_;
+  WholeTableChanged();
 }
 
 void CellTable::CheckRow(int row) const {
@@ -55,11 +67,48 @@ void CellTable::CheckCol(int col) const {
   }
 }
 
-std::size_t CellTable::Index(int row, int col) const {
+const std::string& CellTable::Cell(int row, int col) const {
   CheckRow(row);
   CheckCol(col);
-  return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-         static_cast<std::size_t>(col);
+  return (*chunks_[static_cast<std::size_t>(row / kChunkRows)])
+      [static_cast<std::size_t>(row % kChunkRows) * static_cast<std::size_t>(cols_) +
+       static_cast<std::size_t>(col)];
+}
+
+std::string& CellTable::CellToWrite(int row, int col) {
+  CheckRow(row);
+  CheckCol(col);
+  std::shared_ptr<Chunk>& chunk = chunks_[static_cast<std::size_t>(row / kChunkRows)];
+  // Single-threaded: a count of one means no copy shares the chunk.
+  if (chunk.use_count() > 1) chunk = std::make_shared<Chunk>(*chunk);
+  return (*chunk)[static_cast<std::size_t>(row % kChunkRows) * static_cast<std::size_t>(cols_) +
+                  static_cast<std::size_t>(col)];
+}
+
+std::vector<std::string> CellTable::TakeCells() {
+  std::vector<std::string> cells;
+  cells.reserve(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_));
+  for (std::shared_ptr<Chunk>& chunk : chunks_) {
+    if (chunk.use_count() > 1) {
+      cells.insert(cells.end(), chunk->begin(), chunk->end());
+    } else {
+      std::move(chunk->begin(), chunk->end(), std::back_inserter(cells));
+    }
+  }
+  chunks_.clear();
+  return cells;
+}
+
+void CellTable::PutCells(std::vector<std::string> cells) {
+  const auto cols = static_cast<std::size_t>(cols_);
+  chunks_.clear();
+  for (int first = 0; first < rows_; first += kChunkRows) {
+    const auto begin = static_cast<std::size_t>(first) * cols;
+    const auto end = static_cast<std::size_t>(std::min(first + kChunkRows, rows_)) * cols;
+    chunks_.push_back(std::make_shared<Chunk>(
+        std::make_move_iterator(cells.begin() + static_cast<std::ptrdiff_t>(begin)),
+        std::make_move_iterator(cells.begin() + static_cast<std::ptrdiff_t>(end))));
+  }
 }
 
 std::uint64_t CellTable::NextRevision() {
@@ -93,39 +142,41 @@ void CellTable::UnsubscribeCells(int subscription) {
 
 void CellTable::setRows(int rows) {
   if (rows < 1) throw ProgrammingError(name_ + ": row count out of range");
-  cells_.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+  std::vector<std::string> cells = TakeCells();
+  cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
   rows_ = rows;
+  PutCells(std::move(cells));
   WholeTableChanged();
 }
 
 void CellTable::setCols(int cols) {
   if (cols < 1) throw ProgrammingError(name_ + ": column count out of range");
+  std::vector<std::string> old = TakeCells();
   std::vector<std::string> cells(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols));
   const int keep = std::min(cols, cols_);
   for (int r = 0; r < rows_; ++r) {
     for (int c = 0; c < keep; ++c) {
       cells[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
-            static_cast<std::size_t>(c)] = std::move(cells_[Index(r, c)]);
+            static_cast<std::size_t>(c)] =
+          std::move(old[static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
+                        static_cast<std::size_t>(c)]);
     }
   }
-  cells_ = std::move(cells);
   cols_ = cols;
+  PutCells(std::move(cells));
   WholeTableChanged();
 }
 
-const std::string& CellTable::TextMatrix(int row, int col) const { return cells_[Index(row, col)]; }
+const std::string& CellTable::TextMatrix(int row, int col) const { return Cell(row, col); }
 
 std::span<const std::string> CellTable::RowCells(int row) const {
   CheckRow(row);
-  return std::span<const std::string>(cells_).subspan(
-      static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_),
-      static_cast<std::size_t>(cols_));
+  return {&Cell(row, 0), static_cast<std::size_t>(cols_)};
 }
 
 void CellTable::setTextMatrix(int row, int col, std::string text) {
-  auto& cell = cells_[Index(row, col)];
-  if (cell == text) return;
-  cell = std::move(text);
+  if (Cell(row, col) == text) return;
+  CellToWrite(row, col) = std::move(text);
   CellChanged(row, col);
 }
 
@@ -137,9 +188,8 @@ std::string_view CellTable::PasteRow(int row, int left, int right, std::string_v
     const std::string_view cell = line.substr(
         cellStart, tab == std::string_view::npos ? std::string_view::npos : tab - cellStart);
     // Assigned in place: a reload of an unchanged file allocates nothing.
-    auto& stored = cells_[Index(row, c)];
-    if (stored != cell) {
-      stored.assign(cell);
+    if (Cell(row, c) != cell) {
+      CellToWrite(row, c).assign(cell);
       CellChanged(row, c);
     }
     ++c;
@@ -150,7 +200,13 @@ std::string_view CellTable::PasteRow(int row, int left, int right, std::string_v
 }
 
 void CellTable::Clear() {
-  for (auto& cell : cells_) cell.clear();
+  for (std::shared_ptr<Chunk>& chunk : chunks_) {
+    if (chunk.use_count() > 1) {
+      chunk = std::make_shared<Chunk>(chunk->size());
+    } else {
+      for (std::string& cell : *chunk) cell.clear();
+    }
+  }
   WholeTableChanged();
 }
 
@@ -162,11 +218,17 @@ void CellTable::SortRows(int firstRow, int left, int right) {
   const auto keyCols = static_cast<std::size_t>(right - left + 1);
   const auto rowCount = static_cast<std::size_t>(count);
   const auto cols = static_cast<std::size_t>(cols_);
+  CheckRow(firstRow);
+  CheckCol(left);
+  CheckCol(right);
+  std::vector<std::string> cells = TakeCells();
+  const auto at = [cols](std::size_t row, std::size_t col) { return row * cols + col; };
+  const auto first = static_cast<std::size_t>(firstRow);
   std::vector<GridSortKey> keys(rowCount * keyCols);
   for (std::size_t i = 0; i < rowCount; ++i) {
     for (std::size_t k = 0; k < keyCols; ++k) {
-      keys[i * keyCols + k] = GridSortKeyOf(
-          cells_[Index(firstRow + static_cast<int>(i), left + static_cast<int>(k))]);
+      keys[i * keyCols + k] =
+          GridSortKeyOf(cells[at(first + i, static_cast<std::size_t>(left) + k)]);
     }
   }
   std::vector<std::size_t> rowOrder(rowCount);
@@ -181,12 +243,12 @@ void CellTable::SortRows(int firstRow, int left, int right) {
   std::vector<std::string> sorted(rowCount * cols);
   for (std::size_t i = 0; i < rowCount; ++i) {
     for (std::size_t c = 0; c < cols; ++c) {
-      sorted[i * cols + c] =
-          std::move(cells_[Index(firstRow + static_cast<int>(rowOrder[i]), static_cast<int>(c))]);
+      sorted[i * cols + c] = std::move(cells[at(first + rowOrder[i], c)]);
     }
   }
   std::move(sorted.begin(), sorted.end(),
-            cells_.begin() + static_cast<std::ptrdiff_t>(firstRow) * cols_);
+            cells.begin() + static_cast<std::ptrdiff_t>(at(first, 0)));
+  PutCells(std::move(cells));
   WholeTableChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,14 +28,30 @@ int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b);
 // chart of accounts and the statements read and write; how a table is shown
 // (widths, colours, alignment, the current cell) is the grid's, which shows
 // one. A cell, row or column outside the table is a ProgrammingError.
+//
+// A table is a value that copies cheaply (Copy): a copy shares its rows, a
+// few dozen at a time, with the table it was copied from until either side
+// writes one of them, so that an operation can change a copy of a full
+// journal and put it in place only once its files are stored (PutInPlace).
 class CellTable {
  public:
   // Told which cell changed; row -1 means "the whole table".
   using CellObserver = std::function<void(int row, int col)>;
 
   CellTable(std::string name, int rows, int cols);
+  // A table is shown by the grids that observe it: it is never copied
+  // unawares (Copy says so), nor moved from under them.
   CellTable(const CellTable&) = delete;
   CellTable& operator=(const CellTable&) = delete;
+
+  // A copy of the cells, observed by nobody, sharing the rows with this
+  // table until either side changes them: a draft to change apart.
+  CellTable Copy() const;
+
+  // Takes the cells of `draft` (a Copy of this table, changed since): the
+  // table then holds what the draft holds, sharing its rows, and its
+  // observers hear once that the whole table changed, unless nothing did.
+  void PutInPlace(const CellTable& draft);
 
   // The name of the grid that shows the table, for the errors it reports.
   const std::string& Name() const { return name_; }
@@ -93,10 +110,24 @@ class CellTable {
   };
 
  private:
+  // The rows are kept in chunks of kChunkRows rows (the last may hold
+  // fewer), each chunk's cells row after row; a chunk is shared between a
+  // table and its copies until one of them writes to it.
+  using Chunk = std::vector<std::string>;
+  static constexpr int kChunkRows = 64;
+
+  struct Copying {};
+  CellTable(const CellTable& other, Copying);
+
   static std::uint64_t NextRevision();
-  std::size_t Index(int row, int col) const;
   void CheckRow(int row) const;
   void CheckCol(int col) const;
+  const std::string& Cell(int row, int col) const;
+  // The cell to write, its chunk this table's own first.
+  std::string& CellToWrite(int row, int col);
+  // Every cell, row after row, taken out of the chunks; and put back.
+  std::vector<std::string> TakeCells();
+  void PutCells(std::vector<std::string> cells);
   void CellChanged(int row, int col);
   void WholeTableChanged();
   void Notify(int row, int col);
@@ -104,7 +135,7 @@ class CellTable {
   std::string name_;
   int rows_;
   int cols_;
-  std::vector<std::string> cells_;
+  std::vector<std::shared_ptr<Chunk>> chunks_;
   std::uint64_t revision_ = NextRevision();
   int bulkChanges_ = 0;
   int lastSubscription_ = 0;

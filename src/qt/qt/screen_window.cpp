@@ -20,6 +20,8 @@
 #include <new>
 
 #include "app/screen.h"
+#include "common/error_words.h"
+#include "platform/answering.h"
 #include "controls/controls.h"
 #include "controls/grid.h"
 #include "qt/grid_view.h"
@@ -329,7 +331,7 @@ void RunHandler(QWidget* window, const std::function<void()>& handler) {
     box.exec();
   } catch (const std::exception& error) {
     // The error's text may carry a file name or typed text: shown as written.
-    MessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)), Q(ErrorMessageOf(error)),
+    MessageBox box(QMessageBox::Critical, Q(std::string(kProductTitle)), Q(WordsOf(error)),
                    QMessageBox::Ok, window);
     box.exec();
   }

@@ -1,9 +1,6 @@
 #include "app/app.h"
 
 #include "platform/drive_path.h"
-#include "statements/book_statements.h"
-#include "statements/pl_line_table.h"
-#include "statements/statement_parts.h"
 
 namespace ledgerdesk {
 
@@ -19,19 +16,7 @@ BookState& App::book(Book book) {
 
 StatementsState& App::statements(Book book) {
   std::unique_ptr<StatementsState>& state = statements_[book];
-  if (!state) {
-    state = std::make_unique<StatementsState>(book);
-    // Line 21 as the annual profit and loss shows it is what the annual
-    // balance sheet takes over, whichever screen exists.
-    const StatementsState& made = *state;
-    BookState& bookState = this->book(book);
-    state->annualPL.SubscribeCells([&made, &bookState](int row, int col) {
-      if (row < 0 || (row == kPreDeductionIncomeLine &&
-                      col == StatementPartsOf(made.book).annualPL.amount)) {
-        HandOverAnnualIncome(bookState, made.annualPL);
-      }
-    });
-  }
+  if (!state) state = std::make_unique<StatementsState>(book);
   return *state;
 }
 

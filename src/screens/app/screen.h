@@ -1,7 +1,6 @@
 #pragma once
 
 #include <algorithm>
-#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,34 +9,12 @@
 
 #include "app/app.h"
 #include "app/look.h"
-#include "books/book_answer.h"
 #include "books/book.h"
+#include "common/answer.h"
 #include "common/product_title.h"
 #include "controls/form.h"
 
 namespace ledgerdesk {
-
-// What a handler says when the taxed book's rate file gives no rate it can
-// use (TaxRateNotSetError): the box about the input, and where the rate is
-// set, the rate box of the taxed menu and its button.
-inline constexpr std::string_view kTaxRateNotSetMessage =
-    "エラーが発生しました。入力を間違えている可能性があります\n"
-    "消費税の税率が正しく設定されていません。\n"
-    "メニュー（消費税対応版）の「消費税の税率設定」の欄に税率を半角の数字で入れて"
-    "「OK」を押してから、もう一度押してください。";
-// What a handler says when memory ran out: nothing was changed, and the
-// input was not at fault.
-inline constexpr std::string_view kOutOfMemoryMessage =
-    "メモリが不足しています。ほかのプログラムを閉じてから、もう一度操作してください。";
-
-// What a message box says for an error that ends a handler: a file's or
-// the printer's own Japanese words; for an error of the system, its
-// description from the table of system texts; for memory running out, so;
-// for a taxed rate that cannot be used, where it is set;
-// for anything else, whose text would be the library's or the program's own
-// English, the message about the input. A standard-library text never
-// reaches the user.
-std::string ErrorMessageOf(const std::exception& error);
 
 // How a screen opens from the one that leads to it: in its place, the caller
 // being hidden, or on top of it, the caller staying shown underneath (the help
@@ -102,45 +79,22 @@ class Screen : public Form {
     });
   }
 
-  // Runs a handler's body under one error trap: any error ends it with one
-  // message box (OK alone), except a ProgrammingError, which goes on up. A
-  // file that could not be read or written is told as such (its own text
-  // names the file), memory running out as such, a taxed rate that cannot
-  // be used with where it is set; only other errors get the message about
-  // the input.
-  // Returns whether the body ran to its end.
-  bool Guarded(const std::function<void()>& body,
-               std::string_view message = kInputErrorMessage,
-               std::string_view title = kProductTitle);
-
-  // Runs a body whose failures are reported with the error's own text (for a
-  // file: which file, read or write, and the system's description; see
-  // ErrorMessageOf); a ProgrammingError goes on up. Returns whether it
-  // succeeded.
-  bool ReportingSystemErrors(const std::function<void()>& body);
-
-  // Asked before typed text is stored: when code page 932 cannot hold some
-  // of its characters, names them in one message box and answers true, so
-  // the handler stops before it writes anything and the text stays as typed,
-  // to be mended.
-  bool RefuseUnstorableText(std::string_view text);
-  // The same for characters already found (CharactersNotInCp932).
-  bool RefuseUnstorable(const std::vector<std::string>& characters);
-
-  // Shows what an operation on a book's state answered, if it tells
-  // anything, in one message box; answers whether it was done.
-  bool Answered(const BookAnswer& answer);
+  // Shows what an operation answered (common/answer.h), if it tells
+  // anything, in one message box (OK alone) under the product's title, and
+  // answers whether it was done. The one way a screen shows an answer: the
+  // operations below the screens catch what they meet and answer it in the
+  // program's own words.
+  template <typename T>
+  bool Told(const Answer<T>& answer) {
+    Tell(answer.Words());
+    return answer.IsDone();
+  }
 
   App& app_;
 
  private:
-  // The one trap under Guarded and ReportingSystemErrors: runs the body; a
-  // ProgrammingError goes on up, memory running out is told as such under
-  // the product's title, and any other error in the words `say` gives it,
-  // under `title`. Returns whether the body ran to its end.
-  bool Trapped(const std::function<void()>& body,
-               const std::function<std::string(const std::exception&)>& say,
-               std::string_view title);
+  // One message box of the words, none for "".
+  void Tell(const std::string& words);
 
   std::optional<Book> ownBook_;
   Opening opening_;

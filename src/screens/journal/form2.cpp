@@ -108,24 +108,18 @@ void form2::Command1_Click() {
   // The caret goes back to the start of the date, ready for the next line.
   Text1.setSelStart(0);
   Text1.SetFocus();
-  Guarded([this] {
-    HeldNumbers numbers = HoldNumbers();
-    ShowRegistration(Engine().Register(TypedLineOf(Boxes())), numbers);
-  });
+  HeldNumbers numbers = HoldNumbers();
+  ShowRegistration(Engine().Register(TypedLineOf(Boxes())), numbers);
 }
 
 // Brings the entry numbered in Text7 back into the inputs and shows its
 // number. A number that names no entry changes nothing and says nothing.
 void form2::Command2_Click() {
-  try {
-    const RecalledLine line = Engine().Recall(Text7.Text());
-    journal_.ShowRecalled(line.row);
-    FillEntryBoxes(Boxes(), line);
-  } catch (const ProgrammingError&) {
-    throw;
-  } catch (const std::exception&) {
-    // Nothing was changed yet.
-  }
+  const Answer<RecalledLine> line = Engine().Recall(Text7.Text());
+  // A refused recall changed nothing; this screen does not tell it.
+  if (!line.IsDone()) return;
+  journal_.ShowRecalled(line->row);
+  FillEntryBoxes(Boxes(), *line);
 }
 
 void form2::Command3_Click() { app_.screen<Form16>().Show(); }
@@ -135,7 +129,7 @@ void form2::Command3_Click() { app_.screen<Form16>().Show(); }
 // failure is told in a box that names the file.
 void form2::Command5_Click() {
   GoTo<Form3>();
-  ReportingSystemErrors([this] { journal_.Save(); });
+  Told(journal_.Save());
 }
 
 void form2::Command6_Click() { GoTo<Form13>(); }

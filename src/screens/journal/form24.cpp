@@ -1,8 +1,8 @@
 #include "journal/form24.h"
 
-#include <filesystem>
 #include <string>
 
+#include "books/unstorable_text.h"
 #include "common/errors.h"
 #include "common/tax.h"
 #include "journal/tax_class_choice.h"
@@ -12,10 +12,6 @@
 
 namespace ledgerdesk {
 namespace {
-
-constexpr std::string_view kRegistrationError = "エラーが発生しました。入力をやり直してください。";
-constexpr std::string_view kUseCorrectionOk =
-    "登録ＯＫではなく、修正ＯＫを押してください。このウィンドウを閉じたあと、再度エラーメッセージが表示されます。";
 
 // Left, top, width and height in twips. The help button and the red
 // message share the title's line; each heading stands directly above its
@@ -97,86 +93,69 @@ void Form24::Form_Load() {
   }
 }
 
-void Form24::RefuseRegistration() {
-  app_.desktop().MsgBox(std::string(kUseCorrectionOk), std::string(kProductTitle));
+void Form24::TellRecallGivenUp(const Answer<Registration>& done, HeldNumbers& numbers,
+                               HeldMark& mark) {
+  Told(done);
   for (TextBox* box : {&Text1, &Text2, &Text3, &Text5, &Text6, &Text8}) box->setText("");
-  Engine().GiveUpRecall(JournalEngine::GivenUp::ByRefusedRegistration);
+  numbers.Release();
+  mark.Release();
   FocusDateBox();
-  app_.desktop().MsgBox(std::string(kRegistrationError), std::string(kProductTitle));
+  // The line was not registered: the screen's words for a refused line.
+  Told(Answer<>::Refused(std::string(PartsOf(Book::Taxed).lineRefused)));
 }
 
 // Registers the typed line at the next new number with each side's class
-// (JournalEngine::Register), then advances the number. Refused while a
-// recalled line is pending, and before that, with the refusal alone, while
-// the journal cannot be saved over.
+// (JournalEngine::Register), then advances the number. While a recalled line
+// is pending the engine gives the recall up instead, which is told; before
+// that, a journal that cannot be saved over is told alone.
 void Form24::Command2_Click() {
   if (!AcceptTypedLine()) return;
-  if (!Guarded([this] { Engine().RefuseUnlessLoadedWhole(); })) return;
+  if (!Told(Engine().Writable())) return;
   const LineAsTyped typed = TypedLineOf(Boxes());
   const AccountChart chart = Chart();
   const SideClass debit =
       ChooseSideClass(chart, AccountChart::ExactCode(typed.debitCode), JournalSide::Debit, List1);
   const SideClass credit =
       ChooseSideClass(chart, AccountChart::ExactCode(typed.creditCode), JournalSide::Credit, List2);
-  Guarded(
-      [&] {
-        Registration done{};
-        HeldNumbers numbers = HoldNumbers();
-        try {
-          done = Engine().Register(typed, {debit.text, credit.text});
-        } catch (...) {
-          FocusDateBox();
-          throw;
-        }
-        if (done.outcome == Registration::Outcome::RefusedForPendingCorrection) {
-          numbers.Release();
-          RefuseRegistration();
-          return;
-        }
-        FocusDateBox();
-        ShowRegistration(done, numbers, [&] {
-          List1.setListIndex(debit.listIndex);
-          List2.setListIndex(credit.listIndex);
-        });
-      },
-      kRegistrationError);
+  HeldNumbers numbers = HoldNumbers();
+  HeldMark mark = app_.book(book_).correctionMark.HoldNotices();
+  const Answer<Registration> done = Engine().Register(typed, {debit.text, credit.text});
+  if (done.IsDone() && done->outcome == Registration::Outcome::RecallGivenUp) {
+    TellRecallGivenUp(done, numbers, mark);
+    return;
+  }
+  mark.Release();
+  FocusDateBox();
+  ShowRegistration(done, numbers, [&] {
+    List1.setListIndex(debit.listIndex);
+    List2.setListIndex(credit.listIndex);
+  });
 }
 
 // Brings the entry numbered in Text8 back into the inputs and the two class
 // lists, and marks the correction pending. A number that names no entry is
 // refused before anything changes.
 void Form24::Command4_Click() {
-  Guarded([this] {
-    const RecalledLine line = Engine().Recall(Text8.Text());
-    journal_.ShowRecalled(line.row);
-    FillEntryBoxes(Boxes(), line);
-    SelectListItem(List1, line.debitClass);
-    SelectListItem(List2, line.creditClass);
-  });
+  const Answer<RecalledLine> line = Engine().Recall(Text8.Text());
+  if (!Told(line)) return;
+  journal_.ShowRecalled(line->row);
+  FillEntryBoxes(Boxes(), *line);
+  SelectListItem(List1, line->debitClass);
+  SelectListItem(List2, line->creditClass);
 }
 
 // Stores the recalled entry as the inputs and the class lists now show it,
 // in its own row (JournalEngine::Correct), and shows again the next new
 // number that the book had before the recall. Only a recall that succeeded
 // can be stored; a failure keeps it pending. A journal that cannot be saved
-// over is refused first.
+// over is refused first. After a correction the number file is checked
+// (JournalEngine::CheckNumberFile).
 void Form24::Command6_Click() {
-  if (RefuseUnstorableText(Text6.Text())) return;
-  const bool stored = Guarded([this] {
-    ShowStored(Engine().Correct(TypedLineOf(Boxes()), {List1.Text(), List2.Text()}));
-  });
-  if (stored) CheckVoucherNoFile();
-}
-
-void Form24::CheckVoucherNoFile() {
-  const std::filesystem::path file = app_.Path(PartsOf(Book::Taxed).files.voucherNo);
-  ReportingSystemErrors([&] {
-    if (Engine().StoredNextNumber()) return;
-    app_.desktop().MsgBox("次の仕訳番号を保存するファイル「" + file.string() +
-                              "」が無いか、空か、仕訳番号として読めません。\n次の番号は「" +
-                              Numbers().Get().shown + "」のままで、次の「OK」で保存し直されます。",
-                          std::string(kProductTitle));
-  });
+  if (!Told(RefusalOfUnstorableText(Text6.Text()))) return;
+  const Answer<StoredLine> stored =
+      Engine().Correct(TypedLineOf(Boxes()), {List1.Text(), List2.Text()});
+  if (stored.IsDone()) ShowStored(stored->row);
+  if (Told(stored)) Told(Engine().CheckNumberFile());
 }
 
 void Form24::FocusDateBox() {

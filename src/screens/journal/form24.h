@@ -77,15 +77,17 @@ class Form24 : public JournalScreen {
   Label& ValidationLabel() override { return Label4; }
 
  private:
-  // "OK" while a recalled line waits for "修正OK": the notice, the inputs
-  // emptied and the recall given up (no number shown, the marker blank),
-  // then the registration's error box. Until a line is recalled and stored
-  // again, "OK" has no number to register under.
-  void RefuseRegistration();
-  // After a correction: the number file is only a copy of the next number,
-  // so one gone missing, blank or holding no entry number is reported
-  // rather than taken for entry 1.
-  void CheckVoucherNoFile();
+  // The correction marker's notices held back, as HoldNumbers holds the
+  // numbers'.
+  using HeldMark = ObservedValue<CorrectionMark>::Held;
+
+  // "OK" while a recalled line waits for "修正OK", which the engine answered
+  // by giving the recall up: its notice, the inputs emptied, the recall
+  // shown given up (no number shown, the marker blank), then the
+  // registration's error box. Until a line is recalled and stored again,
+  // "OK" has no number to register under.
+  void TellRecallGivenUp(const Answer<Registration>& done, HeldNumbers& numbers,
+                         HeldMark& mark);
   // The caret to the start of the date box, ready for the next line.
   void FocusDateBox();
 

@@ -12,13 +12,17 @@ JournalEngine JournalBook::Engine() const {
   return JournalEngine(app_.book(book_), {app_.Path(files.journal), app_.Path(files.voucherNo)});
 }
 
-void JournalBook::Load() {
-  StoreOrLoadShown(grid_, [this](CellTable&) { Engine().Load(); });
+Answer<> JournalBook::Load() {
+  const RedrawOff quiet(grid_);
+  Answer<> loaded = Engine().Load();
+  if (loaded.IsDone()) HomeCell(grid_);
+  return loaded;
 }
 
-void JournalBook::Save() {
-  Engine().Save();
-  HomeCell(grid_);
+Answer<> JournalBook::Save() {
+  Answer<> saved = Engine().Save();
+  if (saved.IsDone()) HomeCell(grid_);
+  return saved;
 }
 
 void JournalBook::ShowStored(int row) {
@@ -27,12 +31,6 @@ void JournalBook::ShowStored(int row) {
 }
 
 void JournalBook::ShowRecalled(int row) { grid_.ShowRow(row); }
-
-std::string TakenNumberMessage(int row, int free) {
-  return "仕訳番号 " + std::to_string(row) +
-         " には既に仕訳が登録されているため、登録しませんでした。\n"
-         "次の番号を " + std::to_string(free) + " にしました。もう一度登録してください。";
-}
 
 void FillEntryBoxes(const EntryBoxes& boxes, const RecalledLine& line) {
   boxes.date.setText(line.date);

@@ -26,11 +26,11 @@ class JournalBook {
   // Pastes the stored journal over the journal's cells
   // (BookState::LoadJournal), the grid redrawn once and its current cell at
   // home.
-  void Load();
+  Answer<> Load();
 
-  // Stores the whole journal (refused unless it was loaded whole); the
-  // grid's current cell goes home.
-  void Save();
+  // Stores the whole journal (refused unless it was loaded whole); once
+  // stored, the grid's current cell goes home.
+  Answer<> Save();
 
   // A line just stored: the store took the current cell home, and the user
   // still sees the line.
@@ -46,9 +46,5 @@ class JournalBook {
 
 // Puts a recalled line into the boxes.
 void FillEntryBoxes(const EntryBoxes& boxes, const RecalledLine& line);
-
-// What the journal screen says when the number it would register under
-// already holds an entry and it moves on to the free one.
-std::string TakenNumberMessage(int row, int free);
 
 }  // namespace ledgerdesk

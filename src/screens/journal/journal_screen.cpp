@@ -4,6 +4,7 @@
 
 #include "app/book_reading.h"
 #include "app/shown_grid_file.h"
+#include "books/unstorable_text.h"
 #include "common/errors.h"
 
 namespace ledgerdesk {
@@ -23,31 +24,35 @@ bool JournalScreen::AcceptTypedLine() {
     return false;
   }
   ValidationLabel().setCaption("");
-  return !RefuseUnstorableText(Boxes().description.Text());
+  return Told(RefusalOfUnstorableText(Boxes().description.Text()));
 }
 
-void JournalScreen::ShowStored(const StoredLine& stored, const std::function<void()>& shown) {
-  Journal().ShowStored(stored.row);
+void JournalScreen::ShowStored(int row, const std::function<void()>& shown) {
+  Journal().ShowStored(row);
   ClearEntryBoxes(Boxes());
   RecallBox().setText("");
   if (shown) shown();
-  if (stored.unconfirmed) app_.desktop().MsgBox(*stored.unconfirmed, std::string(kProductTitle));
 }
 
-void JournalScreen::ShowRegistration(const Registration& done, HeldNumbers& numbers,
+void JournalScreen::ShowRegistration(const Answer<Registration>& done, HeldNumbers& numbers,
                                      const std::function<void()>& shown) {
-  switch (done.outcome) {
+  if (!done.IsDone()) {
+    numbers.Release();
+    Told(done);
+    return;
+  }
+  switch (done->outcome) {
     case Registration::Outcome::Stored:
       numbers.Release();
-      ShowStored(done.stored, shown);
+      ShowStored(done->stored.row, shown);
+      Told(done);
       return;
     case Registration::Outcome::MovedOn:
-      app_.desktop().MsgBox(TakenNumberMessage(done.taken, done.free),
-                            std::string(kProductTitle));
+      Told(done);
       numbers.Release();
       return;
-    case Registration::Outcome::RefusedForPendingCorrection:
-      throw ProgrammingError("a refused registration shown as done");
+    case Registration::Outcome::RecallGivenUp:
+      throw ProgrammingError("a recall given up shown as a registration");
   }
 }
 

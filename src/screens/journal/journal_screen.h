@@ -52,29 +52,32 @@ class JournalScreen : public BookScreen {
   // The first steps of every registration: the fields checked, the first
   // that fails named in the red label and nothing else done; the red label
   // emptied; the description refused where the file cannot hold some of its
-  // characters. Answers whether the registration goes on.
+  // characters (RefusalOfUnstorableText). Answers whether the registration
+  // goes on.
   bool AcceptTypedLine();
 
   // The engine of the screen's book (JournalBook::Engine).
   JournalEngine Engine() { return Journal().Engine(); }
 
-  // Shows a line just stored: the grid with the line in sight and its
-  // current cell at home, the entry boxes and the recall box emptied (the
-  // numbers already show what the engine moved them to); then `shown`
-  // runs, and a store that the disk did not confirm is told.
-  void ShowStored(const StoredLine& stored, const std::function<void()>& shown = {});
+  // Shows the line of a row just stored: the grid with the line in sight
+  // and its current cell at home, the entry boxes and the recall box
+  // emptied (the numbers already show what the engine moved them to); then
+  // `shown` runs. A store the disk did not confirm is the caller's to tell,
+  // after.
+  void ShowStored(int row, const std::function<void()>& shown = {});
 
   // The number labels hold back what a registration does to the entry
   // numbers until ShowRegistration lets them show it.
   using HeldNumbers = ObservedValue<EntryNumbers>::Held;
   [[nodiscard]] HeldNumbers HoldNumbers() { return Numbers().HoldNotices(); }
 
-  // Shows what a registration did: a stored line as ShowStored does, the
-  // numbers shown first; or, for a number that already held an entry, the
-  // notice of the number it moved on to, the number shown moving on once
-  // the notice is closed. A registration refused for a pending correction
-  // is the caller's to tell.
-  void ShowRegistration(const Registration& done, HeldNumbers& numbers,
+  // Shows what a registration answered: a stored line as ShowStored does,
+  // the numbers shown first, then a store the disk did not confirm told;
+  // for a number that already held an entry, the notice of the number it
+  // moved on to, the number shown moving on once the notice is closed; for
+  // a registration refused or failed, its words. A recall given up for a
+  // pending correction is the caller's to tell.
+  void ShowRegistration(const Answer<Registration>& done, HeldNumbers& numbers,
                         const std::function<void()>& shown = {});
 
  private:

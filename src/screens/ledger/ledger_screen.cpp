@@ -6,6 +6,7 @@
 #include "shell/form32.h"
 #include "shell/form37.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/statement_parts.h"
 
 namespace ledgerdesk {
@@ -32,21 +33,14 @@ const LedgerLayout& LedgerScreen::Layout() const {
 }
 
 void LedgerScreen::ListAccount(const TextBox& code, Label& name, Grid& grid) {
-  LedgerListing listing;
-  if (!Guarded([&] {
-        listing = AccountLedgerListing(app_.book(book_), code.Text(), TaxRateFile(app_));
-      })) {
-    return;
-  }
-  ShowListing(std::move(listing), name, grid);
+  Answer<LedgerListing> listing =
+      PressAccountLedger(app_.book(book_), code.Text(), TaxRateFile(app_));
+  if (Told(listing)) ShowListing(std::move(*listing), name, grid);
 }
 
 void LedgerScreen::ListTaxLedger(TaxLedger ledger, Label& name, Grid& grid) {
-  LedgerListing listing;
-  if (!Guarded([&] { listing = TaxLedgerListing(app_.book(book_), ledger, TaxRateFile(app_)); })) {
-    return;
-  }
-  ShowListing(std::move(listing), name, grid);
+  Answer<LedgerListing> listing = PressTaxLedger(app_.book(book_), ledger, TaxRateFile(app_));
+  if (Told(listing)) ShowListing(std::move(*listing), name, grid);
 }
 
 void LedgerScreen::ShowListing(LedgerListing listing, Label& name, Grid& grid) {
@@ -62,7 +56,7 @@ void LedgerScreen::ClearListing(Grid& grid, TextBox& code, Label& name) {
 void LedgerScreen::PrintListing(const Grid& grid) {
   PrintLayout layout = Layout().print;
   layout.title = LedgerPrintTitle(listedName_);
-  ReportingSystemErrors([&] { PrintGrid(app_.printer(), app_.desktop(), grid, layout); });
+  Told(PrintGrid(app_.printer(), app_.desktop(), grid, layout));
 }
 
 }  // namespace ledgerdesk

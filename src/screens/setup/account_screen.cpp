@@ -6,14 +6,14 @@ namespace ledgerdesk {
 
 BookState& AccountScreen::State() { return app_.book(book_); }
 
-bool AccountScreen::StoreOrLoad(Grid& grid, const std::function<BookAnswer()>& operation) {
-  BookAnswer answer = BookAnswer::Refused("");
-  ReportingSystemErrors([&] {
+bool AccountScreen::StoreOrLoad(Grid& grid, const std::function<Answer<>()>& operation) {
+  Answer<> answer = Answer<>::Done();
+  {
     const RedrawOff quiet(grid);
     answer = operation();
-    if (answer.DoneQuietly()) HomeCell(grid);
-  });
-  return Answered(answer);
+    if (answer.Kind() == AnswerKind::Done) HomeCell(grid);
+  }
+  return Told(answer);
 }
 
 bool AccountScreen::StoreTable(Grid& grid, AccountTableFile table, std::string_view file) {
@@ -26,7 +26,7 @@ void AccountScreen::ReloadTable(Grid& grid, AccountTableFile table, std::string_
 }
 
 void AccountScreen::PrintTable(const Grid& grid, const PrintLayout& layout) {
-  ReportingSystemErrors([&] { PrintGrid(app_.printer(), app_.desktop(), grid, layout); });
+  Told(PrintGrid(app_.printer(), app_.desktop(), grid, layout));
 }
 
 }  // namespace ledgerdesk

@@ -5,8 +5,8 @@
 
 #include "app/screen.h"
 #include "books/account_table_files.h"
-#include "books/book_answer.h"
 #include "books/book_state.h"
+#include "common/answer.h"
 #include "controls/grid.h"
 #include "controls/print_layout.h"
 
@@ -27,9 +27,8 @@ class AccountScreen : public BookScreen {
   // Runs a store or load of the grid's table, shows its answer and answers
   // whether it was done. The grid redraws once, when it ends, and is left
   // with its current cell at home when it was done with nothing to tell, as
-  // a store or load always leaves it; any other error is reported with its
-  // own words.
-  bool StoreOrLoad(Grid& grid, const std::function<BookAnswer()>& operation);
+  // a store or load always leaves it.
+  bool StoreOrLoad(Grid& grid, const std::function<Answer<>()>& operation);
 
   // Stores the grid's table to its file (StoreAccountTable).
   bool StoreTable(Grid& grid, AccountTableFile table, std::string_view file);

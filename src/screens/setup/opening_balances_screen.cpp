@@ -36,23 +36,17 @@ void OpeningBalancesScreen::Form_Load() {
 }
 
 void OpeningBalancesScreen::RegisterName() {
-  Guarded([this] {
-    // A name typed without a code is discarded too.
-    if (Answered(RegisterOpeningName(State(), List1.Text(), Text1.Text()))) Text1.setText("");
-  });
+  // A name typed without a code is discarded too.
+  if (Told(RegisterOpeningName(State(), List1.Text(), Text1.Text()))) Text1.setText("");
 }
 
 void OpeningBalancesScreen::RegisterBalance() {
-  Guarded([this] {
-    if (Answered(RegisterOpeningBalance(State(), List2.Text(), Text2.Text()))) Text2.setText("");
-  });
+  if (Told(RegisterOpeningBalance(State(), List2.Text(), Text2.Text()))) Text2.setText("");
 }
 
 void OpeningBalancesScreen::RegisterClass() {
-  Guarded([this] {
-    Answered(RegisterOpeningClass(State(), (this->*look_.classCodes).Text(),
-                                  (this->*look_.classes).Text()));
-  });
+  Told(RegisterOpeningClass(State(), (this->*look_.classCodes).Text(),
+                            (this->*look_.classes).Text()));
 }
 
 void OpeningBalancesScreen::StoreTotals() {

@@ -35,13 +35,11 @@ void PLAccountsScreen::Form_Load() {
 }
 
 void PLAccountsScreen::RegisterLine() {
-  Guarded([this] {
-    const std::string taxClass = look_.classes == nullptr ? "" : (this->*look_.classes).Text();
-    // The name box is emptied whether or not a code matched.
-    if (Answered(RegisterPLLine(State(), (this->*look_.codes).Text(), Text1.Text(), taxClass))) {
-      Text1.setText("");
-    }
-  });
+  const std::string taxClass = look_.classes == nullptr ? "" : (this->*look_.classes).Text();
+  // The name box is emptied whether or not a code matched.
+  if (Told(RegisterPLLine(State(), (this->*look_.codes).Text(), Text1.Text(), taxClass))) {
+    Text1.setText("");
+  }
 }
 
 void PLAccountsScreen::Store() { StoreLines(); }

@@ -86,9 +86,7 @@ void SetupScreen::OpenAccountsStoringName() {
 void SetupScreen::BackToMenu() { GoTo(BookMenu(app_, book_)); }
 
 void SetupScreen::StoreUserName() {
-  ReportingSystemErrors([this] {
-    Answered(ledgerdesk::StoreUserName(app_.book(book_), app_.Path(data_files::kUserName)));
-  });
+  Told(ledgerdesk::StoreUserName(app_.book(book_), app_.Path(data_files::kUserName)));
 }
 
 void SetupScreen::CreateDataFile() {
@@ -105,9 +103,9 @@ void SetupScreen::CreateDataFile() {
   } else if (dataFile) {
     // The name and its blanks would stand where the book looks for its
     // first code, number or entry.
-    ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, ""); });
-  } else if (!RefuseUnstorableText(Text1.Text())) {
-    ReportingSystemErrors([&] { ReplaceTextFile(creationPath_, CreatedFileText(Text1.Text())); });
+    Told(CreateChosenFile(creationPath_, ""));
+  } else {
+    Told(CreateChosenFile(creationPath_, CreatedFileText(Text1.Text())));
   }
 }
 

@@ -48,8 +48,8 @@ void Form17::Open(Book book) {
   const bool menuWasShown = menu.Visible();
   openBook_ = book;
   menu.Show();
-  const bool opened = ReportingSystemErrors(
-      [&] { OpenBookState(app_.book(book), BookFilePathsOn(app_.desktop().DriveRoot(), book)); });
+  const bool opened =
+      Told(OpenBookState(app_.book(book), BookFilePathsOn(app_.desktop().DriveRoot(), book)));
   if (opened) {
     Hide();
     return;

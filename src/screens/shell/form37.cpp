@@ -33,7 +33,7 @@ void Form37::Command4_Click() { GoTo<Form41>(); }
 // corner was reached from the menu before the journal was ever opened; a
 // journal that cannot be read is reported and this corner stays.
 void Form37::Command5_Click() {
-  if (ReportingSystemErrors([this] { LoadJournal(app_, Book::Plain); })) GoTo(ScreensOf(Book::Plain).journal(app_));
+  if (Told(LoadJournal(app_, Book::Plain))) GoTo(ScreensOf(Book::Plain).journal(app_));
 }
 
 void Form37::Command6_Click() { GoTo<Form13>(); }

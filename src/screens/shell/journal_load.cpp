@@ -4,8 +4,8 @@
 
 namespace ledgerdesk {
 
-void LoadJournal(App& app, Book book) {
-  app.book(book).LoadJournal(app.Path(PartsOf(book).files.journal));
+Answer<> LoadJournal(App& app, Book book) {
+  return app.book(book).LoadJournal(app.Path(PartsOf(book).files.journal));
 }
 
 }  // namespace ledgerdesk

@@ -71,13 +71,11 @@ void MainMenu::ShowSupport() { GoTo(look_.support(app_)); }
 void MainMenu::EndProgram() { app_.desktop().EndProgram(); }
 
 void MainMenu::LoadJournalThenShow(Form& (*target)(App&)) {
-  if (ReportingSystemErrors([this] { LoadJournal(app_, book_); })) GoTo(target(app_));
+  if (Told(LoadJournal(app_, book_))) GoTo(target(app_));
 }
 
 void MainMenu::StoreRate() {
-  ReportingSystemErrors([this] {
-    Answered(ledgerdesk::StoreRate(app_.book(book_), app_.Path(PartsOf(book_).files.taxRate)));
-  });
+  Told(ledgerdesk::StoreRate(app_.book(book_), app_.Path(PartsOf(book_).files.taxRate)));
 }
 
 Form13::Form13(App& app) : MainMenu(app, "Form13", Book::Plain) {}

@@ -34,35 +34,31 @@ CellTexts AnnualPLCells(const BookState& book, const StatementsState& statements
   return AnnualPLCells(book, StatementLineCodes(statements.annualPL), rate);
 }
 
-void HandOverAnnualIncome(BookState& book, const CellTable& pl) {
-  book.annualIncome.Set(
-      pl.TextMatrix(kPreDeductionIncomeLine, StatementPartsOf(book.book).annualPL.amount));
-}
-
-Refusable<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
+Answer<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
                                            std::string_view choice) {
-  if (!TryToInt32(income)) return Refusal{kComputeFirstMessage};
+  if (!TryToInt32(income)) return Answer<CellTexts>::Refused(std::string(kComputeFirstMessage));
   const DeductionLines lines = SpecialDeduction(income, choice);
   const int amountCol = StatementPartsOf(book).annualPL.amount;
-  return CellTexts{{kDeductionLine, amountCol, lines.deduction},
-                   {kTaxableLine, amountCol, lines.income}};
+  return Answer<CellTexts>::Done(CellTexts{{kDeductionLine, amountCol, lines.deduction},
+                                           {kTaxableLine, amountCol, lines.income}});
 }
 
-Refusable<CellTexts> SpecialDeductionCells(const BookState& book, std::string_view choice) {
+Answer<CellTexts> SpecialDeductionCells(const BookState& book, std::string_view choice) {
   return SpecialDeductionCells(book.book, book.annualIncome.Get(), choice);
 }
 
-Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
+Answer<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                                              const BalanceSheetTexts& codes,
                                              const RateReader& rate) {
   const std::string income = book.annualIncome.Get();
-  if (!TryToInt32(income)) return Refusal{kStartWithPLMessage};
+  if (!TryToInt32(income)) return Answer<CellTexts>::Refused(std::string(kStartWithPLMessage));
   const StatementInputs inputs = GatherBalanceSheetInputs(book, rate, codes);
-  return BalanceSheetCells(book.book, AnnualBalanceSheetFigures(inputs, income),
-                           StatementPartsOf(book.book).annualBalanceSheet, income);
+  return Answer<CellTexts>::Done(
+      BalanceSheetCells(book.book, AnnualBalanceSheetFigures(inputs, income),
+                        StatementPartsOf(book.book).annualBalanceSheet, income));
 }
 
-Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
+Answer<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                                              const StatementsState& statements,
                                              const RateReader& rate) {
   return AnnualBalanceSheetCells(
@@ -83,22 +79,20 @@ MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const StatementsState&
   return MonthlyPLMonthCells(book, StatementLineCodes(statements.monthlyPL), month, rate);
 }
 
-void HandOverMonth(BookState& book, const MonthlyPLCells& pl) {
-  book.monthIncomes.Set(book.monthIncomes.Get().With(pl.month, pl.income));
-  book.monthHint.Set(pl.hint);
-}
-
-Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
+Answer<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
                                               const BalanceSheetTexts& codes, int month,
                                               const RateReader& rate) {
   const std::optional<std::string>& income = book.monthIncomes.Get().Of(month);
-  if (!income) return Refusal{kPressTheComputedMonthMessage};
+  if (!income) {
+    return Answer<CellTexts>::Refused(std::string(kPressTheComputedMonthMessage));
+  }
   const StatementInputs inputs = GatherBalanceSheetInputs(book, rate, codes);
-  return BalanceSheetCells(book.book, MonthlyBalanceSheetFigures(inputs, month, *income),
-                           StatementPartsOf(book.book).monthlyBalanceSheet, *income);
+  return Answer<CellTexts>::Done(
+      BalanceSheetCells(book.book, MonthlyBalanceSheetFigures(inputs, month, *income),
+                        StatementPartsOf(book.book).monthlyBalanceSheet, *income));
 }
 
-Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
+Answer<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
                                               const StatementsState& statements, int month,
                                               const RateReader& rate) {
   return MonthlyBalanceSheetCells(
@@ -108,15 +102,18 @@ Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
       month, rate);
 }
 
-Refusable<CellTexts> TrendQuarterTableCells(const BookState& book, const PLCodes& lines,
+Answer<CellTexts> TrendQuarterTableCells(const BookState& book, const PLCodes& lines,
                                             const TrendMonthTexts& shown, int quarter,
                                             const RateReader& rate) {
-  if (!EarlierMonthsShown(shown, quarter)) return Refusal{kTrendOrderMessage};
+  if (!EarlierMonthsShown(shown, quarter)) {
+    return Answer<CellTexts>::Refused(std::string(kTrendOrderMessage));
+  }
   const StatementInputs inputs = GatherTrendInputs(book, rate, lines, shown);
-  return TrendQuarterCells(book.book, ComputeTrendQuarter(inputs, quarter));
+  return Answer<CellTexts>::Done(
+      TrendQuarterCells(book.book, ComputeTrendQuarter(inputs, quarter)));
 }
 
-Refusable<CellTexts> TrendQuarterTableCells(const BookState& book,
+Answer<CellTexts> TrendQuarterTableCells(const BookState& book,
                                             const StatementsState& statements, int quarter,
                                             const RateReader& rate) {
   return TrendQuarterTableCells(book, StatementLineCodes(statements.trend),

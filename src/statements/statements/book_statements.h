@@ -9,10 +9,9 @@
 // the computations do (the LedgerError family). No screen need exist.
 
 #include <string_view>
-#include <utility>
-#include <variant>
 
 #include "books/book_state.h"
+#include "common/answer.h"
 #include "statements/ledger_listing.h"
 #include "statements/statement_cells.h"
 #include "statements/statement_inputs_of.h"
@@ -20,27 +19,6 @@
 #include "statements/tax_ledger.h"
 
 namespace ledgerdesk {
-
-// A press refused before anything is read or computed, with its words.
-struct Refusal {
-  std::string_view message;
-};
-
-// What a press that may be refused answers: its result, or the refusal.
-template <typename T>
-class Refusable {
- public:
-  Refusable(T result) : answer_(std::move(result)) {}  // NOLINT: a result is an answer
-  Refusable(Refusal refusal) : answer_(refusal) {}     // NOLINT: so is a refusal
-
-  // The refusal, or nullptr where the press gave its result.
-  const Refusal* Refused() const { return std::get_if<Refusal>(&answer_); }
-  const T& operator*() const { return std::get<T>(answer_); }
-  const T* operator->() const { return &std::get<T>(answer_); }
-
- private:
-  std::variant<T, Refusal> answer_;
-};
 
 // The annual profit and loss's compute button: lines 1-21 of the amount
 // column, the year's figures of the lines whose codes the statement holds.
@@ -51,56 +29,48 @@ CellTexts AnnualPLCells(const BookState& book, const PLCodes& lines, const RateR
 CellTexts AnnualPLCells(const BookState& book, const StatementsState& statements,
                         const RateReader& rate);
 
-// What the annual profit and loss leaves in the book's state whenever its
-// cells change: line 21 as it shows it, the income the annual balance sheet
-// takes over (BookState::annualIncome).
-void HandOverAnnualIncome(BookState& book, const CellTable& pl);
-
 // A click on the annual profit and loss's deduction list: lines 22 and 23
 // of the amount column from line 21's text as the statement shows it
 // (SpecialDeduction). Refused (kComputeFirstMessage) while line 21 holds no
 // figure.
-Refusable<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
+Answer<CellTexts> SpecialDeductionCells(Book book, std::string_view income,
                                            std::string_view choice);
 // The same from the income the annual profit and loss shows
 // (BookState::annualIncome).
-Refusable<CellTexts> SpecialDeductionCells(const BookState& book, std::string_view choice);
+Answer<CellTexts> SpecialDeductionCells(const BookState& book, std::string_view choice);
 
 // The annual balance sheet's compute button: rows 1-25 of both balance
 // columns of the sheet whose codes it holds, right row 24 the income the
-// annual profit and loss shows (BookState::annualIncome), exactly. Refused
+// annual profit and loss shows (BookState::annualIncome, which its presses
+// hand over: statement_presses.h), exactly. Refused
 // (kStartWithPLMessage) while that is no figure.
-Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
+Answer<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                                              const BalanceSheetTexts& codes,
                                              const RateReader& rate);
 // The same, the codes of both sides as the book's prepared annual balance
 // sheet holds them (StatementsState::annualBalanceSheet).
-Refusable<CellTexts> AnnualBalanceSheetCells(const BookState& book,
+Answer<CellTexts> AnnualBalanceSheetCells(const BookState& book,
                                              const StatementsState& statements,
                                              const RateReader& rate);
 
 // A month button of the monthly profit and loss: lines 1-21 year to date at
-// the month's end, and what it hands the balance sheet (HandOverMonth).
+// the month's end, and what it hands the balance sheet (MonthlyPLPress).
 MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const PLCodes& lines, int month,
                                    const RateReader& rate);
 // The same, the codes of the lines as the book's prepared monthly profit and
 // loss holds them (StatementsState::monthlyPL).
 MonthlyPLCells MonthlyPLMonthCells(const BookState& book, const StatementsState& statements,
                                    int month, const RateReader& rate);
-// What a month button leaves in the book's state once its cells are shown:
-// the month's income and the hint for the balance sheet.
-void HandOverMonth(BookState& book, const MonthlyPLCells& pl);
-
 // A month button of the monthly balance sheet: rows 1-25 of both balance
 // columns at the month's end, right row 24 the month's income as handed
 // over. Refused (kPressTheComputedMonthMessage) while the month's income
 // was not handed over.
-Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
+Answer<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
                                               const BalanceSheetTexts& codes, int month,
                                               const RateReader& rate);
 // The same, the codes of both sides as the book's prepared monthly balance
 // sheet holds them (StatementsState::monthlyBalanceSheet).
-Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
+Answer<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
                                               const StatementsState& statements, int month,
                                               const RateReader& rate);
 
@@ -108,12 +78,12 @@ Refusable<CellTexts> MonthlyBalanceSheetCells(const BookState& book,
 // three months, each month's own figure (ComputeTrendQuarter). Refused
 // (kTrendOrderMessage) while an earlier month of a line summed from the
 // journal is not shown.
-Refusable<CellTexts> TrendQuarterTableCells(const BookState& book, const PLCodes& lines,
+Answer<CellTexts> TrendQuarterTableCells(const BookState& book, const PLCodes& lines,
                                             const TrendMonthTexts& shown, int quarter,
                                             const RateReader& rate);
 // The same, the codes of the lines and the months shown as the book's
 // month-by-month table holds them (StatementsState::trend).
-Refusable<CellTexts> TrendQuarterTableCells(const BookState& book,
+Answer<CellTexts> TrendQuarterTableCells(const BookState& book,
                                             const StatementsState& statements, int quarter,
                                             const RateReader& rate);
 

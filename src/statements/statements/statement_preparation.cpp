@@ -4,8 +4,10 @@
 #include <string>
 
 #include "books/grid_file.h"
+#include "platform/answering.h"
 #include "platform/text_file.h"
 #include "statements/statement_parts.h"
+#include "statements/statement_presses.h"
 #include "statements/trend_table.h"
 
 namespace ledgerdesk {
@@ -38,39 +40,50 @@ void PrepareStatementCells(CellTable& statement, std::string_view accountFileTex
   }
 }
 
-void PrepareAnnualStatementCells(StatementsState& statements, const AccountFilePaths& files) {
-  const StatementParts& parts = StatementPartsOf(statements.book);
-  const std::string plText = ReadText(files.plAccounts);
-  const std::string balanceText = ReadText(files.openingBalances);
-  Prepare(statements.annualPL, plText, {parts.annualPL.amount});
-  Prepare(statements.annualBalanceSheet, balanceText,
-          {parts.annualBalanceSheet.left.amount, parts.annualBalanceSheet.right.amount});
+Answer<> PrepareAnnualStatementCells(BookState& book, StatementsState& statements,
+                                     const AccountFilePaths& files) {
+  return Answering([&] {
+    const StatementParts& parts = StatementPartsOf(statements.book);
+    const std::string plText = ReadText(files.plAccounts);
+    const std::string balanceText = ReadText(files.openingBalances);
+    Prepare(statements.annualPL, plText, {parts.annualPL.amount});
+    Prepare(statements.annualBalanceSheet, balanceText,
+            {parts.annualBalanceSheet.left.amount, parts.annualBalanceSheet.right.amount});
+    book.annualIncome.Set(AnnualIncomeShown(statements));
+  });
 }
 
-MonthlyPrepared PrepareMonthlyStatementCells(StatementsState& statements,
-                                             const AccountFilePaths& files, MonthlyPreparer by) {
-  const StatementParts& parts = StatementPartsOf(statements.book);
-  const std::optional<std::string> plText = ReadFor(files.plAccounts, by);
-  const std::optional<std::string> balanceText = ReadFor(files.openingBalances, by);
-  std::vector<int> plAmounts;
-  if (by == MonthlyPreparer::BalanceSheetReturn || !parts.menuKeepsMonthlyAmounts) {
-    plAmounts = {parts.monthlyPL.amount};
-  }
-  const MonthlyBalanceSheetLayout& sheet = parts.monthlyBalanceSheet;
-  if (plText) Prepare(statements.monthlyPL, *plText, plAmounts);
-  if (balanceText) {
-    Prepare(statements.monthlyBalanceSheet, *balanceText,
-            {sheet.left.amount, sheet.right.amount});
-  }
-  return {.pl = plText.has_value(), .balanceSheet = balanceText.has_value()};
+Answer<MonthlyPrepared> PrepareMonthlyStatementCells(StatementsState& statements,
+                                                     const AccountFilePaths& files,
+                                                     MonthlyPreparer by) {
+  return Answering([&] {
+    const StatementParts& parts = StatementPartsOf(statements.book);
+    const std::optional<std::string> plText = ReadFor(files.plAccounts, by);
+    const std::optional<std::string> balanceText = ReadFor(files.openingBalances, by);
+    std::vector<int> plAmounts;
+    if (by == MonthlyPreparer::BalanceSheetReturn || !parts.menuKeepsMonthlyAmounts) {
+      plAmounts = {parts.monthlyPL.amount};
+    }
+    const MonthlyBalanceSheetLayout& sheet = parts.monthlyBalanceSheet;
+    if (plText) Prepare(statements.monthlyPL, *plText, plAmounts);
+    if (balanceText) {
+      Prepare(statements.monthlyBalanceSheet, *balanceText,
+              {sheet.left.amount, sheet.right.amount});
+    }
+    return MonthlyPrepared{.pl = plText.has_value(), .balanceSheet = balanceText.has_value()};
+  });
 }
 
-void PrepareTrendStatementCells(StatementsState& statements,
-                                const std::filesystem::path& plAccounts) {
-  const std::string plText = ReadText(plAccounts);
-  const CellTable::BulkChange quiet(statements.trend);
-  PrepareStatementCells(statements.trend, plText, TrendMonthColumns(statements.book));
-  WriteTrendTableFrame(statements.trend, statements.book);
+Answer<> PrepareTrendStatementCells(StatementsState& statements,
+                                    const std::filesystem::path& plAccounts) {
+  return Answering([&] {
+    const std::string plText = ReadText(plAccounts);
+    const CellTable::BulkChange quiet(statements.trend);
+    PrepareStatementCells(statements.trend, plText, TrendMonthColumns(statements.book));
+    WriteTrendTableFrame(statements.trend, statements.book);
+  });
 }
+
+void ClearTrendTable(StatementsState& statements) { statements.trend.Clear(); }
 
 }  // namespace ledgerdesk

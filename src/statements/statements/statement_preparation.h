@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "books/book_state.h"
+#include "common/answer.h"
 #include "platform/cell_table.h"
 #include "statements/statements_state.h"
 
@@ -30,8 +32,8 @@ void PrepareStatementCells(CellTable& statement, std::string_view accountFileTex
 // The preparations of a book's statements (StatementsState) from its saved
 // account files, each what a button does before its statement is shown.
 // Every file is read before any cell changes, so a file that cannot be read
-// throws as ReadText does (FileError) and changes nothing. Each statement
-// prepared changes as one bulk change: who shows it hears of it once.
+// fails, naming it (ReadText), and changes nothing. Each statement prepared
+// changes as one bulk change: who shows it hears of it once.
 
 // Where a book's saved account files are.
 struct AccountFilePaths {
@@ -41,8 +43,11 @@ struct AccountFilePaths {
 
 // The statements menu's annual button: the profit-and-loss lines into the
 // annual profit and loss, the opening-balance table into the annual balance
-// sheet, every amount column emptied.
-void PrepareAnnualStatementCells(StatementsState& statements, const AccountFilePaths& files);
+// sheet, every amount column emptied; line 21 as the profit and loss now
+// shows it handed over to the book's state (BookState::annualIncome), as
+// each of its presses hands it over (statement_presses.h).
+Answer<> PrepareAnnualStatementCells(BookState& book, StatementsState& statements,
+                                     const AccountFilePaths& files);
 
 // Who opens the monthly statements afresh.
 enum class MonthlyPreparer {
@@ -65,15 +70,22 @@ struct MonthlyPrepared {
 // where the book's statements leave them, StatementParts::
 // menuKeepsMonthlyAmounts), the opening-balance table into the monthly
 // balance sheet with both balance columns emptied.
-MonthlyPrepared PrepareMonthlyStatementCells(StatementsState& statements,
-                                             const AccountFilePaths& files, MonthlyPreparer by);
+Answer<MonthlyPrepared> PrepareMonthlyStatementCells(StatementsState& statements,
+                                                     const AccountFilePaths& files,
+                                                     MonthlyPreparer by);
 
 // The statements menu's month-by-month button: the profit-and-loss lines
 // into the table, every month column emptied (also of a table still shown
 // from an earlier preparation: a later quarter takes the months before it as
 // the table shows them), then the header row and legend
 // (WriteTrendTableFrame).
-void PrepareTrendStatementCells(StatementsState& statements,
-                                const std::filesystem::path& plAccounts);
+Answer<> PrepareTrendStatementCells(StatementsState& statements,
+                                    const std::filesystem::path& plAccounts);
+
+// The month-by-month table emptied, header and legend too, whenever its
+// screen is left: it lives only while it is shown, so that no month of one
+// visit is taken as an earlier month by a quarter of the next. The menu
+// prepares it afresh.
+void ClearTrendTable(StatementsState& statements);
 
 }  // namespace ledgerdesk

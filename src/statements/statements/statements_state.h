@@ -27,8 +27,8 @@ class StatementsState {
   CellTable annualBalanceSheet;
   CellTable monthlyPL;
   CellTable monthlyBalanceSheet;
-  // Emptied, header and legend too, whenever its screen is left: no month of
-  // one visit is an earlier month of the next.
+  // Emptied, header and legend too, whenever its screen is left
+  // (ClearTrendTable): no month of one visit is an earlier month of the next.
   CellTable trend;
 };
 

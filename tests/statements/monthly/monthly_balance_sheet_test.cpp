@@ -12,6 +12,7 @@
 #include "statements/monthly/monthly_pl_screen.h"
 #include "statements/monthly/monthly_balance_sheet_fixture.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/statement_parts.h"
 #include "support/both_books.h"
 #include "support/plain_values.h"
@@ -92,10 +93,10 @@ class MonthlyBalanceSheetFigures : public ::testing::TestWithParam<Book> {
     return Press(month, codes);
   }
   MonthSides Press(int month, const BalanceSheetTexts& codes = testing::DefaultSheetCodes()) {
-    const Refusable<CellTexts> cells =
+    const Answer<CellTexts> cells =
         MonthlyBalanceSheetCells(state_.state, codes, month, TenPercentIfTaxed(book()));
-    if (cells.Refused() != nullptr) {
-      ADD_FAILURE() << cells.Refused()->message;
+    if (!cells.IsDone()) {
+      ADD_FAILURE() << cells.Words();
       // Whole sides, so that the test's rows can still be read.
       return {Amounts(kTotalsRow, "(refused)"), Amounts(kTotalsRow, "(refused)")};
     }
@@ -228,12 +229,10 @@ TEST_P(MonthlyBalanceSheetFigures, DecemberEqualsTheAnnualBalanceSheet) {
   lines.push_back({"1231", "430", "280", "1,500", "課税", "不課税"});
   testing::PostLines(state_.state.journal, book(), lines);
   const StatementParts& parts = StatementPartsOf(book());
-  CellTable pl("MSFlexGrid1", kAnnualPLRows, parts.annualPL.Cols());
-  WriteCells(pl, AnnualPLCells(state_.state, testing::StandardPLCodes(), TenPercentIfTaxed(book())));
-  HandOverAnnualIncome(state_.state, pl);
-  const Refusable<CellTexts> annual = AnnualBalanceSheetCells(
+  ASSERT_TRUE(PressAnnualPL(state_.state, state_.statements, TenPercentIfTaxed(book())).IsDone());
+  const Answer<CellTexts> annual = AnnualBalanceSheetCells(
       state_.state, testing::DefaultSheetCodes(), TenPercentIfTaxed(book()));
-  ASSERT_EQ(annual.Refused(), nullptr);
+  ASSERT_TRUE(annual.IsDone());
   const MonthSides year = SidesOf(book(), *annual, parts.annualBalanceSheet);
   const MonthSides december = Month(12, state_.state.annualIncome.Get());
   EXPECT_EQ(december.left, year.left);

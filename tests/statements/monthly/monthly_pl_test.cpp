@@ -8,6 +8,7 @@
 
 #include "monthly_pl_fixture.h"
 #include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/statement_parts.h"
 #include "support/both_books.h"
 #include "support/rate_not_set_text.h"
@@ -52,7 +53,7 @@ TEST_P(MonthlyPLFigures, AnEmptyJournalShowsZeroOnLinesOneToTwentyOneAndHandsOve
   EXPECT_EQ(testing::ColumnOf(january.cells, StatementPartsOf(book()).monthlyPL.amount,
                               kPLLineCount),
             Lines({}));
-  HandOverMonth(state.state, january);
+  ASSERT_TRUE(PressMonthlyPL(state.state, state.statements, 1, MonthlyRate(book())).IsDone());
   EXPECT_EQ(state.state.monthIncomes.Get().Of(1), "0");
 }
 
@@ -116,7 +117,8 @@ TEST_P(MonthlyPLFigures, EachMonthIsTheYearToDateAtItsCutoff) {
                                 kPLLineCount),
               expected)
         << "month " << m.month;
-    HandOverMonth(state.state, pressed);
+    ASSERT_TRUE(
+        PressMonthlyPL(state.state, state.statements, m.month, MonthlyRate(book())).IsDone());
     EXPECT_EQ(state.state.monthIncomes.Get().Of(m.month), expected[20]) << "month " << m.month;
   }
   // Each pressed month keeps its own figure; the others were never computed.
@@ -298,12 +300,10 @@ INSTANTIATE_TEST_SUITE_P(Rate, MonthlyPLFailure,
 
 TEST_P(MonthlyPLFigures, AHandedOverIncomeKeepsItsFigureWhenTheJournalChangesLater) {
   StateBook state(book(), {{"115", "100", "700", "1,000"}});
-  HandOverMonth(state.state, MonthlyPLMonthCells(state.state, testing::StandardPLCodes(), 3,
-                                                 MonthlyRate(book())));
+  ASSERT_TRUE(PressMonthlyPL(state.state, state.statements, 3, MonthlyRate(book())).IsDone());
   testing::PostLine(state.state.journal, book(), 2, {"201", "100", "700", "5,000"});
   EXPECT_EQ(state.state.monthIncomes.Get().Of(3), "1,000");
-  HandOverMonth(state.state, MonthlyPLMonthCells(state.state, testing::StandardPLCodes(), 3,
-                                                 MonthlyRate(book())));
+  ASSERT_TRUE(PressMonthlyPL(state.state, state.statements, 3, MonthlyRate(book())).IsDone());
   EXPECT_EQ(state.state.monthIncomes.Get().Of(3), "6,000");
 }
 

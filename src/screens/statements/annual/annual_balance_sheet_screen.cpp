@@ -5,7 +5,7 @@
 #include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "shell/form37.h"
-#include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 
 namespace ledgerdesk {
 
@@ -19,10 +19,7 @@ void AnnualBalanceSheetScreen::Form_Load() {
 }
 
 void AnnualBalanceSheetScreen::Command1_Click() {
-  ComputeOrRefuse(MSFlexGrid1, [this] {
-    return AnnualBalanceSheetCells(app_.book(book_), app_.statements(book_),
-                                   TaxRateFile(app_));
-  });
+  Told(PressAnnualBalanceSheet(app_.book(book_), app_.statements(book_), TaxRateFile(app_)));
 }
 
 void AnnualBalanceSheetScreen::Command2_Click() {

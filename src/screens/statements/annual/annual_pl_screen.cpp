@@ -2,7 +2,7 @@
 
 #include "app/book_reading.h"
 #include "shell/form37.h"
-#include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/shared/statement_screens.h"
 #include "statements/special_deduction.h"
 
@@ -20,15 +20,11 @@ void AnnualPLScreen::Form_Load() {
 }
 
 void AnnualPLScreen::Command1_Click() {
-  ComputeThenCommit(MSFlexGrid1, [this] {
-    return AnnualPLCells(app_.book(book_), app_.statements(book_), TaxRateFile(app_));
-  });
+  Told(PressAnnualPL(app_.book(book_), app_.statements(book_), TaxRateFile(app_)));
 }
 
 void AnnualPLScreen::List1_Click() {
-  ComputeOrRefuse(MSFlexGrid1, [this] {
-    return SpecialDeductionCells(app_.book(book_), List1.Text());
-  });
+  Told(PressSpecialDeduction(app_.book(book_), app_.statements(book_), List1.Text()));
 }
 
 void AnnualPLScreen::Command2_Click() {

@@ -13,15 +13,15 @@ StatementsMenuScreen::StatementsMenuScreen(App& app, std::string name, Book book
 }
 
 void StatementsMenuScreen::Command1_Click() {
-  ReportingSystemErrors([this] { PrepareAnnualStatements(app_, book_, *this); });
+  Told(PrepareAnnualStatements(app_, book_, *this));
 }
 
 void StatementsMenuScreen::Command2_Click() {
-  ReportingSystemErrors([this] { PrepareMonthlyStatements(app_, book_, *this); });
+  Told(PrepareMonthlyStatements(app_, book_, *this));
 }
 
 void StatementsMenuScreen::Command3_Click() {
-  ReportingSystemErrors([this] { PrepareTrendStatement(app_, book_, *this); });
+  Told(PrepareTrendStatement(app_, book_, *this));
 }
 
 void StatementsMenuScreen::Command5_Click() { GoTo<Form37>(); }

@@ -3,7 +3,7 @@
 #include "app/book_reading.h"
 #include "app/book_screens.h"
 #include "app/shown_state.h"
-#include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/monthly/monthly_preparation.h"
 #include "statements/statement_parts.h"
 
@@ -43,16 +43,12 @@ void MonthlyBalanceSheetScreen::Command1_Click() {
 void MonthlyBalanceSheetScreen::Command14_Click() { PrintStatement(MSFlexGrid1, layout_.print); }
 
 void MonthlyBalanceSheetScreen::Command15_Click() {
-  ReportingSystemErrors([this] {
-    PrepareMonthlyStatements(app_, book_, *this, MonthlyPreparer::BalanceSheetReturn);
-  });
+  Told(PrepareMonthlyStatements(app_, book_, *this, MonthlyPreparer::BalanceSheetReturn));
 }
 
 void MonthlyBalanceSheetScreen::MonthButton_Click(int month) {
-  ComputeOrRefuse(MSFlexGrid1, [this, month] {
-    return MonthlyBalanceSheetCells(app_.book(book_), app_.statements(book_), month,
-                                    TaxRateFile(app_));
-  });
+  Told(PressMonthlyBalanceSheet(app_.book(book_), app_.statements(book_), month,
+                                TaxRateFile(app_)));
 }
 
 }  // namespace ledgerdesk

@@ -1,7 +1,7 @@
 #include "statements/monthly/monthly_pl_screen.h"
 
 #include "app/book_reading.h"
-#include "statements/book_statements.h"
+#include "statements/statement_presses.h"
 #include "statements/shared/statement_grids.h"
 #include "statements/shared/statement_screens.h"
 #include "statements/statement_parts.h"
@@ -25,18 +25,9 @@ void MonthlyPLScreen::Command14_Click() {
 void MonthlyPLScreen::PrintButton_Click() { PrintStatement(MSFlexGrid1, layout_.print); }
 
 void MonthlyPLScreen::MonthButton_Click(int month) {
-  ComputeThenCommit(
-      [&] {
-        return MonthlyPLMonthCells(app_.book(book_), app_.statements(book_), month,
-                                   TaxRateFile(app_));
-      },
-      [&](const MonthlyPLCells& pl) {
-        // The amounts, the month label, and the hand-over to the book's
-        // balance sheet. Nothing here can fail.
-        MonthLabel().setCaption(pl.monthLabel);
-        WriteCells(MSFlexGrid1.Cells(), pl.cells);
-        HandOverMonth(app_.book(book_), pl);
-      });
+  const Answer<std::string> label =
+      PressMonthlyPL(app_.book(book_), app_.statements(book_), month, TaxRateFile(app_));
+  if (Told(label)) MonthLabel().setCaption(*label);
 }
 
 }  // namespace ledgerdesk

@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "books/journal_layout.h"
+#include "common/answer.h"
 #include "controls/form.h"
 #include "statements/statement_preparation.h"
 
@@ -13,9 +14,10 @@ namespace ledgerdesk {
 // emptied), the opening-balance table into the monthly balance sheet with
 // both balance columns emptied, the month label cleared; then the
 // profit-and-loss is shown and `from` hidden. The balance sheet stays hidden;
-// its month slots and hint keep their texts. A file that cannot be read
-// throws FileError before anything is shown or hidden.
-void PrepareMonthlyStatements(App& app, Book book, Form& from,
-                              MonthlyPreparer by = MonthlyPreparer::StatementsMenu);
+// its month slots and hint keep their texts. Answers what the preparation
+// answered: a file that cannot be read fails before anything is shown or
+// hidden.
+Answer<> PrepareMonthlyStatements(App& app, Book book, Form& from,
+                                  MonthlyPreparer by = MonthlyPreparer::StatementsMenu);
 
 }  // namespace ledgerdesk

@@ -2,30 +2,27 @@
 
 #include "app/book_reading.h"
 #include "app/book_screens.h"
-#include "statements/book_statements.h"
+#include "statements/statement_presses.h"
+#include "statements/statement_preparation.h"
 
 namespace ledgerdesk {
 
 TrendScreen::TrendScreen(App& app, std::string name, Book book)
     : StatementScreen(app, std::move(name), book) {
   Dress(TrendLookOf(book));
-  // The table lives only while it is shown: however the screen is left (its
-  // close box too), the table is emptied, so that no month of one visit is
-  // taken as an earlier month by a quarter of the next.
+  // However the screen is left (its close box too), the table is emptied
+  // (ClearTrendTable).
   Subscribe([this](Event event) {
-    if (event == Event::Hidden) MSFlexGrid1.Clear();
+    if (event == Event::Hidden) ClearTrendTable(app_.statements(book_));
   });
 }
 
 void TrendScreen::Quarter_Click(int quarter) {
-  ComputeOrRefuse(MSFlexGrid1, [this, quarter] {
-    return TrendQuarterTableCells(app_.book(book_), app_.statements(book_), quarter,
-                                  TaxRateFile(app_));
-  });
+  Told(PressTrendQuarter(app_.book(book_), app_.statements(book_), quarter, TaxRateFile(app_)));
 }
 
 void TrendScreen::Command3_Click() {
-  MSFlexGrid1.Clear();
+  ClearTrendTable(app_.statements(book_));
   BookMenu(app_, book_).Show();
   Hide();
 }

@@ -1,4 +1,4 @@
-#include "books/book_answer.h"
+#include "books/unstorable_text.h"
 
 #include "platform/code_page.h"
 
@@ -11,10 +11,10 @@ std::string UnstorableCharactersMessage(const std::vector<std::string>& characte
   return message;
 }
 
-BookAnswer RefusalOfUnstorableText(std::string_view text) {
+Answer<> RefusalOfUnstorableText(std::string_view text) {
   const std::vector<std::string> characters = CharactersNotInCp932(text);
-  if (characters.empty()) return BookAnswer::Done();
-  return BookAnswer::Refused(UnstorableCharactersMessage(characters));
+  if (characters.empty()) return Answer<>::Done();
+  return Answer<>::Refused(UnstorableCharactersMessage(characters));
 }
 
 }  // namespace ledgerdesk
