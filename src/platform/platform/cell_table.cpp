@@ -38,8 +38,14 @@ int CompareGridSortKeys(const GridSortKey& a, const GridSortKey& b) {
 CellTable::CellTable(std::string name, int rows, int cols)
     : name_(std::move(name)), rows_(rows), cols_(cols) {
   if (rows < 1 || cols < 1) throw ProgrammingError(name_ + ": table shape out of range");
-  PutCells(std::vector<std::string>(static_cast<std::size_t>(rows) *
-                                    static_cast<std::size_t>(cols)));
+  // Each chunk made empty in place: a journal's 6000 rows are made whenever
+  // a book's state is, and building them once and moving them costs twice.
+  const auto width = static_cast<std::size_t>(cols);
+  chunks_.reserve(static_cast<std::size_t>((rows + kChunkRows - 1) / kChunkRows));
+  for (int first = 0; first < rows; first += kChunkRows) {
+    chunks_.push_back(
+        std::make_shared<Chunk>(static_cast<std::size_t>(std::min(kChunkRows, rows - first)) * width));
+  }
 }
 
 CellTable::CellTable(const CellTable& other, Copying)
