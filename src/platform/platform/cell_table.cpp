@@ -40,11 +40,8 @@ CellTable::CellTable(std::string name, int rows, int cols)
   if (rows < 1 || cols < 1) throw ProgrammingError(name_ + ": table shape out of range");
   // Each chunk made empty in place: a journal's 6000 rows are made whenever
   // a book's state is, and building them once and moving them costs twice.
-  const auto width = static_cast<std::size_t>(cols);
-  chunks_.reserve(static_cast<std::size_t>((rows + kChunkRows - 1) / kChunkRows));
-  for (int first = 0; first < rows; first += kChunkRows) {
-    chunks_.push_back(
-        std::make_shared<Chunk>(static_cast<std::size_t>(std::min(kChunkRows, rows - first)) * width));
+  for (int first = 0; first < rows_; first += kChunkRows) {
+    chunks_.push_back(std::make_shared<Chunk>(ChunkCells(first)));
   }
 }
 
@@ -76,9 +73,7 @@ void CellTable::CheckCol(int col) const {
 const std::string& CellTable::Cell(int row, int col) const {
   CheckRow(row);
   CheckCol(col);
-  return (*chunks_[static_cast<std::size_t>(row / kChunkRows)])
-      [static_cast<std::size_t>(row % kChunkRows) * static_cast<std::size_t>(cols_) +
-       static_cast<std::size_t>(col)];
+  return (*chunks_[static_cast<std::size_t>(row / kChunkRows)])[OffsetInChunk(row, col)];
 }
 
 std::string& CellTable::CellToWrite(int row, int col) {
@@ -87,8 +82,17 @@ std::string& CellTable::CellToWrite(int row, int col) {
   std::shared_ptr<Chunk>& chunk = chunks_[static_cast<std::size_t>(row / kChunkRows)];
   // Single-threaded: a count of one means no copy shares the chunk.
   if (chunk.use_count() > 1) chunk = std::make_shared<Chunk>(*chunk);
-  return (*chunk)[static_cast<std::size_t>(row % kChunkRows) * static_cast<std::size_t>(cols_) +
-                  static_cast<std::size_t>(col)];
+  return (*chunk)[OffsetInChunk(row, col)];
+}
+
+std::size_t CellTable::OffsetInChunk(int row, int col) const {
+  return static_cast<std::size_t>(row % kChunkRows) * static_cast<std::size_t>(cols_) +
+         static_cast<std::size_t>(col);
+}
+
+std::size_t CellTable::ChunkCells(int firstRow) const {
+  return static_cast<std::size_t>(std::min(kChunkRows, rows_ - firstRow)) *
+         static_cast<std::size_t>(cols_);
 }
 
 std::vector<std::string> CellTable::TakeCells() {
@@ -106,14 +110,12 @@ std::vector<std::string> CellTable::TakeCells() {
 }
 
 void CellTable::PutCells(std::vector<std::string> cells) {
-  const auto cols = static_cast<std::size_t>(cols_);
   chunks_.clear();
+  auto next = std::make_move_iterator(cells.begin());
   for (int first = 0; first < rows_; first += kChunkRows) {
-    const auto begin = static_cast<std::size_t>(first) * cols;
-    const auto end = static_cast<std::size_t>(std::min(first + kChunkRows, rows_)) * cols;
-    chunks_.push_back(std::make_shared<Chunk>(
-        std::make_move_iterator(cells.begin() + static_cast<std::ptrdiff_t>(begin)),
-        std::make_move_iterator(cells.begin() + static_cast<std::ptrdiff_t>(end))));
+    const auto end = next + static_cast<std::ptrdiff_t>(ChunkCells(first));
+    chunks_.push_back(std::make_shared<Chunk>(next, end));
+    next = end;
   }
 }
 

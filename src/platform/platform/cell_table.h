@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -123,6 +124,10 @@ class CellTable {
   void CheckRow(int row) const;
   void CheckCol(int col) const;
   const std::string& Cell(int row, int col) const;
+  // Where a cell stands in its chunk, and how many cells the chunk that
+  // starts at `firstRow` holds.
+  std::size_t OffsetInChunk(int row, int col) const;
+  std::size_t ChunkCells(int firstRow) const;
   // The cell to write, its chunk this table's own first.
   std::string& CellToWrite(int row, int col);
   // Every cell, row after row, taken out of the chunks; and put back.
