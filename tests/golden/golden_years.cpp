@@ -237,9 +237,9 @@ constexpr CodePair kFullYearPairs[] = {
 
 // Every row of the journal as registration writes it (JournalRowCells), the
 // user picking "課税" where the account table leaves the class open (every
-// fourth line "非課税"); the journal and the next number are stored with the
-// last entry by the book's engine (JournalEngine::StoreRow), as the
-// registration of entry 5999 stores them.
+// fourth line "非課税"); the last entry is then registered under its number
+// through the book's engine (JournalEngine::Register), which stores the
+// journal and the next number as the registration of entry 5999 does.
 void FillFullJournal(App& app, Book book) {
   if (book == Book::Plain) {
     app.screen<Form13>().Command2.Click();
@@ -249,19 +249,17 @@ void FillFullJournal(App& app, Book book) {
   JournalEngine engine =
       (book == Book::Plain ? app.screen<form2>().Journal() : app.screen<Form24>().Journal())
           .Engine();
-  CellTable& grid = app.book(book).journal;
+  BookState& state = app.book(book);
   const JournalLayout& layout = PartsOf(book).journal;
   const AccountChart chart = AccountChartOf(app, book);
   for (int row = 1; row <= kLastVoucherNo; ++row) {
     const CodePair& pair =
         kFullYearPairs[static_cast<std::size_t>(row) % std::size(kFullYearPairs)];
-    const JournalLine line{
-        .date = 101 + (row % 12) * 100 + row % 28,
-        .debitCode = static_cast<std::int16_t>(pair.debit),
-        .creditCode = static_cast<std::int16_t>(pair.credit),
-        .debitAccount = pair.debit,
-        .creditAccount = pair.credit,
-        .amount = 1000 + (row * 7919) % 250000,
+    const LineAsTyped typed{
+        .date = std::to_string(101 + (row % 12) * 100 + row % 28),
+        .debitCode = std::to_string(pair.debit),
+        .creditCode = std::to_string(pair.credit),
+        .amount = std::to_string(1000 + (row * 7919) % 250000),
         .description = "第" + std::to_string(row % 40 + 101) + "号室",
     };
     LineClasses classes;
@@ -270,19 +268,23 @@ void FillFullJournal(App& app, Book book) {
       const std::string_view picked = row % 4 == 0 ? kTaxExempt : kTaxable;
       SelectListItem(screen.List1, picked);
       SelectListItem(screen.List2, picked);
-      const SideClass debit =
-          ChooseSideClass(chart, line.debitAccount, JournalSide::Debit, screen.List1);
+      const SideClass debit = ChooseSideClass(chart, pair.debit, JournalSide::Debit, screen.List1);
       const SideClass credit =
-          ChooseSideClass(chart, line.creditAccount, JournalSide::Credit, screen.List2);
+          ChooseSideClass(chart, pair.credit, JournalSide::Credit, screen.List2);
       classes = {debit.text, credit.text};
     }
-    const std::vector<std::string> cells = JournalRowCells(layout, row, line, chart, classes);
     if (row < kLastVoucherNo) {
+      const std::vector<std::string> cells =
+          JournalRowCells(layout, row, ReadJournalLine(typed), chart, classes);
       for (int col = 0; col < static_cast<int>(cells.size()); ++col) {
-        grid.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
+        state.journal.setTextMatrix(row, col, cells[static_cast<std::size_t>(col)]);
       }
     } else {
-      static_cast<void>(engine.StoreRow(row, cells, NumberText(row + 1)));
+      state.numbers.Set({NumberText(row), NumberText(row), std::nullopt});
+      const Answer<Registration> done = engine.Register(typed, classes);
+      if (!done.IsDone() || done->outcome != Registration::Outcome::Stored) {
+        throw std::runtime_error("the full year's last entry was not stored: " + done.Words());
+      }
     }
   }
 }

@@ -54,16 +54,6 @@ class PlainJournalTest : public testing::JournalTest {
   form2& form = app.screen<form2>();
 };
 
-// A row of the wrong width is the program's fault, not the user's: it is not
-// reported as bad input, and nothing is written.
-TEST_F(PlainJournalTest, StoringARowOfTheWrongWidthIsAProgrammingError) {
-  Open("1");
-  const BookSnapshot before = Snapshot();
-  EXPECT_THROW(static_cast<void>(form.Journal().Engine().StoreRow(1, {"1", "110"}, "2")),
-               ProgrammingError);
-  ExpectUnchanged(before, "1");
-}
-
 TEST_F(PlainJournalTest, RegisteringEntryOneRewritesLineOneAndTheNumber) {
   Open("1");
   Type("0110", "100", "700", "1500");

@@ -126,7 +126,7 @@ Answer<StoredLine> JournalEngine::StoreLine(int row, const JournalLine& line,
   BookEdit edit(state_);
   BookData& draft = edit.Draft();
   const std::optional<std::string> unconfirmed =
-      StoreRowOf(draft, row, JournalRowCells(layout_, row, line, Chart(), classes), next);
+      StoreRow(draft, row, JournalRowCells(layout_, row, line, Chart(), classes), next);
   const std::optional<std::string> nextNumber = next ? next : draft.numbers.Get().next;
   draft.numbers.Set({nextNumber, nextNumber.value_or(std::string()), std::nullopt});
   EndPendingMark(draft);
@@ -183,15 +183,7 @@ void JournalEngine::EndPendingMark(BookData& book) {
   }
 }
 
-std::optional<std::string> JournalEngine::StoreRow(int row, const std::vector<std::string>& cells,
-                                                   const std::optional<std::string>& nextVoucherNo) {
-  BookEdit edit(state_);
-  std::optional<std::string> unconfirmed = StoreRowOf(edit.Draft(), row, cells, nextVoucherNo);
-  edit.PutInPlace();
-  return unconfirmed;
-}
-
-std::optional<std::string> JournalEngine::StoreRowOf(
+std::optional<std::string> JournalEngine::StoreRow(
     BookData& draft, int row, const std::vector<std::string>& cells,
     const std::optional<std::string>& nextVoucherNo) {
   if (static_cast<int>(cells.size()) != layout_.Cols()) {

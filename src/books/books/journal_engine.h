@@ -105,19 +105,6 @@ class JournalEngine {
   // is shown again. Answers whether one was pending.
   bool GiveUpRecall();
 
-  // Writes the cells over the row and stores the journal file, and with a
-  // next number the number file too. The number file goes first and, should
-  // the journal then fail, gets its old bytes back; if even that fails the
-  // number stays one ahead, an unused number, never a stored line that the
-  // number does not count. Each file is replaced whole or not at all. On any
-  // failure the journal is as it was (BookEdit) and the error is thrown on,
-  // so the next registration writes both files again. A row outside the
-  // journal is OutOfRangeError; cells other than the layout's count a
-  // ProgrammingError. A file in place that the system could not confirm on
-  // the disk is stored, not failed: the answer is then the message to show.
-  [[nodiscard]] std::optional<std::string> StoreRow(int row, const std::vector<std::string>& cells,
-                                                    const std::optional<std::string>& nextVoucherNo);
-
   // After a correction: the number file is only a copy of the next number,
   // so one gone missing, blank or holding no entry number (StoredVoucherNo)
   // is told, done, rather than taken for entry 1; one that cannot be read
@@ -151,11 +138,21 @@ class JournalEngine {
                        const std::optional<std::string>& next);
   // Throws the refusal of Writable.
   void RefuseUnlessLoadedWhole() const;
-  // StoreRow's writes on a draft of the book's data (BookEdit::Draft), the
-  // files stored from it.
-  std::optional<std::string> StoreRowOf(BookData& draft, int row,
-                                        const std::vector<std::string>& cells,
-                                        const std::optional<std::string>& nextVoucherNo);
+  // Writes the cells over the row of the draft of the book's data
+  // (BookEdit::Draft) and stores the journal file from it, and with a next
+  // number the number file too. The number file goes first and, should the
+  // journal then fail, gets its old bytes back; if even that fails the
+  // number stays one ahead, an unused number, never a stored line that the
+  // number does not count. Each file is replaced whole or not at all; on
+  // any failure the error is thrown on and the draft dropped, so the
+  // journal is as it was and the next registration writes both files
+  // again. A row outside the journal is OutOfRangeError; cells other than
+  // the layout's count a ProgrammingError. A file in place that the system
+  // could not confirm on the disk is stored, not failed: the answer is then
+  // the message to show.
+  std::optional<std::string> StoreRow(BookData& draft, int row,
+                                      const std::vector<std::string>& cells,
+                                      const std::optional<std::string>& nextVoucherNo);
 
   BookState& state_;
   JournalFiles files_;
