@@ -63,20 +63,22 @@ TEST(AccountKind, ACodeThatIsNoNumberIsRefused) {
 TEST(AccountKind, EachKindGrowsOnOneSideOpensAndGivesItsTaxPart) {
   struct Case {
     AccountKind kind;
-    bool growsWithDebits;
+    JournalSide grows;
     bool onBalanceSheet;
     TaxPartAccount taxPart;
   };
   constexpr auto kInput = TaxPartAccount::InputTax;
   constexpr auto kOutput = TaxPartAccount::OutputTax;
   constexpr auto kNeither = TaxPartAccount::Neither;
-  for (const Case& c : {Case{kAsset, true, true, kInput}, Case{kLiability, false, true, kInput},
-                        Case{kLiabilitiesTotal, false, true, kNeither},
-                        Case{kBeforeIncome, false, false, kNeither},
-                        Case{kIncome, false, false, kOutput},
-                        Case{kIncomeTotal, true, false, kNeither},
-                        Case{kExpense, true, false, kInput}}) {
-    EXPECT_EQ(GrowsWithDebits(c.kind), c.growsWithDebits) << ::testing::PrintToString(c.kind);
+  constexpr auto kDebit = JournalSide::Debit;
+  constexpr auto kCredit = JournalSide::Credit;
+  for (const Case& c : {Case{kAsset, kDebit, true, kInput}, Case{kLiability, kCredit, true, kInput},
+                        Case{kLiabilitiesTotal, kCredit, true, kNeither},
+                        Case{kBeforeIncome, kCredit, false, kNeither},
+                        Case{kIncome, kCredit, false, kOutput},
+                        Case{kIncomeTotal, kDebit, false, kNeither},
+                        Case{kExpense, kDebit, false, kInput}}) {
+    EXPECT_EQ(BalanceGrowsOn(c.kind), c.grows) << ::testing::PrintToString(c.kind);
     EXPECT_EQ(OnBalanceSheet(c.kind), c.onBalanceSheet) << ::testing::PrintToString(c.kind);
     EXPECT_EQ(TaxPartAccountOf(c.kind), c.taxPart) << ::testing::PrintToString(c.kind);
   }

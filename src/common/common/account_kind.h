@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "common/journal_side.h"
+
 namespace ledgerdesk {
 
 // The kind of account a code is, decided by the code's value alone: every
@@ -45,11 +47,14 @@ constexpr AccountKind AccountKindOf(double code) {
 // that is not a number.
 AccountKind AccountKindOf(std::string_view codeText);
 
-// Assets, expenses and the income total grow with debits; liabilities,
-// capital and income (and the codes between them) with credits.
-constexpr bool GrowsWithDebits(AccountKind kind) {
+// The side a balance of the kind grows on: assets, expenses and the income
+// total with debits; liabilities, capital and income (and the codes between
+// them) with credits.
+constexpr JournalSide BalanceGrowsOn(AccountKind kind) {
   return kind == AccountKind::Asset || kind == AccountKind::IncomeTotal ||
-         kind == AccountKind::Expense;
+                 kind == AccountKind::Expense
+             ? JournalSide::Debit
+             : JournalSide::Credit;
 }
 
 // Whether the opening balance sheet carries the account (every code up to

@@ -13,10 +13,6 @@
 namespace ledgerdesk {
 namespace {
 
-JournalSide BalanceSideOf(AccountKind kind) {
-  return GrowsWithDebits(kind) ? JournalSide::Debit : JournalSide::Credit;
-}
-
 // The book's rate, read at the first listed side that needs it: an account
 // without a "課税" side lists without a rate file, as in a fresh book before
 // its rate is set.
@@ -118,7 +114,7 @@ LedgerListing BuildAccountLedger(const AccountLedgerSources& s, std::string_view
   }
   SortLedgerRows(listing.rows, s.ledger);
   const Opening opening = OpeningOf(s, codeText, kind);
-  BalanceLedgerRows(listing.rows, s.ledger, opening.text, opening.value, BalanceSideOf(kind));
+  BalanceLedgerRows(listing.rows, s.ledger, opening.text, opening.value, BalanceGrowsOn(kind));
   return listing;
 }
 

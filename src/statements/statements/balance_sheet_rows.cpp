@@ -42,8 +42,7 @@ BalanceRowKind BalanceRowKindOf(Book book, BalanceSheetHalf side, int row) {
 }
 
 JournalSide BalanceRowGrowsOn(BalanceSheetHalf side, int row) {
-  return GrowsWithDebits(AccountKindOf(RowCode(side, row))) ? JournalSide::Debit
-                                                             : JournalSide::Credit;
+  return BalanceGrowsOn(AccountKindOf(RowCode(side, row)));
 }
 
 }  // namespace ledgerdesk

@@ -24,8 +24,7 @@ TaxAccountSides::TaxAccountSides(const JournalView& journal, TaxPartAccount acco
       account_(account),
       codeText_(std::to_string(CodeOf(account))),
       code_(journal.FindCode(codeText_)),
-      grows_(GrowsWithDebits(AccountKindOf(CodeOf(account))) ? JournalSide::Debit
-                                                               : JournalSide::Credit),
+      grows_(BalanceGrowsOn(AccountKindOf(CodeOf(account)))),
       answers_(static_cast<std::size_t>(journal.CodeCount()), Answer::NotAsked) {}
 
 bool TaxAccountSides::CodeGivesTaxPart(std::string_view code) const {

@@ -21,7 +21,7 @@ namespace ledgerdesk {
 //   tax part  a "課税" side whose code gives its tax part to the account
 //             (TaxPartAccountOf): that tax part.
 // The account's balance grows on the side its own kind grows on
-// (GrowsWithDebits): 仮払消費税 with debits, 仮受消費税 with credits.
+// (BalanceGrowsOn): 仮払消費税 with debits, 仮受消費税 with credits.
 class TaxAccountSides {
  public:
   // `account` is InputTax or OutputTax.
