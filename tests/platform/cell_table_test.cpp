@@ -45,6 +45,7 @@ TEST(CellTableCopy, IsChangedApartFromTheTableEitherWay) {
       {"every cell emptied", [](CellTable& t) { t.Clear(); }},
       {"rows sorted", [](CellTable& t) { t.SortRows(1, 0, 0); }},
       {"fewer rows", [](CellTable& t) { t.setRows(10); }},
+      {"more rows", [](CellTable& t) { t.setRows(kRows + 50); }},
       {"more columns", [](CellTable& t) { t.setCols(5); }},
   };
   for (const Change& c : changes) {
@@ -60,6 +61,25 @@ TEST(CellTableCopy, IsChangedApartFromTheTableEitherWay) {
     c.change(table);
     EXPECT_EQ(AllCells(second), before);
     EXPECT_EQ(AllCells(table), AllCells(copy));
+  }
+}
+
+// A row count changed keeps the cells of the rows that remain; rows that
+// come back after fewer rows, or that are new, are empty.
+TEST(CellTableRows, KeepTheCellsOfTheRowsThatRemain) {
+  for (const int fewer : {1, 64, 65, 130}) {
+    SCOPED_TRACE(fewer);
+    CellTable table = Numbered();
+    table.setRows(fewer);
+    ASSERT_EQ(table.Rows(), fewer);
+    table.setRows(kRows + 70);
+    ASSERT_EQ(table.Rows(), kRows + 70);
+    for (int r = 0; r < table.Rows(); ++r) {
+      EXPECT_EQ(table.TextMatrix(r, 0), r < fewer ? std::to_string(kRows - r) : "") << r;
+      EXPECT_EQ(table.TextMatrix(r, 2), "") << r;
+    }
+    table.setTextMatrix(kRows + 69, 2, "last");
+    EXPECT_EQ(table.RowCells(kRows + 69)[2], "last");
   }
 }
 

@@ -150,10 +150,22 @@ void CellTable::UnsubscribeCells(int subscription) {
 
 void CellTable::setRows(int rows) {
   if (rows < 1) throw ProgrammingError(name_ + ": row count out of range");
-  std::vector<std::string> cells = TakeCells();
-  cells.resize(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_));
+  // Chunk by chunk: the chunks beyond the new last row go whole, only the
+  // last one kept changes its size, and the rest stay as they are (a
+  // listing emptied to its header moves none of its rows).
+  const auto chunkCount = static_cast<std::size_t>((rows + kChunkRows - 1) / kChunkRows);
+  chunks_.resize(chunkCount);
   rows_ = rows;
-  PutCells(std::move(cells));
+  for (std::size_t i = 0; i < chunkCount; ++i) {
+    std::shared_ptr<Chunk>& chunk = chunks_[i];
+    const std::size_t cells = ChunkCells(static_cast<int>(i) * kChunkRows);
+    if (!chunk) {
+      chunk = std::make_shared<Chunk>(cells);
+    } else if (chunk->size() != cells) {
+      if (chunk.use_count() > 1) chunk = std::make_shared<Chunk>(*chunk);
+      chunk->resize(cells);
+    }
+  }
   WholeTableChanged();
 }
 
