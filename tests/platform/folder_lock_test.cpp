@@ -114,18 +114,23 @@ TEST(FolderLock, ALockFileThatIsNoPlainFileIsReportedByNameAndNotFollowed) {
   }
 }
 
-// Books kept where this user may only read still open: nothing can be saved
-// there, so nothing can be overwritten.
-TEST(FolderLock, AFolderThatCannotBeWrittenNeedsNoLockButAnExistingLockFileServes) {
+// Books kept where this user may only read still open, without a lock file,
+// and the folder's own lock keeps a second holder out: the folder may become
+// writable while both run (a permission changed, a mount made writable), and
+// two copies would then save over each other.
+TEST(FolderLock, AFolderThatCannotBeWrittenIsLockedWithoutALockFile) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder";
   DataFolder data;
   ::chmod(data.Folder().c_str(), 0500);
   std::optional<FolderLock> unwritable = FolderLock::TryLock(data.Folder());
   ASSERT_TRUE(unwritable);
-  EXPECT_FALSE(unwritable->Held());
+  EXPECT_TRUE(unwritable->Held());
   EXPECT_FALSE(std::filesystem::exists(LockFile(data)));
+  EXPECT_FALSE(FolderLock::TryLock(data.Folder()).has_value()) << "read-only";
 
   ::chmod(data.Folder().c_str(), 0700);
+  EXPECT_FALSE(FolderLock::TryLock(data.Folder()).has_value()) << "made writable since";
+  unwritable.reset();
   { const std::optional<FolderLock> made = FolderLock::TryLock(data.Folder()); }
   ::chmod(LockFile(data).c_str(), 0400);
   ::chmod(data.Folder().c_str(), 0500);

@@ -199,6 +199,16 @@ TEST_F(DataFolderStart, BooksInAFolderThatCannotBeWrittenStillOpen) {
   app.screen<Form17>().Command1_Click();
   EXPECT_EQ(app.screen<Form17>().OpenBook(), Book::Plain);
   EXPECT_TRUE(desktop.Messages().empty());
+
+  // Two copies once both opened such a folder, and both saved once it had
+  // become writable: one entry was lost.
+  ::chmod(data.Folder().c_str(), 0700);
+  TestDesktop secondDesktop(data.Root());
+  App second(secondDesktop);
+  EXPECT_FALSE(StartOnDataFolder(second).has_value());
+  ASSERT_EQ(secondDesktop.Messages().size(), 1u);
+  EXPECT_EQ(secondDesktop.Messages()[0].text, InUse());
+  EXPECT_EQ(BytesUnder(data.Folder()), before);
 }
 
 // A file system that keeps no locks once stopped the program with "No locks

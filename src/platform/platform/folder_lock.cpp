@@ -65,9 +65,11 @@ std::optional<FolderLock> FolderLock::TryLock(const std::filesystem::path& folde
   if (lock.fileFd_ < 0) {
     const int error = errno;
     const bool notCreatable = error == EACCES || error == EPERM || error == EROFS;
-    // Where nothing can be saved, nothing can be overwritten: two copies
-    // may read the books there side by side.
-    if (notCreatable && ::access(folder.c_str(), W_OK) != 0) return FolderLock();
+    // A folder this user cannot write to, or a read-only mount: the books
+    // there are still read. The folder's own lock, where it was taken,
+    // stays held, since the folder may become writable while this copy
+    // runs and a second copy must not save beside it then.
+    if (notCreatable && ::access(folder.c_str(), W_OK) != 0) return lock;
     // O_NOFOLLOW refuses a link with ELOOP: a link is no lock file, not a loop.
     throw CannotOpen(file, SystemErrorText(error == ELOOP ? kNotARegularFile : error));
   }
@@ -76,7 +78,12 @@ std::optional<FolderLock> FolderLock::TryLock(const std::filesystem::path& folde
   if (!S_ISREG(status.st_mode)) throw CannotOpen(file, SystemErrorText(kNotARegularFile));
   if (const int error = LockWithoutWaiting(lock.fileFd_, file)) {
     if (error == EWOULDBLOCK) return std::nullopt;
-    if (NoLocksKept(error)) return FolderLock();
+    // The folder's own lock, where it was taken, still holds.
+    if (NoLocksKept(error)) {
+      ::close(lock.fileFd_);
+      lock.fileFd_ = -1;
+      return lock;
+    }
     throw CannotLock(file, SystemErrorText(error));
   }
   return lock;

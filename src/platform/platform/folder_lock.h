@@ -23,11 +23,12 @@ class FolderLock {
 
   // Takes the folder's lock without waiting. Answers none when another
   // process (or another lock in this one) holds it. A folder this user
-  // cannot write to, and whose lock file is missing, gives a lock that
-  // holds nothing: no save can be made there, so no save can overwrite
-  // another's, and the books can still be read. So does a file system that
-  // keeps no locks (flock fails with ENOLCK, EOPNOTSUPP or EINVAL): the
-  // books there are used as before locks were taken. FileError, naming the
+  // cannot write to, and whose lock file is missing, gives a lock on the
+  // folder alone: the books can still be read, and a second copy is kept
+  // out all the same, since the folder may become writable while both run.
+  // A file system that keeps no locks (flock fails with ENOLCK, EOPNOTSUPP
+  // or EINVAL) gives a lock that holds nothing: the books there are used as
+  // before locks were taken. FileError, naming the
   // lock file, when the lock file cannot be opened or made, is not a
   // regular file (a link is not followed), or cannot be locked otherwise.
   static std::optional<FolderLock> TryLock(const std::filesystem::path& folder);
