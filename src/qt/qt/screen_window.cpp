@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <new>
 
@@ -169,8 +170,10 @@ QWidget* MirrorTextBox(TextBox& box) {
   if (box.MultiLine()) return new NoticeBox(box);
   auto* view = new QLineEdit;
   auto apply = [view, &box] {
-    // Qt's own limit where the box sets none.
-    view->setMaxLength(box.MaxLength() > 0 ? box.MaxLength() : 32767);
+    // Where the box sets no limit, none: Qt's own (32,767 characters)
+    // would cut a longer stored name or description at its first edit.
+    view->setMaxLength(box.MaxLength() > 0 ? box.MaxLength()
+                                           : std::numeric_limits<int>::max());
     if (view->text() != Q(box.Text())) view->setText(Q(box.Text()));
     view->setReadOnly(box.Locked());
     view->setAlignment(AlignmentOf(box.Alignment()));
