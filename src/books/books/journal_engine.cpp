@@ -6,6 +6,7 @@
 #include "books/book_parts.h"
 #include "books/grid_file.h"
 #include "books/journal_entries.h"
+#include "books/unstorable_text.h"
 #include "books/voucher_no_file.h"
 #include "common/errors.h"
 #include "common/number_text.h"
@@ -75,6 +76,9 @@ Answer<> JournalEngine::Save() {
 Answer<Registration> JournalEngine::Register(const LineAsTyped& typed, const LineClasses& classes) {
   return Answering(
       [&]() -> Answer<Registration> {
+        if (Answer<> storable = RefusalOfUnstorableText(typed.description); !storable.IsDone()) {
+          return Answer<Registration>::NotDone(storable);
+        }
         RefuseUnlessLoadedWhole();
         const EntryNumbers numbers = state_.numbers.Get();
         if (numbers.recalled && !PartsOf(state_.book).correctsThroughRegistration) {
@@ -111,7 +115,10 @@ Answer<Registration> JournalEngine::Register(const LineAsTyped& typed, const Lin
 }
 
 Answer<StoredLine> JournalEngine::Correct(const LineAsTyped& typed, const LineClasses& classes) {
-  return Answering([&] {
+  return Answering([&]() -> Answer<StoredLine> {
+    if (Answer<> storable = RefusalOfUnstorableText(typed.description); !storable.IsDone()) {
+      return Answer<StoredLine>::NotDone(storable);
+    }
     RefuseUnlessLoadedWhole();
     const std::optional<int> recalled = state_.numbers.Get().recalled;
     if (!recalled) throw OutOfRangeError("no recalled entry to store");

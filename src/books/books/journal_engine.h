@@ -85,14 +85,17 @@ class JournalEngine {
   // rewrites the recalled entry in place, whatever the number file says,
   // and shows the next new number again (written back as digits); the
   // taxed book stores nothing and gives the recall up (RecallGivenUp).
-  // Refused first unless the journal was loaded whole; a line or number
-  // that cannot be used in the words of the book's journal screen
-  // (BookParts::lineRefused).
+  // Refused first, naming them, for characters of the description that the
+  // journal file cannot hold (RefusalOfUnstorableText), as the journal
+  // screens refuse them; then unless the journal was loaded whole; a line
+  // or number that cannot be used in the words of the book's journal
+  // screen (BookParts::lineRefused).
   Answer<Registration> Register(const LineAsTyped& typed, const LineClasses& classes = {});
 
   // Stores the typed line over the recalled entry, in its own row, and
   // shows the next new number again; the number file is left alone.
-  // Refused unless a recall is pending.
+  // Refused as Register is for the description, then unless a recall is
+  // pending.
   Answer<StoredLine> Correct(const LineAsTyped& typed, const LineClasses& classes);
 
   // Reads back the entry of the number (codes from the code cells, classes
