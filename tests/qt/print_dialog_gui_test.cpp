@@ -247,7 +247,9 @@ int BrowseAndPrintToAFile(const DataFolder& data) {
   while (entries.hasNext()) {
     if (const QString entry = entries.next(); entry != chosen) written << entry;
   }
-  if (!written.isEmpty()) problems << QStringLiteral("written: ") + written.join(QStringLiteral(", "));
+  if (!written.isEmpty()) {
+    problems << QStringLiteral("written: ") + written.join(QStringLiteral(", "));
+  }
   if (problems.isEmpty()) return 0;
   std::fprintf(stderr, "%s\n", qPrintable(problems.join(QStringLiteral("; "))));
   return 1;
