@@ -4,9 +4,6 @@
 // the files it lists without opening them, and keeps what it remembers in
 // memory, writing no settings file.
 
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <QCompleter>
 #include <QComboBox>
 #include <QDateTime>
@@ -29,6 +26,7 @@
 #include <utility>
 
 #include "qt/gui_fixture.h"
+#include "qt/opened_files.h"
 #include "qt/qt_desktop.h"
 #include "setup/setup_screen.h"
 
@@ -152,57 +150,6 @@ TEST_F(SaveDialogGui, ReadsJapaneseShowsEveryColumnWholeAndAsksUnderTheProgramsT
   }
   ASSERT_TRUE(chosen.has_value());
   EXPECT_EQ(QFileInfo(QString::fromStdString(chosen->string())), existing);
-}
-
-QString CleanPath(const std::filesystem::path& path) {
-  return QDir::cleanPath(QString::fromStdString(path.string()));
-}
-
-// The entries of a folder that were opened or read, by whoever, as the
-// kernel tells them (inotify).
-class EntriesOpened {
- public:
-  explicit EntriesOpened(const std::filesystem::path& folder)
-      : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-    if (fd_ >= 0 && inotify_add_watch(fd_, folder.c_str(), IN_OPEN | IN_ACCESS) < 0) {
-      ::close(fd_);
-      fd_ = -1;
-    }
-  }
-  ~EntriesOpened() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  EntriesOpened(const EntriesOpened&) = delete;
-  EntriesOpened& operator=(const EntriesOpened&) = delete;
-
-  bool Watching() const { return fd_ >= 0; }
-
-  // The names opened or read since the last call; the folder's own listing
-  // is none of them.
-  QStringList Names() {
-    QStringList names;
-    alignas(inotify_event) char buffer[4096];
-    for (ssize_t got; (got = ::read(fd_, buffer, sizeof buffer)) > 0;) {
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0) names << QString::fromLocal8Bit(event->name);
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      }
-    }
-    return names;
-  }
-
- private:
-  int fd_;
-};
-
-// Types a text over what a box holds, as an input method commits it.
-void TypeInto(QLineEdit& box, const QString& text) {
-  box.setFocus();
-  box.selectAll();
-  QInputMethodEvent typed;
-  typed.setCommitString(text);
-  QApplication::sendEvent(&box, &typed);
 }
 
 TEST_F(SaveDialogGui, NamesTheFilesItListsWithoutOpeningThem) {

@@ -5,9 +5,12 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
 #include "common/errors.h"
 #include "qt/message_box.h"
+#include "qt/print_output_file.h"
 #include "qt/printed_page.h"
 #include "qt/save_file_dialog.h"
 
@@ -15,6 +18,10 @@ namespace ledgerdesk::qt {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+// The file types the print dialog's "…" offers: every file, as the save
+// dialog words it.
+constexpr std::string_view kEveryFile = "すべて(*.*)|*.*";
 
 }  // namespace
 
@@ -48,6 +55,14 @@ bool QtDesktop::AskYesNo(const std::string& text, const std::string& title) {
 
 bool QtDesktop::ShowPrinterDialog() {
   QPrintDialog dialog(&printer(), QApplication::activeWindow());
+  // The output file's "…" asks the save dialog of the run, worded as Qt's
+  // own; no question before a file is named, as the print dialog asks its
+  // own before it prints over one.
+  ServeOutputFileBox(dialog, [this](QWidget* over, const QString& start) {
+    return SaveDialog(start).Ask(over, start, std::string(kEveryFile),
+                                 QPrintDialog::tr("Print To File ..."),
+                                 QFileDialog::DontConfirmOverwrite);
+  });
   return dialog.exec() == QDialog::Accepted;
 }
 
@@ -76,11 +91,15 @@ std::optional<std::filesystem::path> QtDesktop::ShowSaveDialog(
   // program was started from.
   const std::filesystem::path start = startPath.empty() ? dataFolder_ : startPath;
   const QString from = QString::fromStdString(start.string());
-  if (saveDialog_ == nullptr) saveDialog_ = SaveFileDialog::Make(from);
   const std::optional<QString> chosen =
-      saveDialog_->Ask(QApplication::activeWindow(), from, filter);
+      SaveDialog(from).Ask(QApplication::activeWindow(), from, filter);
   if (!chosen) return std::nullopt;
   return std::filesystem::path(chosen->toStdString());
+}
+
+SaveFileDialog& QtDesktop::SaveDialog(const QString& start) {
+  if (saveDialog_ == nullptr) saveDialog_ = SaveFileDialog::Make(start);
+  return *saveDialog_;
 }
 
 void QtDesktop::EndProgram() {

@@ -13,7 +13,8 @@ class SaveFileDialog;
 // The Desktop of the real program: Qt's message boxes, printer and file dialogs,
 // and the user's home folder as the drive c:\. The save dialog opens in
 // `dataFolder` until a path has been chosen; it is one dialog for the whole
-// run, which keeps its folders and columns in memory (see SaveFileDialog).
+// run, which keeps its folders and columns in memory (see SaveFileDialog),
+// and the print dialog's "…" asks it too.
 class QtDesktop : public Desktop {
  public:
   explicit QtDesktop(std::filesystem::path driveRoot, std::filesystem::path dataFolder = {});
@@ -35,6 +36,9 @@ class QtDesktop : public Desktop {
   bool EndRequested() const { return endRequested_; }
 
  private:
+  // The save dialog of the run, made at its first use in the folder of `start`.
+  SaveFileDialog& SaveDialog(const QString& start);
+
   std::filesystem::path driveRoot_;
   std::filesystem::path dataFolder_;
   mutable std::unique_ptr<QPrinter> printer_;

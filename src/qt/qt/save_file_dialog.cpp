@@ -1,27 +1,22 @@
 #include "qt/save_file_dialog.h"
 
-#include <QApplication>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QIcon>
 #include <QIdentityProxyModel>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QMimeDatabase>
-#include <QMimeType>
 #include <QStringList>
-#include <QStyle>
 #include <QTreeView>
 #include <optional>
 
 #include "app/screen.h"
+#include "qt/file_types_by_name.h"
 #include "qt/message_box.h"
 
 namespace ledgerdesk::qt {
@@ -73,47 +68,6 @@ QList<NamedFilter> NamedFilters(const std::string& filter) {
   return types;
 }
 
-// Tells a listed file's icon and type from its name alone. Qt's own
-// provider reads a file's first bytes when its name does not tell its type,
-// and a file that never answers (/proc/kmsg) would hold the program up for
-// good. A file whose name Qt knows (*.txt) shows as Qt shows it; folders,
-// the drive and what is not a file show as Qt's own provider shows them,
-// which never reads them.
-class FileTypesByName : public QFileIconProvider {
- public:
-  using QFileIconProvider::icon;
-
-  QIcon icon(const QFileInfo& info) const override {
-    if (!info.isFile()) return QFileIconProvider::icon(info);
-    const QMimeType type = TypeOf(info);
-    QIcon themed = QIcon::fromTheme(type.iconName());
-    if (themed.isNull()) themed = QIcon::fromTheme(type.genericIconName());
-    if (!themed.isNull()) return themed;
-    // Where the desktop's icons have none for the type, the style's, as
-    // Qt's own provider shows every file there.
-    QIcon& plain = info.isSymLink() ? fileLink_ : file_;
-    if (plain.isNull()) {
-      plain = QApplication::style()->standardIcon(info.isSymLink() ? QStyle::SP_FileLinkIcon
-                                                                   : QStyle::SP_FileIcon);
-    }
-    return plain;
-  }
-
-  QString type(const QFileInfo& info) const override {
-    if (!info.isFile()) return QFileIconProvider::type(info);
-    const QMimeType type = TypeOf(info);
-    return type.comment().isEmpty() ? type.name() : type.comment();
-  }
-
- private:
-  QMimeType TypeOf(const QFileInfo& info) const {
-    return types_.mimeTypeForFile(info.fileName(), QMimeDatabase::MatchExtension);
-  }
-
-  QMimeDatabase types_;
-  mutable QIcon file_, fileLink_;
-};
-
 // The folder a save dialog shows for a path, as Qt's dialog takes it: the
 // path itself when it is a folder, else the folder that holds it; none when
 // that is gone.
@@ -123,14 +77,6 @@ QString FolderOf(const QString& start) {
   const QFileInfo holder(path.absolutePath());
   if (!holder.isDir()) return {};
   return path.isDir() ? QDir::cleanPath(path.absoluteFilePath()) : holder.absoluteFilePath();
-}
-
-// The icon provider of the save dialogs. A dialog's model asks it as long
-// as the dialog lives, and the dialog outlives the program's end: so does
-// the provider.
-FileTypesByName& TypesByName() {
-  static auto* const types = new FileTypesByName();
-  return *types;
 }
 
 }  // namespace
@@ -147,6 +93,7 @@ SaveFileDialog::SaveFileDialog(const QString& start)
   // the folders on the way to where it starts.
   setIconProvider(&TypesByName());
   setAcceptMode(QFileDialog::AcceptSave);
+  saveTitle_ = windowTitle();
   setFileMode(QFileDialog::AnyFile);
   setViewMode(QFileDialog::Detail);
   setLocale(Japanese());
@@ -154,12 +101,15 @@ SaveFileDialog::SaveFileDialog(const QString& start)
 }
 
 std::optional<QString> SaveFileDialog::Ask(QWidget* over, const QString& start,
-                                           const std::string& filter) {
+                                           const std::string& filter, const QString& title,
+                                           Options options) {
   // Over the calling screen while shown, as its child window; on its own
   // again afterwards, so that no window can take it down with itself. The
   // window still active may be the dialog itself, just closed.
   if (over == this || isAncestorOf(over)) over = nullptr;
   setParent(over, windowFlags());
+  setWindowTitle(title.isEmpty() ? saveTitle_ : title);
+  setOptions(options | QFileDialog::DontUseNativeDialog);
   Prepare(start, filter);
   std::optional<QString> chosen;
   if (exec() == QDialog::Accepted && !selectedFiles().isEmpty()) chosen = selectedFiles().front();

@@ -29,8 +29,12 @@ class SaveFileDialog : public QFileDialog {
 
   // Shows the dialog over `over` (none: on its own) and answers the path
   // chosen, or none on a cancel. `start` is the path chosen before, or the
-  // folder to start in; `filter` is "description|pattern|..." pairs.
-  std::optional<QString> Ask(QWidget* over, const QString& start, const std::string& filter);
+  // folder to start in; `filter` is "description|pattern|..." pairs;
+  // `title` the dialog's title, none for Qt's own of a save dialog;
+  // `options` what this use adds to Qt's dialog (DontConfirmOverwrite: no
+  // question before an existing file is named).
+  std::optional<QString> Ask(QWidget* over, const QString& start, const std::string& filter,
+                             const QString& title = {}, Options options = {});
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +52,10 @@ class SaveFileDialog : public QFileDialog {
   // What a new dialog would have read back from the settings the last one
   // wrote: the folders visited, the current one added.
   void KeepHistory();
+
+  // The title Qt gives a save dialog, which a use without a title of its
+  // own shows.
+  QString saveTitle_;
 };
 
 }  // namespace ledgerdesk::qt
