@@ -15,22 +15,37 @@
 namespace ledgerdesk {
 namespace {
 
-TEST(AllocatorSetup, ABlockUnderABookFilesSizeComesFromTheHeapAndStaysThereWhenFreed) {
+// Exit codes of the process below.
+constexpr int kKeptInTheHeap = 0;
+constexpr int kMappedApart = 1;
+constexpr int kNotAtTheHeapsTop = 2;
+constexpr int kGivenBack = 3;
+
+int WhatBecomesOfABlockUnderABookFilesSize() {
   SetUpAllocator();
-  // The heap's top handed back first, so what follows starts from none kept.
+  // The heap's top handed back first, so that the block is taken from the
+  // system at the top and nothing was kept before it.
   malloc_trim(0);
   const struct mallinfo2 before = mallinfo2();
   const std::size_t size = kLargestBookFile / 2;
   void* block = std::malloc(size);
-  ASSERT_NE(block, nullptr);
+  if (block == nullptr) std::abort();
   std::memset(block, 1, size);
   const struct mallinfo2 held = mallinfo2();
   std::free(block);
   const struct mallinfo2 after = mallinfo2();
+  if (held.hblkhd != before.hblkhd) return kMappedApart;
+  if (held.arena < before.arena + size) return kNotAtTheHeapsTop;
+  if (after.arena != held.arena) return kGivenBack;
+  return kKeptInTheHeap;
+}
 
-  EXPECT_EQ(held.hblkhd, before.hblkhd) << "the block was mapped apart from the heap";
-  EXPECT_GE(held.arena, before.arena + size);
-  EXPECT_EQ(after.arena, held.arena) << "the heap gave the freed block back to the system";
+TEST(AllocatorSetup, ABlockUnderABookFilesSizeComesFromTheHeapAndStaysThereWhenFreed) {
+  // A process started afresh, as the program is: in this one earlier tests
+  // may have left blocks anywhere in the heap.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::exit(WhatBecomesOfABlockUnderABookFilesSize()),
+              ::testing::ExitedWithCode(kKeptInTheHeap), "");
 }
 
 }  // namespace
