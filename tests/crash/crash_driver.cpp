@@ -29,6 +29,7 @@
 #include "common/errors.h"
 #include "common/product_title.h"
 #include "crash/crash_workload.h"
+#include "platform/allocator_setup.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ std::optional<int> NumberOf(const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // As the program starts.
+  ledgerdesk::SetUpAllocator();
   const std::string bookName = argc == 4 ? argv[2] : "";
   const bool hold = argc == 4 && std::string(argv[3]) == "hold";
   const std::optional<int> last = argc == 4 && !hold ? NumberOf(argv[3]) : std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/screen.h"
+#include "platform/allocator_setup.h"
 #include "platform/drive_path.h"
 #include "qt/front_end.h"
 #include "qt/japanese_font.h"
@@ -17,6 +18,7 @@
 #include "shell/form17.h"
 
 int main(int argc, char** argv) {
+  ledgerdesk::SetUpAllocator();
   QApplication application(argc, argv);
   // Only the menus' "終　　了" (or their close boxes) end the program.
   QApplication::setQuitOnLastWindowClosed(false);
