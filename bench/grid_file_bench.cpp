@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "bench_journal.h"
 #include "app/shown_grid_file.h"
@@ -20,13 +21,24 @@
 namespace ledgerdesk {
 namespace {
 
-std::filesystem::path BenchFolder() {
-  static const std::filesystem::path folder = [] {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ledgerdesk-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-    return std::filesystem::path(pattern);
-  }();
-  return folder;
+// The folder of the files saved and loaded here, removed when the run ends:
+// every run left one behind.
+const std::filesystem::path& BenchFolder() {
+  struct Folder {
+    Folder() {
+      std::string pattern =
+          (std::filesystem::temp_directory_path() / "ledgerdesk-bench-XXXXXX").string();
+      if (::mkdtemp(pattern.data()) == nullptr) std::abort();
+      path = pattern;
+    }
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 void BM_SaveFullJournal(benchmark::State& state) {
