@@ -6,7 +6,9 @@
 #include <sys/inotify.h>
 #include <unistd.h>
 
+#include <QAbstractItemModel>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -65,6 +67,18 @@ inline void TypeInto(QLineEdit& box, const QString& text) {
   QInputMethodEvent typed;
   typed.setCommitString(text);
   QApplication::sendEvent(&box, &typed);
+}
+
+// The names a box's completer offers, each asked for its icon too, as the
+// list of offers shows them: asking is what would open a file.
+inline QStringList OfferedNames(const QCompleter& completer) {
+  const QAbstractItemModel* offered = completer.completionModel();
+  QStringList names;
+  for (int row = 0; row < offered->rowCount(); ++row) {
+    names << offered->index(row, 0).data().toString();
+    offered->index(row, 0).data(Qt::DecorationRole);
+  }
+  return names;
 }
 
 }  // namespace ledgerdesk::testing

@@ -97,12 +97,7 @@ TEST_F(PrintDialogGui, ListsAFolderTypedIntoTheOutputFileBoxWithoutOpeningItsFil
       }
       default: {
         // What the box offers for the first letters of a name, with its icons.
-        const QAbstractItemModel* offered = completer->completionModel();
-        completions.clear();
-        for (int row = 0; row < offered->rowCount(); ++row) {
-          completions << offered->index(row, 0).data().toString();
-          offered->index(row, 0).data(Qt::DecorationRole);
-        }
+        completions = OfferedNames(*completer);
         dialog->reject();
         return true;
       }

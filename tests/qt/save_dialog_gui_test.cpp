@@ -209,13 +209,7 @@ TEST_F(SaveDialogGui, NamesTheFilesItListsWithoutOpeningThem) {
         ordinaryType = RowOf(*list, ordinary.fileName()).siblingAtColumn(2).data().toString();
         // And what the name box offers for the first letters of a name.
         TypeInto(*name, unnamed.left(3));
-        if (QCompleter* completer = name->completer()) {
-          const QAbstractItemModel* offered = completer->completionModel();
-          for (int row = 0; row < offered->rowCount(); ++row) {
-            completions << offered->index(row, 0).data().toString();
-            offered->index(row, 0).data(Qt::DecorationRole);
-          }
-        }
+        if (QCompleter* completer = name->completer()) completions << OfferedNames(*completer);
         dialog->reject();
         return true;
       }
